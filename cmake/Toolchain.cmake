@@ -1,0 +1,14 @@
+# Fast rebuilds: ccache for compiling, mold for linking, when they are present.
+find_program(JV_CCACHE ccache)
+if(JV_CCACHE)
+    set(CMAKE_C_COMPILER_LAUNCHER "${JV_CCACHE}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${JV_CCACHE}")
+endif()
+
+find_program(JV_MOLD mold)
+if(JV_MOLD)
+    add_link_options("-fuse-ld=mold")
+endif()
+
+# Floats stay IEEE: the same seed and touches must give the same run.
+add_compile_options(-fno-fast-math)

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test; ends on CTest's summary.
+# ./test.sh [release|asan]
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+preset="${1:-release}"
+scripts/install-deps.sh
+jobs="${JV_JOBS:-$(nproc)}"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$jobs"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+ctest --preset "$preset" -j "$jobs"
