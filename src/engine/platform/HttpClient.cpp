@@ -28,8 +28,14 @@ struct HttpClient::State {
     bool stopping = false;
     std::thread worker;
 
+    struct Pending {
+        std::shared_ptr<std::atomic<bool>> cancelled;
+        LifeId owner;
+        Completion completion;
+    };
+
     // Main thread only: requests whose completion may still run.
-    std::unordered_map<RequestId, std::pair<std::shared_ptr<std::atomic<bool>>, Completion>> pending;
+    std::unordered_map<RequestId, Pending> pending;
     RequestId nextId = 1;
 
     State(MainThreadQueue& q, HttpSettings s, std::unique_ptr<HttpTransport> t)
@@ -45,9 +51,11 @@ struct HttpClient::State {
         if (found == state->pending.end()) {
             return;
         }
-        Completion completion = std::move(found->second.second);
+        Pending request = std::move(found->second);
         state->pending.erase(found);
-        completion(response);
+        if (request.owner.IsAlive()) {
+            request.completion(response);
+        }
     }
 
     static void PostResult(const std::shared_ptr<State>& state, RequestId id, HttpResponse response,
@@ -94,8 +102,8 @@ HttpClient::~HttpClient() {
     {
         std::lock_guard lock(_state->mutex);
         _state->stopping = true;
-        for (auto& [id, entry] : _state->pending) {
-            entry.first->store(true);
+        for (auto& [id, request] : _state->pending) {
+            request.cancelled->store(true);
         }
     }
     _state->wake.notify_all();
@@ -103,10 +111,10 @@ HttpClient::~HttpClient() {
     _state->pending.clear();
 }
 
-HttpClient::RequestId HttpClient::Get(std::string url, Completion completion) {
+HttpClient::RequestId HttpClient::Get(const Owner& owner, std::string url, Completion completion) {
     RequestId id = _state->nextId++;
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
-    _state->pending.emplace(id, std::make_pair(cancelled, std::move(completion)));
+    _state->pending.emplace(id, State::Pending{cancelled, owner.Life(), std::move(completion)});
     MainThreadQueue::Ticket now = _state->queue.Now();
     if (!IsHttpAddress(url)) {
         State::PostResult(_state, id, {.error = HttpError::InvalidAddress, .message = "not an http(s) address: " + url},
@@ -126,7 +134,7 @@ void HttpClient::Cancel(RequestId id) {
     if (found == _state->pending.end()) {
         return;
     }
-    found->second.first->store(true);
+    found->second.cancelled->store(true);
     _state->pending.erase(found);
 }
 

@@ -3,10 +3,10 @@
 //
 // `Get` returns at once; the request runs on the client's worker thread and its completion runs on the
 // main thread, in a later frame, through the MainThreadQueue that the loop drains. Every request ends in
-// exactly one completion (success, failure or time-out) unless it is cancelled, or the client is destroyed
-// first: then its completion never runs. HTTPS requests check the server's certificate and host name;
-// every request has a time-out and a limit on the size of the answer. Only http and https addresses are
-// accepted, and redirects are not followed (a 3xx answer is returned as it came).
+// exactly one completion (success, failure or time-out) unless it is cancelled, its owner ends, or the
+// client is destroyed first: then its completion never runs. HTTPS requests check the server's certificate and host
+// name; every request has a time-out and a limit on the size of the answer. Only http and https addresses are accepted,
+// and redirects are not followed (a 3xx answer is returned as it came).
 //
 // The transport is a seam: tests inject one that delays or fails without a network.
 
@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Lifetime.h"
 #include "engine/platform/MainThreadQueue.h"
 
 namespace jv {
@@ -70,8 +71,8 @@ public:
     // Cancels what is pending and waits for the worker; no completion runs afterwards.
     ~HttpClient();
 
-    // Main thread. The completion runs on the main thread in a later frame.
-    RequestId Get(std::string url, Completion completion);
+    // Main thread. The completion runs on the main thread in a later frame, while `owner` lives.
+    RequestId Get(const Owner& owner, std::string url, Completion completion);
     // Main thread. The completion of a cancelled request never runs. Unknown ids are ignored.
     void Cancel(RequestId id);
 

@@ -3,20 +3,18 @@
 #include <exception>
 #include <vector>
 
+#include "engine/base/Log.h"
+
 namespace jv {
 namespace {
 
-void RunGuarded(const MainThreadQueue::Task& task, const MainThreadQueue::ErrorHandler& onError) {
+void RunGuarded(const MainThreadQueue::Task& task) {
     try {
         task();
     } catch (const std::exception& exception) {
-        if (onError) {
-            onError(exception.what());
-        }
+        Log::Exception("A main-thread task failed: {}", exception.what());
     } catch (...) {
-        if (onError) {
-            onError("unknown exception");
-        }
+        Log::Exception("A main-thread task failed with an unknown exception");
     }
 }
 
@@ -27,7 +25,7 @@ void MainThreadQueue::Post(Task task, Ticket startedAt) {
     _entries.push_back({std::move(task), startedAt});
 }
 
-std::size_t MainThreadQueue::Drain(const ErrorHandler& onError) {
+std::size_t MainThreadQueue::Drain() {
     Ticket thisDrain = _drainsBegun.fetch_add(1, std::memory_order_acq_rel);
     std::vector<Task> ready;
     {
@@ -44,7 +42,7 @@ std::size_t MainThreadQueue::Drain(const ErrorHandler& onError) {
     }
     // Tasks run outside the lock: they may post again, and what they post waits for a later frame.
     for (auto& task : ready) {
-        RunGuarded(task, onError);
+        RunGuarded(task);
     }
     return ready.size();
 }

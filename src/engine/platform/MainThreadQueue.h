@@ -5,8 +5,7 @@
 // the order they were posted. A task is tagged with a `Ticket`: the number of drains begun when the work
 // was started. A drain runs only tasks whose ticket is older than itself, so work started on the main
 // thread completes in a later frame, never inside the frame (or the call) that started it, wherever the
-// loop places its drain. A task that throws is caught by the caller of Drain (the loop), which logs it;
-// the tasks behind it still run in that drain.
+// loop places its drain. An exception that leaves a task is logged and ends that task only.
 
 #include <atomic>
 #include <cstdint>
@@ -20,7 +19,6 @@ class MainThreadQueue {
 public:
     using Ticket = std::uint64_t;
     using Task = std::function<void()>;
-    using ErrorHandler = std::function<void(const char* what)>;
 
     // The ticket for work that starts now; pass it to Post when the work completes.
     Ticket Now() const { return _drainsBegun.load(std::memory_order_acquire); }
@@ -28,9 +26,8 @@ public:
     void Post(Task task) { Post(std::move(task), Now()); }
     void Post(Task task, Ticket startedAt);
 
-    // Main thread only. Returns how many tasks ran. Exceptions leaving a task go to `onError`
-    // (or are swallowed when it is empty), so one failing task never holds back the others.
-    std::size_t Drain(const ErrorHandler& onError = {});
+    // Main thread only. Returns how many tasks ran.
+    std::size_t Drain();
 
     std::size_t PendingCount() const;
 

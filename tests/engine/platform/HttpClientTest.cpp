@@ -32,7 +32,7 @@ struct Loop {
 std::optional<HttpResponse> Fetch(Loop& loop, const std::string& url, HttpSettings settings = {}) {
     HttpClient client(loop.queue, settings);
     std::optional<HttpResponse> result;
-    client.Get(url, [&](const HttpResponse& response) { result = response; });
+    client.Get(Owner::Forever(), url, [&](const HttpResponse& response) { result = response; });
     loop.RunUntil([&] { return result.has_value(); });
     return result;
 }
@@ -44,7 +44,7 @@ TEST(HttpClient, GetDeliversTheBodyOnTheMainThreadInALaterFrame) {
     HttpClient client(queue);
     std::optional<HttpResponse> result;
     std::thread::id deliveredOn;
-    client.Get(server.Url(), [&](const HttpResponse& response) {
+    client.Get(Owner::Forever(), server.Url(), [&](const HttpResponse& response) {
         result = response;
         deliveredOn = std::this_thread::get_id();
     });
@@ -127,16 +127,20 @@ TEST(HttpClient, CancelledOrOrphanedRequestsNeverComplete) {
     int calls = 0;
     {
         HttpClient client(loop.queue, {}, std::make_unique<GatedTransport>(open));
-        auto cancelled = client.Get("https://example.invalid/", [&](const HttpResponse&) { ++calls; });
-        client.Get("https://example.invalid/", [&](const HttpResponse&) { ++calls; });
+        auto shortLived = std::make_unique<Owner>();
+        auto count = [&](const HttpResponse&) { ++calls; };
+        auto cancelled = client.Get(Owner::Forever(), "https://example.invalid/", count);
+        client.Get(*shortLived, "https://example.invalid/", count);
+        client.Get(Owner::Forever(), "https://example.invalid/", count);
+        shortLived.reset();
         client.Cancel(cancelled);
         client.Cancel(cancelled);  // twice is harmless
         open = true;
-        loop.RunUntil([&] { return calls > 0; });
+        loop.RunUntil([&] { return client.PendingCount() == 0; });
         EXPECT_EQ(calls, 1);
 
         open = false;
-        client.Get("https://example.invalid/", [&](const HttpResponse&) { ++calls; });
+        client.Get(Owner::Forever(), "https://example.invalid/", count);
         // The client dies with this request in flight; its destructor must not hang on the gate.
     }
     open = true;
