@@ -96,11 +96,11 @@ TEST(Reachability, RemoteServicesAreProbedOffTheMainThread) {
     auto seen = std::make_shared<Seen>();
     Reachability reachability(
         {.addresses = {"https://a.example.com/", "http://127.0.0.1/", "b.example.com"}, .recheck = 0ms},
-        [seen, &routed](const std::string& host) {
+        [seen](const std::string& host) {
             std::lock_guard lock(seen->mutex);
             seen->hosts.insert(host);
             seen->thread = std::this_thread::get_id();
-            return routed.load();
+            return seen->routed.load();
         });
     auto waitFor = [&](bool expected) {
         for (int i = 0; i < 500 && reachability.IsOnline() != expected; ++i) {
