@@ -4,7 +4,7 @@
 #include <array>
 #include <charconv>
 
-#include "core/PendingLog.h"
+#include "engine/base/Log.h"
 
 namespace MiniGameSystem {
 namespace {
@@ -317,7 +317,7 @@ void GameConfig::LevelOrderParser(std::string_view text) {
     for (const std::string& piece : CSVToStringArray(text)) {
         const auto item = ParseLevelOrderItem(piece);
         if (!item) {
-            PendingLog::Error("Remote LevelIDs are mismatched! Please Try Updating The Application");
+            jv::Log::Error("Remote LevelIDs are mismatched! Please Try Updating The Application");
             return;
         }
         ids.push_back(item->id);

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/PendingLog.h"
+#include "engine/base/Log.h"
 
 namespace MiniGameSystem {
 namespace {
@@ -11,7 +11,9 @@ constexpr const char* kLegacyProgressionKey = "__BADGE";
 constexpr const char* kProgressionKey = "__PROGRESSION_DATA__";
 constexpr int32_t kAbsentStatus = ToInt(ItemStatus::None);
 
-int32_t BoolAsInt(bool value) { return value ? 1 : 0; }
+int32_t BoolAsInt(bool value) {
+    return value ? 1 : 0;
+}
 
 }  // namespace
 
@@ -153,7 +155,7 @@ ItemStatus RewardedItems::Get(MiniGameTypes game, int32_t itemId) const {
         return ItemStatus::None;
     }
     if (itemId < 0 || itemId >= static_cast<int32_t>(found->second.size())) {
-        PendingLog::Error("Item is not saved in the system!");
+        jv::Log::Error("Item is not saved in the system!");
         return ItemStatus::None;
     }
     return found->second[static_cast<size_t>(itemId)];
@@ -164,11 +166,11 @@ bool RewardedItems::Set(MiniGameTypes game, int32_t itemId, ItemStatus status) {
     if (found == _statuses.end()) {
         _store.SetInt(CastItemDataToString(game, itemId), ToInt(status));
         _store.Flush();
-        PendingLog::Error("Game rewardeds are not saved in the system!");
+        jv::Log::Error("Game rewardeds are not saved in the system!");
         return false;
     }
     if (itemId < 0 || itemId >= static_cast<int32_t>(found->second.size())) {
-        PendingLog::Error("Item is not saved in the system!");
+        jv::Log::Error("Item is not saved in the system!");
         return false;
     }
     _store.SetInt(CastItemDataToString(game, itemId), ToInt(status));
@@ -180,7 +182,7 @@ bool RewardedItems::Set(MiniGameTypes game, int32_t itemId, ItemStatus status) {
 int32_t RewardedItems::Selected(MiniGameTypes game) const {
     const auto found = _statuses.find(game);
     if (found == _statuses.end()) {
-        PendingLog::Error("Game rewardeds are not saved in the system!");
+        jv::Log::Error("Game rewardeds are not saved in the system!");
         return 0;
     }
     for (size_t i = 0; i < found->second.size(); ++i) {

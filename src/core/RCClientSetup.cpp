@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/GameConfig.h"
-#include "core/PendingLog.h"
+#include "engine/base/Log.h"
 
 namespace MiniGameSystem {
 namespace {
@@ -59,7 +59,7 @@ void RCClientSetup::ApplyMiniGameConfigs(std::string_view text) {
     }
     for (const std::string& item : GameConfig::CSVToStringArray(text)) {
         if (!ApplyMiniGameConfigItem(item)) {
-            PendingLog::Error("Remote Config Parse Error in \"{}\"", item);
+            jv::Log::Error("Remote Config Parse Error in \"{}\"", item);
         }
     }
 }
