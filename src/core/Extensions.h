@@ -1,5 +1,5 @@
 #pragma once
-// List, string and number helpers used across the game. Random picks draw from jv::Random, so a seeded
+// List, string and number utilities used across the game. Random picks draw from jv::Random, so a seeded
 // run repeats them.
 //
 // PickRandom on an empty list logs "PickRandom() --> There is no item in the list!" and returns T{}.

@@ -2,8 +2,8 @@
 // The saved-data facade. One GameDataManager lives under the game manager; once initialised, its
 // class-wide operations read and write through it (before that they read defaults and write nothing).
 //
-// Money gained inside a level is held apart (the session accumulators) and committed when the level
-// session completes, success or failure alike; a restart drops it. Chest, money-bubble, bonus-wheel and
+// Money gained inside a level is held apart (the level accumulators) and committed when the level
+// completes, success or failure alike; a restart drops it. Chest, money-bubble, bonus-wheel and
 // spending changes are saved at once and announced by RealScoreUpdated / RealSecondaryScoreUpdated.
 // Completing a level saves its running index + 1 as the level to play next.
 

@@ -27,8 +27,8 @@ void LevelManager::Publish() {
     _instance = this;
 }
 
-void LevelManager::SetCurrentSession(PrivateSessionData session) {
-    _currentSession = std::move(session);
+void LevelManager::SetCurrentSession(PrivateSessionData level) {
+    _currentSession = std::move(level);
     _hasSession = true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Turns the level order into the ordered level list and plays its levels one after another, relaying
-// the running mini-game's start and finish as the level-session events the rest of the game listens to.
+// the running mini-game's start and finish as the level events the rest of the game listens to.
 //
 // Class-wide events, handlers in subscription order:
-// - LevelDataLoaded(restarted): a level's template has loaded and its session exists.
+// - LevelDataLoaded(restarted): a level's template has loaded and its level record exists.
 // - LevelSessionStarted(): the mini-game has finished activating.
 // - LevelSessionCompleted(payload): the finished mini-game has been disposed.
 // - LevelRestarted(): a restart.
@@ -65,8 +65,8 @@ public:
 
     static const SessionData& Session();
 
-    // The session the view reads; the level manager replaces it at each load.
-    void SetCurrentSession(PrivateSessionData session);
+    // The level record the view reads; the level manager replaces it at each load.
+    void SetCurrentSession(PrivateSessionData level);
     const PrivateSessionData& CurrentSession() const { return _currentSession; }
     int32_t LevelCount() const { return _levelCount; }
     void SetLevelCount(int32_t count) { _levelCount = count; }
@@ -77,7 +77,7 @@ public:
     void OnRealScoreUpdated(int32_t change, const Effects& effects);
     void OnRealSecondaryScoreUpdated(int32_t change, const Effects& effects);
 
-    // Publishes this manager as the one the session view reads.
+    // Publishes this manager as the one the level view reads.
     void Publish();
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 // The level being played, as every other part sees it: LevelManager::Session(). The view reads the
-// level manager's current session at each call, so it always describes the level loaded last. Before the
+// level manager's current level record at each call, so it always describes the level loaded last. Before the
 // first level has loaded it describes no level: indices 0, empty label, no flags.
 
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace MiniGameSystem {
 
 class MiniGameManager;
 
-// The session of the current level; created at each level load.
+// The record of the current level; created at each level load.
 struct PrivateSessionData {
     MiniGameManager* minigameManagerPrefab = nullptr;
     int32_t currentLevelIndex = 0;  // grows without bound

@@ -26,9 +26,9 @@ protected:
     }
 
     void StartLevel(int32_t index) {
-        PrivateSessionData session;
-        session.currentLevelIndex = index;
-        levels->SetCurrentSession(session);
+        PrivateSessionData level;
+        level.currentLevelIndex = index;
+        levels->SetCurrentSession(level);
         LevelManager::LevelSessionStarted.Raise();
     }
 
