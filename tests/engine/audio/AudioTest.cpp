@@ -123,10 +123,31 @@ TEST(AudioMixer, EmptyAndReleasedSourcesAreHarmless) {
     EXPECT_FLOAT_EQ(MixFrames(mixer, 1)[0], 0.0f);
 }
 
+// Chooses SDL's audio driver for one test and puts the old choice back.
+class AudioDriverChoice {
+public:
+    explicit AudioDriverChoice(const char* driver) {
+        const char* before = std::getenv(Variable);
+        _hadValue = before != nullptr;
+        _before = _hadValue ? before : "";
+        ::setenv(Variable, driver, 1);
+    }
+    ~AudioDriverChoice() {
+        if (_hadValue) {
+            ::setenv(Variable, _before.c_str(), 1);
+        } else {
+            ::unsetenv(Variable);
+        }
+    }
+
+private:
+    static constexpr const char* Variable = "SDL_AUDIODRIVER";
+    bool _hadValue = false;
+    std::string _before;
+};
+
 TEST(AudioDevice, WithoutADeviceItIsSilentQuietAndStillCallable) {
-    const char* before = std::getenv("SDL_AUDIODRIVER");
-    std::string saved = before != nullptr ? before : "";
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    AudioDriverChoice noDriver("no-such-driver");
     int lines = 0;
     int hook = Log::AddHook([&](const LogEntry&) { ++lines; });
     {
@@ -143,17 +164,10 @@ TEST(AudioDevice, WithoutADeviceItIsSilentQuietAndStillCallable) {
     }
     Log::RemoveHook(hook);
     EXPECT_EQ(lines, 1);
-    if (before != nullptr) {
-        ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    } else {
-        ::unsetenv("SDL_AUDIODRIVER");
-    }
 }
 
 TEST(AudioDevice, ADevicePullsFromTheMixer) {
-    if (std::getenv("SDL_AUDIODRIVER") == nullptr || std::string(std::getenv("SDL_AUDIODRIVER")) != "dummy") {
-        GTEST_SKIP() << "needs SDL's dummy audio driver, which the test run sets";
-    }
+    AudioDriverChoice dummy("dummy");  // SDL's driver that consumes sound at the real rate, with no card
     AudioMixer mixer;
     AudioDevice device(mixer, {.bufferFrames = 256});
     ASSERT_TRUE(device.HasDevice());
