@@ -18,9 +18,9 @@ struct MeshVertex {
     glm::vec3 position{0.0f};
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
     glm::u8vec4 color{255, 255, 255, 255};
-    std::uint8_t gloss = 0;           // 0..255 for 0..1
-    std::uint8_t lift = 0;            // reserved: baked shading hint
-    glm::u8vec4 joints{0, 0, 0, 0};   // indices into the skeleton's palette
+    std::uint8_t gloss = 0;          // 0..255 for 0..1
+    std::uint8_t lift = 0;           // reserved: baked shading hint
+    glm::u8vec4 joints{0, 0, 0, 0};  // indices into the skeleton's palette
     glm::u8vec4 weights{255, 0, 0, 0};
 };
 
@@ -32,7 +32,9 @@ struct BlendShape {
 
 struct MeshData {
     std::vector<MeshVertex> vertices;
-    std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
+    // Triangles, counter-clockwise seen from outside. In the engine's left-handed space that means
+    // cross(b - a, c - a) points into the body.
+    std::vector<std::uint32_t> indices;
     std::vector<BlendShape> blendShapes;
 
     std::size_t TriangleCount() const { return indices.size() / 3; }
