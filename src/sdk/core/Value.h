@@ -85,6 +85,9 @@ using DictionaryPtr = std::shared_ptr<Dictionary>;
 using TextArray = std::vector<std::string>;
 using IntArray = std::vector<std::int32_t>;
 
+// The analytics event on the bus: (name, parameters) after the fan-out, (name, parameters, options) before.
+using AnalyticEvent = std::pair<std::string, DictionaryPtr>;
+
 DictionaryPtr MakeDictionary(std::initializer_list<Dictionary::Entry> entries = {});
 
 // The text form of a value: texts as they are, numbers with the culture-invariant rules (a point, no
