@@ -18,9 +18,9 @@ struct MeshVertex {
     glm::vec3 position{0.0f};
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
     glm::u8vec4 color{255, 255, 255, 255};
-    std::uint8_t gloss = 0;           // 0..255 for 0..1
-    std::uint8_t lift = 0;            // reserved: baked shading hint
-    glm::u8vec4 joints{0, 0, 0, 0};   // indices into the skeleton's palette
+    std::uint8_t gloss = 0;          // 0..255 for 0..1
+    std::uint8_t lift = 0;           // reserved: baked shading hint
+    glm::u8vec4 joints{0, 0, 0, 0};  // indices into the skeleton's palette
     glm::u8vec4 weights{255, 0, 0, 0};
 };
 
