@@ -35,12 +35,15 @@ PreviewCanvas::PreviewCanvas(int width, int height, const LightPreset& light)
     SetCamera({});
 }
 
-void PreviewCanvas::SetCamera(const PreviewCamera& camera) {
+void PreviewCanvas::SetCamera(const PreviewCamera& camera) { SetCamera(camera, {0, 0, _width, _height}); }
+
+void PreviewCanvas::SetCamera(const PreviewCamera& camera, glm::ivec4 viewport) {
     _camera = camera;
+    _viewport = viewport * kSupersample;
     // Left-handed world (+Z forward): look along +Z and keep +X to the right of the picture.
     glm::mat4 view = glm::lookAtLH(camera.position, camera.target, glm::vec3(0, 1, 0));
     glm::mat4 projection =
-        glm::perspectiveLH_NO(glm::radians(camera.verticalFovDegrees), float(_width) / float(_height), 0.1f, 400.0f);
+        glm::perspectiveLH_NO(glm::radians(camera.verticalFovDegrees), float(viewport.z) / float(viewport.w), 0.1f, 400.0f);
     _viewProjection = projection * view;
 }
 
@@ -103,8 +106,8 @@ void PreviewCanvas::DrawTransformed(const jv::MeshData& mesh, const std::vector<
         Projected& p = projected[i];
         p.visible = clip.w > 0.1f;
         glm::vec3 ndc = glm::vec3(clip) / clip.w;
-        p.screen = {(ndc.x * 0.5f + 0.5f) * float(_superWidth), (0.5f - ndc.y * 0.5f) * float(_superHeight),
-                    ndc.z * 0.5f + 0.5f};
+        p.screen = {float(_viewport.x) + (ndc.x * 0.5f + 0.5f) * float(_viewport.z),
+                    float(_viewport.y) + (0.5f - ndc.y * 0.5f) * float(_viewport.w), ndc.z * 0.5f + 0.5f};
         p.colour = Shade(mesh.vertices[i], positions[i], normals[i]);
         if (mesh.vertices[i].color.a < 255) {
             p.colour = glm::vec3(-1.0f);  // translucent (shadow discs): marked, drawn as a multiply
@@ -127,10 +130,10 @@ void PreviewCanvas::Raster(const Projected& a, const Projected& b, const Project
     if (area <= 0.0f) {
         return;
     }
-    int minX = std::max(0, int(std::floor(std::min({a.screen.x, b.screen.x, c.screen.x}))));
-    int maxX = std::min(_superWidth - 1, int(std::ceil(std::max({a.screen.x, b.screen.x, c.screen.x}))));
-    int minY = std::max(0, int(std::floor(std::min({a.screen.y, b.screen.y, c.screen.y}))));
-    int maxY = std::min(_superHeight - 1, int(std::ceil(std::max({a.screen.y, b.screen.y, c.screen.y}))));
+    int minX = std::max(_viewport.x, int(std::floor(std::min({a.screen.x, b.screen.x, c.screen.x}))));
+    int maxX = std::min(_viewport.x + _viewport.z - 1, int(std::ceil(std::max({a.screen.x, b.screen.x, c.screen.x}))));
+    int minY = std::max(_viewport.y, int(std::floor(std::min({a.screen.y, b.screen.y, c.screen.y}))));
+    int maxY = std::min(_viewport.y + _viewport.w - 1, int(std::ceil(std::max({a.screen.y, b.screen.y, c.screen.y}))));
     for (int y = minY; y <= maxY; ++y) {
         for (int x = minX; x <= maxX; ++x) {
             glm::vec2 p{float(x) + 0.5f, float(y) + 0.5f};

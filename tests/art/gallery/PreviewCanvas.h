@@ -24,7 +24,9 @@ class PreviewCanvas {
 public:
     PreviewCanvas(int width, int height, const LightPreset& light);
 
+    // Draws from `camera` into the given rectangle of the picture (pixels; the whole picture by default).
     void SetCamera(const PreviewCamera& camera);
+    void SetCamera(const PreviewCamera& camera, glm::ivec4 viewport);
     void Draw(const jv::MeshData& mesh, const glm::mat4& model);
     // Draws the mesh with its vertices moved by the per-joint matrices (linear blend skinning).
     void DrawSkinned(const jv::MeshData& mesh, const glm::mat4& model, const std::vector<glm::mat4>& palette);
@@ -50,6 +52,7 @@ private:
     LightPreset _light;
     PreviewCamera _camera;
     glm::mat4 _viewProjection{1.0f};
+    glm::ivec4 _viewport{0};  // x, y, width, height in supersampled pixels
     std::vector<glm::vec3> _colour;
     std::vector<float> _depth;
 };
