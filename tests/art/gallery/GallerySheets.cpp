@@ -41,9 +41,9 @@ std::string FaceSheet(const std::string& directory) {
     constexpr int kCell = 300;
     PreviewCanvas canvas(kCell * kMoodCount, kCell, LightPreset{});
     for (int m = 0; m < kMoodCount; ++m) {
-        canvas.SetCamera(PreviewCamera{.position = {0.0f, 1.5f, -2.6f}, .target = {0.0f, 1.1f, 0.0f},
-                                       .verticalFovDegrees = 24.0f},
-                         {m * kCell, 0, kCell, kCell});
+        canvas.SetCamera(
+            PreviewCamera{.position = {0.0f, 1.5f, -2.6f}, .target = {0.0f, 1.1f, 0.0f}, .verticalFovDegrees = 24.0f},
+            {m * kCell, 0, kCell, kCell});
         GuestLook look = GuestLook::FromSeed(static_cast<std::uint32_t>(m * 3 + 40));
         canvas.Draw(BuildGuest(look, static_cast<Mood>(m), 1.25f), glm::mat4(1.0f));
     }
@@ -64,9 +64,10 @@ std::string ClipSheet(const std::string& directory, int firstClip, int clipCount
         GuestLook look = GuestLook::FromSeed(seed);
         jv::MeshData guest = BuildGuest(look, clip.mood, 0.8f);
         for (int frame = 0; frame < kFrames; ++frame) {
-            canvas.SetCamera(PreviewCamera{.position = {2.2f, 1.9f, -4.2f}, .target = {0.0f, 0.7f, 0.0f},
-                                           .verticalFovDegrees = 30.0f},
-                             {frame * kCell, row * kCell, kCell, kCell});
+            canvas.SetCamera(
+                PreviewCamera{
+                    .position = {2.2f, 1.9f, -4.2f}, .target = {0.0f, 0.7f, 0.0f}, .verticalFovDegrees = 30.0f},
+                {frame * kCell, row * kCell, kCell, kCell});
             canvas.Draw(floor, glm::mat4(1.0f));
             float time = clip.duration * float(frame) / float(clip.loops ? kFrames : kFrames - 1);
             auto palette = SkinningPalette(GuestSkeleton(look), SampleClip(clip, time));
