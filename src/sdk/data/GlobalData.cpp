@@ -10,7 +10,7 @@ std::map<std::string, GlobalData::ObjectPtr, std::less<>>& KeyValueStore() {
     return store;
 }
 
-std::map<std::string, Value, std::less<>>& SessionValues() {
+std::map<std::string, Value, std::less<>>& PerRunValues() {
     static std::map<std::string, Value, std::less<>> values;
     return values;
 }
@@ -124,16 +124,16 @@ void GlobalData::ResetForTests() {
 }
 
 Value UserSessionData::GetUserSessionValue(std::string_view key, Value defaultValue) {
-    const auto found = SessionValues().find(key);
-    return found == SessionValues().end() ? defaultValue : found->second;
+    const auto found = PerRunValues().find(key);
+    return found == PerRunValues().end() ? defaultValue : found->second;
 }
 
 void UserSessionData::SetUserSessionValue(std::string_view key, Value value) {
-    SessionValues()[std::string(key)] = std::move(value);
+    PerRunValues()[std::string(key)] = std::move(value);
 }
 
 void UserSessionData::ResetForTests() {
-    SessionValues().clear();
+    PerRunValues().clear();
 }
 
 }  // namespace com::quenzar::sdk
