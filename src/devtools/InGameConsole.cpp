@@ -164,15 +164,16 @@ void InGameConsole::OnMaxTrackedLogCountChanged(int count) {
     _maxTrackedLogCount = std::max(1, count);
 }
 
+jv::Routine InGameConsole::RequestAdvertisingId(std::function<void(std::function<void(std::string)>)> request) {
+    if (request) {
+        request([](std::string id) { DeliverAdvertisingId(id); });
+    }
+    co_await jv::NextFrame();
+}
+
 void InGameConsole::DoAfterIDGotten() {
-    InGameConsoleViewManager::StartCoroutineOnMain([this]() -> std::function<bool()> {
-        return [this] {
-            if (_settings.requestAdvertisingId) {
-                _settings.requestAdvertisingId([](std::string id) { DeliverAdvertisingId(id); });
-            }
-            return false;
-        };
-    });
+    InGameConsoleViewManager::StartCoroutineOnMain(
+        [request = _settings.requestAdvertisingId] { return RequestAdvertisingId(request); });
 }
 
 void InGameConsole::DeliverAdvertisingId(const std::string& advertisingId) {
@@ -288,7 +289,7 @@ void InGameConsole::RunOnMainThread(std::function<void()> action) {
     process.mainThreadActions.push_back(std::move(action));
 }
 
-void InGameConsole::RunCoroutineOnMainThread(RoutineFactory factory) {
+void InGameConsole::RunCoroutineOnMainThread(std::function<jv::Routine()> factory) {
     InGameConsoleViewManager::StartCoroutineOnMain(std::move(factory));
 }
 
@@ -302,30 +303,24 @@ std::size_t InGameConsole::PendingMainThreadActions() {
     return process.mainThreadActions.size();
 }
 
-std::function<bool()> InGameConsole::ExecuteOnMainThread() {
-    return [drained = false]() mutable {
-        if (drained) {
-            return false;
-        }
-        auto& process = Process();
-        for (;;) {
-            std::function<void()> action;
-            {
-                std::lock_guard lock(process.mainThreadActionsMutex);
-                if (process.mainThreadActions.empty()) {
-                    break;
-                }
-                action = DequeueFromList(process.mainThreadActions);
+jv::Routine InGameConsole::ExecuteOnMainThread() {
+    auto& process = Process();
+    for (;;) {
+        std::function<void()> action;
+        {
+            std::lock_guard lock(process.mainThreadActionsMutex);
+            if (process.mainThreadActions.empty()) {
+                break;
             }
-            try {
-                action();
-            } catch (const std::exception& error) {
-                jv::Log::Exception("In-game console: a main-thread action failed: {}", error.what());
-            }
+            action = DequeueFromList(process.mainThreadActions);
         }
-        drained = true;
-        return true;  // wait one frame before ending
-    };
+        try {
+            action();
+        } catch (const std::exception& error) {
+            jv::Log::Exception("In-game console: a main-thread action failed: {}", error.what());
+        }
+    }
+    co_await jv::NextFrame();
 }
 
 bool InGameConsole::IsVersionGreaterThanOrEqual(std::string_view thisVersion, std::string_view fromVersion) {

@@ -37,6 +37,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
+#include "engine/time/Routine.h"
 
 namespace devtools {
 
@@ -76,12 +77,11 @@ public:
 
     // Work for the main thread, run in posting order by the console's drain; any thread may post.
     static void RunOnMainThread(std::function<void()> action);
-    using RoutineFactory = std::function<std::function<bool()>()>;
-    static void RunCoroutineOnMainThread(RoutineFactory factory);
+    static void RunCoroutineOnMainThread(std::function<jv::Routine()> factory);
     static bool HasMainThreadActions();
     static std::size_t PendingMainThreadActions();
     // The drain: a routine that runs every queued action, then waits one frame.
-    static std::function<bool()> ExecuteOnMainThread();
+    static jv::Routine ExecuteOnMainThread();
 
     // Compares dotted version numbers part by part over the shorter length; with all compared parts equal, true
     // exactly when thisVersion has at least as many parts. Throws std::invalid_argument for a part that is not a
@@ -106,6 +106,7 @@ private:
     void AttachConsole();
     void DeAttachConsole();
     void DoAfterIDGotten();
+    static jv::Routine RequestAdvertisingId(std::function<void(std::function<void(std::string)>)> request);
     void OnLogMessageReceived(const jv::LogEntry& entry);
     void AddLogThreaded(jv::LogEntry entry);
     void BufferedAppend(jv::LogEntry entry);

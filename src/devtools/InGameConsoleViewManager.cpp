@@ -1,10 +1,12 @@
 #include "devtools/InGameConsoleViewManager.h"
 
 #include <atomic>
-#include <exception>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 #include "devtools/InGameConsole.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
@@ -14,19 +16,43 @@ namespace {
 struct LoopedRoutine {
     InGameConsoleViewManager::Condition condition;
     InGameConsoleViewManager::RoutineFactory factory;
-    InGameConsoleViewManager::Routine running;
+};
+
+// A queue that worker threads fill and the main thread empties; the lock is held only to test and take.
+template <class T>
+class SharedQueue {
+public:
+    void Push(T item) {
+        std::lock_guard lock(_mutex);
+        _items.push_back(std::move(item));
+    }
+    bool Empty() const {
+        std::lock_guard lock(_mutex);
+        return _items.empty();
+    }
+    std::optional<T> Take() {
+        std::lock_guard lock(_mutex);
+        if (_items.empty()) {
+            return std::nullopt;
+        }
+        T item = std::move(_items.front());
+        _items.pop_front();
+        return item;
+    }
+    void Clear() {
+        std::lock_guard lock(_mutex);
+        _items.clear();
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::deque<T> _items;
 };
 
 struct HostState {
-    std::mutex routinesMutex;
-    std::deque<InGameConsoleViewManager::RoutineFactory> mainThreadRoutines;
-    std::mutex loopedMutex;
-    std::deque<LoopedRoutine> mainThreadLoopedRoutines;
-
-    // Main thread only.
-    std::vector<InGameConsoleViewManager::Routine> running;
-    std::vector<LoopedRoutine> looped;
-    jv::Ref<InGameConsoleView> instance;
+    SharedQueue<InGameConsoleViewManager::RoutineFactory> mainThreadRoutines;
+    SharedQueue<LoopedRoutine> mainThreadLoopedRoutines;
+    jv::Ref<InGameConsoleView> instance;  // main thread only
     std::atomic<bool> hostMade{false};
     bool viewsBuilt = false;
 };
@@ -36,38 +62,30 @@ HostState& State() {
     return state;
 }
 
-// Runs one step; false when the routine has ended, also by an exception, which is logged.
-bool Step(InGameConsoleViewManager::Routine& routine) {
-    try {
-        return routine();
-    } catch (const std::exception& error) {
-        jv::Log::Exception("In-game console routine failed: {}", error.what());
-    }
-    return false;
-}
-
-void TakeQueuedRoutines(HostState& state) {
-    std::deque<InGameConsoleViewManager::RoutineFactory> factories;
-    {
-        std::lock_guard lock(state.routinesMutex);
-        factories.swap(state.mainThreadRoutines);
-    }
-    for (auto& factory : factories) {
-        state.running.push_back(factory());
-    }
-    std::lock_guard lock(state.loopedMutex);
-    while (!state.mainThreadLoopedRoutines.empty()) {
-        state.looped.push_back(std::move(state.mainThreadLoopedRoutines.front()));
-        state.mainThreadLoopedRoutines.pop_front();
+jv::Routine RunLooped(LoopedRoutine looped) {
+    for (;;) {
+        co_await jv::WaitUntil(looped.condition);
+        co_await looped.factory();
     }
 }
 
-void StepLooped(LoopedRoutine& looped) {
-    if (!looped.running && looped.condition()) {
-        looped.running = looped.factory();
+jv::Routine RoutinePump(InGameConsoleView& host) {
+    auto& queue = State().mainThreadRoutines;
+    for (;;) {
+        co_await jv::WaitWhile([&queue] { return queue.Empty(); });
+        if (auto factory = queue.Take()) {
+            jv::StartRoutine(host, (*factory)());
+        }
     }
-    if (looped.running && !Step(looped.running)) {
-        looped.running = nullptr;
+}
+
+jv::Routine LoopedRoutinePump(InGameConsoleView& host) {
+    auto& queue = State().mainThreadLoopedRoutines;
+    for (;;) {
+        co_await jv::WaitWhile([&queue] { return queue.Empty(); });
+        if (auto looped = queue.Take()) {
+            jv::StartRoutine(host, RunLooped(std::move(*looped)));
+        }
     }
 }
 
@@ -75,16 +93,12 @@ void StepLooped(LoopedRoutine& looped) {
 
 void InGameConsoleViewManager::StartCoroutineOnMain(RoutineFactory factory) {
     EnsureHost();
-    auto& state = State();
-    std::lock_guard lock(state.routinesMutex);
-    state.mainThreadRoutines.push_back(std::move(factory));
+    State().mainThreadRoutines.Push(std::move(factory));
 }
 
 void InGameConsoleViewManager::StartLoopedCoroutineOnMain(Condition condition, RoutineFactory factory) {
     EnsureHost();
-    auto& state = State();
-    std::lock_guard lock(state.loopedMutex);
-    state.mainThreadLoopedRoutines.push_back({std::move(condition), std::move(factory), nullptr});
+    State().mainThreadLoopedRoutines.Push({std::move(condition), std::move(factory)});
 }
 
 void InGameConsoleViewManager::Initialize() {
@@ -103,32 +117,16 @@ bool InGameConsoleViewManager::ViewsBuilt() {
     return State().viewsBuilt;
 }
 
-void InGameConsoleViewManager::PumpRoutines() {
-    auto& state = State();
-    TakeQueuedRoutines(state);
-    std::erase_if(state.running, [](Routine& routine) { return !Step(routine); });
-    for (auto& looped : state.looped) {
-        StepLooped(looped);
-    }
-}
-
 InGameConsoleView* InGameConsoleViewManager::Host() {
     return State().instance.Get();
 }
 
 void InGameConsoleViewManager::Reset() {
     auto& state = State();
-    {
-        std::lock_guard lock(state.routinesMutex);
-        state.mainThreadRoutines.clear();
-    }
-    {
-        std::lock_guard lock(state.loopedMutex);
-        state.mainThreadLoopedRoutines.clear();
-    }
-    state.running.clear();
-    state.looped.clear();
+    state.mainThreadRoutines.Clear();
+    state.mainThreadLoopedRoutines.Clear();
     if (InGameConsoleView* host = state.instance.Get()) {
+        jv::StopRoutines(*host);
         host->GetObject().Destroy();
     }
     state.instance.Reset();
@@ -143,8 +141,11 @@ void InGameConsoleViewManager::EnsureHost() {
         return;
     }
     state.hostMade = true;
-    jv::Object& host = jv::Scene::Current().CreateObject("~InGameConsole");
-    state.instance = &host.Add<InGameConsoleView>();
+    jv::Object& object = jv::Scene::Current().CreateObject("~InGameConsole");
+    InGameConsoleView& host = object.Add<InGameConsoleView>();
+    state.instance = &host;
+    jv::StartRoutine(host, RoutinePump(host));
+    jv::StartRoutine(host, LoopedRoutinePump(host));
 }
 
 }  // namespace devtools

@@ -12,6 +12,8 @@
 #include "devtools/InGameConsoleViewManager.h"
 #include "devtools/StringExtensions.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
 
 class ConsoleFixture : public ::testing::Test {
 public:
@@ -19,6 +21,8 @@ public:
 
 protected:
     void SetUp() override {
+        jv::Time::Reset();
+        jv::Routines::Reset();
         _scene.MakeCurrent();
         SetAllowList(R"({"_hashedIDFAs": [")" + devtools::Sha256(ListedId) + R"("]})");
         devtools::InGameConsoleSettings settings;
@@ -32,6 +36,7 @@ protected:
     void TearDown() override {
         devtools::InGameConsole::Shutdown();
         devtools::InGameConsoleViewManager::Reset();
+        jv::Routines::Reset();
         devtools::InGameConsoleConfig::SetConfigSource(nullptr);
         _scene.Clear();
     }
@@ -41,7 +46,9 @@ protected:
     }
 
     void Frame() {
+        jv::Time::BeginFrame(1.0 / 60.0);
         _scene.RunFrame();
+        jv::Routines::RunFrame();
         _scene.RunDestroys();
     }
 
