@@ -28,7 +28,7 @@
 namespace devtools {
 
 // What a registration says about one parameter (or a setter's value, or a field's value).
-struct ParameterSpec {
+struct ParameterDeclaration {
     std::string name;                          // empty: the control has no caption
     std::optional<ConsoleValue> defaultValue;  // the declared default, of the parameter's type
     std::vector<EnumMember> enumMembers;       // an enumeration's members, in order of value
@@ -77,37 +77,39 @@ using CommandRegistry = std::vector<CommandGroup>;  // groups in order of insert
 class ConsoleBindings {
 public:
     template <class R, class... Args>
-    void Method(std::string label, std::string group, R (*function)(Args...), std::vector<ParameterSpec> specs = {}) {
-        MethodBinding binding{Describe<Args...>(specs), MakeInvoker(function)};
+    void Method(std::string label, std::string group, R (*function)(Args...),
+                std::vector<ParameterDeclaration> declarations = {}) {
+        MethodBinding binding{Describe<Args...>(declarations), MakeInvoker(function)};
         _methods.push_back({0, std::move(group), std::move(label), std::move(binding)});
     }
 
     template <class T, class S>
-    void Property(std::string label, std::string group, T (*getter)(), void (*setter)(S), ParameterSpec spec = {}) {
-        _properties.push_back({0, std::move(group), std::move(label), MakeProperty(getter, setter, spec)});
+    void Property(std::string label, std::string group, T (*getter)(), void (*setter)(S),
+                  ParameterDeclaration declared = {}) {
+        _properties.push_back({0, std::move(group), std::move(label), MakeProperty(getter, setter, declared)});
     }
     template <class T>
     void PropertyGetter(std::string label, std::string group, T (*getter)()) {
         _properties.push_back(
-            {0, std::move(group), std::move(label), MakeProperty<T, T>(getter, nullptr, ParameterSpec{})});
+            {0, std::move(group), std::move(label), MakeProperty<T, T>(getter, nullptr, ParameterDeclaration{})});
     }
 
     template <class T, class S>
     void AutoCallProperty(std::string label, std::string group, T (*getter)(), void (*setter)(S), bool updateOnUpdate,
                           bool updateOnEnable) {
         _autoCalls.push_back({AutoCallMode(updateOnUpdate, updateOnEnable), std::move(group), std::move(label),
-                              MakeProperty(getter, setter, ParameterSpec{})});
+                              MakeProperty(getter, setter, ParameterDeclaration{})});
     }
     template <class T>
     void AutoCallProperty(std::string label, std::string group, T (*getter)(), bool updateOnUpdate,
                           bool updateOnEnable) {
         _autoCalls.push_back({AutoCallMode(updateOnUpdate, updateOnEnable), std::move(group), std::move(label),
-                              MakeProperty<T, T>(getter, nullptr, ParameterSpec{})});
+                              MakeProperty<T, T>(getter, nullptr, ParameterDeclaration{})});
     }
 
     template <class T>
     void Field(std::string label, std::string group, T* field, std::vector<EnumMember> enumMembers = {}) {
-        FieldBinding binding{Info<T>(ParameterSpec{.enumMembers = std::move(enumMembers)}),
+        FieldBinding binding{Info<T>(ParameterDeclaration{.enumMembers = std::move(enumMembers)}),
                              [field] { return ValueTraits<T>::To(*field); },
                              [field](const ConsoleValue& value) { *field = ValueTraits<T>::From(value); }};
         _fields.push_back({0, std::move(group), std::move(label), std::move(binding)});
@@ -126,18 +128,18 @@ public:
 
 private:
     template <class T>
-    static ParameterInfo Info(ParameterSpec spec) {
+    static ParameterInfo Info(ParameterDeclaration declared) {
         using Plain = std::decay_t<T>;
-        return {ValueTraits<Plain>::Kind, std::move(spec.name), std::move(spec.defaultValue),
-                std::move(spec.enumMembers)};
+        return {ValueTraits<Plain>::Kind, std::move(declared.name), std::move(declared.defaultValue),
+                std::move(declared.enumMembers)};
     }
 
     template <class... Args>
-    static std::vector<ParameterInfo> Describe(std::vector<ParameterSpec>& specs) {
-        specs.resize(sizeof...(Args));
+    static std::vector<ParameterInfo> Describe(std::vector<ParameterDeclaration>& declarations) {
+        declarations.resize(sizeof...(Args));
         std::vector<ParameterInfo> infos;
         std::size_t index = 0;
-        (infos.push_back(Info<Args>(std::move(specs[index++]))), ...);
+        (infos.push_back(Info<Args>(std::move(declarations[index++]))), ...);
         return infos;
     }
 
@@ -154,9 +156,9 @@ private:
     }
 
     template <class T, class S>
-    static PropertyBinding MakeProperty(T (*getter)(), void (*setter)(S), ParameterSpec spec) {
+    static PropertyBinding MakeProperty(T (*getter)(), void (*setter)(S), ParameterDeclaration declared) {
         using Value = std::decay_t<S>;
-        PropertyBinding binding{Info<S>(std::move(spec)), nullptr, nullptr};
+        PropertyBinding binding{Info<S>(std::move(declared)), nullptr, nullptr};
         if (getter) {
             binding.get = [getter] { return ValueTraits<std::decay_t<T>>::To(getter()); };
         }

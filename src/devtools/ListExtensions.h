@@ -1,6 +1,6 @@
 #pragma once
-// Small queue and stack helpers over a std::deque, used on the console's log buffer and by its views.
-// Removing from an empty list is a caller's error; the helpers assume the list holds what they take.
+// Small queue and stack functions over a std::deque, used on the console's log buffer and by its views.
+// Removing from an empty list is a caller's error; the functions assume the list holds what they take.
 
 #include <cstddef>
 #include <deque>

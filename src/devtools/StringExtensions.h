@@ -1,5 +1,5 @@
 #pragma once
-// Text helpers of the developer console.
+// Text functions of the developer console.
 
 #include <string>
 #include <string_view>
