@@ -13,25 +13,41 @@ namespace {
 using G = GuestJoint;
 
 // A rotation key.
-JointKey R(float time, float x, float y = 0.0f, float z = 0.0f) { return {.time = time, .rotation = {x, y, z}}; }
+JointKey R(float time, float x, float y = 0.0f, float z = 0.0f) {
+    return {.time = time, .rotation = {x, y, z}};
+}
 
 // A root key: lifted by `lift` metres, squashed to `squash` of the height (volume kept), leaning by `rotation`.
-JointKey Body(float time, float lift, float squash = 1.0f, glm::vec3 rotation = glm::vec3(0.0f), float sideways = 0.0f) {
+JointKey Body(float time, float lift, float squash = 1.0f, glm::vec3 rotation = glm::vec3(0.0f),
+              float sideways = 0.0f) {
     float widen = 1.0f / std::sqrt(squash);
     return {.time = time, .rotation = rotation, .offset = {sideways, lift, 0.0f}, .scale = {widen, squash, widen}};
 }
 
-JointTrack Track(G joint, std::vector<JointKey> keys) { return {joint, std::move(keys)}; }
+// An arm key that also lengthens the arm (cheering reaches hands out beside the head).
+JointKey Stretch(JointKey key, float length) {
+    key.scale = glm::vec3(length);
+    return key;
+}
+
+JointTrack Track(G joint, std::vector<JointKey> keys) {
+    return {joint, std::move(keys)};
+}
 
 // The same motion on the other side of the body.
 JointTrack Mirrored(const JointTrack& track) {
     auto other = [](G joint) {
         switch (joint) {
-            case G::ArmLeft: return G::ArmRight;
-            case G::ArmRight: return G::ArmLeft;
-            case G::LegLeft: return G::LegRight;
-            case G::LegRight: return G::LegLeft;
-            default: return joint;
+            case G::ArmLeft:
+                return G::ArmRight;
+            case G::ArmRight:
+                return G::ArmLeft;
+            case G::LegLeft:
+                return G::LegRight;
+            case G::LegRight:
+                return G::LegLeft;
+            default:
+                return joint;
         }
     };
     JointTrack mirrored{other(track.joint), track.keys};
@@ -44,7 +60,9 @@ JointTrack Mirrored(const JointTrack& track) {
 }
 
 // Both arms (or legs) doing the same thing.
-std::vector<JointTrack> Both(const JointTrack& left) { return {left, Mirrored(left)}; }
+std::vector<JointTrack> Both(const JointTrack& left) {
+    return {left, Mirrored(left)};
+}
 
 std::vector<JointTrack> Join(std::initializer_list<std::vector<JointTrack>> groups) {
     std::vector<JointTrack> all;
@@ -55,7 +73,11 @@ std::vector<JointTrack> Join(std::initializer_list<std::vector<JointTrack>> grou
 }
 
 GuestClip Idle() {
-    return {ClipId::Idle, "idle", 2.4f, true, Mood::Neutral,
+    return {ClipId::Idle,
+            "idle",
+            2.4f,
+            true,
+            Mood::Neutral,
             Join({{Track(G::Root, {Body(0, 0), Body(1.2f, 0, 1.015f), Body(2.4f, 0)}),
                    Track(G::Head, {R(0, 0, 0, 2), R(1.2f, 2, 0, -2), R(2.4f, 0, 0, 2)})},
                   Both(Track(G::ArmLeft, {R(0, 0, 0, 4), R(1.2f, 3, 0, 7), R(2.4f, 0, 0, 4)}))}),
@@ -65,7 +87,11 @@ GuestClip Idle() {
 GuestClip Walk() {
     constexpr float kStride = 28.0f;
     constexpr float kSwing = 24.0f;
-    return {ClipId::Walk, "walk", 0.8f, true, Mood::Neutral,
+    return {ClipId::Walk,
+            "walk",
+            0.8f,
+            true,
+            Mood::Neutral,
             {Track(G::Root, {Body(0, 0, 0.98f), Body(0.2f, 0.035f, 1.02f), Body(0.4f, 0, 0.98f),
                              Body(0.6f, 0.035f, 1.02f), Body(0.8f, 0, 0.98f)}),
              Track(G::Spine, {R(0, -3, 5), R(0.4f, -3, -5), R(0.8f, -3, 5)}),
@@ -80,7 +106,11 @@ GuestClip Walk() {
 GuestClip Run() {
     constexpr float kStride = 48.0f;
     constexpr float kSwing = 55.0f;
-    return {ClipId::Run, "run", 0.5f, true, Mood::Joy,
+    return {ClipId::Run,
+            "run",
+            0.5f,
+            true,
+            Mood::Joy,
             {Track(G::Root, {Body(0, 0, 0.94f, {-10, 0, 0}), Body(0.125f, 0.08f, 1.05f, {-10, 0, 0}),
                              Body(0.25f, 0, 0.94f, {-10, 0, 0}), Body(0.375f, 0.08f, 1.05f, {-10, 0, 0}),
                              Body(0.5f, 0, 0.94f, {-10, 0, 0})}),
@@ -94,7 +124,11 @@ GuestClip Run() {
 }
 
 GuestClip Sit() {
-    return {ClipId::Sit, "sit", 2.0f, true, Mood::Neutral,
+    return {ClipId::Sit,
+            "sit",
+            2.0f,
+            true,
+            Mood::Neutral,
             Join({{Track(G::Root, {Body(0, -0.02f), Body(1.0f, -0.02f, 1.012f), Body(2.0f, -0.02f)}),
                    Track(G::Spine, {R(0, 4), R(1.0f, 6), R(2.0f, 4)}),
                    Track(G::Head, {R(0, 0, 0, 3), R(1.0f, 3, 0, -2), R(2.0f, 0, 0, 3)})},
@@ -105,20 +139,30 @@ GuestClip Sit() {
 
 // Crouch (anticipation), jump with arms flung past their mark (overshoot), land squashed.
 GuestClip Cheer() {
-    return {ClipId::Cheer, "cheer", 1.0f, true, Mood::Joy,
+    return {ClipId::Cheer,
+            "cheer",
+            1.0f,
+            true,
+            Mood::Joy,
             Join({{Track(G::Root, {Body(0, 0), Body(0.15f, -0.05f, 0.9f), Body(0.38f, 0.2f, 1.07f),
                                    Body(0.6f, 0.16f, 1.03f), Body(0.78f, 0, 0.92f), Body(1.0f, 0)}),
                    Track(G::Head, {R(0, 0), R(0.15f, -8), R(0.4f, 12), R(0.78f, 4), R(1.0f, 0)})},
-                  Both(Track(G::ArmLeft, {R(0, 0, 0, 110), R(0.15f, 0, 0, 95), R(0.38f, -5, 0, 142),
-                                          R(0.6f, -5, 0, 125), R(0.78f, 0, 0, 112), R(1.0f, 0, 0, 110)})),
+                  Both(Track(G::ArmLeft, {Stretch(R(0, 0, 0, 104), 1.1f), Stretch(R(0.15f, 0, 0, 88), 1.0f),
+                                          Stretch(R(0.38f, -5, 0, 124), 1.2f), Stretch(R(0.6f, -5, 0, 112), 1.15f),
+                                          Stretch(R(0.78f, 0, 0, 102), 1.1f), Stretch(R(1.0f, 0, 0, 104), 1.1f)})),
                   Both(Track(G::LegLeft, {R(0, 0), R(0.15f, 10, 0, 3), R(0.38f, -8, 0, 5), R(0.78f, 8), R(1.0f, 0)}))}),
             {{0.3f, "Jump"}, {0.78f, "Land"}}};
 }
 
 GuestClip Wave() {
-    return {ClipId::Wave, "wave", 1.2f, true, Mood::Joy,
-            {Track(G::ArmLeft, {R(0, 10, 0, 140), R(0.3f, 10, 0, 165), R(0.6f, 10, 0, 138), R(0.9f, 10, 0, 165),
-                                R(1.2f, 10, 0, 140)}),
+    return {ClipId::Wave,
+            "wave",
+            1.2f,
+            true,
+            Mood::Joy,
+            {Track(G::ArmLeft, {Stretch(R(0, 10, 0, 108), 1.12f), Stretch(R(0.3f, 10, 0, 132), 1.12f),
+                                Stretch(R(0.6f, 10, 0, 106), 1.12f), Stretch(R(0.9f, 10, 0, 132), 1.12f),
+                                Stretch(R(1.2f, 10, 0, 108), 1.12f)}),
              Track(G::ArmRight, {R(0, 0, 0, -5), R(1.2f, 0, 0, -5)}),
              Track(G::Spine, {R(0, 0, 0, -4), R(0.6f, 0, 0, -6), R(1.2f, 0, 0, -4)}),
              Track(G::Head, {R(0, 4, 0, 6), R(0.6f, 6, 0, 9), R(1.2f, 4, 0, 6)}),
@@ -127,11 +171,16 @@ GuestClip Wave() {
 }
 
 GuestClip Scared() {
-    return {ClipId::Scared, "scared", 0.6f, true, Mood::Scared,
+    return {ClipId::Scared,
+            "scared",
+            0.6f,
+            true,
+            Mood::Scared,
             Join({{Track(G::Root, {Body(0, -0.03f, 0.95f, {}, -0.01f), Body(0.15f, -0.03f, 0.95f, {}, 0.01f),
                                    Body(0.3f, -0.03f, 0.95f, {}, -0.01f), Body(0.45f, -0.03f, 0.95f, {}, 0.01f),
                                    Body(0.6f, -0.03f, 0.95f, {}, -0.01f)}),
-                   Track(G::Spine, {R(0, 8), R(0.6f, 8)}), Track(G::Head, {R(0, -6, 0, 3), R(0.3f, -6, 0, -3), R(0.6f, -6, 0, 3)})},
+                   Track(G::Spine, {R(0, 8), R(0.6f, 8)}),
+                   Track(G::Head, {R(0, -6, 0, 3), R(0.3f, -6, 0, -3), R(0.6f, -6, 0, 3)})},
                   Both(Track(G::ArmLeft, {R(0, 75, 0, 8), R(0.15f, 80, 0, 10), R(0.3f, 75, 0, 8), R(0.45f, 80, 0, 10),
                                           R(0.6f, 75, 0, 8)})),
                   Both(Track(G::LegLeft, {R(0, 6, 0, 4), R(0.6f, 6, 0, 4)}))}),
@@ -139,7 +188,11 @@ GuestClip Scared() {
 }
 
 GuestClip Sad() {
-    return {ClipId::Sad, "sad", 2.4f, true, Mood::Sad,
+    return {ClipId::Sad,
+            "sad",
+            2.4f,
+            true,
+            Mood::Sad,
             Join({{Track(G::Root, {Body(0, 0, 0.98f), Body(1.2f, 0, 0.97f), Body(2.4f, 0, 0.98f)}),
                    Track(G::Spine, {R(0, -8), R(1.2f, -10), R(2.4f, -8)}),
                    Track(G::Head, {R(0, -16, 0, 4), R(1.2f, -19, 0, -4), R(2.4f, -16, 0, 4)})},
@@ -148,9 +201,13 @@ GuestClip Sad() {
 }
 
 GuestClip Angry() {
-    return {ClipId::Angry, "angry", 0.8f, true, Mood::Angry,
-            Join({{Track(G::Root, {Body(0, 0, 0.96f), Body(0.2f, 0.03f, 1.02f), Body(0.4f, 0, 0.94f),
-                                   Body(0.8f, 0, 0.96f)}),
+    return {ClipId::Angry,
+            "angry",
+            0.8f,
+            true,
+            Mood::Angry,
+            Join({{Track(G::Root,
+                         {Body(0, 0, 0.96f), Body(0.2f, 0.03f, 1.02f), Body(0.4f, 0, 0.94f), Body(0.8f, 0, 0.96f)}),
                    Track(G::Spine, {R(0, -8), R(0.4f, -10), R(0.8f, -8)}),
                    Track(G::Head, {R(0, -4, -7), R(0.2f, -4, 7), R(0.4f, -4, -7), R(0.6f, -4, 7), R(0.8f, -4, -7)}),
                    Track(G::LegLeft, {R(0, 0), R(0.2f, 30), R(0.4f, 0), R(0.8f, 0)})},
@@ -159,17 +216,26 @@ GuestClip Angry() {
 }
 
 GuestClip Sick() {
-    return {ClipId::Sick, "sick", 2.0f, true, Mood::Sick,
+    return {ClipId::Sick,
+            "sick",
+            2.0f,
+            true,
+            Mood::Sick,
             {Track(G::Spine, {R(0, -6, 0, 6), R(1.0f, -8, 0, -6), R(2.0f, -6, 0, 6)}),
              Track(G::Head, {R(0, -12, 0, -8), R(1.0f, -14, 0, 8), R(2.0f, -12, 0, -8)}),
              Track(G::ArmLeft, {R(0, 45, 0, -28), R(1.0f, 48, 0, -30), R(2.0f, 45, 0, -28)}),
              Track(G::ArmRight, {R(0, 50, 0, 22), R(1.0f, 47, 0, 20), R(2.0f, 50, 0, 22)}),
-             Track(G::Root, {Body(0, 0, 0.97f, {}, -0.02f), Body(1.0f, 0, 0.96f, {}, 0.02f), Body(2.0f, 0, 0.97f, {}, -0.02f)})},
+             Track(G::Root,
+                   {Body(0, 0, 0.97f, {}, -0.02f), Body(1.0f, 0, 0.96f, {}, 0.02f), Body(2.0f, 0, 0.97f, {}, -0.02f)})},
             {}};
 }
 
 GuestClip Bored() {
-    return {ClipId::Bored, "bored", 3.0f, true, Mood::Bored,
+    return {ClipId::Bored,
+            "bored",
+            3.0f,
+            true,
+            Mood::Bored,
             Join({{Track(G::Root, {Body(0, 0, 1, {0, 0, 2}, 0.03f), Body(1.5f, 0, 0.98f, {0, 0, -2}, -0.03f),
                                    Body(3.0f, 0, 1, {0, 0, 2}, 0.03f)}),
                    Track(G::Head, {R(0, -4, 0, 9), R(1.5f, -6, 0, -9), R(3.0f, -4, 0, 9)})},
@@ -179,7 +245,11 @@ GuestClip Bored() {
 
 // Reaches down and forward (anticipation: a small rise first), grabs, and comes back up holding it.
 GuestClip PickUp() {
-    return {ClipId::PickUp, "pick up", 1.0f, false, Mood::Joy,
+    return {ClipId::PickUp,
+            "pick up",
+            1.0f,
+            false,
+            Mood::Joy,
             Join({{Track(G::Root, {Body(0, 0), Body(0.12f, 0.02f, 1.03f), Body(0.4f, -0.06f, 0.95f), Body(0.7f, 0.02f),
                                    Body(1.0f, 0)}),
                    Track(G::Spine, {R(0, 0), R(0.12f, 6), R(0.42f, -32), R(0.75f, 4), R(1.0f, 0)}),
@@ -191,7 +261,11 @@ GuestClip PickUp() {
 }
 
 GuestClip Hold() {
-    return {ClipId::Hold, "hold", 1.6f, true, Mood::Joy,
+    return {ClipId::Hold,
+            "hold",
+            1.6f,
+            true,
+            Mood::Joy,
             {Track(G::ArmLeft, {R(0, 62, 0, 18), R(0.8f, 66, 0, 20), R(1.6f, 62, 0, 18)}),
              Track(G::ArmRight, {R(0, 0, 0, -25), R(0.8f, 3, 0, -28), R(1.6f, 0, 0, -25)}),
              Track(G::Head, {R(0, 8, 0, 4), R(0.8f, 10, 0, -3), R(1.6f, 8, 0, 4)}),
@@ -200,18 +274,27 @@ GuestClip Hold() {
 }
 
 GuestClip Hit() {
-    return {ClipId::Hit, "hit", 0.55f, false, Mood::Scared,
-            Join({{Track(G::Root, {Body(0, 0), Body(0.06f, -0.04f, 0.88f, {8, 0, 0}), Body(0.2f, 0.01f, 1.04f, {-3, 0, 0}),
-                                   Body(0.55f, 0)}),
-                   Track(G::Spine, {R(0, 0), R(0.06f, 16), R(0.22f, -5), R(0.55f, 0)}),
-                   Track(G::Head, {R(0, 0), R(0.06f, 22, 0, 8), R(0.22f, -6), R(0.55f, 0)})},
-                  Both(Track(G::ArmLeft, {R(0, 0, 0, 4), R(0.06f, -20, 0, 70), R(0.25f, 0, 0, 20), R(0.55f, 0, 0, 4)}))}),
-            {{0.05f, "Impact"}}};
+    return {
+        ClipId::Hit,
+        "hit",
+        0.55f,
+        false,
+        Mood::Scared,
+        Join({{Track(G::Root, {Body(0, 0), Body(0.06f, -0.04f, 0.88f, {8, 0, 0}), Body(0.2f, 0.01f, 1.04f, {-3, 0, 0}),
+                               Body(0.55f, 0)}),
+               Track(G::Spine, {R(0, 0), R(0.06f, 16), R(0.22f, -5), R(0.55f, 0)}),
+               Track(G::Head, {R(0, 0), R(0.06f, 22, 0, 8), R(0.22f, -6), R(0.55f, 0)})},
+              Both(Track(G::ArmLeft, {R(0, 0, 0, 4), R(0.06f, -20, 0, 70), R(0.25f, 0, 0, 20), R(0.55f, 0, 0, 4)}))}),
+        {{0.05f, "Impact"}}};
 }
 
 // Topples backwards about the feet with a small lean forward first and a bounce on landing.
 GuestClip Fall() {
-    return {ClipId::Fall, "fall", 1.1f, false, Mood::Scared,
+    return {ClipId::Fall,
+            "fall",
+            1.1f,
+            false,
+            Mood::Scared,
             Join({{Track(G::Root, {Body(0, 0), Body(0.12f, 0, 0.96f, {-6, 0, 0}), Body(0.55f, 0, 1, {88, 0, 0}),
                                    Body(0.7f, 0.06f, 1, {78, 0, 0}), Body(0.85f, 0, 0.95f, {90, 0, 0}),
                                    Body(1.1f, 0, 1, {88, 0, 0})}),
@@ -222,7 +305,11 @@ GuestClip Fall() {
 }
 
 GuestClip Slide() {
-    return {ClipId::Slide, "slide", 0.8f, true, Mood::Joy,
+    return {ClipId::Slide,
+            "slide",
+            0.8f,
+            true,
+            Mood::Joy,
             Join({{Track(G::Root, {Body(0, -0.06f, 1, {-8, 0, 0}), Body(0.4f, -0.05f, 1, {-8, 0, 3}),
                                    Body(0.8f, -0.06f, 1, {-8, 0, 0})}),
                    Track(G::Spine, {R(0, 22), R(0.4f, 25), R(0.8f, 22)}),
@@ -233,12 +320,16 @@ GuestClip Slide() {
 }
 
 GuestClip Swim() {
-    return {ClipId::Swim, "swim", 1.2f, true, Mood::Joy,
+    return {ClipId::Swim,
+            "swim",
+            1.2f,
+            true,
+            Mood::Joy,
             {Track(G::Root, {Body(0, -0.4f, 1, {-70, 0, 6}), Body(0.6f, -0.38f, 1, {-70, 0, -6}),
                              Body(1.2f, -0.4f, 1, {-70, 0, 6})}),
              Track(G::Head, {R(0, 50, 8), R(0.6f, 50, -8), R(1.2f, 50, 8)}),
-             Track(G::ArmLeft, {R(0, 0, 0, 20), R(0.3f, 90, 0, 20), R(0.6f, 180, 0, 20), R(0.9f, 270, 0, 20),
-                                R(1.2f, 360, 0, 20)}),
+             Track(G::ArmLeft,
+                   {R(0, 0, 0, 20), R(0.3f, 90, 0, 20), R(0.6f, 180, 0, 20), R(0.9f, 270, 0, 20), R(1.2f, 360, 0, 20)}),
              Track(G::ArmRight, {R(0, 180, 0, -20), R(0.3f, 270, 0, -20), R(0.6f, 360, 0, -20), R(0.9f, 450, 0, -20),
                                  R(1.2f, 540, 0, -20)}),
              Track(G::LegLeft, {R(0, 15), R(0.15f, -15), R(0.3f, 15), R(0.45f, -15), R(0.6f, 15), R(0.75f, -15),
@@ -249,8 +340,13 @@ GuestClip Swim() {
 }
 
 GuestClip Climb() {
-    return {ClipId::Climb, "climb", 1.0f, true, Mood::Neutral,
-            {Track(G::Root, {Body(0, 0), Body(0.25f, 0.05f, 1.03f), Body(0.5f, 0), Body(0.75f, 0.05f, 1.03f), Body(1.0f, 0)}),
+    return {ClipId::Climb,
+            "climb",
+            1.0f,
+            true,
+            Mood::Neutral,
+            {Track(G::Root,
+                   {Body(0, 0), Body(0.25f, 0.05f, 1.03f), Body(0.5f, 0), Body(0.75f, 0.05f, 1.03f), Body(1.0f, 0)}),
              Track(G::Head, {R(0, 18), R(1.0f, 18)}),
              Track(G::ArmLeft, {R(0, 165, 0, 10), R(0.5f, 120, 0, 14), R(1.0f, 165, 0, 10)}),
              Track(G::ArmRight, {R(0, 120, 0, -14), R(0.5f, 165, 0, -10), R(1.0f, 120, 0, -14)}),
@@ -260,8 +356,8 @@ GuestClip Climb() {
 }
 
 std::array<GuestClip, kClipCount> MakeClips() {
-    return {Idle(), Walk(), Run(), Sit(), Cheer(), Wave(), Scared(), Sad(), Angry(), Sick(), Bored(), PickUp(), Hold(),
-            Hit(), Fall(), Slide(), Swim(), Climb()};
+    return {Idle(), Walk(),  Run(),    Sit(),  Cheer(), Wave(), Scared(), Sad(),  Angry(),
+            Sick(), Bored(), PickUp(), Hold(), Hit(),   Fall(), Slide(),  Swim(), Climb()};
 }
 
 float WrapTime(const GuestClip& clip, float time) {
@@ -318,7 +414,9 @@ const std::array<GuestClip, kClipCount>& GuestClips() {
     return clips;
 }
 
-const GuestClip& GuestClipOf(ClipId id) { return GuestClips()[static_cast<std::size_t>(id)]; }
+const GuestClip& GuestClipOf(ClipId id) {
+    return GuestClips()[static_cast<std::size_t>(id)];
+}
 
 const GuestClip* FindGuestClip(std::string_view name) {
     for (const GuestClip& clip : GuestClips()) {
@@ -374,8 +472,8 @@ glm::mat4 JointTransform(const std::array<SkeletonJoint, kGuestJointCount>& skel
     auto j = static_cast<std::size_t>(joint);
     const SkeletonJoint& info = skeleton[j];
     glm::vec3 parentPivot = info.parent >= 0 ? skeleton[static_cast<std::size_t>(info.parent)].pivot : glm::vec3(0.0f);
-    glm::mat4 parent = info.parent >= 0 ? JointTransform(skeleton, pose, static_cast<GuestJoint>(info.parent))
-                                        : glm::mat4(1.0f);
+    glm::mat4 parent =
+        info.parent >= 0 ? JointTransform(skeleton, pose, static_cast<GuestJoint>(info.parent)) : glm::mat4(1.0f);
     const JointPose& p = pose[j];
     return parent * glm::translate(glm::mat4(1.0f), info.pivot - parentPivot + p.offset) * glm::mat4_cast(p.rotation) *
            glm::scale(glm::mat4(1.0f), p.scale);

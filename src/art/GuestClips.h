@@ -21,14 +21,31 @@
 namespace art {
 
 enum class ClipId {
-    Idle, Walk, Run, Sit, Cheer, Wave, Scared, Sad, Angry, Sick, Bored, PickUp, Hold, Hit, Fall, Slide, Swim, Climb
+    Idle,
+    Walk,
+    Run,
+    Sit,
+    Cheer,
+    Wave,
+    Scared,
+    Sad,
+    Angry,
+    Sick,
+    Bored,
+    PickUp,
+    Hold,
+    Hit,
+    Fall,
+    Slide,
+    Swim,
+    Climb
 };
 inline constexpr int kClipCount = 18;
 
 struct JointKey {
-    float time = 0.0f;             // seconds
-    glm::vec3 rotation{0.0f};      // Euler degrees
-    glm::vec3 offset{0.0f};        // metres, in the parent's frame
+    float time = 0.0f;         // seconds
+    glm::vec3 rotation{0.0f};  // Euler degrees
+    glm::vec3 offset{0.0f};    // metres, in the parent's frame
     glm::vec3 scale{1.0f};
 };
 

@@ -35,15 +35,17 @@ PreviewCanvas::PreviewCanvas(int width, int height, const LightPreset& light)
     SetCamera({});
 }
 
-void PreviewCanvas::SetCamera(const PreviewCamera& camera) { SetCamera(camera, {0, 0, _width, _height}); }
+void PreviewCanvas::SetCamera(const PreviewCamera& camera) {
+    SetCamera(camera, {0, 0, _width, _height});
+}
 
 void PreviewCanvas::SetCamera(const PreviewCamera& camera, glm::ivec4 viewport) {
     _camera = camera;
     _viewport = viewport * kSupersample;
     // Left-handed world (+Z forward): look along +Z and keep +X to the right of the picture.
     glm::mat4 view = glm::lookAtLH(camera.position, camera.target, glm::vec3(0, 1, 0));
-    glm::mat4 projection =
-        glm::perspectiveLH_NO(glm::radians(camera.verticalFovDegrees), float(viewport.z) / float(viewport.w), 0.1f, 400.0f);
+    glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(camera.verticalFovDegrees),
+                                                 float(viewport.z) / float(viewport.w), 0.1f, 400.0f);
     _viewProjection = projection * view;
 }
 
