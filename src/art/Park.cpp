@@ -399,8 +399,8 @@ void Stall(MeshBuilder& b) {
              [=](float u, float v) {
                  float x = glm::mix(-kHalfWidth - 0.3f, kHalfWidth + 0.3f, u);
                  float scallop = std::abs(std::sin(u * kScallops * glm::pi<float>()));
-                 float y = kPoleHeight + 0.5f - v * (0.35f + 0.25f * scallop);
-                 float z = -0.3f - 0.5f * (1.0f - v) - 0.1f * std::sin(u * glm::pi<float>());
+                 float y = kPoleHeight + 0.35f - v * (0.22f + 0.14f * scallop);
+                 float z = -0.3f - 0.25f * (1.0f - v) - 0.06f * std::sin(u * glm::pi<float>());
                  return glm::vec3(x, y, z);
              },
          .colourAt = [=](float u, float) { return int(u * kStripes) % 2 == 0 ? Palette::Candy.red : Palette::Cream; },
