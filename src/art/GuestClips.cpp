@@ -155,22 +155,19 @@ GuestClip Cheer() {
 }
 
 GuestClip Wave() {
-    return {
-        ClipId::Wave, "wave", 1.2f, true, Mood::Joy,
-<<<<<<< HEAD
+    return {ClipId::Wave,
+            "wave",
+            1.2f,
+            true,
+            Mood::Joy,
             {Track(G::ArmLeft, {Stretch(R(0, 10, 0, 108), 1.12f), Stretch(R(0.3f, 10, 0, 132), 1.12f),
                                 Stretch(R(0.6f, 10, 0, 106), 1.12f), Stretch(R(0.9f, 10, 0, 132), 1.12f),
                                 Stretch(R(1.2f, 10, 0, 108), 1.12f)}),
-=======
-            {Track(G::ArmLeft, {R(0, 10, 0, 140), R(0.3f, 10, 0, 165), R(0.6f, 10, 0, 138), R(0.9f, 10, 0, 165),
-                                R(1.2f, 10, 0, 140)}),
->>>>>>> main
              Track(G::ArmRight, {R(0, 0, 0, -5), R(1.2f, 0, 0, -5)}),
              Track(G::Spine, {R(0, 0, 0, -4), R(0.6f, 0, 0, -6), R(1.2f, 0, 0, -4)}),
              Track(G::Head, {R(0, 4, 0, 6), R(0.6f, 6, 0, 9), R(1.2f, 4, 0, 6)}),
              Track(G::Root, {Body(0, 0), Body(0.3f, 0.015f), Body(0.6f, 0), Body(0.9f, 0.015f), Body(1.2f, 0)})},
-        {}
-    };
+            {}};
 }
 
 GuestClip Scared() {
