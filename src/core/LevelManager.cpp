@@ -150,7 +150,7 @@ void LevelManager::OnTemplateLoaded(const jv::Template* loaded, int32_t levelInd
     RequestInterstitialWhenOnline();
 }
 
-// Keeps the loaded template, and one inactive copy of it for the session's view of the mini-game.
+// Keeps the loaded template, and one inactive copy of it for the level view's mini-game.
 MiniGameManager* LevelManager::StoreLoadedTemplate(const jv::Template& loaded) {
     if (jv::Object* previous = _loadedTemplateObject.Get()) {
         previous->Destroy();

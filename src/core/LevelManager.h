@@ -1,12 +1,12 @@
 #pragma once
 // Turns the level order into the ordered level list and plays its levels one after another: it loads a
-// level's mini-game template, makes the level's session, hands the template to the lifecycle runner
+// level's mini-game template, makes the level's record, hands the template to the lifecycle runner
 // (LevelDataLoaded) and relays the runner's start and finish as the level events the rest of the game
 // listens to. It also reports level starts and ends to the SDK's level tracking and asks for the
 // interstitial after each level load.
 //
 // Class-wide events, handlers in subscription order:
-// - LevelDataLoaded(restarted): a level's template has loaded and its session exists.
+// - LevelDataLoaded(restarted): a level's template has loaded and its level record exists.
 // - LevelSessionStarted(): the mini-game has finished activating.
 // - LevelSessionCompleted(payload): the finished mini-game has been disposed.
 // - LevelRestarted(): a restart.
@@ -141,7 +141,7 @@ private:
     DelayId _loadHandle = 0;
     DelayId _connectionWait = 0;
     jv::Template _loadedTemplate;
-    jv::Ref<jv::Object> _loadedTemplateObject;  // the inactive copy the session's prefab lives on
+    jv::Ref<jv::Object> _loadedTemplateObject;  // the inactive copy the level view's mini-game lives on
 };
 
 }  // namespace MiniGameSystem

@@ -1,5 +1,5 @@
 #pragma once
-// Counts the completed level sessions from the configured level on (GameConfig::ShowRateUsAfterLevel,
+// Counts the completed levels from the configured level on (GameConfig::ShowRateUsAfterLevel,
 // counting levels from 1) and opens the rate-us overlay at the first counted completion and every
 // RateUsShowInEachXCall-th after it. The count is saved under "__RATEUSIOSATTEMPTCOUNT__".
 

@@ -94,7 +94,7 @@ TEST_F(LevelFlowTest, ARestartAtAnyStepLeavesNothingBehind) {
         }
         GamePanelEvents::RestartLevelClicked.Raise();
         Frames(2);
-        EXPECT_EQ(scene->FindAll<MiniGameManager>(true).size(), 2u);  // the running one and the session's copy
+        EXPECT_EQ(scene->FindAll<MiniGameManager>(true).size(), 2u);  // the running one and the level view's copy
         ASSERT_NE(OpenMicro(), nullptr);                              // the restarted level's own front micro game
         EXPECT_EQ(micro->OpenMicroGames().size(), 1u);
         EXPECT_EQ(GameTiming::Current().TimeScale(), 1.0f);
