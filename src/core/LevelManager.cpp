@@ -167,23 +167,23 @@ MiniGameManager* LevelManager::StoreLoadedTemplate(const jv::Template& loaded) {
 }
 
 PrivateSessionData LevelManager::MakeSession(int32_t levelIndex, MiniGameManager* component) const {
-    PrivateSessionData session;
-    session.minigameManagerPrefab = component;
-    session.currentLevelIndex = levelIndex;
-    session.miniGameLevelIndex = _currentLevelData.MiniGameLevel();
-    session.currentLevelId = _currentLevelData.LevelID();
-    session.miniGameType = _currentLevelData.MiniGameType();
-    session.score = GameDataManager::Score();
-    session.secondaryScore = GameDataManager::SecondaryScore();
-    session.gameType = GameLabelOf(session.currentLevelId);
-    session.isPrimaryMoneyBubbledLevel = GameConfig::CanGameShowPrimaryMoneyBubble(session.gameType);
-    session.isSecondaryMoneyBubbledLevel = GameConfig::CanGameShowSecondaryMoneyBubble(session.gameType);
-    session.isKeyUsingLevel = GameConfig::CanGameShowCollectableKeys(session.gameType);
-    session.gameDescription = GameConfig::GetMiniGameDescription(session.gameType);
+    PrivateSessionData record;
+    record.minigameManagerPrefab = component;
+    record.currentLevelIndex = levelIndex;
+    record.miniGameLevelIndex = _currentLevelData.MiniGameLevel();
+    record.currentLevelId = _currentLevelData.LevelID();
+    record.miniGameType = _currentLevelData.MiniGameType();
+    record.score = GameDataManager::Score();
+    record.secondaryScore = GameDataManager::SecondaryScore();
+    record.gameType = GameLabelOf(record.currentLevelId);
+    record.isPrimaryMoneyBubbledLevel = GameConfig::CanGameShowPrimaryMoneyBubble(record.gameType);
+    record.isSecondaryMoneyBubbledLevel = GameConfig::CanGameShowSecondaryMoneyBubble(record.gameType);
+    record.isKeyUsingLevel = GameConfig::CanGameShowCollectableKeys(record.gameType);
+    record.gameDescription = GameConfig::GetMiniGameDescription(record.gameType);
     const GameDataClass* data = GameDataManager::GameData();
-    const std::string firstPlayKey = kFirstPlayKeyPrefix + session.gameType;
-    session.hasPlayedThisMiniGameBefore = data && data->Store().GetInt(firstPlayKey, 0) > 0;
-    return session;
+    const std::string firstPlayKey = kFirstPlayKeyPrefix + record.gameType;
+    record.hasPlayedThisMiniGameBefore = data && data->Store().GetInt(firstPlayKey, 0) > 0;
+    return record;
 }
 
 void LevelManager::RequestInterstitialWhenOnline() {

@@ -54,12 +54,12 @@ void MiniGameSystemManager::Initialize(const MiniGamesPrefabList& list) {
 
 void MiniGameSystemManager::OnLevelDataLoaded(bool) {
     // The restart flag is not passed on: activation and every open check run with restarted = false.
-    const SessionData& session = LevelManager::Session();
+    const SessionData& record = LevelManager::Session();
     const MiniGameSystem::LevelManager* levels = GameManager::LevelManager();
     if (!levels) {
         return;
     }
-    StartMiniGame(session.MiniGameType(), session.MiniGameLevelIndex(), levels->LoadedTemplate(), false);
+    StartMiniGame(record.MiniGameType(), record.MiniGameLevelIndex(), levels->LoadedTemplate(), false);
 }
 
 void MiniGameSystemManager::StartMiniGame(MiniGameTypes, int32_t miniGameLevel, const jv::Template& miniGameTemplate,

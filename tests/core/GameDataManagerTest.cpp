@@ -28,7 +28,7 @@ protected:
     void StartLevel(int32_t index) {
         PrivateSessionData level;
         level.currentLevelIndex = index;
-        LevelManagerTestAccess::SetSession(*levels, level);
+        LevelManagerTestAccess::SetLevel(*levels, level);
         LevelManager::LevelSessionStarted.Raise();
     }
 
@@ -43,7 +43,7 @@ protected:
 
 }  // namespace
 
-TEST_F(GameDataManagerTest, SessionGainsCommitAtCompletionAndARestartDropsThem) {
+TEST_F(GameDataManagerTest, LevelGainsCommitAtCompletionAndARestartDropsThem) {
     StartLevel(4);
     LevelManager::Scored.Raise(30, {});
     LevelManager::SecondaryScored.Raise(5, {});

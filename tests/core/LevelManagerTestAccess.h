@@ -10,8 +10,8 @@ struct LevelManagerTestAccess {
         LevelManager::_instance = &levels;
         levels._levels.assign(static_cast<size_t>(levelCount), LevelData{});
     }
-    static void SetSession(LevelManager& levels, PrivateSessionData session) {
-        levels._currentSession = std::move(session);
+    static void SetLevel(LevelManager& levels, PrivateSessionData level) {
+        levels._currentSession = std::move(level);
         levels._hasSession = true;
     }
 };
