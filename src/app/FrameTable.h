@@ -1,0 +1,27 @@
+#pragma once
+// The loop's table: which part of the game runs in which phase of a frame (engine/app/Engine.h gives the
+// order of the phases). This is the one place where the engine's parts, the SDK and the game meet the loop.
+
+namespace jv {
+class Scene;
+class PreferenceStore;
+class AudioMixer;
+class AudioDevice;
+class Display;
+class Renderer;
+}  // namespace jv
+
+namespace app {
+
+struct FrameContext {
+    jv::Scene* scene = nullptr;
+    jv::PreferenceStore* preferences = nullptr;
+    jv::AudioDevice* audio = nullptr;
+    jv::Display* display = nullptr;
+    jv::Renderer* renderer = nullptr;
+};
+
+// Registers every phase's work; the context must outlive the loop.
+void RegisterFrameWork(const FrameContext& context);
+
+}  // namespace app
