@@ -16,7 +16,8 @@ function(jv_test name)
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     jv_target_defaults(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    # The test presets give every test an offscreen video driver and a dummy audio driver.
 endfunction()
 
 function(jv_target_defaults target)

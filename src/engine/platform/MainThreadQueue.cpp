@@ -20,6 +20,11 @@ void RunGuarded(const MainThreadQueue::Task& task) {
 
 }  // namespace
 
+MainThreadQueue& MainThreadQueue::Main() {
+    static MainThreadQueue queue;
+    return queue;
+}
+
 void MainThreadQueue::Post(Task task, Ticket startedAt) {
     std::lock_guard lock(_mutex);
     _entries.push_back({std::move(task), startedAt});

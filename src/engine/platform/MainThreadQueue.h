@@ -20,6 +20,9 @@ public:
     using Ticket = std::uint64_t;
     using Task = std::function<void()>;
 
+    // The process's queue, which the frame loop drains at the start of each frame.
+    static MainThreadQueue& Main();
+
     // The ticket for work that starts now; pass it to Post when the work completes.
     Ticket Now() const { return _drainsBegun.load(std::memory_order_acquire); }
 

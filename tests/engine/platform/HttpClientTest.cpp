@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/platform/TinyHttpServer.h"
+#include "engine/platform/TinyTlsServer.h"
 
 namespace jv {
 namespace {
@@ -104,6 +105,15 @@ TEST(HttpClient, RefusedConnectionAndBadAddressesFail) {
         ASSERT_TRUE(result.has_value()) << url;
         EXPECT_EQ(result->error, HttpError::InvalidAddress) << url;
     }
+}
+
+TEST(HttpClient, HttpsRefusesAnUntrustedCertificate) {
+    test::TinyTlsServer server;
+    Loop loop;
+    auto result = Fetch(loop, server.Url());
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->error, HttpError::Certificate) << result->message;
+    EXPECT_TRUE(result->body.empty());
 }
 
 // A transport that answers only when the test lets it, to hold a request in flight.

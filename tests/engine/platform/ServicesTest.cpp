@@ -86,20 +86,21 @@ TEST(Reachability, LocalServicesAreOnlineWithoutProbing) {
 }
 
 TEST(Reachability, RemoteServicesAreProbedOffTheMainThread) {
+    // Shared with the probe, which may still be running on its own thread when the test ends.
     struct Seen {
         std::mutex mutex;
         std::set<std::string> hosts;
         std::thread::id thread;
+        std::atomic<bool> routed{false};
     };
     auto seen = std::make_shared<Seen>();
-    std::atomic<bool> routed{false};
     Reachability reachability(
         {.addresses = {"https://a.example.com/", "http://127.0.0.1/", "b.example.com"}, .recheck = 0ms},
-        [seen, &routed](const std::string& host) {
+        [seen](const std::string& host) {
             std::lock_guard lock(seen->mutex);
             seen->hosts.insert(host);
             seen->thread = std::this_thread::get_id();
-            return routed.load();
+            return seen->routed.load();
         });
     auto waitFor = [&](bool expected) {
         for (int i = 0; i < 500 && reachability.IsOnline() != expected; ++i) {
@@ -108,7 +109,7 @@ TEST(Reachability, RemoteServicesAreProbedOffTheMainThread) {
         return reachability.IsOnline() == expected;
     };
     EXPECT_TRUE(waitFor(false));
-    routed = true;
+    seen->routed = true;
     EXPECT_TRUE(waitFor(true));
     std::lock_guard lock(seen->mutex);
     EXPECT_EQ(seen->hosts, (std::set<std::string>{"a.example.com", "b.example.com"}));
