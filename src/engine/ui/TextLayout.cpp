@@ -149,8 +149,9 @@ struct LineRange {
     std::size_t end = 0;
 };
 
+// `brokeWord` is set when a word wider than the line had to break between letters.
 std::vector<LineRange> BreakLines(const std::vector<StyledChar>& chars, const std::vector<Shaped>& shaped,
-                                  float maxWidth, bool wrap) {
+                                  float maxWidth, bool wrap, bool& brokeWord) {
     std::vector<LineRange> lines;
     std::size_t begin = 0;
     std::size_t lastSpace = std::string::npos;
@@ -166,6 +167,7 @@ std::vector<LineRange> BreakLines(const std::vector<StyledChar>& chars, const st
         }
         if (wrap && code != U' ' && i > begin && x + shaped[i].advance > maxWidth + 0.01f) {
             const bool atSpace = lastSpace != std::string::npos && lastSpace >= begin;
+            brokeWord = brokeWord || !atSpace;
             lines.push_back({begin, atSpace ? lastSpace : i});
             begin = atSpace ? lastSpace + 1 : i;
             lastSpace = std::string::npos;
@@ -218,7 +220,8 @@ LineMetrics Measure(const std::vector<StyledChar>& chars, const std::vector<Shap
 TextLayoutResult LayoutAt(const std::vector<StyledChar>& chars, Font& font, const TextLayoutSettings& settings,
                           const UiRect& rect, float size, bool wrap) {
     const std::vector<Shaped> shaped = Shape(chars, font, size, settings.tracking);
-    const std::vector<LineRange> ranges = BreakLines(chars, shaped, rect.Width(), wrap);
+    bool brokeWord = false;
+    const std::vector<LineRange> ranges = BreakLines(chars, shaped, rect.Width(), wrap, brokeWord);
     TextLayoutResult result;
     result.fontSize = size;
     std::vector<LineMetrics> metrics;
@@ -264,10 +267,8 @@ TextLayoutResult LayoutAt(const std::vector<StyledChar>& chars, Font& font, cons
     }
     const float slack = 0.5f;
     result.fits = result.size.y <= rect.Height() + slack && (wrap || result.size.x <= rect.Width() + slack);
-    if (wrap) {
-        // A single word wider than the line breaks between letters and so "fits"; best fit should shrink it.
-        result.fits = result.fits && result.size.x <= rect.Width() + slack;
-    }
+    // A word broken between letters does not count as fitting: best fit shrinks it instead.
+    result.fits = result.fits && !brokeWord;
     return result;
 }
 
