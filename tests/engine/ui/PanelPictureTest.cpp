@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <imgui.h>
+
 #include "OffscreenGl.h"
 #include "engine/base/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/DebugGui.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -141,6 +144,37 @@ TEST(PanelPicture, SamplePanelRendersOffscreen) {
     EXPECT_GT(gear.b, 200);
     scene.Clear();
     Screen::SetWindowSize({1080, 1920});
+}
+
+}  // namespace
+}  // namespace jv
+
+namespace jv {
+namespace {
+
+TEST(DebugGuiDrawing, PanelsDrawOffscreenAndRunHeadless) {
+    // Headless first: the frame runs and finishes with no context.
+    DebugGui::BeginFrame({540, 960}, 1.0f / 60.0f);
+    ImGui::Begin("Stats");
+    ImGui::Text("frame %d", 1);
+    ImGui::End();
+    DebugGui::EndFrame();
+    DebugGui::Shutdown();
+
+    OffscreenGl gl(kWindow);
+    ASSERT_TRUE(gl.Ok());
+    gl.Clear({0, 0, 0, 1});
+    DebugGui::BeginFrame(kWindow, 1.0f / 60.0f);
+    ImGui::SetNextWindowPos(ImVec2(10, 10));
+    ImGui::SetNextWindowSize(ImVec2(200, 100));
+    ImGui::Begin("Stats");
+    ImGui::Text("frame %d", 2);
+    ImGui::End();
+    DebugGui::EndFrame();
+    const std::vector<std::uint8_t> pixels = gl.Read();
+    const std::size_t inside = (static_cast<std::size_t>(60) * kWindow.x + 100) * 4;
+    EXPECT_GT(pixels[inside] + pixels[inside + 1] + pixels[inside + 2], 0) << "the panel covers the black";
+    DebugGui::Shutdown();
 }
 
 }  // namespace
