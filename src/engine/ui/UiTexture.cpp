@@ -3,7 +3,14 @@
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
 
+#include "engine/render/RenderTexture.h"
+
 namespace jv {
+
+std::shared_ptr<UiTexture> UiTexture::FromRenderTexture(std::shared_ptr<RenderTexture> texture) {
+    const glm::ivec2 size = texture ? texture->Size() : glm::ivec2(0);
+    return std::make_shared<UiTexture>(size, [texture] { return texture ? texture->TextureName() : 0u; });
+}
 
 UiTexture::UiTexture(glm::ivec2 size, UiTextureFormat format, std::vector<std::uint8_t> pixels, bool mipmaps)
     : _size(size), _format(format), _pixels(std::move(pixels)), _mipmaps(mipmaps) {}

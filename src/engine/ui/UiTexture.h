@@ -13,6 +13,8 @@
 
 namespace jv {
 
+class RenderTexture;
+
 enum class UiTextureFormat : std::uint8_t { Rgba8, R8 };
 
 class UiTexture {
@@ -21,6 +23,8 @@ public:
     UiTexture(glm::ivec2 size, UiTextureFormat format, std::vector<std::uint8_t> pixels, bool mipmaps = false);
     // A texture owned elsewhere; `name` returns its GL name (0 while it has none).
     UiTexture(glm::ivec2 size, std::function<unsigned()> name);
+    // A render texture shown as it is drawn (its size read when drawn).
+    static std::shared_ptr<UiTexture> FromRenderTexture(std::shared_ptr<RenderTexture> texture);
     ~UiTexture();
     UiTexture(const UiTexture&) = delete;
     UiTexture& operator=(const UiTexture&) = delete;

@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "OffscreenGl.h"
 #include "engine/base/Screen.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTexture.h"
 
 namespace jv {
 namespace {
@@ -67,7 +70,7 @@ void AddPill(Object& canvas, vec2 position, std::string icon, std::string amount
 }
 
 void AddProgress(Object& canvas) {
-    Object& track = CreateElement(canvas, "Progress", Top({0, -176}, {464, 52}));
+    Object& track = CreateElement(canvas, "Progress", Top({-50, -176}, {420, 52}));
     track.Add<Panel>(PanelLook{.top = Rgb(0x3A2A72), .bottom = Rgb(0x3A2A72), .radius = 26, .outline = 6});
     Object& fill = CreateElement(
         track, "Fill", {.anchorMin = {0, 0}, .anchorMax = {0.55f, 1}, .pivot = {0, 0.5f}, .sizeDelta = {0, -16}});
@@ -102,6 +105,25 @@ void BuildSamplePanel(Scene& scene) {
         canvas, Top({0, -520}, {900, 180}), "AWESOME!", 124,
         {.colour = Rgb(0xFFF45C), .bottomColour = Rgb(0xFF9A1F), .outline = 0.11f, .rim = 0.06f, .shadow = 0.075f});
     praise.GetObject().SetLocalEuler({0, 0, 5});
+
+    // A raw RGBA picture (as a frozen scene would be) and a radial countdown over it.
+    std::vector<std::uint8_t> picture(64 * 64 * 4);
+    for (int i = 0; i < 64 * 64; ++i) {
+        const auto x = static_cast<std::uint8_t>((i % 64) * 4);
+        const auto y = static_cast<std::uint8_t>((i / 64) * 4);
+        const std::uint8_t texel[4] = {x, static_cast<std::uint8_t>(255 - y), 200, 255};
+        std::copy_n(texel, 4, &picture[static_cast<std::size_t>(i) * 4]);
+    }
+    Object& frozen = CreateElement(canvas, "Frozen", {.sizeDelta = {360, 360}});
+    frozen.Add<RawImage>(RawImageSettings{
+        .texture = std::make_shared<UiTexture>(glm::ivec2(64, 64), UiTextureFormat::Rgba8, std::move(picture))});
+    Object& timer = CreateElement(frozen, "Timer", {.sizeDelta = {200, 200}});
+    timer.Add<Image>(ImageSettings{.colour = Rgb(0xFFD22E),
+                                   .bottomColour = Rgb(0xFF9330),
+                                   .cornerRadius = 100,
+                                   .fillMethod = FillMethod::Radial,
+                                   .fillOrigin = FillOrigin::RadialTop,
+                                   .fillAmount = 0.7f});
 
     Object& reward = CreateElement(canvas, "Reward", Bottom({0, 330}, {700, 184}));
     reward.Add<LippedBox>(ButtonLooks::Reward());
@@ -142,6 +164,11 @@ TEST(PanelPicture, SamplePanelRendersOffscreen) {
     EXPECT_LT(face.r, 200);
     const glm::ivec3 gear = at({74 - 30, 1920 - 74 + 30});
     EXPECT_GT(gear.b, 200);
+    // The countdown shows 70% clockwise from the top: its upper right is filled, its upper left is not.
+    const glm::ivec3 filled = at({540 + 50, 960 + 50});
+    const glm::ivec3 open = at({540 - 50, 960 + 50});
+    EXPECT_GT(filled.r, 240);
+    EXPECT_LT(open.r, 200) << "the raw picture shows through the unfilled sector";
     scene.Clear();
     Screen::SetWindowSize({1080, 1920});
 }
