@@ -165,7 +165,7 @@ bool RewardedItems::Set(MiniGameTypes game, int32_t itemId, ItemStatus status) {
     const auto found = _statuses.find(game);
     if (found == _statuses.end()) {
         _store.SetInt(CastItemDataToString(game, itemId), ToInt(status));
-        _store.Flush();
+        _store.Save();
         jv::Log::Error("Game rewardeds are not saved in the system!");
         return false;
     }
@@ -174,7 +174,7 @@ bool RewardedItems::Set(MiniGameTypes game, int32_t itemId, ItemStatus status) {
         return false;
     }
     _store.SetInt(CastItemDataToString(game, itemId), ToInt(status));
-    _store.Flush();
+    _store.Save();
     found->second[static_cast<size_t>(itemId)] = status;
     return status == ItemStatus::Selected;
 }

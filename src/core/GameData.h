@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/GameTypes.h"
-#include "core/Preferences.h"
+#include "engine/platform/PreferenceStore.h"
 
 namespace MiniGameSystem {
 
@@ -37,7 +37,7 @@ public:
     static constexpr const char* REWARDEDKEYKEY = "__REWARDEDKEYKEY__";
     static constexpr const char* REWARDEDSPINKEY = "__REWARDEDSPINKEY";
 
-    explicit GameDataBase(Preferences& store) : _store(store) {}
+    explicit GameDataBase(jv::PreferenceStore& store) : _store(store) {}
     virtual ~GameDataBase() = default;
 
     virtual void LoadFromStorage();
@@ -60,10 +60,10 @@ public:
     virtual int32_t CurrentKeyCount() const { return _currentKeyCount; }
     virtual void SetCurrentKeyCount(int32_t value);
 
-    Preferences& Store() const { return _store; }
+    jv::PreferenceStore& Store() const { return _store; }
 
 private:
-    Preferences& _store;
+    jv::PreferenceStore& _store;
     int32_t _currentLevel = 0;
     int32_t _rewardedSpinCount = 0;
     int32_t _score = 0;
@@ -106,7 +106,7 @@ class RewardedItems {
 public:
     static std::string CastItemDataToString(MiniGameTypes game, int32_t itemId);
 
-    explicit RewardedItems(Preferences& store) : _store(store) {}
+    explicit RewardedItems(jv::PreferenceStore& store) : _store(store) {}
 
     // Moves legacy keys ("<game><n>", "__BADGE") to their current keys, then fills in missing statuses:
     // item 0 Selected, the others Lock.
@@ -124,7 +124,7 @@ public:
 private:
     void MigrateLegacyKeys();
 
-    Preferences& _store;
+    jv::PreferenceStore& _store;
     std::map<MiniGameTypes, std::vector<ItemStatus>> _statuses;
 };
 

@@ -5,7 +5,7 @@
 
 namespace MiniGameSystem {
 
-GameDataManager::GameDataManager(Preferences& store)
+GameDataManager::GameDataManager(jv::PreferenceStore& store)
     : _store(store), _gameData(std::make_unique<GameDataClass>(store)), _rewardedItems(store) {}
 
 void GameDataManager::Initialize() {

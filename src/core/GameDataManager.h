@@ -15,8 +15,8 @@
 #include "core/GameData.h"
 #include "core/GameTypes.h"
 #include "core/LevelCompletionPayload.h"
-#include "core/Preferences.h"
 #include "engine/base/Event.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Component.h"
 
 namespace MiniGameSystem {
@@ -31,7 +31,7 @@ public:
     static inline jv::Event<> KeyCountUpdated;
     static inline jv::Event<> SelectedObjectChanged;
 
-    explicit GameDataManager(Preferences& store);
+    explicit GameDataManager(jv::PreferenceStore& store);
 
     // Publishes the instance, loads the saved values, migrates legacy keys, fills in the rewarded items
     // and subscribes to the level events.
@@ -84,7 +84,7 @@ private:
 
     static inline jv::Ref<GameDataManager> _instance;
 
-    Preferences& _store;
+    jv::PreferenceStore& _store;
     std::unique_ptr<GameDataClass> _gameData;
     RewardedItems _rewardedItems;
     int32_t _currentSessionScore = 0;

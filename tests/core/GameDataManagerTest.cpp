@@ -4,14 +4,14 @@
 
 #include "core/GameConfig.h"
 #include "core/LevelManager.h"
-#include "core/MemoryPreferences.h"
+#include "core/TestStore.h"
 #include "engine/scene/Scene.h"
 
 using namespace MiniGameSystem;
 
 namespace {
 
-// A game manager object with a level manager and a game data manager over an in-memory store.
+// A game manager object with a level manager and a game data manager over a store in a temporary folder.
 class GameDataManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,7 +34,8 @@ protected:
 
     void CompleteLevel() { LevelManager::LevelSessionCompleted.Raise(LevelCompletionPayload{}); }
 
-    MemoryPreferences store;
+    TestStore test;
+    jv::PreferenceStore& store = test;
     jv::Scene scene;
     LevelManager* levels = nullptr;
     GameDataManager* data = nullptr;

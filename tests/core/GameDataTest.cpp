@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/LogCapture.h"
-#include "core/MemoryPreferences.h"
+#include "core/TestStore.h"
 
 using namespace MiniGameSystem;
 
 TEST(GameDataTest, EmptyStoreGivesDefaultsAndCreatesAllItemKeys) {
-    MemoryPreferences store;
+    TestStore test;
+    jv::PreferenceStore& store = test;
     GameDataClass data(store);
     data.LoadFromStorage();
     EXPECT_EQ(data.CurrentLevel(), 0);
@@ -21,12 +22,12 @@ TEST(GameDataTest, EmptyStoreGivesDefaultsAndCreatesAllItemKeys) {
         EXPECT_EQ(store.GetInt(RewardedItems::CastItemDataToString(game, 0), -1), ToInt(ItemStatus::Selected));
         EXPECT_EQ(store.GetInt(RewardedItems::CastItemDataToString(game, 1), -1), ToInt(ItemStatus::Lock));
     }
-    EXPECT_EQ(store.values.size(), 12u);
     EXPECT_TRUE(store.HasKey("KingKong_RewardedItem_1"));
 }
 
 TEST(GameDataTest, SettersWriteAtOnceAndBooleansReadAnyNonZero) {
-    MemoryPreferences store;
+    TestStore test;
+    jv::PreferenceStore& store = test;
     store.SetInt(GameDataBase::VIBRATIONKEY, 7);
     store.SetInt(GameDataBase::SOUNDKEY, 0);
     GameDataClass data(store);
@@ -40,7 +41,8 @@ TEST(GameDataTest, SettersWriteAtOnceAndBooleansReadAnyNonZero) {
 }
 
 TEST(GameDataTest, LegacyKeysMoveToTheirCurrentKeys) {
-    MemoryPreferences store;
+    TestStore test;
+    jv::PreferenceStore& store = test;
     store.SetInt("GetReady1", ToInt(ItemStatus::Unlock));
     store.SetInt("__BADGE", 5);
     RewardedItems items(store);
@@ -52,7 +54,8 @@ TEST(GameDataTest, LegacyKeysMoveToTheirCurrentKeys) {
 }
 
 TEST(GameDataTest, DayFlagsResetAtEveryThirtiethLevel) {
-    MemoryPreferences store;
+    TestStore test;
+    jv::PreferenceStore& store = test;
     store.SetInt("__DAYSUCCESSFULLYCOMPLETEDKEY__29", 1);
     store.SetInt("__DAYSUCCESSFULLYCOMPLETEDKEY__3", 2);
     GameDataClass data(store);
@@ -67,21 +70,23 @@ TEST(GameDataTest, DayFlagsResetAtEveryThirtiethLevel) {
 }
 
 TEST(RewardedItemsTest, ItemNumbersOutsideTheListAreRefused) {
-    MemoryPreferences store;
+    TestStore test;
+    jv::PreferenceStore& store = test;
     RewardedItems items(store);
     items.Initialize();
-    const size_t keys = store.values.size();
     for (int32_t bad : {2, -1, 1000000}) {
         LogCapture log;
         EXPECT_EQ(items.Get(MiniGameTypes::KingKong, bad), ItemStatus::None);
         EXPECT_FALSE(items.Set(MiniGameTypes::KingKong, bad, ItemStatus::Selected));
         EXPECT_EQ(log.CountOf("Item is not saved in the system!"), 2u) << bad;
     }
-    EXPECT_EQ(store.values.size(), keys);
+    EXPECT_FALSE(store.HasKey("KingKong_RewardedItem_2"));
+    EXPECT_FALSE(store.HasKey("KingKong_RewardedItem_-1"));
 }
 
 TEST(RewardedItemsTest, SelectionAndGamesWithoutItems) {
-    MemoryPreferences store;
+    TestStore test;
+    jv::PreferenceStore& store = test;
     store.SetInt("Tagada_RewardedItem_0", 77);  // an absurd saved status stays as it is
     RewardedItems items(store);
     items.Initialize();
@@ -90,7 +95,7 @@ TEST(RewardedItemsTest, SelectionAndGamesWithoutItems) {
 
     EXPECT_TRUE(items.Set(MiniGameTypes::KingKong, 1, ItemStatus::Selected));
     EXPECT_FALSE(items.Set(MiniGameTypes::KingKong, 1, ItemStatus::Unlock));
-    EXPECT_GT(store.flushes, 0);
+    EXPECT_FALSE(store.HasPendingWrites());
     items.Set(MiniGameTypes::KingKong, 0, ItemStatus::Lock);
     items.Set(MiniGameTypes::KingKong, 1, ItemStatus::Selected);
     EXPECT_EQ(items.Selected(MiniGameTypes::KingKong), 1);

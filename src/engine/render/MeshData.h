@@ -32,7 +32,9 @@ struct BlendShape {
 
 struct MeshData {
     std::vector<MeshVertex> vertices;
-    std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
+    // Triangles, counter-clockwise seen from outside. In the engine's left-handed space that means
+    // cross(b - a, c - a) points into the body.
+    std::vector<std::uint32_t> indices;
     std::vector<BlendShape> blendShapes;
 
     std::size_t TriangleCount() const { return indices.size() / 3; }

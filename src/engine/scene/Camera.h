@@ -20,7 +20,7 @@ struct Ray {
     vec3 At(float distance) const { return origin + direction * distance; }
 };
 
-enum class CameraClear { Sky, Colour, DepthOnly, Nothing };
+enum class ClearMode { Sky, Colour, DepthOnly, Nothing };
 
 struct CameraSettings {
     float fieldOfView = 50.0f;  // vertical, degrees
@@ -30,7 +30,7 @@ struct CameraSettings {
     float orthographicSize = 5.0f;            // half the view's height, metres
     float depth = 0.0f;                       // drawing order
     std::uint32_t cullingMask = 0xFFFFFFFFu;  // one bit a layer
-    CameraClear clear = CameraClear::Sky;
+    ClearMode clear = ClearMode::Sky;
     vec4 clearColour{0.78f, 0.93f, 1.0f, 1.0f};
     vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};  // normalised x, y, width, height
 };

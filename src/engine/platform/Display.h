@@ -1,0 +1,54 @@
+#pragma once
+// The window and its OpenGL ES 3 context.
+//
+// Open makes a resizable window (540 x 960 by default) or, under SDL_VIDEODRIVER=offscreen, an
+// off-screen surface of the same kind; both give an EGL OpenGL ES 3 context, current on the
+// calling thread, with vsync off. When no video is available at all Open returns null and the
+// game runs on without drawing: nothing else requires a Display.
+//
+// ReadPixels returns the back buffer as RGBA rows, top row first, for pictures; call it after
+// drawing and before Swap. Finish waits for the GPU, for timing frames.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace jv {
+
+struct DisplaySettings {
+    glm::ivec2 size{540, 960};  // window pixels
+    std::string title = "Joyvanta!";
+    bool resizable = true;
+    bool vsync = false;
+};
+
+class Display {
+public:
+    // Null, with the reason in error, when there is no video or no ES 3 context.
+    static std::unique_ptr<Display> Open(const DisplaySettings& settings, std::string& error);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    void Swap();
+    // Pixels of the drawable, which may differ from the window's size on high-density screens.
+    glm::ivec2 DrawableSize() const;
+    std::vector<std::uint8_t> ReadPixels() const;
+    void Finish() const;
+    bool Offscreen() const { return _offscreen; }
+    // The SDL window, for input and the UI's platform hooks (an SDL_Window*).
+    void* NativeWindow() const { return _window; }
+
+private:
+    Display() = default;
+
+    void* _window = nullptr;
+    void* _context = nullptr;
+    bool _offscreen = false;
+    bool _ownsVideo = false;
+};
+
+}  // namespace jv

@@ -1,0 +1,53 @@
+#pragma once
+// A drawable mesh: shared, immutable after creation.
+//
+// It keeps its MeshData on the CPU and uploads GPU buffers the first time a renderer draws it, so
+// meshes can be made, kept and measured with no graphics context at all. An optional coarser copy
+// is what the shadow maps draw (shadows forgive missing detail, triangles are the cost that
+// matters). Skinned meshes name up to MaxJoints joints; the palette comes with each draw.
+//
+// GPU buffers belong to the context that was current at the first draw; destroy meshes while it
+// still exists, or after it has gone (the buffers then die with it).
+
+#include <memory>
+
+#include "engine/render/Bounds.h"
+#include "engine/render/MeshData.h"
+
+namespace jv {
+
+struct MeshGpu;
+
+class Mesh {
+public:
+    static constexpr int MaxJoints = 24;
+
+    // shadowData may be empty: the shadow maps then draw the mesh itself.
+    static std::shared_ptr<const Mesh> Create(MeshData data, MeshData shadowData = {});
+
+    Mesh(MeshData data, MeshData shadowData);
+    ~Mesh();
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
+    const MeshData& Data() const { return _data; }
+    // The coarser caster, or the mesh itself when none was given.
+    const MeshData& ShadowData() const { return _shadowData.Empty() ? _data : _shadowData; }
+    const Bounds& LocalBounds() const { return _bounds; }
+    bool Skinned() const { return _skinned; }
+    std::size_t TriangleCount() const { return _data.TriangleCount(); }
+    std::size_t ShadowTriangleCount() const { return ShadowData().TriangleCount(); }
+
+    // Renderer use only: the uploaded buffers, null until the first draw.
+    MeshGpu* Gpu() const { return _gpu.get(); }
+    void SetGpu(std::unique_ptr<MeshGpu> gpu) const;
+
+private:
+    MeshData _data;
+    MeshData _shadowData;
+    Bounds _bounds;
+    bool _skinned = false;
+    mutable std::unique_ptr<MeshGpu> _gpu;
+};
+
+}  // namespace jv

@@ -1,0 +1,127 @@
+#include "engine/render/RenderPrograms.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/GlResources.h"
+#include "engine/render/ShaderSources.h"
+
+namespace jv {
+
+namespace {
+
+std::string SceneDefines(int variant) {
+    std::string defines;
+    if (variant & VariantSkinned) {
+        defines += "#define SKINNED 1\n";
+    }
+    if (variant & VariantUnlit) {
+        defines += "#define UNLIT 1\n";
+    } else if (variant & VariantPerPixel) {
+        defines += "#define PER_PIXEL 1\n";
+    }
+    return defines;
+}
+
+void FindSceneUniforms(SceneProgram& p) {
+    const auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+    p.world = at("u_world");
+    p.normalMatrix = at("u_normalMatrix");
+    p.viewProjection = at("u_viewProjection");
+    p.cameraPosition = at("u_cameraPosition");
+    p.tint = at("u_tint");
+    p.emission = at("u_emission");
+    p.bend = at("u_bend");
+    p.shadowMatrix = at("u_shadowMatrix");
+    p.normalOffset = at("u_normalOffset");
+    p.farShadowMatrix = at("u_farShadowMatrix");
+    p.farNormalOffset = at("u_farNormalOffset");
+    p.farShadow = at("u_farShadow");
+    p.fog = at("u_fog");
+    p.fogMode = at("u_fogMode");
+    p.fogColour = at("u_fogColour");
+    p.toSun = at("u_toSun");
+    p.sunColour = at("u_sunColour");
+    p.glintToLight = at("u_glintToLight");
+    p.ambientDown = at("u_ambientDown");
+    p.ambientUp = at("u_ambientUp");
+    p.reflection = at("u_reflection");
+    p.shadowTaps = at("u_shadowTaps");
+    p.shadowTexel = at("u_shadowTexel");
+    p.shadowBias = at("u_shadowBias");
+    p.opaque = at("u_opaque");
+    p.joints = at("u_joints");
+    glUseProgram(p.id);
+    glUniform1i(at("u_shadowMap"), ShadowTextureUnit);
+    glUniform1i(at("u_farShadowMap"), FarShadowTextureUnit);
+}
+
+bool BuildScene(SceneProgram& program, int variant, std::string& error) {
+    program.id = BuildProgram(SceneDefines(variant), shaders::SceneVertex, shaders::SceneFragment, error);
+    if (program.id) {
+        FindSceneUniforms(program);
+    }
+    return program.id != 0;
+}
+
+bool BuildShadow(ShadowProgram& program, bool skinned, std::string& error) {
+    const std::string defines = skinned ? "#define SKINNED 1\n" : "";
+    program.id = BuildProgram(defines, shaders::ShadowVertex, shaders::ShadowFragment, error);
+    program.world = glGetUniformLocation(program.id, "u_world");
+    program.lightViewProjection = glGetUniformLocation(program.id, "u_lightViewProjection");
+    program.joints = glGetUniformLocation(program.id, "u_joints");
+    return program.id != 0;
+}
+
+bool BuildSky(SkyProgram& program, std::string& error) {
+    program.id = BuildProgram("", shaders::SkyVertex, shaders::SkyFragment, error);
+    program.inverseViewProjection = glGetUniformLocation(program.id, "u_inverseViewProjection");
+    program.horizon = glGetUniformLocation(program.id, "u_horizon");
+    program.middle = glGetUniformLocation(program.id, "u_middle");
+    program.top = glGetUniformLocation(program.id, "u_top");
+    program.middleHeight = glGetUniformLocation(program.id, "u_middleHeight");
+    return program.id != 0;
+}
+
+bool BuildBillboard(BillboardProgram& program, std::string& error) {
+    program.id = BuildProgram("", shaders::BillboardVertex, shaders::BillboardFragment, error);
+    program.viewProjection = glGetUniformLocation(program.id, "u_viewProjection");
+    program.textured = glGetUniformLocation(program.id, "u_textured");
+    program.mode = glGetUniformLocation(program.id, "u_mode");
+    program.softFrom = glGetUniformLocation(program.id, "u_softFrom");
+    program.texture = glGetUniformLocation(program.id, "u_texture");
+    return program.id != 0;
+}
+
+bool BuildFxaa(FxaaProgram& program, std::string& error) {
+    program.id = BuildProgram("", shaders::FxaaVertex, shaders::FxaaFragment, error);
+    program.source = glGetUniformLocation(program.id, "u_source");
+    program.texel = glGetUniformLocation(program.id, "u_texel");
+    return program.id != 0;
+}
+
+}  // namespace
+
+bool RenderPrograms::Build(std::string& error) {
+    for (int variant = 0; variant < SceneVariantCount; ++variant) {
+        if (!BuildScene(scene[variant], variant, error)) {
+            return false;
+        }
+    }
+    return BuildShadow(shadow[0], false, error) && BuildShadow(shadow[1], true, error) && BuildSky(sky, error) &&
+           BuildBillboard(billboard, error) && BuildFxaa(fxaa, error);
+}
+
+void RenderPrograms::Release() {
+    for (SceneProgram& program : scene) {
+        glDeleteProgram(program.id);
+    }
+    for (ShadowProgram& program : shadow) {
+        glDeleteProgram(program.id);
+    }
+    glDeleteProgram(sky.id);
+    glDeleteProgram(billboard.id);
+    glDeleteProgram(fxaa.id);
+    *this = {};
+}
+
+}  // namespace jv

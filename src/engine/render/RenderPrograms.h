@@ -1,0 +1,59 @@
+#pragma once
+// Renderer-internal: the compiled programs and their uniform locations. Plain integers, no GL header.
+
+#include <cstdint>
+#include <string>
+
+namespace jv {
+
+// Scene program variants are bit sets of these.
+enum SceneVariantBits : int { VariantSkinned = 1, VariantPerPixel = 2, VariantUnlit = 4, SceneVariantCount = 8 };
+
+struct SceneProgram {
+    unsigned id = 0;
+    int world = -1, normalMatrix = -1, viewProjection = -1, cameraPosition = -1, tint = -1, emission = -1;
+    int bend = -1, shadowMatrix = -1, farShadowMatrix = -1, normalOffset = -1, farNormalOffset = -1, farShadow = -1,
+        fog = -1, fogMode = -1, fogColour = -1;
+    int toSun = -1, sunColour = -1, glintToLight = -1, ambientDown = -1, ambientUp = -1, reflection = -1;
+    int shadowTaps = -1, shadowTexel = -1, shadowBias = -1, opaque = -1, joints = -1;
+    std::uint64_t pass = ~0ull;  // the camera pass whose shared uniforms it holds
+};
+
+struct ShadowProgram {
+    unsigned id = 0;
+    int world = -1, lightViewProjection = -1, joints = -1;
+};
+
+struct SkyProgram {
+    unsigned id = 0;
+    int inverseViewProjection = -1, horizon = -1, middle = -1, top = -1, middleHeight = -1;
+};
+
+struct BillboardProgram {
+    unsigned id = 0;
+    int viewProjection = -1, textured = -1, mode = -1, softFrom = -1, texture = -1;
+};
+
+struct FxaaProgram {
+    unsigned id = 0;
+    int source = -1, texel = -1;
+};
+
+struct RenderPrograms {
+    SceneProgram scene[SceneVariantCount];
+    ShadowProgram shadow[2];  // rigid, skinned
+    SkyProgram sky;
+    BillboardProgram billboard;
+    FxaaProgram fxaa;
+
+    // Compiles everything; false (with the compiler's message) when any fails.
+    bool Build(std::string& error);
+    void Release();
+};
+
+// Texture units the programs sample from.
+constexpr int ShadowTextureUnit = 1;
+constexpr int FarShadowTextureUnit = 2;
+constexpr int BillboardTextureUnit = 0;
+
+}  // namespace jv

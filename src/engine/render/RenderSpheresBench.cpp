@@ -1,0 +1,124 @@
+#include "engine/render/RenderSpheresBench.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/ReferenceShapes.h"
+#include "engine/render/Renderer.h"
+
+namespace jv {
+
+namespace {
+
+constexpr float GroundSize = 80.0f;
+constexpr int GroundCells = 40;
+constexpr float SphereRadius = 0.4f;
+constexpr int SphereSegments = 25;  // 2 x 25 x 10 = 500 triangles
+constexpr int SphereRings = 11;
+constexpr int CasterSegments = 10;  // 80 triangles in the shadow maps
+constexpr int CasterRings = 5;
+constexpr int Columns = 12;
+constexpr int Rows = 25;
+constexpr float Spacing = 1.0f;
+constexpr float BobHeight = 0.25f;  // metres
+constexpr float BobSpeed = 2.0f;    // radians a second
+constexpr float TurnSpeed = 60.0f;  // degrees a second
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr float VerticalFov = 60.0f;  // degrees
+const glm::vec3 CameraPosition{0.0f, 26.0f, -15.0f};
+const glm::vec3 CameraTarget{0.0f, 0.0f, -1.0f};
+
+constexpr std::array<glm::u8vec4, 8> Candy{{{0xFF, 0x47, 0x57, 255},
+                                            {0xFF, 0x93, 0x30, 255},
+                                            {0xFF, 0xD2, 0x2E, 255},
+                                            {0x4F, 0xD6, 0x5A, 255},
+                                            {0x1F, 0xD1, 0xC1, 255},
+                                            {0x2F, 0x9B, 0xFF, 255},
+                                            {0x9B, 0x5C, 0xFF, 255},
+                                            {0xFF, 0x6F, 0xB5, 255}}};
+constexpr glm::u8vec4 Paving{0xD6, 0xCC, 0xFA, 255};
+constexpr float PaintGloss = 0.9f;
+
+struct BenchScene {
+    std::shared_ptr<const Mesh> ground;
+    std::vector<std::shared_ptr<const Mesh>> spheres;  // one a colour
+    RenderFrame frame;
+};
+
+BenchScene BuildScene(glm::ivec2 size) {
+    BenchScene scene;
+    scene.ground = Mesh::Create(shapes::Ground(GroundSize, GroundCells, {.colour = Paving}));
+    for (const glm::u8vec4 colour : Candy) {
+        const shapes::Surface paint{.colour = colour, .gloss = PaintGloss};
+        scene.spheres.push_back(Mesh::Create(shapes::Sphere(SphereRadius, SphereSegments, SphereRings, paint),
+                                             shapes::Sphere(SphereRadius, CasterSegments, CasterRings, paint)));
+    }
+    CameraView camera;
+    camera.view = glm::lookAtLH(CameraPosition, CameraTarget, glm::vec3(0.0f, 1.0f, 0.0f));
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    camera.projection = glm::perspectiveLH_NO(glm::radians(VerticalFov), aspect, 0.3f, 200.0f);
+    scene.frame.cameras.push_back(camera);
+    scene.frame.lighting.antiAliasing = AntiAliasing::None;
+    return scene;
+}
+
+void Animate(BenchScene& scene, float seconds) {
+    RenderFrame& frame = scene.frame;
+    frame.items.clear();
+    DrawItem ground{.mesh = scene.ground.get()};
+    ground.material.softShadow = true;
+    frame.items.push_back(ground);
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < Columns; ++column) {
+            const int index = row * Columns + column;
+            const float phase = static_cast<float>(index) * 0.37f;
+            const glm::vec3 at{(static_cast<float>(column) - (Columns - 1) * 0.5f) * Spacing,
+                               SphereRadius + BobHeight * (1.0f + std::sin(seconds * BobSpeed + phase)),
+                               (static_cast<float>(row) - (Rows - 1) * 0.5f) * Spacing};
+            glm::mat4 world = glm::translate(glm::mat4(1.0f), at);
+            world = glm::rotate(world, glm::radians(seconds * TurnSpeed + phase * 40.0f), glm::vec3(0, 1, 0));
+            frame.items.push_back({.mesh = scene.spheres[static_cast<std::size_t>(index) % Candy.size()].get(),
+                                   .world = world,
+                                   .material = {.perPixelLight = false}});
+        }
+    }
+    frame.seconds = seconds;
+}
+
+}  // namespace
+
+SpheresBenchResult RenderSpheresBench(Renderer& renderer, const SpheresBenchSettings& settings) {
+    if (!Renderer::HasContext()) {
+        return {};
+    }
+    BenchScene scene = BuildScene(settings.size);
+    std::vector<double> frameMs;
+    float seconds = 0.0f;
+    for (int frame = 0; frame < settings.warmUpFrames + settings.timedFrames; ++frame) {
+        Animate(scene, seconds);
+        const auto start = std::chrono::steady_clock::now();
+        renderer.Render(scene.frame, settings.size);
+        renderer.EndFrame();
+        renderer.Finish();
+        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+        if (frame >= settings.warmUpFrames) {
+            frameMs.push_back(elapsed.count());
+        }
+        seconds += FrameSeconds;
+    }
+    SpheresBenchResult result{.triangles = renderer.Stats().triangles, .drawCalls = renderer.Stats().drawCalls};
+    if (!frameMs.empty()) {
+        std::nth_element(frameMs.begin(), frameMs.begin() + static_cast<std::ptrdiff_t>(frameMs.size() / 2),
+                         frameMs.end());
+        result.frameMs = frameMs[frameMs.size() / 2];
+    }
+    return result;
+}
+
+}  // namespace jv

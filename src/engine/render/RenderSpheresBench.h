@@ -1,0 +1,32 @@
+#pragma once
+// The reference scene for comparing renderers, timed.
+//
+// 540 x 960; an 80 x 80 ground plane; one shadowed sun; 300 lit, shadow-casting spheres of radius
+// 0.4 and 500 triangles in 8 colours on a 12 x 25 grid of spacing 1 around the origin, each bobbing
+// and turning every frame; camera at (0, 26, -15) looking at (0, 0, -1), 60 degrees vertical; no
+// anti-aliasing; shadows cast from coarser spheres. Each frame ends with a finish, so the time is
+// the GPU's too. Needs a current graphics context; without one every figure is zero.
+
+#include <cstddef>
+
+#include <glm/glm.hpp>
+
+namespace jv {
+
+class Renderer;
+
+struct SpheresBenchSettings {
+    glm::ivec2 size{540, 960};  // pixels
+    int warmUpFrames = 20;
+    int timedFrames = 120;
+};
+
+struct SpheresBenchResult {
+    double frameMs = 0.0;       // median of the timed frames, milliseconds
+    std::size_t triangles = 0;  // one frame, shadow maps included
+    std::size_t drawCalls = 0;  // one frame, shadow maps included
+};
+
+SpheresBenchResult RenderSpheresBench(Renderer& renderer, const SpheresBenchSettings& settings = {});
+
+}  // namespace jv

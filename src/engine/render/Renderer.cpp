@@ -1,0 +1,444 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/GlResources.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshGpu.h"
+#include "engine/render/RenderMath.h"
+#include "engine/render/RenderPrograms.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SceneBuffer.h"
+#include "engine/render/ShadowMaps.h"
+#include "engine/render/WorldBatches.h"
+
+namespace jv {
+
+namespace {
+
+// What the quality level and the settings come to for this frame.
+struct Effective {
+    bool shadows = true;
+    bool softShadows = true;
+    bool perPixel = true;
+    AntiAliasing antiAliasing = AntiAliasing::Fxaa;
+    float renderScale = 1.0f;
+};
+
+constexpr float LeastRenderScale = 0.25f;
+
+Effective Resolve(const LightingSettings& lighting) {
+    Effective effective;
+    effective.shadows = lighting.shadows && lighting.shadowDistance > 0.0f && lighting.shadowMapSize > 0;
+    effective.antiAliasing = lighting.antiAliasing;
+    effective.renderScale = std::clamp(lighting.renderScale, LeastRenderScale, 1.0f);
+    if (lighting.qualityLevel <= 1) {
+        effective.softShadows = false;
+    }
+    if (lighting.qualityLevel <= 0) {
+        effective.shadows = false;
+        effective.perPixel = false;
+        effective.antiAliasing = AntiAliasing::None;
+    }
+    return effective;
+}
+
+// One draw of a camera pass, after culling.
+struct Prepared {
+    const DrawItem* item = nullptr;
+    int variant = 0;
+    float distance = 0.0f;
+    ShadowSampling shadow;
+};
+
+int VariantOf(const DrawItem& item, const Effective& effective) {
+    int variant = item.mesh->Skinned() ? VariantSkinned : 0;
+    if (item.material.unlit) {
+        variant |= VariantUnlit;
+    } else if (item.material.perPixelLight && effective.perPixel) {
+        variant |= VariantPerPixel;
+    }
+    return variant;
+}
+
+bool HasBlend(const DrawItem& item) {
+    if (item.mesh->Data().blendShapes.empty()) {
+        return false;
+    }
+    return std::any_of(item.blendWeights.begin(), item.blendWeights.end(), [](float w) { return w != 0.0f; });
+}
+
+void SetFaceCulling(bool doubleSided) {
+    if (doubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+    }
+}
+
+glm::ivec4 PixelViewport(const glm::vec4& fraction, glm::ivec2 size) {
+    const glm::vec2 s{size};
+    const glm::ivec2 from{glm::round(glm::vec2(fraction.x, fraction.y) * s)};
+    const glm::ivec2 to{glm::round(glm::vec2(fraction.x + fraction.z, fraction.y + fraction.w) * s)};
+    return {from, glm::max(to - from, glm::ivec2(1))};
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    RenderPrograms programs;
+    ShadowMaps shadows;
+    SceneBuffer sceneBuffer;
+    WorldBatches batches;
+    bool ready = false;
+    bool failed = false;
+    unsigned emptyVertexArray = 0;
+    std::uint64_t pass = 0;
+    unsigned currentProgram = 0;
+    std::vector<Prepared> opaque;
+    std::vector<Prepared> transparent;
+    std::vector<const CameraView*> cameras;
+    std::vector<DrawItem> cloudItems;
+    std::shared_ptr<const Mesh> cloudMesh;
+    glm::vec3 cloudColours[2]{};
+
+    bool EnsureReady();
+    void Release();
+    void Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats);
+    void DrawCamera(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, const Effective& effective,
+                    RenderStats& stats);
+    void Clear(const CameraView& camera, const LightingSettings& lighting);
+    void Collect(const RenderFrame& frame, const CameraView& camera, const CameraFrame& eye, const Effective& effective,
+                 RenderStats& stats);
+    void AddClouds(const RenderFrame& frame, std::vector<DrawItem>& clouds);
+    void DrawPrepared(const Prepared& prepared, const CameraFrame& eye, const LightingSettings& lighting,
+                      RenderStats& stats);
+    void UsePassUniforms(SceneProgram& program, const CameraFrame& eye, const LightingSettings& lighting);
+    void DrawSky(const CameraFrame& eye, const LightingSettings& lighting, RenderStats& stats);
+    void BindShadowMaps();
+};
+
+bool Renderer::Impl::EnsureReady() {
+    if (ready || failed) {
+        return ready;
+    }
+    std::string error;
+    if (!programs.Build(error)) {
+        failed = true;  // a driver without GLSL ES 3.00: draw nothing rather than garbage
+        std::fprintf(stderr, "renderer: shaders failed to build: %s\n", error.c_str());
+        return false;
+    }
+    glGenVertexArrays(1, &emptyVertexArray);
+    ready = true;
+    return true;
+}
+
+void Renderer::Impl::Release() {
+    if (!ready || !GlContextCurrent()) {
+        return;
+    }
+    programs.Release();
+    shadows.Release();
+    sceneBuffer.Release();
+    batches.Release();
+    glDeleteVertexArrays(1, &emptyVertexArray);
+    ready = false;
+}
+
+void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats) {
+    const Effective effective = Resolve(frame.lighting);
+    cameras.clear();
+    for (const CameraView& camera : frame.cameras) {
+        cameras.push_back(&camera);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+    const auto main = std::find_if(cameras.begin(), cameras.end(), [](const CameraView* c) { return !c->target; });
+    if (effective.shadows && main != cameras.end()) {
+        shadows.Update(frame, **main, effective.softShadows, programs, stats);
+    } else {
+        shadows.Disable();
+    }
+    const glm::ivec2 sceneSize = sceneBuffer.Begin(screenSize, effective.antiAliasing, effective.renderScale);
+    if (main == cameras.end()) {
+        const glm::vec3 c = frame.lighting.skyHorizon;
+        glClearColor(c.r, c.g, c.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (const CameraView* camera : cameras) {
+        if (camera->target) {
+            camera->target->BindForDrawing();
+        } else {
+            sceneBuffer.Bind();
+        }
+        const glm::ivec2 size = camera->target ? camera->target->Size() : sceneSize;
+        DrawCamera(frame, *camera, size, effective, stats);
+    }
+    sceneBuffer.Finish(programs.fxaa, emptyVertexArray, stats);
+}
+
+void Renderer::Impl::Clear(const CameraView& camera, const LightingSettings& lighting) {
+    glDepthMask(GL_TRUE);
+    switch (camera.clear) {
+        case CameraClear::Sky:
+            glClearColor(lighting.skyHorizon.r, lighting.skyHorizon.g, lighting.skyHorizon.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::Colour:
+            glClearColor(camera.clearColour.r, camera.clearColour.g, camera.clearColour.b, camera.clearColour.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::Nothing:
+            break;
+    }
+}
+
+void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size,
+                                const Effective& effective, RenderStats& stats) {
+    currentProgram = 0;
+    const glm::ivec4 viewport = PixelViewport(camera.viewport, size);
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+    glEnable(GL_SCISSOR_TEST);
+    Clear(camera, frame.lighting);
+    const CameraFrame eye = MakeCameraFrame(camera.view, camera.projection);
+    ++pass;
+    Collect(frame, camera, eye, effective, stats);
+
+    glFrontFace(eye.mirrored ? GL_CW : GL_CCW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    BindShadowMaps();
+    for (const Prepared& prepared : opaque) {
+        DrawPrepared(prepared, eye, frame.lighting, stats);
+    }
+    batches.DrawGroundDiscs(frame.groundDiscs, camera.cullingMask, eye, programs.billboard, stats);
+    if (camera.clear == CameraClear::Sky) {
+        DrawSky(eye, frame.lighting, stats);
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    currentProgram = 0;
+    for (const Prepared& prepared : transparent) {
+        DrawPrepared(prepared, eye, frame.lighting, stats);
+    }
+    batches.DrawBillboards(frame.billboards, camera.cullingMask, eye, programs.billboard, stats);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glFrontFace(GL_CCW);
+    glDisable(GL_SCISSOR_TEST);
+    currentProgram = 0;
+}
+
+void Renderer::Impl::Collect(const RenderFrame& frame, const CameraView& camera, const CameraFrame& eye,
+                             const Effective& effective, RenderStats& stats) {
+    opaque.clear();
+    transparent.clear();
+    const Frustum frustum(eye.viewProjection);
+    cloudItems.clear();
+    if (camera.clear == CameraClear::Sky) {
+        AddClouds(frame, cloudItems);
+    }
+    const auto consider = [&](const DrawItem& item) {
+        if (!item.mesh || item.mesh->Data().Empty() || !(item.layer & camera.cullingMask) ||
+            !FiniteMatrix(item.world)) {
+            return;
+        }
+        const Bounds box = WorldBounds(item, eye.position, frame.lighting.bend);
+        if (!frustum.Intersects(box)) {
+            ++stats.culled;
+            return;
+        }
+        const Sphere sphere{box.Centre(), box.Radius()};
+        Prepared prepared{&item, VariantOf(item, effective), glm::length(sphere.centre - eye.position), {}};
+        if (effective.shadows) {
+            prepared.shadow = shadows.Choose(sphere, item.material, eye.position);
+        }
+        (item.material.transparent ? transparent : opaque).push_back(prepared);
+    };
+    std::for_each(frame.items.begin(), frame.items.end(), consider);
+    std::for_each(cloudItems.begin(), cloudItems.end(), consider);
+    std::sort(opaque.begin(), opaque.end(), [](const Prepared& a, const Prepared& b) {
+        return a.variant != b.variant ? a.variant < b.variant : a.item->mesh < b.item->mesh;
+    });
+    std::sort(transparent.begin(), transparent.end(),
+              [](const Prepared& a, const Prepared& b) { return a.distance > b.distance; });
+}
+
+void Renderer::Impl::AddClouds(const RenderFrame& frame, std::vector<DrawItem>& clouds) {
+    const LightingSettings& lighting = frame.lighting;
+    if (lighting.clouds.empty()) {
+        return;
+    }
+    if (!cloudMesh || cloudColours[0] != lighting.cloudBottom || cloudColours[1] != lighting.cloudTop) {
+        cloudMesh = WorldBatches::CloudMesh(lighting.cloudBottom, lighting.cloudTop);
+        cloudColours[0] = lighting.cloudBottom;
+        cloudColours[1] = lighting.cloudTop;
+    }
+    for (const Cloud& cloud : lighting.clouds) {
+        DrawItem item;
+        item.mesh = cloudMesh.get();
+        item.world = glm::scale(glm::translate(glm::mat4(1.0f), cloud.centre), cloud.radii);
+        item.material = {.unlit = true, .castsShadow = false, .receivesShadow = false, .fog = false};
+        item.layer = AllLayers;
+        clouds.push_back(item);
+    }
+}
+
+void Renderer::Impl::BindShadowMaps() {
+    glActiveTexture(GL_TEXTURE0 + ShadowTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, shadows.Near().active ? shadows.Near().texture : 0);
+    glActiveTexture(GL_TEXTURE0 + FarShadowTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, shadows.Far().active ? shadows.Far().texture : 0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::Impl::UsePassUniforms(SceneProgram& p, const CameraFrame& eye, const LightingSettings& lighting) {
+    if (currentProgram != p.id) {
+        glUseProgram(p.id);
+        currentProgram = p.id;
+    }
+    if (p.pass == pass) {
+        return;
+    }
+    p.pass = pass;
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &eye.viewProjection[0][0]);
+    glUniform3fv(p.cameraPosition, 1, &eye.position[0]);
+    const glm::vec3 toSun = glm::normalize(lighting.toSun);
+    const glm::vec3 glint = glm::normalize(toSun + lighting.glintShift);
+    const bool flat = lighting.ambientMode == AmbientMode::Flat;
+    glUniform3fv(p.toSun, 1, &toSun[0]);
+    glUniform3fv(p.glintToLight, 1, &glint[0]);
+    glUniform3fv(p.sunColour, 1, &lighting.sunColour[0]);
+    glUniform3fv(p.ambientDown, 1, flat ? &lighting.ambientFlat[0] : &lighting.ambientDown[0]);
+    glUniform3fv(p.ambientUp, 1, flat ? &lighting.ambientFlat[0] : &lighting.ambientUp[0]);
+    glUniform1f(p.reflection, lighting.reflection);
+    glUniform3fv(p.fogColour, 1, &lighting.fogColour[0]);
+    glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &shadows.Near().lookup[0][0]);
+    glUniformMatrix4fv(p.farShadowMatrix, 1, GL_FALSE, &shadows.Far().lookup[0][0]);
+    const float texel = shadows.Near().size > 0 ? 1.0f / static_cast<float>(shadows.Near().size) : 0.0f;
+    glUniform1f(p.shadowTexel, texel);
+    glUniform1f(p.shadowBias, lighting.shadowBias);
+}
+
+void Renderer::Impl::DrawPrepared(const Prepared& prepared, const CameraFrame& eye, const LightingSettings& lighting,
+                                  RenderStats& stats) {
+    const DrawItem& item = *prepared.item;
+    const Material& material = item.material;
+    SceneProgram& p = programs.scene[prepared.variant];
+    UsePassUniforms(p, eye, lighting);
+    const glm::mat3 normalMatrix = NormalMatrix(item.world);
+    glUniformMatrix4fv(p.world, 1, GL_FALSE, &item.world[0][0]);
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+    glUniform4fv(p.tint, 1, &material.tint[0]);
+    glUniform3fv(p.emission, 1, &material.emission[0]);
+    glUniform1f(p.bend, material.bend ? lighting.bend : 0.0f);
+    glUniform1f(p.opaque, material.transparent ? 0.0f : 1.0f);
+    const bool fog = material.fog && lighting.fogMode != FogMode::None;
+    glUniform4f(p.fog, lighting.fogStart, lighting.fogEnd, lighting.fogDensity, fog ? lighting.fogMax : 0.0f);
+    glUniform1i(p.fogMode, static_cast<int>(lighting.fogMode));
+    glUniform1i(p.shadowTaps, prepared.shadow.nearTaps);
+    glUniform1i(p.farShadow, prepared.shadow.far ? 1 : 0);
+    glUniform1f(p.normalOffset, prepared.shadow.nearNormalOffset);
+    glUniform1f(p.farNormalOffset, prepared.shadow.farNormalOffset);
+    if (item.mesh->Skinned()) {
+        SetJointPalette(p.joints, item.jointPalette);
+    }
+    SetFaceCulling(material.doubleSided);
+    EnsureUploaded(*item.mesh);
+    const GpuGeometry& geometry = HasBlend(item)
+                                      ? BlendedGeometry(*item.mesh, item.blendWeights.data(), item.blendWeights.size())
+                                      : item.mesh->Gpu()->main;
+    glBindVertexArray(geometry.vertexArray);
+    glDrawElements(GL_TRIANGLES, geometry.indexCount, GL_UNSIGNED_INT, nullptr);
+    stats.triangles += static_cast<std::size_t>(geometry.indexCount / 3);
+    ++stats.drawCalls;
+}
+
+void Renderer::Impl::DrawSky(const CameraFrame& eye, const LightingSettings& lighting, RenderStats& stats) {
+    const SkyProgram& p = programs.sky;
+    glUseProgram(p.id);
+    currentProgram = p.id;
+    glUniformMatrix4fv(p.inverseViewProjection, 1, GL_FALSE, &eye.inverseViewProjection[0][0]);
+    glUniform3fv(p.horizon, 1, &lighting.skyHorizon[0]);
+    glUniform3fv(p.middle, 1, &lighting.skyMiddle[0]);
+    glUniform3fv(p.top, 1, &lighting.skyTop[0]);
+    glUniform1f(p.middleHeight, lighting.skyMiddleHeight);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    ++stats.drawCalls;
+    ++stats.triangles;
+}
+
+Renderer::Renderer() : _impl(std::make_unique<Impl>()) {}
+
+Renderer::~Renderer() {
+    _impl->Release();
+}
+
+bool Renderer::HasContext() {
+    return GlContextCurrent();
+}
+
+void Renderer::Render(const RenderFrame& frame, glm::ivec2 screenSize) {
+    _stats = {};
+    _screenSize = screenSize;
+    if (screenSize.x <= 0 || screenSize.y <= 0 || !HasContext() || !_impl->EnsureReady()) {
+        return;
+    }
+    _impl->Draw(frame, screenSize, _stats);
+}
+
+OverlayTarget Renderer::BeginOverlay() {
+    if (!HasContext() || !_impl->ready) {
+        return {};
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _screenSize.x, _screenSize.y);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+    _impl->currentProgram = 0;
+    return {_screenSize, true};
+}
+
+void Renderer::EndFrame() {
+    if (!HasContext() || !_impl->ready) {
+        return;
+    }
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void Renderer::Finish() {
+    if (HasContext()) {
+        glFinish();
+    }
+}
+
+void Renderer::InvalidateFarShadows() {
+    _impl->shadows.InvalidateFar();
+}
+
+}  // namespace jv

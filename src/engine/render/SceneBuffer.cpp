@@ -1,0 +1,127 @@
+#include "engine/render/SceneBuffer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+
+#include "engine/render/RenderPrograms.h"
+
+namespace jv {
+
+namespace {
+
+constexpr GLsizei MsaaSamples = 4;
+
+GLuint MakeRenderbuffer(GLenum format, glm::ivec2 size, GLsizei samples) {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    return buffer;
+}
+
+GLuint MakeColourTexture(glm::ivec2 size) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+}  // namespace
+
+glm::ivec2 SceneBuffer::Begin(glm::ivec2 screenSize, AntiAliasing antiAliasing, float renderScale) {
+    _screen = screenSize;
+    _antiAliasing = antiAliasing;
+    const bool fullScale = renderScale >= 0.999f;
+    _direct = fullScale && antiAliasing == AntiAliasing::None;
+    if (_direct) {
+        return screenSize;
+    }
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(glm::vec2(screenSize) * renderScale)), glm::ivec2(1));
+    EnsureTargets(size, antiAliasing == AntiAliasing::Msaa4);
+    return size;
+}
+
+void SceneBuffer::EnsureTargets(glm::ivec2 size, bool multisampled) {
+    if (_framebuffer && _size == size && _multisampled == multisampled) {
+        return;
+    }
+    ReleaseTargets();
+    _size = size;
+    _multisampled = multisampled;
+    _colour = MakeColourTexture(size);
+    _depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, size, 0);
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colour, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
+    if (!multisampled) {
+        return;
+    }
+    _msaaColour = MakeRenderbuffer(GL_RGBA8, size, MsaaSamples);
+    _msaaDepth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, size, MsaaSamples);
+    glGenFramebuffers(1, &_msaaFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _msaaFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _msaaColour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msaaDepth);
+}
+
+void SceneBuffer::Bind() const {
+    const GLuint target = _direct ? 0 : (_multisampled ? _msaaFramebuffer : _framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
+void SceneBuffer::Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, RenderStats& stats) const {
+    if (_direct) {
+        return;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (_multisampled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
+        glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    if (_antiAliasing != AntiAliasing::Fxaa) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        const GLenum filter = _size == _screen ? GL_NEAREST : GL_LINEAR;
+        glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _screen.x, _screen.y, GL_COLOR_BUFFER_BIT, filter);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _screen.x, _screen.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(fxaa.id);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _colour);
+    glUniform1i(fxaa.source, 0);
+    glUniform2f(fxaa.texel, 1.0f / static_cast<float>(_size.x), 1.0f / static_cast<float>(_size.y));
+    glBindVertexArray(emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    ++stats.triangles;
+}
+
+void SceneBuffer::ReleaseTargets() {
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteFramebuffers(1, &_msaaFramebuffer);
+    glDeleteTextures(1, &_colour);
+    const GLuint renderbuffers[] = {_depth, _msaaColour, _msaaDepth};
+    glDeleteRenderbuffers(3, renderbuffers);
+    _framebuffer = _colour = _depth = _msaaFramebuffer = _msaaColour = _msaaDepth = 0;
+    _size = {0, 0};
+}
+
+void SceneBuffer::Release() {
+    ReleaseTargets();
+}
+
+}  // namespace jv

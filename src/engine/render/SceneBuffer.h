@@ -1,0 +1,41 @@
+#pragma once
+// Renderer-internal: where the screen's cameras draw, and how that reaches the screen.
+//
+// With no anti-aliasing at full scale the cameras draw straight into the screen. Otherwise they
+// draw into an off-screen colour texture (through a 4x multisampled buffer for MSAA) at the render
+// scale, which Finish resolves: FXAA, or a filtered stretch, onto the screen at full size.
+
+#include <glm/glm.hpp>
+
+#include "engine/render/RenderFrame.h"
+
+namespace jv {
+
+struct FxaaProgram;
+
+class SceneBuffer {
+public:
+    // Chooses the path for this frame and makes the buffers exist; returns the size to draw at.
+    glm::ivec2 Begin(glm::ivec2 screenSize, AntiAliasing antiAliasing, float renderScale);
+    void Bind() const;
+    void Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, RenderStats& stats) const;
+    void Release();
+
+private:
+    void EnsureTargets(glm::ivec2 size, bool multisampled);
+    void ReleaseTargets();
+
+    unsigned _framebuffer = 0;
+    unsigned _colour = 0;
+    unsigned _depth = 0;
+    unsigned _msaaFramebuffer = 0;
+    unsigned _msaaColour = 0;
+    unsigned _msaaDepth = 0;
+    glm::ivec2 _size{0};
+    glm::ivec2 _screen{0};
+    bool _direct = true;
+    bool _multisampled = false;
+    AntiAliasing _antiAliasing = AntiAliasing::None;
+};
+
+}  // namespace jv

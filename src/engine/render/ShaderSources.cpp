@@ -1,0 +1,291 @@
+#include "engine/render/ShaderSources.h"
+
+namespace jv::shaders {
+
+// The light model: shade is albedo under a two-colour ambient; the sun brings it up to the sunlit
+// colour; glint and rim only where there is gloss. Shadows scale the sun term, never the shade, so
+// shadowed sides stay violet and saturated rather than grey.
+#define JV_LIGHT_MODEL                                                                                     \
+    "uniform vec3 u_toSun;\n"                                                                              \
+    "uniform vec3 u_sunColour;\n"                                                                          \
+    "uniform vec3 u_glintToLight;\n"                                                                       \
+    "uniform vec3 u_ambientDown;\n"                                                                        \
+    "uniform vec3 u_ambientUp;\n"                                                                          \
+    "uniform float u_reflection;\n"                                                                        \
+    "void LightTerms(vec3 albedo, float gloss, vec3 n, vec3 toEye, out vec3 baseColour, out vec3 sun) {\n" \
+    "    vec3 ambient = mix(u_ambientDown, u_ambientUp, smoothstep(-0.5, 1.0, n.y));\n"                    \
+    "    vec3 shade = albedo * mix(vec3(1.0), albedo, 0.25) * ambient;\n"                                  \
+    "    sun = (albedo * u_sunColour - shade) * smoothstep(-0.25, 0.85, dot(n, u_toSun));\n"               \
+    "    float h = max(dot(n, normalize(u_glintToLight + toEye)), 0.0);\n"                                 \
+    "    float h8 = h * h; h8 *= h8; h8 *= h8;\n"                                                          \
+    "    float h64 = h8 * h8; h64 *= h64; h64 *= h64;\n"                                                   \
+    "    float glint = gloss * (0.1 * h8 + 0.62 * gloss * smoothstep(0.25, 0.75, h64));\n"                 \
+    "    sun += vec3(glint * u_reflection);\n"                                                             \
+    "    float facing = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);\n"                                           \
+    "    vec3 rim = facing * facing * facing * vec3(0.75, 0.88, 1.0) * (0.16 + 0.22 * gloss);\n"           \
+    "    baseColour = shade + (gloss > 0.0 ? rim * u_reflection : vec3(0.0));\n"                           \
+    "}\n"
+
+#define JV_SAFE_NORMALIZE                                                                        \
+    "vec3 SafeNormalize(vec3 v) {\n"                                                             \
+    "    float lengthSquared = dot(v, v);\n"                                                     \
+    "    return lengthSquared > 1e-20 ? v * inversesqrt(lengthSquared) : vec3(0.0, 1.0, 0.0);\n" \
+    "}\n"
+
+const char* const SceneVertex =
+    "layout(location = 0) in vec3 a_position;\n"
+    "layout(location = 1) in vec3 a_normal;\n"
+    "layout(location = 2) in vec4 a_colour;\n"
+    "layout(location = 3) in vec2 a_gloss;\n"
+    "#ifdef SKINNED\n"
+    "layout(location = 4) in vec4 a_joints;\n"
+    "layout(location = 5) in vec4 a_weights;\n"
+    "uniform mat4 u_joints[24];\n"
+    "#endif\n"
+    "uniform mat4 u_world;\n"
+    "uniform mat3 u_normalMatrix;\n"
+    "uniform mat4 u_viewProjection;\n"
+    "uniform vec3 u_cameraPosition;\n"
+    "uniform vec4 u_tint;\n"
+    "uniform float u_bend;\n"
+    "uniform mat4 u_shadowMatrix;\n"
+    "uniform mat4 u_farShadowMatrix;\n"
+    "uniform float u_normalOffset;\n"
+    "uniform float u_farNormalOffset;\n"
+    "uniform vec4 u_fog;\n"  // start, end, density, most
+    "uniform int u_fogMode;\n"
+    "out vec3 v_shadowPosition;\n"
+    "out vec3 v_farShadowPosition;\n"
+    "out float v_fog;\n"
+    "out float v_alpha;\n"
+    "#ifdef PER_PIXEL\n"
+    "out vec3 v_albedo;\n"
+    "out vec3 v_normal;\n"
+    "out vec3 v_toEye;\n"
+    "out float v_gloss;\n"
+    "#else\n"
+    "out vec3 v_base;\n"
+    "out vec3 v_sun;\n"
+    "#endif\n" JV_SAFE_NORMALIZE "#if !defined(PER_PIXEL) && !defined(UNLIT)\n" JV_LIGHT_MODEL
+    "#endif\n"
+    "float FogAmount(float distance) {\n"
+    "    float f = 0.0;\n"
+    "    if (u_fogMode == 1) f = (distance - u_fog.x) / max(u_fog.y - u_fog.x, 1e-4);\n"
+    "    else if (u_fogMode == 2) f = 1.0 - exp(-u_fog.z * distance);\n"
+    "    else if (u_fogMode == 3) f = 1.0 - exp(-(u_fog.z * distance) * (u_fog.z * distance));\n"
+    "    return clamp(f, 0.0, u_fog.w);\n"
+    "}\n"
+    "void main() {\n"
+    "    vec4 local = vec4(a_position, 1.0);\n"
+    "    vec3 localNormal = a_normal;\n"
+    "#ifdef SKINNED\n"
+    "    mat4 skin = u_joints[int(a_joints.x)] * a_weights.x + u_joints[int(a_joints.y)] * a_weights.y\n"
+    "              + u_joints[int(a_joints.z)] * a_weights.z + u_joints[int(a_joints.w)] * a_weights.w;\n"
+    "    local = skin * local;\n"
+    "    localNormal = mat3(skin) * localNormal;\n"
+    "#endif\n"
+    "    vec3 world = (u_world * local).xyz;\n"
+    "    vec3 normal = SafeNormalize(u_normalMatrix * localNormal);\n"
+    "    vec3 toEye = u_cameraPosition - world;\n"
+    "    float distance = length(toEye);\n"
+    "    toEye = SafeNormalize(toEye);\n"
+    "    v_fog = FogAmount(distance);\n"
+    "    v_shadowPosition = (u_shadowMatrix * vec4(world + normal * u_normalOffset, 1.0)).xyz;\n"
+    "    v_farShadowPosition = (u_farShadowMatrix * vec4(world + normal * u_farNormalOffset, 1.0)).xyz;\n"
+    "    vec4 colour = a_colour * u_tint;\n"
+    "    v_alpha = colour.a;\n"
+    "#if defined(UNLIT)\n"
+    "    v_base = colour.rgb;\n"
+    "    v_sun = vec3(0.0);\n"
+    "#elif defined(PER_PIXEL)\n"
+    "    v_albedo = colour.rgb;\n"
+    "    v_normal = normal;\n"
+    "    v_toEye = toEye;\n"
+    "    v_gloss = a_gloss.x;\n"
+    "#else\n"
+    "    LightTerms(colour.rgb, a_gloss.x, normal, toEye, v_base, v_sun);\n"
+    "#endif\n"
+    "    vec2 ground = world.xz - u_cameraPosition.xz;\n"
+    "    world.y -= u_bend * dot(ground, ground);\n"
+    "    gl_Position = u_viewProjection * vec4(world, 1.0);\n"
+    "}\n";
+
+const char* const SceneFragment =
+    "uniform highp sampler2DShadow u_shadowMap;\n"
+    "uniform highp sampler2DShadow u_farShadowMap;\n"
+    "uniform int u_shadowTaps;\n"  // near map: 0 unused, 1 or 4
+    "uniform bool u_farShadow;\n"
+    "uniform float u_shadowTexel;\n"
+    "uniform float u_shadowBias;\n"
+    "uniform vec3 u_fogColour;\n"
+    "uniform vec3 u_emission;\n"
+    "uniform float u_opaque;\n"
+    "in vec3 v_shadowPosition;\n"
+    "in vec3 v_farShadowPosition;\n"
+    "in float v_fog;\n"
+    "in float v_alpha;\n"
+    "#ifdef PER_PIXEL\n"
+    "in vec3 v_albedo;\n"
+    "in vec3 v_normal;\n"
+    "in vec3 v_toEye;\n"
+    "in float v_gloss;\n" JV_SAFE_NORMALIZE JV_LIGHT_MODEL
+    "#else\n"
+    "in vec3 v_base;\n"
+    "in vec3 v_sun;\n"
+    "#endif\n"
+    "out vec4 o_colour;\n"
+    "bool Inside(vec3 p) { return all(greaterThanEqual(p, vec3(0.0))) && all(lessThanEqual(p, vec3(1.0))); }\n"
+    "float NearVisibility(vec3 p) {\n"
+    "    p.z -= u_shadowBias;\n"
+    "    if (u_shadowTaps == 1) return texture(u_shadowMap, p);\n"
+    // Four taps on a square turned by atan(1/2), one texel out: softer edges for the ground.
+    "    float t = u_shadowTexel;\n"
+    "    float sum = texture(u_shadowMap, vec3(p.xy + vec2(0.894, 0.447) * t, p.z));\n"
+    "    sum += texture(u_shadowMap, vec3(p.xy + vec2(-0.447, 0.894) * t, p.z));\n"
+    "    sum += texture(u_shadowMap, vec3(p.xy + vec2(-0.894, -0.447) * t, p.z));\n"
+    "    sum += texture(u_shadowMap, vec3(p.xy + vec2(0.447, -0.894) * t, p.z));\n"
+    "    return sum * 0.25;\n"
+    "}\n"
+    "float Visibility() {\n"
+    "    if (u_shadowTaps > 0 && Inside(v_shadowPosition)) return NearVisibility(v_shadowPosition);\n"
+    "    vec3 p = v_farShadowPosition;\n"
+    "    if (!u_farShadow || !Inside(p)) return 1.0;\n"
+    "    return texture(u_farShadowMap, vec3(p.xy, p.z - u_shadowBias));\n"
+    "}\n"
+    "void main() {\n"
+    "#ifdef PER_PIXEL\n"
+    "    vec3 base;\n"
+    "    vec3 sun;\n"
+    "    LightTerms(v_albedo, v_gloss, SafeNormalize(v_normal), SafeNormalize(v_toEye), base, sun);\n"
+    "#else\n"
+    "    vec3 base = v_base;\n"
+    "    vec3 sun = v_sun;\n"
+    "#endif\n"
+    "    vec3 colour = base + sun * (0.12 + 0.88 * Visibility()) + u_emission;\n"
+    "    colour = mix(colour, u_fogColour, v_fog);\n"
+    "    o_colour = vec4(colour, mix(v_alpha, 1.0, u_opaque));\n"
+    "}\n";
+
+const char* const ShadowVertex =
+    "layout(location = 0) in vec3 a_position;\n"
+    "#ifdef SKINNED\n"
+    "layout(location = 4) in vec4 a_joints;\n"
+    "layout(location = 5) in vec4 a_weights;\n"
+    "uniform mat4 u_joints[24];\n"
+    "#endif\n"
+    "uniform mat4 u_world;\n"
+    "uniform mat4 u_lightViewProjection;\n"
+    "void main() {\n"
+    "    vec4 local = vec4(a_position, 1.0);\n"
+    "#ifdef SKINNED\n"
+    "    mat4 skin = u_joints[int(a_joints.x)] * a_weights.x + u_joints[int(a_joints.y)] * a_weights.y\n"
+    "              + u_joints[int(a_joints.z)] * a_weights.z + u_joints[int(a_joints.w)] * a_weights.w;\n"
+    "    local = skin * local;\n"
+    "#endif\n"
+    "    gl_Position = u_lightViewProjection * (u_world * local);\n"
+    "}\n";
+
+const char* const ShadowFragment = "void main() {}\n";
+
+const char* const SkyVertex =
+    "out vec2 v_ndc;\n"
+    "void main() {\n"
+    "    v_ndc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;\n"
+    "    gl_Position = vec4(v_ndc, 1.0, 1.0);\n"
+    "}\n";
+
+const char* const SkyFragment =
+    "uniform mat4 u_inverseViewProjection;\n"
+    "uniform vec3 u_horizon;\n"
+    "uniform vec3 u_middle;\n"
+    "uniform vec3 u_top;\n"
+    "uniform float u_middleHeight;\n"
+    "in vec2 v_ndc;\n"
+    "out vec4 o_colour;\n"
+    "void main() {\n"
+    "    vec4 nearPoint = u_inverseViewProjection * vec4(v_ndc, -1.0, 1.0);\n"
+    "    vec4 farPoint = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);\n"
+    "    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);\n"
+    "    float height = asin(clamp(direction.y, 0.0, 1.0)) / 1.5707963;\n"
+    "    vec3 low = mix(u_horizon, u_middle, smoothstep(0.0, u_middleHeight, height));\n"
+    "    vec3 colour = mix(low, u_top, smoothstep(u_middleHeight, 1.0, height));\n"
+    "    o_colour = vec4(colour, 1.0);\n"
+    "}\n";
+
+const char* const BillboardVertex =
+    "layout(location = 0) in vec3 a_position;\n"
+    "layout(location = 1) in vec2 a_uv;\n"
+    "layout(location = 2) in vec4 a_colour;\n"
+    "layout(location = 3) in vec2 a_shape;\n"
+    "uniform mat4 u_viewProjection;\n"
+    "out vec2 v_uv;\n"
+    "out vec2 v_shape;\n"
+    "out vec4 v_colour;\n"
+    "void main() {\n"
+    "    v_uv = a_uv;\n"
+    "    v_shape = a_shape;\n"
+    "    v_colour = a_colour;\n"
+    "    gl_Position = u_viewProjection * vec4(a_position, 1.0);\n"
+    "}\n";
+
+// u_mode: 0 alpha, 1 additive, 2 multiply. Without a texture the shape is a soft dot.
+const char* const BillboardFragment =
+    "uniform sampler2D u_texture;\n"
+    "uniform bool u_textured;\n"
+    "uniform int u_mode;\n"
+    "uniform float u_softFrom;\n"
+    "in vec2 v_uv;\n"
+    "in vec2 v_shape;\n"
+    "in vec4 v_colour;\n"
+    "out vec4 o_colour;\n"
+    "void main() {\n"
+    "    vec4 colour = v_colour;\n"
+    "    if (u_textured) colour *= texture(u_texture, v_uv);\n"
+    "    else colour.a *= 1.0 - smoothstep(u_softFrom, 1.0, length(v_shape));\n"
+    "    if (u_mode == 1) o_colour = vec4(colour.rgb * colour.a, 1.0);\n"
+    "    else if (u_mode == 2) o_colour = vec4(mix(vec3(1.0), colour.rgb, colour.a), 1.0);\n"
+    "    else o_colour = colour;\n"
+    "}\n";
+
+const char* const FxaaVertex =
+    "out vec2 v_uv;\n"
+    "void main() {\n"
+    "    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));\n"
+    "    v_uv = corner;\n"
+    "    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);\n"
+    "}\n";
+
+// Edge-directed smoothing from the luma of four diagonal neighbours; also stretches a smaller
+// source to the screen.
+const char* const FxaaFragment =
+    "uniform sampler2D u_source;\n"
+    "uniform vec2 u_texel;\n"
+    "in vec2 v_uv;\n"
+    "out vec4 o_colour;\n"
+    "const float ReduceMin = 1.0 / 128.0;\n"
+    "const float ReduceScale = 1.0 / 8.0;\n"
+    "const float SpanMost = 8.0;\n"
+    "float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }\n"
+    "vec3 At(vec2 uv) { return texture(u_source, uv).rgb; }\n"
+    "void main() {\n"
+    "    float northWest = Luma(At(v_uv + vec2(-0.5, -0.5) * u_texel));\n"
+    "    float northEast = Luma(At(v_uv + vec2(0.5, -0.5) * u_texel));\n"
+    "    float southWest = Luma(At(v_uv + vec2(-0.5, 0.5) * u_texel));\n"
+    "    float southEast = Luma(At(v_uv + vec2(0.5, 0.5) * u_texel));\n"
+    "    vec3 centre = At(v_uv);\n"
+    "    float middle = Luma(centre);\n"
+    "    float lowest = min(middle, min(min(northWest, northEast), min(southWest, southEast)));\n"
+    "    float highest = max(middle, max(max(northWest, northEast), max(southWest, southEast)));\n"
+    "    vec2 direction = vec2(-((northWest + northEast) - (southWest + southEast)),\n"
+    "                          (northWest + southWest) - (northEast + southEast));\n"
+    "    float reduce = max((northWest + northEast + southWest + southEast) * 0.25 * ReduceScale, ReduceMin);\n"
+    "    float scale = 1.0 / (min(abs(direction.x), abs(direction.y)) + reduce);\n"
+    "    direction = clamp(direction * scale, -SpanMost, SpanMost) * u_texel;\n"
+    "    vec3 near = 0.5 * (At(v_uv - direction / 6.0) + At(v_uv + direction / 6.0));\n"
+    "    vec3 wide = near * 0.5 + 0.25 * (At(v_uv - direction * 0.5) + At(v_uv + direction * 0.5));\n"
+    "    float wideLuma = Luma(wide);\n"
+    "    vec3 colour = (wideLuma < lowest || wideLuma > highest) ? near : wide;\n"
+    "    o_colour = vec4(colour, 1.0);\n"
+    "}\n";
+
+}  // namespace jv::shaders

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/render/RenderTexture.h"
+
+namespace jv::testing {
+namespace {
+
+constexpr glm::ivec2 Small{96, 128};
+const glm::vec3 Red{1, 0, 0};
+const glm::vec3 Green{0, 1, 0};
+const glm::vec4 Backdrop{0.2f, 0.4f, 0.6f, 1.0f};
+
+std::shared_ptr<const Mesh> Cube(float size) {
+    return Mesh::Create(shapes::RoundedBox(glm::vec3(size), 0.01f, 1, {}));
+}
+
+void ExpectColour(glm::ivec3 actual, glm::vec3 expected, const char* where) {
+    const glm::ivec3 want{glm::round(expected * 255.0f)};
+    EXPECT_LE(glm::abs(actual.r - want.r), 2) << where;
+    EXPECT_LE(glm::abs(actual.g - want.g), 2) << where;
+    EXPECT_LE(glm::abs(actual.b - want.b), 2) << where;
+}
+
+TEST(RendererWithoutContext, DrawsNothingAndDoesNotCrash) {
+    ASSERT_FALSE(Renderer::HasContext());
+    auto mesh = Cube(1.0f);
+    RenderTexture texture({.size = {16, 16}});
+    RenderFrame frame;
+    frame.items.push_back({.mesh = mesh.get()});
+    CameraView camera;
+    camera.target = &texture;
+    frame.cameras.push_back(camera);
+    frame.cameras.push_back(CameraView{});
+    Renderer renderer;
+    renderer.Render(frame, {540, 960});
+    EXPECT_EQ(renderer.Stats().drawCalls, 0u);
+    EXPECT_EQ(renderer.Stats().triangles, 0u);
+    EXPECT_FALSE(renderer.BeginOverlay().active);
+    renderer.EndFrame();
+    renderer.Finish();
+    EXPECT_EQ(texture.TextureName(), 0u);
+    EXPECT_TRUE(texture.ReadPixels().empty());
+    EXPECT_EQ(mesh->TriangleCount(), mesh->Data().TriangleCount());
+}
+
+class RendererPicture : public RenderFixture {};
+
+// A red cube in front of a plain backdrop; around it, things that must not show.
+RenderFrame KnownScene(const std::shared_ptr<const Mesh>& cube, AntiAliasing antiAliasing, float renderScale) {
+    RenderFrame frame;
+    CameraView camera = RenderFixture::LookAt({0, 0, -5}, {0, 0, 0}, 40.0f, Small);
+    camera.clear = CameraClear::Colour;
+    camera.clearColour = Backdrop;
+    camera.cullingMask = DefaultLayer;
+    frame.cameras.push_back(camera);
+    frame.lighting.antiAliasing = antiAliasing;
+    frame.lighting.renderScale = renderScale;
+    frame.items.push_back({.mesh = cube.get(), .material = RenderFixture::Unlit(Red)});
+    const glm::mat4 inFront = glm::translate(glm::mat4(1), {0, 0, -2});
+    // On a layer the camera does not draw.
+    frame.items.push_back({.mesh = cube.get(), .world = inFront, .material = RenderFixture::Unlit(Green), .layer = 2});
+    // Collapsed to nothing: must leave no trace (and no NaN).
+    frame.items.push_back(
+        {.mesh = cube.get(), .world = glm::scale(inFront, glm::vec3(0.0f)), .material = RenderFixture::Unlit(Green)});
+    return frame;
+}
+
+TEST_F(RendererPicture, KnownSceneReadsBackItsColours) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto cube = Cube(2.0f);
+    struct Path {
+        AntiAliasing antiAliasing;
+        float renderScale;
+    };
+    for (const Path path : {Path{AntiAliasing::None, 1.0f}, Path{AntiAliasing::Fxaa, 1.0f},
+                            Path{AntiAliasing::Msaa4, 1.0f}, Path{AntiAliasing::Fxaa, 0.5f}}) {
+        SCOPED_TRACE(static_cast<int>(path.antiAliasing) * 10 + static_cast<int>(path.renderScale * 10));
+        const auto picture = Draw(KnownScene(cube, path.antiAliasing, path.renderScale));
+        ExpectColour(Pixel(picture, Small / 2), Red, "centre");
+        ExpectColour(Pixel(picture, {2, 2}), glm::vec3(Backdrop), "corner");
+        EXPECT_GT(_renderer->Stats().drawCalls, 0u);
+    }
+}
+
+TEST_F(RendererPicture, OverlayCameraDrawsOverTheMainOneAndCullingMasksSeparateThem) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto cube = Cube(2.0f);
+    const auto small = Cube(0.5f);
+    RenderFrame frame = KnownScene(cube, AntiAliasing::None, 1.0f);
+    CameraView overlay = frame.cameras[0];
+    overlay.clear = CameraClear::DepthOnly;
+    overlay.cullingMask = 4;
+    overlay.depth = 1;
+    frame.cameras.push_back(overlay);
+    // Behind the red cube, yet drawn over it because the overlay camera starts with fresh depth.
+    frame.items.push_back(
+        {.mesh = small.get(), .world = glm::translate(glm::mat4(1), {0, 0, 3}), .material = Unlit(Green), .layer = 4});
+    const auto picture = Draw(frame);
+    ExpectColour(Pixel(picture, Small / 2), Green, "centre");
+    ExpectColour(Pixel(picture, OnScreen(frame.cameras[0], {0.8f, 0.8f, -1.0f})), Red, "red rim");
+}
+
+TEST_F(RendererPicture, CameraDrawsIntoARenderTexture) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto cube = Cube(2.0f);
+    RenderTexture texture({.size = {32, 32}});
+    RenderFrame frame = KnownScene(cube, AntiAliasing::Fxaa, 1.0f);
+    frame.cameras[0].target = &texture;
+    Draw(frame);
+    const std::vector<std::uint8_t> pixels = texture.ReadPixels();
+    ASSERT_EQ(pixels.size(), 32u * 32u * 4u);
+    EXPECT_NE(texture.TextureName(), 0u);
+    const std::size_t centre = (16 * 32 + 16) * 4;
+    EXPECT_GE(pixels[centre], 250);
+    EXPECT_LE(pixels[centre + 1], 3);
+    EXPECT_GE(pixels[0 + 2], 150);  // backdrop blue in the corner
+}
+
+TEST_F(RendererPicture, SkinningAndBlendShapesMoveTheSurface) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    // A small cube bound to joint 1, with a blend shape that moves it too.
+    MeshData data = shapes::RoundedBox(glm::vec3(0.5f), 0.01f, 1, {});
+    BlendShape up{.name = "up"};
+    for (MeshVertex& v : data.vertices) {
+        v.joints = {1, 0, 0, 0};
+        up.positionDeltas.push_back({0, 1.2f, 0});
+    }
+    data.blendShapes.push_back(up);
+    const auto mesh = Mesh::Create(data);
+    ASSERT_TRUE(mesh->Skinned());
+    const glm::mat4 palette[2] = {glm::mat4(1), glm::translate(glm::mat4(1), {1.2f, 0, 0})};
+    const float weights[1] = {1.0f};
+    RenderFrame frame = KnownScene(Cube(0.01f), AntiAliasing::None, 1.0f);
+    frame.items.push_back({.mesh = mesh.get(), .material = Unlit(Green), .jointPalette = palette});
+    const auto moved = Draw(frame);
+    ExpectColour(Pixel(moved, OnScreen(frame.cameras[0], {1.2f, 0, 0})), Green, "moved by joint 1");
+    ExpectColour(Pixel(moved, Small / 2), glm::vec3(Backdrop), "left its bind place");
+    frame.items.back().blendWeights = weights;
+    const auto lifted = Draw(frame);
+    ExpectColour(Pixel(lifted, OnScreen(frame.cameras[0], {1.2f, 1.2f, 0})), Green, "lifted by the blend shape");
+}
+
+}  // namespace
+}  // namespace jv::testing
