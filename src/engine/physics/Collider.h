@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "engine/math/Space.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/MeshData.h"
 #include "engine/scene/Component.h"
 
@@ -27,13 +28,6 @@ struct PhysicsBodyRecord;
 
 enum class ColliderKind { Box, Sphere, Capsule, Mesh };
 enum class Axis { X = 0, Y = 1, Z = 2 };
-
-struct Bounds {
-    vec3 min{0.0f};
-    vec3 max{0.0f};
-    vec3 Center() const { return (min + max) * 0.5f; }
-    vec3 Size() const { return max - min; }
-};
 
 class Collider : public Component {
 public:

@@ -29,6 +29,7 @@ class btVector3;
 class btQuaternion;
 class btTransform;
 class btCollisionObject;
+class btTypedConstraint;
 
 namespace jv {
 
@@ -82,6 +83,16 @@ struct PhysicsBodyRecord {
     bool TransformDriven() const { return !Dynamic(); }
 };
 
+struct PhysicsJointRecord {
+    PhysicsJointRecord();
+    ~PhysicsJointRecord();
+
+    Joint* joint = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;  // null until both bodies are in the world
+    PhysicsBodyRecord* a = nullptr;
+    PhysicsBodyRecord* b = nullptr;  // null: held to the world
+};
+
 // Two colliders in touch during a step, keyed by their serials, lower first.
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 struct PhysicsPair {
@@ -109,8 +120,8 @@ struct PhysicsWorldImpl {
     std::unique_ptr<btDiscreteDynamicsWorld> world;
 
     std::vector<std::unique_ptr<PhysicsBodyRecord>> records;  // in the order they entered
-    std::vector<Joint*> joints;
-    std::map<PairKey, PhysicsPair> pairs;  // touching after the last step
+    std::vector<std::unique_ptr<PhysicsJointRecord>> joints;  // in the order they were enabled
+    std::map<PairKey, PhysicsPair> pairs;                     // touching after the last step
 
     // Registration
     void AddCollider(Collider& collider);
@@ -118,6 +129,16 @@ struct PhysicsWorldImpl {
     void AddRigidbody(Rigidbody& rigidbody);
     void RemoveRigidbody(Rigidbody& rigidbody);
     void AdoptEnabled();
+    void AddJoint(Joint& joint);
+    void RemoveJoint(Joint& joint);
+    PhysicsJointRecord* JointRecordOf(const Joint& joint) const;
+
+    // Joints
+    void BuildJoints();
+    void BuildJoint(PhysicsJointRecord& record);
+    void UnbuildJoint(PhysicsJointRecord& record);
+    void UnbuildJointsOf(const PhysicsBodyRecord& body);
+    void ApplyHinge(PhysicsJointRecord& record);
 
     // Records
     PhysicsBodyRecord& NewRecord(BodyRole role, Object& object, Rigidbody* rigidbody);

@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/base/Log.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -97,6 +98,11 @@ PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& owner, Scene& scene, PhysicsSet
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
+    for (auto& joint : joints) {
+        UnbuildJoint(*joint);
+        joint->joint->_world = nullptr;
+    }
+    joints.clear();
     for (auto& record : records) {
         RemoveBody(*record);
         for (Collider* collider : record->colliders) {
@@ -165,6 +171,7 @@ PhysicsBodyRecord& PhysicsWorldImpl::NewRecord(BodyRole role, Object& object, Ri
 }
 
 void PhysicsWorldImpl::DestroyRecord(PhysicsBodyRecord& record) {
+    UnbuildJointsOf(record);
     RemoveBody(record);
     std::erase_if(records, [&](const auto& each) { return each.get() == &record; });
 }
@@ -268,6 +275,11 @@ void PhysicsWorldImpl::AdoptEnabled() {
             AddCollider(*collider);
         }
     }
+    for (Joint* joint : scene.FindAll<Joint>()) {
+        if (joint->IsActiveAndEnabled()) {
+            AddJoint(*joint);
+        }
+    }
 }
 
 // Bodies in the library's world
@@ -359,6 +371,7 @@ void PhysicsWorldImpl::Sync() {
         SyncShapes(*record);
         SyncPose(*record);
     }
+    BuildJoints();
 }
 
 void PhysicsWorldImpl::SyncFreeze(PhysicsBodyRecord& record) {
