@@ -271,6 +271,18 @@ TEST_F(PhysicsTest, ForcesImpulsesGravityScaleAndAxisLocks) {
     EXPECT_NEAR(light.Get<Rigidbody>()->Velocity().y, -9.81f * 0.5f / 50.0f * 3.0f, 1e-3f);
 }
 
+TEST_F(PhysicsTest, KinematicBodyMovedByItsTransformPushesADynamicOne) {
+    Object& paddle = Ball("Paddle", vec3(-2.0f, 0.0f, 0.0f), {.isKinematic = true});
+    Object& puck = Ball("Puck", vec3(0.0f), {.useGravity = false});
+    for (int step = 1; step <= 40; ++step) {
+        paddle.SetPosition(vec3(-2.0f + 0.04f * static_cast<float>(step), 0.0f, 0.0f));  // 2 m/s
+        world.Step();
+    }
+    EXPECT_GT(puck.Get<Rigidbody>()->Velocity().x, 1.5f);
+    EXPECT_GT(puck.Position().x, 0.1f);
+    EXPECT_FLOAT_EQ(paddle.Position().x, -0.4f);  // the kinematic body went only where it was put
+}
+
 TEST_F(PhysicsTest, ConstantForceActsEveryStep) {
     Object& balloon = Ball("Balloon", vec3(0.0f), {.useGravity = false});
     balloon.Add<ConstantForce>().force = vec3(0.0f, 1.0f, 0.0f);
