@@ -16,7 +16,8 @@ function(jv_test name)
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     jv_target_defaults(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    # The test presets give every test an offscreen video driver and a dummy audio driver.
 endfunction()
 
 function(jv_target_defaults target)
@@ -28,7 +29,7 @@ endfunction()
 
 # Adds every immediate sub-folder that has a CMakeLists.txt, in name order.
 macro(jv_add_subfolders)
-    file(GLOB _children LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/*")
+    file(GLOB _children LIST_DIRECTORIES true CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*")
     list(SORT _children)
     foreach(_child IN LISTS _children)
         if(IS_DIRECTORY "${_child}" AND EXISTS "${_child}/CMakeLists.txt")

@@ -12,3 +12,6 @@ endif()
 
 # Floats stay IEEE: the same seed and touches must give the same run.
 add_compile_options(-fno-fast-math)
+
+# Our space is left-handed (+Z forward); every translation unit must agree on GLM's conventions.
+add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL)

@@ -1,0 +1,607 @@
+#include "art/Guest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/constants.hpp>
+
+#include "art/GuestFace.h"
+#include "art/MeshBuilder.h"
+#include "engine/base/Random.h"
+
+namespace art {
+namespace {
+
+// Proportions of the bind pose, metres (height 1.55, nearly half of it head).
+constexpr glm::vec3 kHeadCentre{0.0f, 1.16f, 0.0f};
+constexpr glm::vec3 kHeadRadii{0.40f, 0.355f, 0.365f};
+constexpr float kHeadTipDegrees = 8.0f;
+constexpr float kHeadNormalBend = 0.35f;
+constexpr float kHairShellScale = 1.09f;
+constexpr float kTorsoRadius = 0.24f;
+constexpr float kArmRadius = 0.06f;
+constexpr float kLegRadius = 0.09f;
+constexpr float kHandRadius = 0.083f;
+constexpr glm::vec3 kShoeRadii{0.09f, 0.075f, 0.135f};
+constexpr glm::vec3 kShoulder{0.2f, 0.8f, 0.0f};
+constexpr glm::vec3 kHand{0.31f, 0.43f, -0.03f};
+constexpr glm::vec3 kHip{0.1f, 0.38f, 0.0f};
+constexpr glm::vec3 kAnkle{0.11f, 0.11f, 0.0f};
+
+std::uint8_t J(GuestJoint joint) {
+    return static_cast<std::uint8_t>(joint);
+}
+
+template <typename T, std::size_t N>
+const T& Pick(jv::RandomStream& random, const std::array<T, N>& options) {
+    return options[static_cast<std::size_t>(random.Range(0, static_cast<int>(N)))];
+}
+
+Colour Darken(Colour c, float amount) {
+    return c * (1.0f - amount);
+}
+
+glm::mat4 HeadTransform(const GuestLook& look) {
+    return Place(kHeadCentre, Euler(0.0f, 0.0f, look.headRoll) * Euler(kHeadTipDegrees, 0.0f, 0.0f));
+}
+
+void AddHead(MeshBuilder& b, const GuestLook& look) {
+    b.SetJoint(J(GuestJoint::Head));
+    b.PushTransform(HeadTransform(look));
+    b.Ellipsoid({.radii = kHeadRadii,
+                 .colour = look.skin,
+                 .gloss = Gloss::Skin,
+                 .segments = 24,
+                 .rings = 16,
+                 .normalBendUp = kHeadNormalBend});
+    for (float side : {-1.0f, 1.0f}) {
+        b.Ellipsoid({.centre = {side * 0.385f, -0.03f, 0.02f},
+                     .radii = {0.05f, 0.075f, 0.06f},
+                     .colour = look.skin,
+                     .gloss = Gloss::Skin,
+                     .segments = 8,
+                     .rings = 6});
+    }
+    b.PopTransform();
+}
+
+// The hair shell reaches `frontDegrees` from the crown in front (52 in the recipe), 90 at the sides
+// and `backDegrees` behind (128).
+void AddHairShell(MeshBuilder& b, const GuestLook& look, float backDegrees, float frontDegrees) {
+    glm::vec3 radii = kHeadRadii * kHairShellScale;
+    auto surface = [=](float u, float v) {
+        float phi = glm::two_pi<float>() * u;
+        float front = std::cos(phi);
+        float reach =
+            90.0f - (90.0f - frontDegrees) * std::max(front, 0.0f) + (backDegrees - 90.0f) * std::max(-front, 0.0f);
+        float theta = glm::radians(reach) * v;
+        glm::vec3 unit{std::sin(theta) * std::sin(phi), std::cos(theta), -std::sin(theta) * std::cos(phi)};
+        return unit * radii;
+    };
+    b.Patch({.surface = surface,
+             .colour = look.hair,
+             .gloss = Gloss::Hair,
+             .uSegments = 28,
+             .vSegments = 9,
+             .wrapU = true,
+             .doubleSided = true});
+}
+
+void AddLock(MeshBuilder& b, const GuestLook& look, glm::vec3 centre, glm::vec3 radii, glm::vec3 eulerDegrees) {
+    b.Ellipsoid({.centre = centre,
+                 .radii = radii,
+                 .rotation = Euler(eulerDegrees.x, eulerDegrees.y, eulerDegrees.z),
+                 .colour = look.hair,
+                 .gloss = Gloss::Hair,
+                 .segments = 10,
+                 .rings = 6});
+}
+
+void AddQuiff(MeshBuilder& b, const GuestLook& look) {
+    AddHairShell(b, look, 128.0f, 52.0f);
+    AddLock(b, look, {0.02f, 0.33f, -0.2f}, {0.2f, 0.1f, 0.14f}, {-30, 0, -10});
+    AddLock(b, look, {-0.12f, 0.3f, -0.22f}, {0.12f, 0.08f, 0.1f}, {-35, 20, 15});
+    AddLock(b, look, {0.14f, 0.31f, -0.19f}, {0.11f, 0.07f, 0.1f}, {-30, -20, -20});
+}
+
+void AddPigtails(MeshBuilder& b, const GuestLook& look) {
+    AddHairShell(b, look, 130.0f, 48.0f);
+    for (float side : {-1.0f, 1.0f}) {
+        AddLock(b, look, {side * 0.5f, 0.02f, 0.05f}, {0.13f, 0.2f, 0.13f}, {0, 0, side * 25.0f});
+        b.Ellipsoid({.centre = {side * 0.41f, 0.1f, 0.04f},
+                     .radii = {0.05f, 0.05f, 0.05f},
+                     .colour = look.accent,
+                     .gloss = Gloss::Paint,
+                     .segments = 8,
+                     .rings = 6});
+    }
+    AddLock(b, look, {0.0f, 0.3f, -0.24f}, {0.26f, 0.08f, 0.1f}, {-25, 0, 0});
+}
+
+void AddCap(MeshBuilder& b, const GuestLook& look) {
+    AddHairShell(b, look, 110.0f, 70.0f);
+    glm::vec3 dome = kHeadRadii * 1.12f;
+    b.Ellipsoid({.centre = {0, 0.06f, 0},
+                 .radii = dome,
+                 .colour = look.accent,
+                 .gloss = Gloss::Cloth,
+                 .segments = 20,
+                 .rings = 12,
+                 .flatBelow = 0.1f});
+    b.Ellipsoid({.centre = {0, 0.13f, -0.42f},
+                 .radii = {0.3f, 0.035f, 0.22f},
+                 .rotation = Euler(-8, 0, 0),
+                 .colour = look.accent,
+                 .gloss = Gloss::Cloth,
+                 .segments = 16,
+                 .rings = 6});
+    b.Star({.centre = {0, 0.3f, -0.335f},
+            .rotation = Euler(35, 0, 0),
+            .radius = 0.085f,
+            .depth = 0.02f,
+            .puff = 0.01f,
+            .colour = Palette::Cream});
+}
+
+void AddCurls(MeshBuilder& b, const GuestLook& look) {
+    AddHairShell(b, look, 128.0f, 55.0f);
+    constexpr int kCurls = 16;
+    for (int i = 0; i < kCurls; ++i) {
+        float phi = glm::two_pi<float>() * float(i) / float(kCurls);
+        float front = std::cos(phi);
+        float theta = glm::radians(front > 0.3f ? 40.0f : 70.0f + 25.0f * std::max(-front, 0.0f));
+        glm::vec3 dir{std::sin(theta) * std::sin(phi), std::cos(theta), -std::sin(theta) * std::cos(phi)};
+        AddLock(b, look, dir * kHeadRadii * 1.12f, glm::vec3(0.11f), {0, 0, 0});
+    }
+    AddLock(b, look, {0, 0.33f, 0.02f}, {0.3f, 0.14f, 0.3f}, {0, 0, 0});
+}
+
+void AddBob(MeshBuilder& b, const GuestLook& look) {
+    AddHairShell(b, look, 130.0f, 50.0f);
+    for (float side : {-1.0f, 1.0f}) {
+        AddLock(b, look, {side * 0.36f, -0.1f, 0.06f}, {0.13f, 0.24f, 0.22f}, {0, 0, side * -8.0f});
+    }
+    AddLock(b, look, {0, -0.05f, 0.24f}, {0.34f, 0.24f, 0.16f}, {0, 0, 0});
+    AddLock(b, look, {-0.08f, 0.28f, -0.24f}, {0.24f, 0.09f, 0.1f}, {-30, 0, 12});
+}
+
+void AddSpikes(MeshBuilder& b, const GuestLook& look) {
+    AddHairShell(b, look, 125.0f, 55.0f);
+    constexpr int kSpikes = 9;
+    for (int i = 0; i < kSpikes; ++i) {
+        float phi = glm::two_pi<float>() * float(i) / float(kSpikes) + 0.3f;
+        float theta = glm::radians(i % 2 == 0 ? 30.0f : 55.0f);
+        glm::vec3 dir{std::sin(theta) * std::sin(phi), std::cos(theta), -std::sin(theta) * std::cos(phi)};
+        glm::vec3 root = dir * kHeadRadii * 0.95f;
+        b.Tube({.points = {root, root + dir * 0.12f, root + dir * 0.2f + glm::vec3(0, 0.03f, 0)},
+                .radii = {0.08f, 0.05f, 0.012f},
+                .colour = look.hair,
+                .gloss = Gloss::Hair,
+                .sides = 7,
+                .samplesPerSpan = 2});
+    }
+}
+
+void AddBun(MeshBuilder& b, const GuestLook& look) {
+    AddHairShell(b, look, 128.0f, 50.0f);
+    AddLock(b, look, {0, 0.45f, 0.05f}, {0.15f, 0.14f, 0.15f}, {0, 0, 0});
+    b.Torus({.centre = {0, 0.36f, 0.04f},
+             .radius = 0.1f,
+             .thickness = 0.03f,
+             .colour = look.accent,
+             .gloss = Gloss::Paint,
+             .segments = 14,
+             .sides = 5});
+}
+
+void AddHat(MeshBuilder& b, const GuestLook& look) {
+    AddHairShell(b, look, 115.0f, 75.0f);
+    b.Lathe({.base = {0, 0.18f, 0},
+             .rotation = Euler(-6, 0, 0),
+             .profile = {{0.0f, 0.0f},
+                         {0.62f, 0.0f},
+                         {0.64f, 0.03f},
+                         {0.3f, 0.05f},
+                         {0.3f, 0.05f},
+                         {0.3f, 0.05f},
+                         {0.29f, 0.22f},
+                         {0.0f, 0.26f}},
+             .smoothing = 2,
+             .colour = Hex(0xFFD978),
+             .bands = {0.06f, 0.12f},
+             .bandColour = look.accent,
+             .gloss = Gloss::Cloth,
+             .segments = 24});
+}
+
+void AddHair(MeshBuilder& b, const GuestLook& look) {
+    b.SetJoint(J(GuestJoint::Head));
+    b.PushTransform(HeadTransform(look));
+    switch (look.hairStyle) {
+        case HairStyle::Quiff:
+            AddQuiff(b, look);
+            break;
+        case HairStyle::Pigtails:
+            AddPigtails(b, look);
+            break;
+        case HairStyle::Cap:
+            AddCap(b, look);
+            break;
+        case HairStyle::Curls:
+            AddCurls(b, look);
+            break;
+        case HairStyle::Bob:
+            AddBob(b, look);
+            break;
+        case HairStyle::Spikes:
+            AddSpikes(b, look);
+            break;
+        case HairStyle::Bun:
+            AddBun(b, look);
+            break;
+        case HairStyle::Hat:
+            AddHat(b, look);
+            break;
+    }
+    b.PopTransform();
+}
+
+void AddLegs(MeshBuilder& b, const GuestLook& look) {
+    bool dress = look.topStyle == TopStyle::Dress;
+    for (float side : {1.0f, -1.0f}) {
+        b.SetJoint(J(side > 0 ? GuestJoint::LegLeft : GuestJoint::LegRight));
+        glm::vec3 hip = kHip * glm::vec3(side, 1, 1);
+        glm::vec3 ankle = kAnkle * glm::vec3(side, 1, 1);
+        b.Tube({.points = {hip, glm::mix(hip, ankle, 0.5f) + glm::vec3(0, 0, -0.01f), ankle},
+                .radii = {dress ? 0.065f : kLegRadius},
+                .colour = dress ? look.skin : look.trousers,
+                .gloss = Gloss::Cloth,
+                .samplesPerSpan = 3});
+        glm::vec3 shoe = glm::vec3(side * 0.115f, 0.075f, -0.035f);
+        b.Ellipsoid(
+            {.centre = shoe, .radii = kShoeRadii, .colour = look.shoes, .gloss = Gloss::Paint, .flatBelow = -0.45f});
+        b.Ellipsoid({.centre = shoe + glm::vec3(0, -0.035f, 0),
+                     .radii = kShoeRadii * glm::vec3(1.04f, 0.45f, 1.03f),
+                     .colour = Palette::Cream,
+                     .gloss = Gloss::Cloth,
+                     .flatBelow = -0.5f});
+    }
+}
+
+void AddPelvisAndTorso(MeshBuilder& b, const GuestLook& look) {
+    b.SetJointBlend(J(GuestJoint::Hips), J(GuestJoint::Spine), 0.0f);
+    b.Lathe({.profile = {{0.0f, 0.3f}, {0.19f, 0.31f}, {0.235f, 0.4f}, {0.24f, 0.5f}, {0.0f, 0.52f}},
+             .smoothing = 2,
+             .colour = look.trousers,
+             .gloss = Gloss::Cloth,
+             .segments = 20});
+    b.SetJointBlend(J(GuestJoint::Hips), J(GuestJoint::Spine), 0.8f);
+    std::vector<float> stripes;
+    Colour bandColour = Palette::Cream;
+    Colour colour = look.top;
+    if (look.topStyle == TopStyle::Stripes) {
+        stripes = {0.55f, 0.62f, 0.69f, 0.76f};
+    }
+    if (look.topStyle == TopStyle::Dungarees) {  // the trousers reach up to the bib
+        colour = look.trousers;
+        bandColour = look.top;
+        stripes = {0.56f};
+    }
+    bool dress = look.topStyle == TopStyle::Dress;
+    b.Lathe({.profile = {{0.0f, dress ? 0.55f : 0.44f},
+                         {kTorsoRadius - 0.01f, dress ? 0.56f : 0.46f},
+                         {kTorsoRadius, 0.6f},
+                         {0.225f, 0.74f},
+                         {0.16f, 0.85f},
+                         {0.0f, 0.88f}},
+             .smoothing = 3,
+             .colour = colour,
+             .bands = stripes,
+             .bandColour = bandColour,
+             .gloss = Gloss::Cloth,
+             .segments = 20});
+    b.Torus({.centre = {0, 0.845f, 0},
+             .radius = 0.13f,
+             .thickness = 0.032f,
+             .colour = dress ? Palette::Cream : Darken(look.top, 0.1f),
+             .gloss = Gloss::Cloth,
+             .segments = 16});
+}
+
+void AddDress(MeshBuilder& b, const GuestLook& look) {
+    b.SetJoint(J(GuestJoint::Hips));
+    b.Lathe(
+        {.profile =
+             {{0.0f, 0.3f}, {0.3f, 0.3f}, {0.3f, 0.3f}, {0.31f, 0.33f}, {0.27f, 0.45f}, {0.23f, 0.6f}, {0.0f, 0.62f}},
+         .smoothing = 2,
+         .colour = Palette::Cream,
+         .bands = {0.355f},
+         .bandColour = look.top,
+         .gloss = Gloss::Cloth,
+         .segments = 22});
+    b.Torus({.centre = {0, 0.58f, 0},
+             .radius = 0.235f,
+             .thickness = 0.025f,
+             .colour = Palette::Cream,
+             .gloss = Gloss::Cloth,
+             .segments = 18,
+             .sides = 5});
+}
+
+void AddDungarees(MeshBuilder& b, const GuestLook& look) {
+    b.SetJoint(J(GuestJoint::Spine));
+    b.RoundedBox({.centre = {0, 0.62f, -0.2f},
+                  .halfSize = {0.15f, 0.11f, 0.05f},
+                  .radius = 0.035f,
+                  .rotation = Euler(-6, 0, 0),
+                  .colour = look.trousers,
+                  .gloss = Gloss::Cloth,
+                  .bevelSegments = 2});
+    for (float side : {-1.0f, 1.0f}) {
+        b.Tube({.points = {{side * 0.12f, 0.7f, -0.215f},
+                           {side * 0.15f, 0.84f, -0.12f},
+                           {side * 0.14f, 0.86f, 0.1f},
+                           {side * 0.13f, 0.6f, 0.23f}},
+                .radii = {0.025f},
+                .colour = look.trousers,
+                .gloss = Gloss::Cloth,
+                .sides = 5,
+                .samplesPerSpan = 3});
+        b.Ellipsoid({.centre = {side * 0.115f, 0.69f, -0.24f},
+                     .radii = glm::vec3(0.025f),
+                     .colour = look.accent,
+                     .gloss = Gloss::Paint,
+                     .segments = 8,
+                     .rings = 5});
+    }
+}
+
+void AddTopDetails(MeshBuilder& b, const GuestLook& look) {
+    switch (look.topStyle) {
+        case TopStyle::Dress:
+            AddDress(b, look);
+            break;
+        case TopStyle::Dungarees:
+            AddDungarees(b, look);
+            break;
+        case TopStyle::Star:
+            b.SetJoint(J(GuestJoint::Spine));
+            b.Star({.centre = {0, 0.64f, -0.235f},
+                    .rotation = Euler(-8, 0, 0),
+                    .radius = 0.085f,
+                    .depth = 0.02f,
+                    .puff = 0.012f,
+                    .colour = Palette::Cream,
+                    .gloss = Gloss::Cloth});
+            break;
+        case TopStyle::Stripes:
+            break;
+    }
+}
+
+void AddArms(MeshBuilder& b, const GuestLook& look) {
+    for (float side : {1.0f, -1.0f}) {
+        b.SetJoint(J(side > 0 ? GuestJoint::ArmLeft : GuestJoint::ArmRight));
+        glm::vec3 mirror{side, 1, 1};
+        glm::vec3 shoulder = kShoulder * mirror;
+        glm::vec3 elbow = glm::vec3(0.29f, 0.62f, -0.01f) * mirror;
+        glm::vec3 hand = kHand * mirror;
+        b.Tube({.points = {shoulder, elbow, hand},
+                .radii = {kArmRadius},
+                .colour = look.skin,
+                .gloss = Gloss::Skin,
+                .samplesPerSpan = 3});
+        b.Tube({.points = {shoulder + glm::vec3(-side * 0.02f, 0.01f, 0), glm::mix(shoulder, elbow, 0.6f)},
+                .radii = {0.085f, 0.075f},
+                .colour = look.top,
+                .gloss = Gloss::Cloth,
+                .samplesPerSpan = 2});
+        b.Ellipsoid({.centre = hand, .radii = glm::vec3(kHandRadius), .colour = look.skin, .gloss = Gloss::Skin});
+        b.Ellipsoid({.centre = hand + glm::vec3(-side * 0.05f, 0.04f, -0.05f),
+                     .radii = {0.03f, 0.045f, 0.03f},
+                     .rotation = Euler(0, 0, side * 30.0f),
+                     .colour = look.skin,
+                     .gloss = Gloss::Skin,
+                     .segments = 8,
+                     .rings = 6});
+    }
+}
+
+void AddGlasses(MeshBuilder& b, const GuestLook& look) {
+    b.SetJoint(J(GuestJoint::Head));
+    b.PushTransform(HeadTransform(look));
+    for (float side : {-1.0f, 1.0f}) {
+        b.Torus({.centre = {side * 0.148f, -0.005f, -0.37f},
+                 .rotation = Euler(90, 0, 0),
+                 .radius = 0.1f,
+                 .thickness = 0.014f,
+                 .colour = Palette::Gold,
+                 .gloss = Gloss::Paint,
+                 .segments = 16,
+                 .sides = 5});
+    }
+    b.Tube({.points = {{-0.05f, 0.01f, -0.38f}, {0, 0.025f, -0.385f}, {0.05f, 0.01f, -0.38f}},
+            .radii = {0.012f},
+            .colour = Palette::Gold,
+            .gloss = Gloss::Paint,
+            .sides = 5,
+            .samplesPerSpan = 2});
+    b.PopTransform();
+}
+
+GuestLook PlainFromSeed(std::uint32_t seed) {
+    jv::RandomStream random(seed * 2654435761u + 0x9E3779B9u);
+    GuestLook look;
+    look.skin = Pick(random, Palette::Skin);
+    look.hair = Pick(random, Palette::Hair);
+    look.hairStyle = static_cast<HairStyle>(random.Range(0, kHairStyleCount));
+    look.topStyle = static_cast<TopStyle>(random.Range(0, kTopStyleCount));
+    std::array<Colour, 8> candy = Palette::Candy.All();
+    look.top = Pick(random, candy);
+    look.trousers = Pick(random, Palette::Trousers);
+    look.shoes = Pick(random, candy);
+    look.accent = Pick(random, candy);
+    if (look.accent == look.top) {
+        look.accent = Palette::Candy.yellow == look.top ? Palette::Candy.red : Palette::Candy.yellow;
+    }
+    look.width = random.Range(0.95f, 1.15f);
+    look.height = random.Range(0.94f, 1.06f);
+    look.headRoll = random.Value() < 0.5f ? 5.0f : -5.0f;
+    look.glasses = look.hairStyle == HairStyle::Hat && random.Value() < 0.6f;
+    return look;
+}
+
+}  // namespace
+
+const char* MoodName(Mood mood) {
+    static constexpr std::array<const char*, kMoodCount> kNames{"joy",   "scared", "sad",  "neutral",
+                                                                "angry", "sick",   "bored"};
+    return kNames[static_cast<std::size_t>(mood)];
+}
+
+GuestLook GuestLook::FromSeed(std::uint32_t seed) {
+    return PlainFromSeed(seed);
+}
+
+GuestLook GuestLook::Staff(std::uint32_t seed) {
+    GuestLook look = PlainFromSeed(seed);
+    look.hairStyle = HairStyle::Cap;
+    look.topStyle = TopStyle::Stripes;
+    look.top = Palette::Candy.red;
+    look.accent = Palette::Candy.red;
+    look.trousers = Palette::Trousers[0];
+    look.glasses = false;
+    return look;
+}
+
+std::vector<std::uint32_t> CrowdSeeds(std::uint32_t seed, int count) {
+    std::vector<std::uint32_t> seeds;
+    constexpr std::uint32_t kStride = 7919;  // a prime, so consecutive crowds do not share guests
+    std::uint32_t next = seed * kStride;
+    for (int i = 0; i < count; ++i) {
+        constexpr int kRerolls = 8;
+        for (int attempt = 0; attempt < kRerolls; ++attempt, ++next) {
+            bool clash = !seeds.empty() && GuestLook::FromSeed(next).top == GuestLook::FromSeed(seeds.back()).top;
+            if (!clash) {
+                break;
+            }
+        }
+        seeds.push_back(next++);
+    }
+    return seeds;
+}
+
+std::array<SkeletonJoint, kGuestJointCount> GuestSkeleton(const GuestLook& look) {
+    glm::vec3 scale{look.width, look.height, look.width};
+    std::array<SkeletonJoint, kGuestJointCount> joints{{
+        {"root", -1, {0.0f, 0.0f, 0.0f}},
+        {"hips", 0, {0.0f, 0.42f, 0.0f}},
+        {"spine", 1, {0.0f, 0.46f, 0.0f}},
+        {"head", 2, {0.0f, 0.84f, 0.0f}},
+        {"armLeft", 2, kShoulder},
+        {"armRight", 2, kShoulder * glm::vec3(-1, 1, 1)},
+        {"legLeft", 1, kHip},
+        {"legRight", 1, kHip * glm::vec3(-1, 1, 1)},
+    }};
+    for (SkeletonJoint& joint : joints) {
+        joint.pivot *= scale;
+    }
+    return joints;
+}
+
+Socket GuestSocketOf(const GuestLook& look, GuestSocket socket) {
+    glm::vec3 scale{look.width, look.height, look.width};
+    switch (socket) {
+        case GuestSocket::HandLeft:
+            return {GuestJoint::ArmLeft, kHand * scale};
+        case GuestSocket::HandRight:
+            return {GuestJoint::ArmRight, kHand * glm::vec3(-1, 1, 1) * scale};
+        case GuestSocket::HeadTop:
+            return {GuestJoint::Head, (kHeadCentre + glm::vec3(0, 0.38f, 0)) * scale};
+        case GuestSocket::Back:
+            return {GuestJoint::Spine, glm::vec3(0.0f, 0.62f, kTorsoRadius) * scale};
+    }
+    return {GuestJoint::Root, glm::vec3(0.0f)};
+}
+
+jv::MeshData BuildGuestBody(const GuestLook& look, float detail) {
+    MeshBuilder b{detail};
+    b.PushTransform(Place({}, Euler(0, 0, 0), {look.width, look.height, look.width}));
+    AddLegs(b, look);
+    AddPelvisAndTorso(b, look);
+    AddTopDetails(b, look);
+    AddArms(b, look);
+    AddHead(b, look);
+    AddHair(b, look);
+    if (look.glasses) {
+        AddGlasses(b, look);
+    }
+    return b.Build();
+}
+
+jv::MeshData BuildGuestFace(const GuestLook& look, Mood mood, float detail) {
+    MeshBuilder b{detail};
+    b.SetJoint(J(GuestJoint::Head));
+    b.PushTransform(Place({}, Euler(0, 0, 0), {look.width, look.height, look.width}) * HeadTransform(look));
+    FaceParts face{b, kHeadRadii, kHeadNormalBend};
+    face.Draw(look, mood);
+    return b.Build();
+}
+
+jv::MeshData BuildGuest(const GuestLook& look, Mood mood, float detail) {
+    MeshBuilder b{detail};
+    b.Append(BuildGuestBody(look, detail));
+    b.Append(BuildGuestFace(look, mood, detail));
+    return b.Build();
+}
+
+jv::MeshData BuildGuestShadowDisc(float detail) {
+    MeshBuilder b{detail};
+    constexpr float kRadius = 0.58f;
+    constexpr float kLift = 0.01f;  // metres above the ground, against z-fighting
+    int segments = b.Scaled(20, 8);
+    glm::vec3 up{0, 1, 0};
+    std::uint32_t centre = b.AddVertex({0, kLift, 0}, up, Palette::GuestShadow, 0.0f, 0.0f);
+    for (int ring = 1; ring <= 2; ++ring) {
+        float r = kRadius * (ring == 1 ? 0.55f : 1.0f);
+        for (int i = 0; i < segments; ++i) {
+            float a = glm::two_pi<float>() * float(i) / float(segments);
+            b.AddVertex({std::cos(a) * r, kLift, std::sin(a) * r}, up, Palette::GuestShadow, 0.0f, 0.0f);
+        }
+    }
+    jv::MeshData disc;
+    auto ringIndex = [&](int ring, int i) {
+        return centre + 1 + static_cast<std::uint32_t>((ring - 1) * segments + (i % segments));
+    };
+    for (int i = 0; i < segments; ++i) {
+        b.AddOrientedTriangle(centre, ringIndex(1, i), ringIndex(1, i + 1));
+        b.AddOrientedTriangle(ringIndex(1, i), ringIndex(2, i), ringIndex(2, i + 1));
+        b.AddOrientedTriangle(ringIndex(1, i), ringIndex(2, i + 1), ringIndex(1, i + 1));
+    }
+    disc = b.Build();
+    // Strength 50% at the centre, fading out: the alpha carries it for a multiplying blend.
+    constexpr std::uint8_t kCentreAlpha = 128;
+    constexpr std::uint8_t kMiddleAlpha = 90;
+    for (std::size_t i = 0; i < disc.vertices.size(); ++i) {
+        std::uint8_t alpha = i == 0 ? kCentreAlpha : (i <= static_cast<std::size_t>(segments) ? kMiddleAlpha : 0);
+        disc.vertices[i].color.a = alpha;
+    }
+    return disc;
+}
+
+GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail) {
+    MeshCache& cache = MeshCache::Shared();
+    GuestMeshes meshes;
+    meshes.body = cache.Get("guest.body", seed, detail,
+                            [](std::uint32_t s, float d) { return BuildGuestBody(GuestLook::FromSeed(s), d); });
+    for (int m = 0; m < kMoodCount; ++m) {
+        std::string recipe = std::string("guest.face.") + MoodName(static_cast<Mood>(m));
+        meshes.faces[static_cast<std::size_t>(m)] = cache.Get(recipe, seed, detail, [m](std::uint32_t s, float d) {
+            return BuildGuestFace(GuestLook::FromSeed(s), static_cast<Mood>(m), d);
+        });
+    }
+    return meshes;
+}
+
+}  // namespace art

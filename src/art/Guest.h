@@ -1,0 +1,88 @@
+#pragma once
+// Park guests made from a seed: big heads with real faces, turned to the camera.
+//
+// A guest is two meshes: the body (skinned to the eight joints of GuestJoint, hair and head
+// included) and a face for one mood, rigid on the head joint, so that a mood change swaps one small
+// mesh. Both are built in the bind pose: feet on y = 0, facing -Z (towards a camera that looks
+// forward), the guest's left hand at +X. Look, seed and detail decide the mesh completely, so
+// GuestMeshesFor() shares one copy through the mesh cache. Below detail 0.6 the face has dot eyes
+// (crowds, far queues).
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "art/MeshCache.h"
+#include "art/Palette.h"
+#include "engine/render/MeshData.h"
+
+namespace art {
+
+enum class HairStyle { Quiff, Pigtails, Cap, Curls, Bob, Spikes, Bun, Hat };
+enum class TopStyle { Stripes, Star, Dungarees, Dress };
+enum class Mood { Joy, Scared, Sad, Neutral, Angry, Sick, Bored };
+inline constexpr int kHairStyleCount = 8;
+inline constexpr int kTopStyleCount = 4;
+inline constexpr int kMoodCount = 7;
+const char* MoodName(Mood mood);
+
+enum class GuestJoint : std::uint8_t { Root, Hips, Spine, Head, ArmLeft, ArmRight, LegLeft, LegRight };
+inline constexpr int kGuestJointCount = 8;
+
+enum class GuestSocket { HandLeft, HandRight, HeadTop, Back };
+
+struct GuestLook {
+    Colour skin = Palette::Skin[1];
+    Colour hair = Palette::Hair[0];
+    Colour top = Palette::Candy.red;
+    Colour trousers = Palette::Trousers[0];
+    Colour shoes = Palette::Candy.blue;
+    Colour accent = Palette::Candy.yellow;  // cap, hat band, bow, buttons
+    HairStyle hairStyle = HairStyle::Quiff;
+    TopStyle topStyle = TopStyle::Stripes;
+    float width = 1.0f;     // 0.95..1.15, scales x and z
+    float height = 1.0f;    // 0.94..1.06, scales y
+    float headRoll = 5.0f;  // degrees; the sign alternates between guests
+    bool glasses = false;
+
+    static GuestLook FromSeed(std::uint32_t seed);
+    // Park staff: the same seeded person in the park's striped uniform and cap.
+    static GuestLook Staff(std::uint32_t seed);
+};
+
+// Seeds for a queue or crowd, rerolled where a neighbour would wear the same top colour.
+std::vector<std::uint32_t> CrowdSeeds(std::uint32_t seed, int count);
+
+struct SkeletonJoint {
+    const char* name;
+    int parent;       // -1 for the root
+    glm::vec3 pivot;  // bind-pose position in model space, metres
+};
+
+// The skeleton of a look (pivots follow its width and height).
+std::array<SkeletonJoint, kGuestJointCount> GuestSkeleton(const GuestLook& look);
+
+struct Socket {
+    GuestJoint joint;
+    glm::vec3 position;  // bind-pose model space, metres
+};
+Socket GuestSocketOf(const GuestLook& look, GuestSocket socket);
+
+jv::MeshData BuildGuestBody(const GuestLook& look, float detail);
+jv::MeshData BuildGuestFace(const GuestLook& look, Mood mood, float detail);
+// Body and face in one mesh, for still pictures and tests.
+jv::MeshData BuildGuest(const GuestLook& look, Mood mood, float detail);
+// The soft disc a guest stands on: violet at the centre, alpha fading to 0 at the rim.
+jv::MeshData BuildGuestShadowDisc(float detail);
+
+struct GuestMeshes {
+    SharedMesh body;
+    std::array<SharedMesh, kMoodCount> faces;
+    const SharedMesh& Face(Mood mood) const { return faces[static_cast<std::size_t>(mood)]; }
+};
+// Cached meshes of the seeded guest (GuestLook::FromSeed).
+GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail);
+
+}  // namespace art

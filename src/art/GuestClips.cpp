@@ -1,0 +1,484 @@
+#include "art/GuestClips.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "art/MeshBuilder.h"
+
+namespace art {
+namespace {
+
+using G = GuestJoint;
+
+// A rotation key.
+JointKey R(float time, float x, float y = 0.0f, float z = 0.0f) {
+    return {.time = time, .rotation = {x, y, z}};
+}
+
+// A root key: lifted by `lift` metres, squashed to `squash` of the height (volume kept), leaning by `rotation`.
+JointKey Body(float time, float lift, float squash = 1.0f, glm::vec3 rotation = glm::vec3(0.0f),
+              float sideways = 0.0f) {
+    float widen = 1.0f / std::sqrt(squash);
+    return {.time = time, .rotation = rotation, .offset = {sideways, lift, 0.0f}, .scale = {widen, squash, widen}};
+}
+
+JointTrack Track(G joint, std::vector<JointKey> keys) {
+    return {joint, std::move(keys)};
+}
+
+// The same motion on the other side of the body.
+JointTrack Mirrored(const JointTrack& track) {
+    auto other = [](G joint) {
+        switch (joint) {
+            case G::ArmLeft:
+                return G::ArmRight;
+            case G::ArmRight:
+                return G::ArmLeft;
+            case G::LegLeft:
+                return G::LegRight;
+            case G::LegRight:
+                return G::LegLeft;
+            default:
+                return joint;
+        }
+    };
+    JointTrack mirrored{other(track.joint), track.keys};
+    for (JointKey& key : mirrored.keys) {
+        key.rotation.y = -key.rotation.y;
+        key.rotation.z = -key.rotation.z;
+        key.offset.x = -key.offset.x;
+    }
+    return mirrored;
+}
+
+// Both arms (or legs) doing the same thing.
+std::vector<JointTrack> Both(const JointTrack& left) {
+    return {left, Mirrored(left)};
+}
+
+std::vector<JointTrack> Join(std::initializer_list<std::vector<JointTrack>> groups) {
+    std::vector<JointTrack> all;
+    for (const auto& group : groups) {
+        all.insert(all.end(), group.begin(), group.end());
+    }
+    return all;
+}
+
+GuestClip Idle() {
+    return {ClipId::Idle,
+            "idle",
+            2.4f,
+            true,
+            Mood::Neutral,
+            Join({{Track(G::Root, {Body(0, 0), Body(1.2f, 0, 1.015f), Body(2.4f, 0)}),
+                   Track(G::Head, {R(0, 0, 0, 2), R(1.2f, 2, 0, -2), R(2.4f, 0, 0, 2)})},
+                  Both(Track(G::ArmLeft, {R(0, 0, 0, 4), R(1.2f, 3, 0, 7), R(2.4f, 0, 0, 4)}))}),
+            {}};
+}
+
+GuestClip Walk() {
+    constexpr float kStride = 28.0f;
+    constexpr float kSwing = 24.0f;
+    return {ClipId::Walk,
+            "walk",
+            0.8f,
+            true,
+            Mood::Neutral,
+            {Track(G::Root, {Body(0, 0, 0.98f), Body(0.2f, 0.035f, 1.02f), Body(0.4f, 0, 0.98f),
+                             Body(0.6f, 0.035f, 1.02f), Body(0.8f, 0, 0.98f)}),
+             Track(G::Spine, {R(0, -3, 5), R(0.4f, -3, -5), R(0.8f, -3, 5)}),
+             Track(G::Head, {R(0, 2, -4), R(0.4f, 2, 4), R(0.8f, 2, -4)}),
+             Track(G::LegLeft, {R(0, kStride), R(0.4f, -kStride), R(0.8f, kStride)}),
+             Track(G::LegRight, {R(0, -kStride), R(0.4f, kStride), R(0.8f, -kStride)}),
+             Track(G::ArmLeft, {R(0, -kSwing, 0, 6), R(0.4f, kSwing, 0, 6), R(0.8f, -kSwing, 0, 6)}),
+             Track(G::ArmRight, {R(0, kSwing, 0, -6), R(0.4f, -kSwing, 0, -6), R(0.8f, kSwing, 0, -6)})},
+            {{0.0f, "Step"}, {0.4f, "Step"}}};
+}
+
+GuestClip Run() {
+    constexpr float kStride = 48.0f;
+    constexpr float kSwing = 55.0f;
+    return {ClipId::Run,
+            "run",
+            0.5f,
+            true,
+            Mood::Joy,
+            {Track(G::Root, {Body(0, 0, 0.94f, {-10, 0, 0}), Body(0.125f, 0.08f, 1.05f, {-10, 0, 0}),
+                             Body(0.25f, 0, 0.94f, {-10, 0, 0}), Body(0.375f, 0.08f, 1.05f, {-10, 0, 0}),
+                             Body(0.5f, 0, 0.94f, {-10, 0, 0})}),
+             Track(G::Spine, {R(0, -6, 8), R(0.25f, -6, -8), R(0.5f, -6, 8)}),
+             Track(G::Head, {R(0, 10), R(0.25f, 10), R(0.5f, 10)}),
+             Track(G::LegLeft, {R(0, kStride), R(0.25f, -kStride), R(0.5f, kStride)}),
+             Track(G::LegRight, {R(0, -kStride), R(0.25f, kStride), R(0.5f, -kStride)}),
+             Track(G::ArmLeft, {R(0, -kSwing, 0, 15), R(0.25f, kSwing, 0, 15), R(0.5f, -kSwing, 0, 15)}),
+             Track(G::ArmRight, {R(0, kSwing, 0, -15), R(0.25f, -kSwing, 0, -15), R(0.5f, kSwing, 0, -15)})},
+            {{0.0f, "Step"}, {0.25f, "Step"}}};
+}
+
+GuestClip Sit() {
+    return {ClipId::Sit,
+            "sit",
+            2.0f,
+            true,
+            Mood::Neutral,
+            Join({{Track(G::Root, {Body(0, -0.02f), Body(1.0f, -0.02f, 1.012f), Body(2.0f, -0.02f)}),
+                   Track(G::Spine, {R(0, 4), R(1.0f, 6), R(2.0f, 4)}),
+                   Track(G::Head, {R(0, 0, 0, 3), R(1.0f, 3, 0, -2), R(2.0f, 0, 0, 3)})},
+                  Both(Track(G::LegLeft, {R(0, 82, 0, 4), R(2.0f, 82, 0, 4)})),
+                  Both(Track(G::ArmLeft, {R(0, 28, 0, 6), R(1.0f, 30, 0, 7), R(2.0f, 28, 0, 6)}))}),
+            {}};
+}
+
+// Crouch (anticipation), jump with arms flung past their mark (overshoot), land squashed.
+GuestClip Cheer() {
+    return {ClipId::Cheer,
+            "cheer",
+            1.0f,
+            true,
+            Mood::Joy,
+            Join({{Track(G::Root, {Body(0, 0), Body(0.15f, -0.05f, 0.9f), Body(0.38f, 0.2f, 1.07f),
+                                   Body(0.6f, 0.16f, 1.03f), Body(0.78f, 0, 0.92f), Body(1.0f, 0)}),
+                   Track(G::Head, {R(0, 0), R(0.15f, -8), R(0.4f, 12), R(0.78f, 4), R(1.0f, 0)})},
+                  Both(Track(G::ArmLeft, {R(0, 0, 0, 110), R(0.15f, 0, 0, 95), R(0.38f, -5, 0, 142),
+                                          R(0.6f, -5, 0, 125), R(0.78f, 0, 0, 112), R(1.0f, 0, 0, 110)})),
+                  Both(Track(G::LegLeft, {R(0, 0), R(0.15f, 10, 0, 3), R(0.38f, -8, 0, 5), R(0.78f, 8), R(1.0f, 0)}))}),
+            {{0.3f, "Jump"}, {0.78f, "Land"}}};
+}
+
+GuestClip Wave() {
+    return {ClipId::Wave,
+            "wave",
+            1.2f,
+            true,
+            Mood::Joy,
+            {Track(G::ArmLeft, {R(0, 10, 0, 140), R(0.3f, 10, 0, 165), R(0.6f, 10, 0, 138), R(0.9f, 10, 0, 165),
+                                R(1.2f, 10, 0, 140)}),
+             Track(G::ArmRight, {R(0, 0, 0, -5), R(1.2f, 0, 0, -5)}),
+             Track(G::Spine, {R(0, 0, 0, -4), R(0.6f, 0, 0, -6), R(1.2f, 0, 0, -4)}),
+             Track(G::Head, {R(0, 4, 0, 6), R(0.6f, 6, 0, 9), R(1.2f, 4, 0, 6)}),
+             Track(G::Root, {Body(0, 0), Body(0.3f, 0.015f), Body(0.6f, 0), Body(0.9f, 0.015f), Body(1.2f, 0)})},
+            {}};
+}
+
+GuestClip Scared() {
+    return {ClipId::Scared,
+            "scared",
+            0.6f,
+            true,
+            Mood::Scared,
+            Join({{Track(G::Root, {Body(0, -0.03f, 0.95f, {}, -0.01f), Body(0.15f, -0.03f, 0.95f, {}, 0.01f),
+                                   Body(0.3f, -0.03f, 0.95f, {}, -0.01f), Body(0.45f, -0.03f, 0.95f, {}, 0.01f),
+                                   Body(0.6f, -0.03f, 0.95f, {}, -0.01f)}),
+                   Track(G::Spine, {R(0, 8), R(0.6f, 8)}),
+                   Track(G::Head, {R(0, -6, 0, 3), R(0.3f, -6, 0, -3), R(0.6f, -6, 0, 3)})},
+                  Both(Track(G::ArmLeft, {R(0, 75, 0, 8), R(0.15f, 80, 0, 10), R(0.3f, 75, 0, 8), R(0.45f, 80, 0, 10),
+                                          R(0.6f, 75, 0, 8)})),
+                  Both(Track(G::LegLeft, {R(0, 6, 0, 4), R(0.6f, 6, 0, 4)}))}),
+            {}};
+}
+
+GuestClip Sad() {
+    return {ClipId::Sad,
+            "sad",
+            2.4f,
+            true,
+            Mood::Sad,
+            Join({{Track(G::Root, {Body(0, 0, 0.98f), Body(1.2f, 0, 0.97f), Body(2.4f, 0, 0.98f)}),
+                   Track(G::Spine, {R(0, -8), R(1.2f, -10), R(2.4f, -8)}),
+                   Track(G::Head, {R(0, -16, 0, 4), R(1.2f, -19, 0, -4), R(2.4f, -16, 0, 4)})},
+                  Both(Track(G::ArmLeft, {R(0, 4, 0, -3), R(1.2f, 6, 0, -4), R(2.4f, 4, 0, -3)}))}),
+            {}};
+}
+
+GuestClip Angry() {
+    return {ClipId::Angry,
+            "angry",
+            0.8f,
+            true,
+            Mood::Angry,
+            Join({{Track(G::Root,
+                         {Body(0, 0, 0.96f), Body(0.2f, 0.03f, 1.02f), Body(0.4f, 0, 0.94f), Body(0.8f, 0, 0.96f)}),
+                   Track(G::Spine, {R(0, -8), R(0.4f, -10), R(0.8f, -8)}),
+                   Track(G::Head, {R(0, -4, -7), R(0.2f, -4, 7), R(0.4f, -4, -7), R(0.6f, -4, 7), R(0.8f, -4, -7)}),
+                   Track(G::LegLeft, {R(0, 0), R(0.2f, 30), R(0.4f, 0), R(0.8f, 0)})},
+                  Both(Track(G::ArmLeft, {R(0, -10, 0, 28), R(0.4f, -14, 0, 34), R(0.8f, -10, 0, 28)}))}),
+            {{0.4f, "Stomp"}}};
+}
+
+GuestClip Sick() {
+    return {ClipId::Sick,
+            "sick",
+            2.0f,
+            true,
+            Mood::Sick,
+            {Track(G::Spine, {R(0, -6, 0, 6), R(1.0f, -8, 0, -6), R(2.0f, -6, 0, 6)}),
+             Track(G::Head, {R(0, -12, 0, -8), R(1.0f, -14, 0, 8), R(2.0f, -12, 0, -8)}),
+             Track(G::ArmLeft, {R(0, 45, 0, -28), R(1.0f, 48, 0, -30), R(2.0f, 45, 0, -28)}),
+             Track(G::ArmRight, {R(0, 50, 0, 22), R(1.0f, 47, 0, 20), R(2.0f, 50, 0, 22)}),
+             Track(G::Root,
+                   {Body(0, 0, 0.97f, {}, -0.02f), Body(1.0f, 0, 0.96f, {}, 0.02f), Body(2.0f, 0, 0.97f, {}, -0.02f)})},
+            {}};
+}
+
+GuestClip Bored() {
+    return {ClipId::Bored,
+            "bored",
+            3.0f,
+            true,
+            Mood::Bored,
+            Join({{Track(G::Root, {Body(0, 0, 1, {0, 0, 2}, 0.03f), Body(1.5f, 0, 0.98f, {0, 0, -2}, -0.03f),
+                                   Body(3.0f, 0, 1, {0, 0, 2}, 0.03f)}),
+                   Track(G::Head, {R(0, -4, 0, 9), R(1.5f, -6, 0, -9), R(3.0f, -4, 0, 9)})},
+                  Both(Track(G::ArmLeft, {R(0, -6, 0, 2), R(3.0f, -6, 0, 2)}))}),
+            {}};
+}
+
+// Reaches down and forward (anticipation: a small rise first), grabs, and comes back up holding it.
+GuestClip PickUp() {
+    return {ClipId::PickUp,
+            "pick up",
+            1.0f,
+            false,
+            Mood::Joy,
+            Join({{Track(G::Root, {Body(0, 0), Body(0.12f, 0.02f, 1.03f), Body(0.4f, -0.06f, 0.95f), Body(0.7f, 0.02f),
+                                   Body(1.0f, 0)}),
+                   Track(G::Spine, {R(0, 0), R(0.12f, 6), R(0.42f, -32), R(0.75f, 4), R(1.0f, 0)}),
+                   Track(G::Head, {R(0, 0), R(0.42f, -14), R(0.75f, 8), R(1.0f, 4)}),
+                   Track(G::ArmLeft, {R(0, 0, 0, 4), R(0.12f, -10, 0, 6), R(0.42f, 62, 0, 4), R(0.75f, 72, 0, 22),
+                                      R(1.0f, 62, 0, 18)}),
+                   Track(G::ArmRight, {R(0, 0, 0, -4), R(0.42f, 48, 0, -4), R(1.0f, 0, 0, -4)})}}),
+            {{0.45f, "Grab"}}};
+}
+
+GuestClip Hold() {
+    return {ClipId::Hold,
+            "hold",
+            1.6f,
+            true,
+            Mood::Joy,
+            {Track(G::ArmLeft, {R(0, 62, 0, 18), R(0.8f, 66, 0, 20), R(1.6f, 62, 0, 18)}),
+             Track(G::ArmRight, {R(0, 0, 0, -25), R(0.8f, 3, 0, -28), R(1.6f, 0, 0, -25)}),
+             Track(G::Head, {R(0, 8, 0, 4), R(0.8f, 10, 0, -3), R(1.6f, 8, 0, 4)}),
+             Track(G::Root, {Body(0, 0), Body(0.8f, 0, 1.012f), Body(1.6f, 0)})},
+            {}};
+}
+
+GuestClip Hit() {
+    return {
+        ClipId::Hit,
+        "hit",
+        0.55f,
+        false,
+        Mood::Scared,
+        Join({{Track(G::Root, {Body(0, 0), Body(0.06f, -0.04f, 0.88f, {8, 0, 0}), Body(0.2f, 0.01f, 1.04f, {-3, 0, 0}),
+                               Body(0.55f, 0)}),
+               Track(G::Spine, {R(0, 0), R(0.06f, 16), R(0.22f, -5), R(0.55f, 0)}),
+               Track(G::Head, {R(0, 0), R(0.06f, 22, 0, 8), R(0.22f, -6), R(0.55f, 0)})},
+              Both(Track(G::ArmLeft, {R(0, 0, 0, 4), R(0.06f, -20, 0, 70), R(0.25f, 0, 0, 20), R(0.55f, 0, 0, 4)}))}),
+        {{0.05f, "Impact"}}};
+}
+
+// Topples backwards about the feet with a small lean forward first and a bounce on landing.
+GuestClip Fall() {
+    return {ClipId::Fall,
+            "fall",
+            1.1f,
+            false,
+            Mood::Scared,
+            Join({{Track(G::Root, {Body(0, 0), Body(0.12f, 0, 0.96f, {-6, 0, 0}), Body(0.55f, 0, 1, {88, 0, 0}),
+                                   Body(0.7f, 0.06f, 1, {78, 0, 0}), Body(0.85f, 0, 0.95f, {90, 0, 0}),
+                                   Body(1.1f, 0, 1, {88, 0, 0})}),
+                   Track(G::Head, {R(0, 0), R(0.55f, -20), R(0.7f, 10), R(1.1f, 0)})},
+                  Both(Track(G::ArmLeft, {R(0, 0, 0, 4), R(0.3f, 30, 0, 110), R(0.6f, 10, 0, 95), R(1.1f, 0, 0, 80)})),
+                  Both(Track(G::LegLeft, {R(0, 0), R(0.55f, 20, 0, 6), R(0.7f, 35, 0, 8), R(1.1f, 15, 0, 6)}))}),
+            {{0.55f, "Land"}}};
+}
+
+GuestClip Slide() {
+    return {ClipId::Slide,
+            "slide",
+            0.8f,
+            true,
+            Mood::Joy,
+            Join({{Track(G::Root, {Body(0, -0.06f, 1, {-8, 0, 0}), Body(0.4f, -0.05f, 1, {-8, 0, 3}),
+                                   Body(0.8f, -0.06f, 1, {-8, 0, 0})}),
+                   Track(G::Spine, {R(0, 22), R(0.4f, 25), R(0.8f, 22)}),
+                   Track(G::Head, {R(0, -14), R(0.4f, -10), R(0.8f, -14)})},
+                  Both(Track(G::LegLeft, {R(0, 80, 0, 6), R(0.8f, 80, 0, 6)})),
+                  Both(Track(G::ArmLeft, {R(0, 0, 0, 120), R(0.4f, 6, 0, 132), R(0.8f, 0, 0, 120)}))}),
+            {}};
+}
+
+GuestClip Swim() {
+    return {ClipId::Swim,
+            "swim",
+            1.2f,
+            true,
+            Mood::Joy,
+            {Track(G::Root, {Body(0, -0.4f, 1, {-70, 0, 6}), Body(0.6f, -0.38f, 1, {-70, 0, -6}),
+                             Body(1.2f, -0.4f, 1, {-70, 0, 6})}),
+             Track(G::Head, {R(0, 50, 8), R(0.6f, 50, -8), R(1.2f, 50, 8)}),
+             Track(G::ArmLeft,
+                   {R(0, 0, 0, 20), R(0.3f, 90, 0, 20), R(0.6f, 180, 0, 20), R(0.9f, 270, 0, 20), R(1.2f, 360, 0, 20)}),
+             Track(G::ArmRight, {R(0, 180, 0, -20), R(0.3f, 270, 0, -20), R(0.6f, 360, 0, -20), R(0.9f, 450, 0, -20),
+                                 R(1.2f, 540, 0, -20)}),
+             Track(G::LegLeft, {R(0, 15), R(0.15f, -15), R(0.3f, 15), R(0.45f, -15), R(0.6f, 15), R(0.75f, -15),
+                                R(0.9f, 15), R(1.05f, -15), R(1.2f, 15)}),
+             Track(G::LegRight, {R(0, -15), R(0.15f, 15), R(0.3f, -15), R(0.45f, 15), R(0.6f, -15), R(0.75f, 15),
+                                 R(0.9f, -15), R(1.05f, 15), R(1.2f, -15)})},
+            {}};
+}
+
+GuestClip Climb() {
+    return {ClipId::Climb,
+            "climb",
+            1.0f,
+            true,
+            Mood::Neutral,
+            {Track(G::Root,
+                   {Body(0, 0), Body(0.25f, 0.05f, 1.03f), Body(0.5f, 0), Body(0.75f, 0.05f, 1.03f), Body(1.0f, 0)}),
+             Track(G::Head, {R(0, 18), R(1.0f, 18)}),
+             Track(G::ArmLeft, {R(0, 165, 0, 10), R(0.5f, 120, 0, 14), R(1.0f, 165, 0, 10)}),
+             Track(G::ArmRight, {R(0, 120, 0, -14), R(0.5f, 165, 0, -10), R(1.0f, 120, 0, -14)}),
+             Track(G::LegLeft, {R(0, 10), R(0.5f, 55), R(1.0f, 10)}),
+             Track(G::LegRight, {R(0, 55), R(0.5f, 10), R(1.0f, 55)})},
+            {{0.0f, "Reach"}, {0.5f, "Reach"}}};
+}
+
+std::array<GuestClip, kClipCount> MakeClips() {
+    return {Idle(), Walk(),  Run(),    Sit(),  Cheer(), Wave(), Scared(), Sad(),  Angry(),
+            Sick(), Bored(), PickUp(), Hold(), Hit(),   Fall(), Slide(),  Swim(), Climb()};
+}
+
+float WrapTime(const GuestClip& clip, float time) {
+    if (clip.duration <= 0.0f) {
+        return 0.0f;
+    }
+    if (clip.loops) {
+        float wrapped = std::fmod(time, clip.duration);
+        return wrapped < 0.0f ? wrapped + clip.duration : wrapped;
+    }
+    return std::clamp(time, 0.0f, clip.duration);
+}
+
+glm::vec3 CatmullRom(glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3, float t) {
+    float t2 = t * t;
+    float t3 = t2 * t;
+    return 0.5f * ((2.0f * p1) + (-p0 + p2) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
+                   (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t3);
+}
+
+JointPose SampleTrack(const JointTrack& track, float time, bool loops) {
+    const std::vector<JointKey>& keys = track.keys;
+    if (keys.empty()) {
+        return {};
+    }
+    int last = static_cast<int>(keys.size()) - 1;
+    int k = 0;
+    while (k < last && keys[static_cast<std::size_t>(k + 1)].time <= time) {
+        ++k;
+    }
+    int next = std::min(k + 1, last);
+    // Neighbours outside the track: a loop continues from its other end (whose key repeats this one).
+    auto at = [&](int i) -> const JointKey& {
+        if (i < 0) {
+            i = loops && last > 0 ? last - 1 : 0;
+        } else if (i > last) {
+            i = loops && last > 0 ? 1 : last;
+        }
+        return keys[static_cast<std::size_t>(i)];
+    };
+    float span = at(next).time - at(k).time;
+    float t = span > 0.0f ? std::clamp((time - at(k).time) / span, 0.0f, 1.0f) : 0.0f;
+    auto curve = [&](glm::vec3 JointKey::*field) {
+        return CatmullRom(at(k - 1).*field, at(k).*field, at(next).*field, at(next + 1).*field, t);
+    };
+    glm::vec3 euler = curve(&JointKey::rotation);
+    return {Euler(euler.x, euler.y, euler.z), curve(&JointKey::offset), curve(&JointKey::scale)};
+}
+
+}  // namespace
+
+const std::array<GuestClip, kClipCount>& GuestClips() {
+    static const std::array<GuestClip, kClipCount> clips = MakeClips();
+    return clips;
+}
+
+const GuestClip& GuestClipOf(ClipId id) {
+    return GuestClips()[static_cast<std::size_t>(id)];
+}
+
+const GuestClip* FindGuestClip(std::string_view name) {
+    for (const GuestClip& clip : GuestClips()) {
+        if (clip.name == name) {
+            return &clip;
+        }
+    }
+    return nullptr;
+}
+
+GuestPose SampleClip(const GuestClip& clip, float time) {
+    GuestPose pose{};
+    float t = WrapTime(clip, time);
+    for (const JointTrack& track : clip.tracks) {
+        pose[static_cast<std::size_t>(track.joint)] = SampleTrack(track, t, clip.loops);
+    }
+    return pose;
+}
+
+GuestPose BlendPoses(const GuestPose& from, const GuestPose& to, float weight) {
+    GuestPose pose{};
+    float w = std::clamp(weight, 0.0f, 1.0f);
+    for (std::size_t j = 0; j < pose.size(); ++j) {
+        pose[j].rotation = glm::slerp(from[j].rotation, to[j].rotation, w);
+        pose[j].offset = glm::mix(from[j].offset, to[j].offset, w);
+        pose[j].scale = glm::mix(from[j].scale, to[j].scale, w);
+    }
+    return pose;
+}
+
+std::vector<std::string_view> ClipEventsBetween(const GuestClip& clip, float from, float to) {
+    std::vector<std::string_view> names;
+    if (to <= from) {
+        return names;
+    }
+    float cycleStart = clip.loops && clip.duration > 0.0f ? std::floor(from / clip.duration) * clip.duration : 0.0f;
+    for (float base = cycleStart; base <= to; base += clip.duration) {
+        for (const ClipEvent& event : clip.events) {
+            float at = base + event.time;
+            if (at > from && at <= to) {
+                names.push_back(event.name);
+            }
+        }
+        if (!clip.loops || clip.duration <= 0.0f) {
+            break;
+        }
+    }
+    return names;
+}
+
+glm::mat4 JointTransform(const std::array<SkeletonJoint, kGuestJointCount>& skeleton, const GuestPose& pose,
+                         GuestJoint joint) {
+    auto j = static_cast<std::size_t>(joint);
+    const SkeletonJoint& info = skeleton[j];
+    glm::vec3 parentPivot = info.parent >= 0 ? skeleton[static_cast<std::size_t>(info.parent)].pivot : glm::vec3(0.0f);
+    glm::mat4 parent =
+        info.parent >= 0 ? JointTransform(skeleton, pose, static_cast<GuestJoint>(info.parent)) : glm::mat4(1.0f);
+    const JointPose& p = pose[j];
+    return parent * glm::translate(glm::mat4(1.0f), info.pivot - parentPivot + p.offset) * glm::mat4_cast(p.rotation) *
+           glm::scale(glm::mat4(1.0f), p.scale);
+}
+
+std::array<glm::mat4, kGuestJointCount> SkinningPalette(const std::array<SkeletonJoint, kGuestJointCount>& skeleton,
+                                                        const GuestPose& pose) {
+    std::array<glm::mat4, kGuestJointCount> palette{};
+    for (std::size_t j = 0; j < palette.size(); ++j) {
+        palette[j] = JointTransform(skeleton, pose, static_cast<GuestJoint>(j)) *
+                     glm::translate(glm::mat4(1.0f), -skeleton[j].pivot);
+    }
+    return palette;
+}
+
+}  // namespace art

@@ -1,0 +1,127 @@
+#include "engine/app/Engine.h"
+
+#include <exception>
+
+#include "engine/base/Log.h"
+
+namespace jv {
+namespace {
+
+struct NamedWork {
+    std::string name;
+    Engine::Work work;
+};
+
+struct Loop {
+    std::array<std::vector<NamedWork>, static_cast<std::size_t>(FramePhase::Count)> frame;
+    std::array<std::vector<NamedWork>, static_cast<std::size_t>(StartupPhase::Count)> startup;
+    Engine::StepCounter steps = [] { return 1; };
+    bool drawing = true;
+    bool quitRequested = false;
+    long long frameCount = 0;
+    Event<bool> paused;
+    Event<bool> focused;
+    Event<> quitting;
+};
+
+Loop& State() {
+    static Loop loop;
+    return loop;
+}
+
+void RunAll(const std::vector<NamedWork>& works) {
+    for (const auto& each : works) {
+        try {
+            each.work();
+        } catch (const std::exception& error) {
+            Log::Exception("{}: {}", each.name, error.what());
+        } catch (...) {
+            Log::Exception("{}: unknown exception", each.name);
+        }
+    }
+}
+
+const std::vector<NamedWork>& Phase(FramePhase phase) {
+    return State().frame[static_cast<std::size_t>(phase)];
+}
+
+}  // namespace
+
+void Engine::AddFrameWork(FramePhase phase, std::string name, Work work) {
+    State().frame[static_cast<std::size_t>(phase)].push_back({std::move(name), std::move(work)});
+}
+
+void Engine::AddStartupHook(StartupPhase phase, std::string name, Work work) {
+    State().startup[static_cast<std::size_t>(phase)].push_back({std::move(name), std::move(work)});
+}
+
+void Engine::SetStepCounter(StepCounter counter) {
+    State().steps = std::move(counter);
+}
+
+void Engine::RunStartupPhase(StartupPhase phase) {
+    RunAll(State().startup[static_cast<std::size_t>(phase)]);
+}
+
+void Engine::RunFrame() {
+    auto& loop = State();
+    RunAll(Phase(FramePhase::MainThreadWork));
+    RunAll(Phase(FramePhase::Input));
+    const int steps = loop.steps();
+    for (int step = 0; step < steps; ++step) {
+        RunAll(Phase(FramePhase::PhysicsStep));
+    }
+    for (FramePhase phase :
+         {FramePhase::Frame, FramePhase::Routines, FramePhase::Tweens, FramePhase::Animators, FramePhase::LateFrame}) {
+        RunAll(Phase(phase));
+    }
+    if (loop.drawing) {
+        RunAll(Phase(FramePhase::Draw));
+    }
+    RunAll(Phase(FramePhase::EndOfFrame));
+    RunAll(Phase(FramePhase::Destroy));
+    ++loop.frameCount;
+}
+
+void Engine::SetDrawing(bool drawing) {
+    State().drawing = drawing;
+}
+bool Engine::Drawing() {
+    return State().drawing;
+}
+
+Event<bool>& Engine::Paused() {
+    return State().paused;
+}
+Event<bool>& Engine::Focused() {
+    return State().focused;
+}
+Event<>& Engine::Quitting() {
+    return State().quitting;
+}
+
+void Engine::RequestQuit() {
+    State().quitRequested = true;
+}
+bool Engine::QuitRequested() {
+    return State().quitRequested;
+}
+
+void Engine::Reset() {
+    auto& loop = State();
+    for (auto& works : loop.frame) {
+        works.clear();
+    }
+    for (auto& works : loop.startup) {
+        works.clear();
+    }
+    loop.steps = [] { return 1; };
+    loop.quitRequested = false;
+    loop.frameCount = 0;
+}
+
+long long Engine::FrameCount() {
+    return State().frameCount;
+}
+
+}  // namespace jv

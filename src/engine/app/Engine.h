@@ -1,0 +1,82 @@
+#pragma once
+// The frame loop and start-up phases.
+//
+// The engine's parts are wired into the loop by the application, in one visible table, by phase. Each frame
+// runs, in this order:
+//   1. MainThreadWork  work handed over by other threads and completions of earlier asynchronous calls
+//   2. Input           platform events, pointers delivered to widgets and colliders
+//   3. PhysicsStep     once for each fixed 50 Hz step the frame's time needs: bodies step, then contacts and
+//                      triggers are delivered, then the scene's physics-step callbacks and routines
+//   4. Frame           the scene's frame callbacks
+//   5. Routines        timed routines waiting on frames or seconds
+//   6. Tweens
+//   7. Animators
+//   8. LateFrame       the scene's late-frame callbacks
+//   9. Draw            skipped when nothing draws (tests and the playtest tool without pictures)
+//  10. EndOfFrame      end-of-frame routines, preference commit
+//  11. Destroy         destruction requested during the frame
+//
+// Start-up runs five phases once, in order; hooks registered for a phase run in registration order.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Event.h"
+
+namespace jv {
+
+enum class FramePhase {
+    MainThreadWork,
+    Input,
+    PhysicsStep,
+    Frame,
+    Routines,
+    Tweens,
+    Animators,
+    LateFrame,
+    Draw,
+    EndOfFrame,
+    Destroy,
+    Count
+};
+
+enum class StartupPhase {
+    EarliestRegistration,  // before anything else is set up
+    AfterCodeLoaded,
+    BeforeSplashScreen,
+    BeforeSceneLoad,
+    AfterSceneLoad,
+    Count
+};
+
+class Engine {
+public:
+    using Work = std::function<void()>;
+    // How many fixed steps this frame runs; supplied by the clock.
+    using StepCounter = std::function<int()>;
+
+    static void AddFrameWork(FramePhase phase, std::string name, Work work);
+    static void AddStartupHook(StartupPhase phase, std::string name, Work work);
+    static void SetStepCounter(StepCounter counter);
+
+    static void RunStartupPhase(StartupPhase phase);
+    static void RunFrame();
+    static void SetDrawing(bool drawing);
+    static bool Drawing();
+
+    // Application state, raised by the platform layer and heard by the SDK and the game.
+    static Event<bool>& Paused();   // true when minimised or sent to the background
+    static Event<bool>& Focused();  // true when focus is gained
+    static Event<>& Quitting();
+    static void RequestQuit();
+    static bool QuitRequested();
+
+    // Removes every registration; for tests.
+    static void Reset();
+
+    static long long FrameCount();
+};
+
+}  // namespace jv

@@ -1,0 +1,61 @@
+#pragma once
+// A camera component: what the renderer draws from, and what pointer picking casts rays from.
+// Looks along its object's +Z. Screen points are in game pixels (engine/base/Screen.h), origin bottom left.
+// Cameras draw in ascending `depth`; a camera that clears depth only is stacked over the ones before it.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Space.h"
+#include "engine/scene/Component.h"
+
+namespace jv {
+
+class RenderTexture;  // engine/render
+
+struct Ray {
+    vec3 origin{0.0f};
+    vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
+    vec3 At(float distance) const { return origin + direction * distance; }
+};
+
+enum class ClearMode { Sky, Colour, DepthOnly, Nothing };
+
+struct CameraSettings {
+    float fieldOfView = 50.0f;  // vertical, degrees
+    float nearClip = 0.1f;      // metres
+    float farClip = 300.0f;     // metres
+    bool orthographic = false;
+    float orthographicSize = 5.0f;            // half the view's height, metres
+    float depth = 0.0f;                       // drawing order
+    std::uint32_t cullingMask = 0xFFFFFFFFu;  // one bit a layer
+    ClearMode clear = ClearMode::Sky;
+    vec4 clearColour{0.78f, 0.93f, 1.0f, 1.0f};
+    vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};  // normalised x, y, width, height
+};
+
+class Camera : public Component {
+public:
+    explicit Camera(CameraSettings settings = {}) : settings(settings) {}
+
+    CameraSettings settings;
+    std::shared_ptr<RenderTexture> targetTexture;  // null: the screen
+
+    // The camera tagged "MainCamera" that is active, else the active one of lowest depth; may be null.
+    static Camera* Main();
+    static const std::vector<Camera*>& AllActive();  // ascending depth
+
+    float Aspect() const;
+    mat4 Projection() const;
+    mat4 View() const;
+    Ray ScreenPointToRay(vec2 screenPoint) const;
+    vec3 WorldToScreenPoint(vec3 world) const;  // x, y in game pixels; z: distance along the view axis
+    vec3 ScreenToWorldPoint(vec3 screenPointAndDistance) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace jv

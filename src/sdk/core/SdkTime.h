@@ -1,0 +1,48 @@
+#pragma once
+// The clock that the SDK's timers, routines and trackers read.
+//
+// Game time is scaled by the engine's time scale and stands still at scale 0; unscaled time is real time
+// since start. Both are seconds. The application points the SDK at the engine's clock at start; tests
+// point it at a clock they move by hand. Until then it reads the machine's steady clock for both.
+
+#include <functional>
+
+namespace com::quenzar::sdk {
+
+class SdkTime {
+public:
+    struct Source {
+        std::function<double()> unscaledTime;  // seconds of real time since start
+        std::function<double()> gameTime;      // seconds of scaled time since start
+        std::function<double()> timeScale;     // the engine's current time scale
+    };
+
+    static void SetSource(Source source);
+    static void UseSteadyClock();
+
+    static double UnscaledTime();
+    static double GameTime();
+    static double TimeScale();
+};
+
+// A clock for tests and the playtest tool: moves only when told to.
+class ManualClock {
+public:
+    void Advance(double seconds) {
+        _unscaled += seconds;
+        _game += seconds * _scale;
+    }
+    void SetTimeScale(double scale) { _scale = scale; }
+    double Unscaled() const { return _unscaled; }
+    double Game() const { return _game; }
+    double Scale() const { return _scale; }
+    // Points SdkTime at this clock; the clock must outlive that use.
+    void Install();
+
+private:
+    double _unscaled = 0;
+    double _game = 0;
+    double _scale = 1;
+};
+
+}  // namespace com::quenzar::sdk

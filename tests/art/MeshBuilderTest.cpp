@@ -1,0 +1,147 @@
+#include "art/MeshBuilder.h"
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "art/MeshCache.h"
+#include "art/MeshChecks.h"
+
+namespace art {
+namespace {
+
+using testing::GeometryFaults;
+using testing::InsideOutFraction;
+using testing::OpenEdges;
+
+struct ShapeCase {
+    std::string name;
+    std::function<void(MeshBuilder&)> add;
+};
+
+std::vector<ShapeCase> ClosedShapes() {
+    return {
+        {"ellipsoid",
+         [](MeshBuilder& b) {
+             b.Ellipsoid({.radii = {0.4f, 0.355f, 0.365f}, .segments = 24});
+         }},
+        {"flat-bottomed ellipsoid",
+         [](MeshBuilder& b) {
+             b.Ellipsoid({.radii = {1, 0.6f, 1}, .flatBelow = -0.3f});
+         }},
+        {"lathe to the axis",
+         [](MeshBuilder& b) {
+             b.Lathe({.profile = {{0, 0}, {0.3f, 0.1f}, {0.25f, 0.6f}, {0, 0.7f}}, .smoothing = 3});
+         }},
+        {"lathe with caps, stripes and bands",
+         [](MeshBuilder& b) {
+             b.Lathe({.profile = {{0.3f, 0}, {0.3f, 0}, {0.32f, 0.4f}, {0.2f, 0.8f}, {0.2f, 0.8f}},
+                      .stripes = 6,
+                      .stripeColour = Palette::Candy.red,
+                      .bands = {0.3f},
+                      .bandColour = Palette::Candy.blue});
+         }},
+        {"rounded box",
+         [](MeshBuilder& b) {
+             b.RoundedBox({.halfSize = {0.5f, 0.1f, 0.3f}, .radius = 0.04f});
+         }},
+        {"round-capped tube",
+         [](MeshBuilder& b) {
+             b.Tube({.points = {{0, 0, 0}, {0.1f, 0.3f, 0}, {0.3f, 0.4f, 0.1f}}, .radii = {0.06f}});
+         }},
+        {"flat-capped tapering tube",
+         [](MeshBuilder& b) {
+             b.Tube({.points = {{0, 0, 0}, {0, 1, 0}, {0, 2, 0.5f}}, .radii = {0.2f, 0.1f, 0.05f}, .roundCaps = false});
+         }},
+        {"torus", [](MeshBuilder& b) { b.Torus({.radius = 0.13f, .thickness = 0.03f}); }},
+        {"star", [](MeshBuilder& b) { b.Star({.radius = 0.3f}); }},
+        {"mirrored and rotated ellipsoid",
+         [](MeshBuilder& b) {
+             b.PushTransform(Place({1, 2, 3}, Euler(20, 30, 40), {-1, 1, 1}));
+             b.Ellipsoid({.radii = {0.2f, 0.3f, 0.4f}});
+             b.PopTransform();
+         }},
+    };
+}
+
+TEST(MeshBuilder, ClosedShapesAreWatertightFaceOutwardAndWellFormed) {
+    for (float detail : {0.4f, 1.0f, 1.25f}) {
+        for (const ShapeCase& shape : ClosedShapes()) {
+            MeshBuilder b{detail};
+            shape.add(b);
+            jv::MeshData mesh = b.Build();
+            SCOPED_TRACE(shape.name + " at detail " + std::to_string(detail));
+            ASSERT_FALSE(mesh.Empty());
+            EXPECT_EQ(GeometryFaults(mesh), "");
+            EXPECT_EQ(OpenEdges(mesh), 0);
+            EXPECT_LT(InsideOutFraction(mesh), 0.01f);
+        }
+    }
+}
+
+TEST(MeshBuilder, DetailScalesSegmentCountsButKeepsAFloor) {
+    auto triangles = [](float detail) {
+        MeshBuilder b{detail};
+        b.Ellipsoid({.segments = 24, .rings = 16});
+        return b.Build().TriangleCount();
+    };
+    // A 24 x 16 sphere with pole fans has 2 x 24 x 15 triangles.
+    EXPECT_EQ(triangles(1.0f), 720u);
+    EXPECT_LT(triangles(0.5f), triangles(1.0f) / 3);
+    EXPECT_GE(triangles(0.01f), 6u * 3u);
+}
+
+TEST(MeshBuilder, UndersidesAreBakedTowardsViolet) {
+    MeshBuilder b;
+    b.Ellipsoid({.radii = {1, 1, 1}, .colour = Palette::Candy.yellow});
+    jv::MeshData mesh = b.Build();
+    const jv::MeshVertex* top = &mesh.vertices.front();
+    const jv::MeshVertex* bottom = &mesh.vertices.front();
+    for (const jv::MeshVertex& v : mesh.vertices) {
+        top = v.position.y > top->position.y ? &v : top;
+        bottom = v.position.y < bottom->position.y ? &v : bottom;
+    }
+    EXPECT_EQ(top->color, glm::u8vec4(255, 210, 46, 255));
+    EXPECT_LT(bottom->color.r + bottom->color.g, top->color.r + top->color.g);
+    for (int channel = 0; channel < 3; ++channel) {  // shaded by at most the baked amount, never blackened
+        EXPECT_GE(float(bottom->color[channel]), (1.0f - kUnderside) * float(top->color[channel]) - 1.0f);
+    }
+}
+
+TEST(MeshBuilder, JointBlendWeightsAlwaysSumToOne) {
+    MeshBuilder b;
+    b.SetJointBlend(1, 2, 0.3f);
+    b.Ellipsoid({});
+    b.SetJoint(5);
+    b.Torus({});
+    jv::MeshData mesh = b.Build();
+    EXPECT_EQ(GeometryFaults(mesh), "");
+    EXPECT_EQ(mesh.vertices.front().joints, glm::u8vec4(1, 2, 0, 0));
+    EXPECT_EQ(mesh.vertices.back().joints, glm::u8vec4(5, 0, 0, 0));
+}
+
+TEST(MeshCache, BuildsEachKeyOnceAndSharesIt) {
+    MeshCache cache;
+    int builds = 0;
+    auto recipe = [&](std::uint32_t seed, float detail) {
+        ++builds;
+        MeshBuilder b{detail};
+        b.Ellipsoid({.radii = glm::vec3(0.1f * float(seed + 1))});
+        return b.Build();
+    };
+    SharedMesh first = cache.Get("ball", 1, 1.0f, recipe);
+    SharedMesh again = cache.Get("ball", 1, 1.001f, recipe);
+    SharedMesh otherSeed = cache.Get("ball", 2, 1.0f, recipe);
+    SharedMesh otherDetail = cache.Get("ball", 1, 0.5f, recipe);
+    SharedMesh otherRecipe = cache.Get("cloud", 1, 1.0f, recipe);
+    EXPECT_EQ(first.get(), again.get());
+    EXPECT_NE(first.get(), otherSeed.get());
+    EXPECT_NE(first.get(), otherDetail.get());
+    EXPECT_NE(first.get(), otherRecipe.get());
+    EXPECT_EQ(builds, 4);
+    EXPECT_EQ(cache.Size(), 4u);
+}
+
+}  // namespace
+}  // namespace art

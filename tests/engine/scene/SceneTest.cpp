@@ -1,0 +1,136 @@
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Template.h"
+
+namespace jv {
+namespace {
+
+std::vector<std::string> gCalls;
+
+struct Recorder : Component {
+    explicit Recorder(std::string n = "r") : name(std::move(n)) {}
+    std::string name;
+    bool destroySelfInFrame = false;
+    void OnCreate() override { gCalls.push_back(name + ".create"); }
+    void OnEnable() override { gCalls.push_back(name + ".enable"); }
+    void OnStart() override { gCalls.push_back(name + ".start"); }
+    void OnFrame() override {
+        gCalls.push_back(name + ".frame");
+        if (destroySelfInFrame) {
+            GetObject().Destroy();
+        }
+    }
+    void OnDisable() override { gCalls.push_back(name + ".disable"); }
+    void OnDestroy() override { gCalls.push_back(name + ".destroy"); }
+};
+
+struct Interface {
+    virtual ~Interface() = default;
+};
+struct Implements : Component, Interface {};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { gCalls.clear(); }
+    void Frame() {
+        scene.RunFrame();
+        scene.RunLateFrame();
+        scene.RunDestroys();
+    }
+    Scene scene;
+};
+
+TEST_F(SceneTest, CreationWaitsForFirstActivationAndStartPrecedesFirstFrame) {
+    Object& object = scene.CreateObject("o");
+    object.SetActive(false);
+    auto& recorder = object.Add<Recorder>();
+    recorder.name = "set-after-add";  // fields set after adding are seen by OnCreate
+    EXPECT_TRUE(gCalls.empty());
+    object.SetActive(true);
+    Frame();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"set-after-add.create", "set-after-add.enable", "set-after-add.start",
+                                                "set-after-add.frame"}));
+}
+
+TEST_F(SceneTest, ObjectDestroyingItselfInsideItsCallbackGoesAtTheEndOfTheFrame) {
+    Object& object = scene.CreateObject("o");
+    auto& recorder = object.Add<Recorder>();
+    recorder.destroySelfInFrame = true;
+    Ref<Object> ref(object);
+    Frame();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(gCalls.back(), "r.destroy");
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+    Frame();  // nothing dangles
+}
+
+TEST_F(SceneTest, ComponentEnabledDuringAFrameFirstRunsInTheNextOne) {
+    struct Spawner : Component {
+        void OnFrame() override {
+            if (!spawned) {
+                spawned = true;
+                GetObject().AddChild("child").Add<Recorder>("late");
+            }
+        }
+        bool spawned = false;
+    };
+    scene.CreateObject("o").Add<Spawner>();
+    Frame();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"late.create", "late.enable"}));
+    Frame();
+    EXPECT_EQ(gCalls.back(), "late.frame");
+}
+
+TEST_F(SceneTest, DeactivatingAParentDisablesChildrenAndFindsInactiveOnRequest) {
+    Object& parent = scene.CreateObject("parent");
+    Object& child = parent.AddChild("child");
+    child.Add<Implements>();
+    parent.SetActive(false);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_EQ(parent.GetInChildren<Interface>(), nullptr);
+    EXPECT_NE(parent.GetInChildren<Interface>(true), nullptr);
+    EXPECT_EQ(scene.Find("parent/child"), &child);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
+    Object& a = scene.CreateObject("a");
+    a.SetLocalPosition({1, 2, 3});
+    a.SetLocalEuler({0, 90, 0});
+    a.SetLocalScale(vec3(2.0f));
+    Object& b = scene.CreateObject("b");
+    b.SetPosition({5, 0, 0});
+    b.SetParent(&a);
+    EXPECT_NEAR(glm::length(b.Position() - vec3(5, 0, 0)), 0.0f, 1e-5f);
+    EXPECT_NEAR(b.LossyScale().x, 1.0f, 1e-5f);
+    b.SetParent(nullptr);
+    EXPECT_NEAR(glm::length(b.Position() - vec3(5, 0, 0)), 0.0f, 1e-5f);
+}
+
+TEST_F(SceneTest, TemplateBuildsInactiveThenActivates) {
+    const Template stall("Stall", [](Object& root) {
+        EXPECT_FALSE(root.ActiveInHierarchy());
+        root.AddChild("Counter").Add<Recorder>("counter");
+    });
+    Object& made = stall.Instantiate(scene);
+    EXPECT_TRUE(made.ActiveInHierarchy());
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"counter.create", "counter.enable"}));
+}
+
+TEST_F(SceneTest, ExceptionInACallbackEndsThatCallbackOnly) {
+    struct Thrower : Component {
+        void OnFrame() override { throw std::runtime_error("broken"); }
+    };
+    scene.CreateObject("bad").Add<Thrower>();
+    scene.CreateObject("good").Add<Recorder>();
+    Frame();
+    Frame();
+    EXPECT_EQ(gCalls.back(), "r.frame");
+}
+
+}  // namespace
+}  // namespace jv
