@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdio>
+
 #include "engine/render/GlResources.h"
 #include "engine/render/ShaderSources.h"
 
@@ -15,9 +17,16 @@ std::string SceneDefines(int variant) {
         defines += "#define SKINNED 1\n";
     }
     if (variant & VariantUnlit) {
-        defines += "#define UNLIT 1\n";
-    } else if (variant & VariantPerPixel) {
+        return defines + "#define UNLIT 1\n";
+    }
+    if (variant & VariantPerPixel) {
         defines += "#define PER_PIXEL 1\n";
+    }
+    if (variant & VariantShadowed) {
+        defines += "#define SHADOWED 1\n";
+    }
+    if (variant & VariantDualShadow) {
+        defines += "#define DUAL_SHADOW 1\n";
     }
     return defines;
 }
@@ -50,8 +59,9 @@ void FindSceneUniforms(SceneProgram& p) {
     p.shadowBias = at("u_shadowBias");
     p.opaque = at("u_opaque");
     p.joints = at("u_joints");
+    p.shadowMap = at("u_shadowMap");
     glUseProgram(p.id);
-    glUniform1i(at("u_shadowMap"), ShadowTextureUnit);
+    glUniform1i(p.shadowMap, ShadowTextureUnit);
     glUniform1i(at("u_farShadowMap"), FarShadowTextureUnit);
 }
 
@@ -101,11 +111,25 @@ bool BuildFxaa(FxaaProgram& program, std::string& error) {
 
 }  // namespace
 
-bool RenderPrograms::Build(std::string& error) {
-    for (int variant = 0; variant < SceneVariantCount; ++variant) {
-        if (!BuildScene(scene[variant], variant, error)) {
-            return false;
+SceneProgram* RenderPrograms::Scene(int variant) {
+    if (variant & VariantUnlit) {
+        variant &= VariantSkinned | VariantUnlit;  // unlit draws read no shadows
+    }
+    SceneProgram& program = scene[variant];
+    if (!program.id && !program.failed) {
+        std::string error;
+        program.failed = !BuildScene(program, variant, error);
+        if (program.failed) {
+            std::fprintf(stderr, "renderer: scene variant %d failed to build: %s\n", variant, error.c_str());
         }
+    }
+    return program.failed ? nullptr : &program;
+}
+
+bool RenderPrograms::Build(std::string& error) {
+    // The plain lit variant is built now so a driver that cannot build any gives up at once.
+    if (!BuildScene(scene[0], 0, error)) {
+        return false;
     }
     return BuildShadow(shadow[0], false, error) && BuildShadow(shadow[1], true, error) && BuildSky(sky, error) &&
            BuildBillboard(billboard, error) && BuildFxaa(fxaa, error);

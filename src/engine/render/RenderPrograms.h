@@ -7,7 +7,14 @@
 namespace jv {
 
 // Scene program variants are bit sets of these.
-enum SceneVariantBits : int { VariantSkinned = 1, VariantPerPixel = 2, VariantUnlit = 4, SceneVariantCount = 8 };
+enum SceneVariantBits : int {
+    VariantSkinned = 1,
+    VariantPerPixel = 2,
+    VariantUnlit = 4,
+    VariantShadowed = 8,
+    VariantDualShadow = 16,  // with VariantShadowed: the far map outside the near one
+    SceneVariantCount = 32,
+};
 
 struct SceneProgram {
     unsigned id = 0;
@@ -15,8 +22,9 @@ struct SceneProgram {
     int bend = -1, shadowMatrix = -1, farShadowMatrix = -1, normalOffset = -1, farNormalOffset = -1, farShadow = -1,
         fog = -1, fogMode = -1, fogColour = -1;
     int toSun = -1, sunColour = -1, glintToLight = -1, ambientDown = -1, ambientUp = -1, reflection = -1;
-    int shadowTaps = -1, shadowTexel = -1, shadowBias = -1, opaque = -1, joints = -1;
+    int shadowTaps = -1, shadowTexel = -1, shadowBias = -1, opaque = -1, joints = -1, shadowMap = -1;
     std::uint64_t pass = ~0ull;  // the camera pass whose shared uniforms it holds
+    bool failed = false;
 };
 
 struct ShadowProgram {
@@ -46,8 +54,10 @@ struct RenderPrograms {
     BillboardProgram billboard;
     FxaaProgram fxaa;
 
-    // Compiles everything; false (with the compiler's message) when any fails.
+    // Compiles the fixed programs; false (with the compiler's message) when any fails.
     bool Build(std::string& error);
+    // The scene program of a variant, compiled at its first use; null when it fails to build.
+    SceneProgram* Scene(int variant);
     void Release();
 };
 

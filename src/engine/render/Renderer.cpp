@@ -34,6 +34,11 @@ struct Effective {
 
 constexpr float LeastRenderScale = 0.25f;
 
+// A software rasteriser shades vertices on the calling thread and pixels on its workers, and its
+// workers start only when the commands are flushed. Flushing every so many draws lets them work
+// on the first part of the picture while this thread prepares the rest.
+constexpr std::size_t FlushEveryDraws = 48;
+
 Effective Resolve(const LightingSettings& lighting) {
     Effective effective;
     effective.shadows = lighting.shadows && lighting.shadowDistance > 0.0f && lighting.shadowMapSize > 0;
@@ -58,14 +63,44 @@ struct Prepared {
     ShadowSampling shadow;
 };
 
-int VariantOf(const DrawItem& item, const Effective& effective) {
+int VariantOf(const DrawItem& item, const Effective& effective, const ShadowSampling& shadow) {
     int variant = item.mesh->Skinned() ? VariantSkinned : 0;
     if (item.material.unlit) {
-        variant |= VariantUnlit;
-    } else if (item.material.perPixelLight && effective.perPixel) {
+        return variant | VariantUnlit;
+    }
+    if (item.material.perPixelLight && effective.perPixel) {
         variant |= VariantPerPixel;
     }
+    if (shadow.nearTaps > 0 || shadow.far) {
+        variant |= VariantShadowed;
+    }
+    if (shadow.nearTaps > 0 && shadow.far) {
+        variant |= VariantDualShadow;
+    }
     return variant;
+}
+
+// The per-draw uniforms a program last received in this pass: a draw sets only what differs.
+struct DrawState {
+    glm::vec4 tint{-1.0f};
+    glm::vec3 emission{-1.0f};
+    glm::vec4 fog{-1.0f};
+    float bend = -1.0f;
+    float opaque = -1.0f;
+    float normalOffset = -1.0f;
+    float farNormalOffset = -1.0f;
+    int taps = -1;
+    int unit = -1;
+    const glm::mat4* shadowMatrix = nullptr;
+};
+
+template <typename T>
+bool Changed(T& cached, const T& value) {
+    if (cached == value) {
+        return false;
+    }
+    cached = value;
+    return true;
 }
 
 bool HasBlend(const DrawItem& item) {
@@ -106,6 +141,7 @@ struct Renderer::Impl {
     std::vector<Prepared> transparent;
     std::vector<const CameraView*> cameras;
     std::vector<DrawItem> cloudItems;
+    DrawState drawStates[SceneVariantCount];
     std::shared_ptr<const Mesh> cloudMesh;
     glm::vec3 cloudColours[2]{};
 
@@ -120,7 +156,9 @@ struct Renderer::Impl {
     void AddClouds(const RenderFrame& frame, std::vector<DrawItem>& clouds);
     void DrawPrepared(const Prepared& prepared, const CameraFrame& eye, const LightingSettings& lighting,
                       RenderStats& stats);
-    void UsePassUniforms(SceneProgram& program, const CameraFrame& eye, const LightingSettings& lighting);
+    void UsePassUniforms(SceneProgram& program, int variant, const CameraFrame& eye, const LightingSettings& lighting);
+    void SetDrawUniforms(const SceneProgram& p, DrawState& state, const Prepared& prepared,
+                         const LightingSettings& lighting);
     void DrawSky(const CameraFrame& eye, const LightingSettings& lighting, RenderStats& stats);
     void BindShadowMaps();
 };
@@ -220,8 +258,11 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     BindShadowMaps();
-    for (const Prepared& prepared : opaque) {
-        DrawPrepared(prepared, eye, frame.lighting, stats);
+    for (std::size_t i = 0; i < opaque.size(); ++i) {
+        DrawPrepared(opaque[i], eye, frame.lighting, stats);
+        if ((i + 1) % FlushEveryDraws == 0) {
+            glFlush();
+        }
     }
     batches.DrawGroundDiscs(frame.groundDiscs, camera.cullingMask, eye, programs.billboard, stats);
     if (camera.clear == CameraClear::Sky) {
@@ -262,10 +303,11 @@ void Renderer::Impl::Collect(const RenderFrame& frame, const CameraView& camera,
             return;
         }
         const Sphere sphere{box.Centre(), box.Radius()};
-        Prepared prepared{&item, VariantOf(item, effective), glm::length(sphere.centre - eye.position), {}};
+        Prepared prepared{&item, 0, glm::length(sphere.centre - eye.position), {}};
         if (effective.shadows) {
             prepared.shadow = shadows.Choose(sphere, item.material, eye.position);
         }
+        prepared.variant = VariantOf(item, effective, prepared.shadow);
         (item.material.transparent ? transparent : opaque).push_back(prepared);
     };
     std::for_each(frame.items.begin(), frame.items.end(), consider);
@@ -305,7 +347,8 @@ void Renderer::Impl::BindShadowMaps() {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void Renderer::Impl::UsePassUniforms(SceneProgram& p, const CameraFrame& eye, const LightingSettings& lighting) {
+void Renderer::Impl::UsePassUniforms(SceneProgram& p, int variant, const CameraFrame& eye,
+                                     const LightingSettings& lighting) {
     if (currentProgram != p.id) {
         glUseProgram(p.id);
         currentProgram = p.id;
@@ -314,6 +357,8 @@ void Renderer::Impl::UsePassUniforms(SceneProgram& p, const CameraFrame& eye, co
         return;
     }
     p.pass = pass;
+    drawStates[variant] = {};
+    glUniform1i(p.fogMode, static_cast<int>(lighting.fogMode));
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &eye.viewProjection[0][0]);
     glUniform3fv(p.cameraPosition, 1, &eye.position[0]);
     const glm::vec3 toSun = glm::normalize(lighting.toSun);
@@ -326,37 +371,69 @@ void Renderer::Impl::UsePassUniforms(SceneProgram& p, const CameraFrame& eye, co
     glUniform3fv(p.ambientUp, 1, flat ? &lighting.ambientFlat[0] : &lighting.ambientUp[0]);
     glUniform1f(p.reflection, lighting.reflection);
     glUniform3fv(p.fogColour, 1, &lighting.fogColour[0]);
-    glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &shadows.Near().lookup[0][0]);
     glUniformMatrix4fv(p.farShadowMatrix, 1, GL_FALSE, &shadows.Far().lookup[0][0]);
     const float texel = shadows.Near().size > 0 ? 1.0f / static_cast<float>(shadows.Near().size) : 0.0f;
     glUniform1f(p.shadowTexel, texel);
     glUniform1f(p.shadowBias, lighting.shadowBias);
 }
 
+void Renderer::Impl::SetDrawUniforms(const SceneProgram& p, DrawState& state, const Prepared& prepared,
+                                     const LightingSettings& lighting) {
+    const Material& material = prepared.item->material;
+    if (Changed(state.tint, material.tint)) {
+        glUniform4fv(p.tint, 1, &material.tint[0]);
+    }
+    if (Changed(state.emission, material.emission)) {
+        glUniform3fv(p.emission, 1, &material.emission[0]);
+    }
+    if (Changed(state.bend, material.bend ? lighting.bend : 0.0f)) {
+        glUniform1f(p.bend, state.bend);
+    }
+    if (Changed(state.opaque, material.transparent ? 0.0f : 1.0f)) {
+        glUniform1f(p.opaque, state.opaque);
+    }
+    const bool fog = material.fog && lighting.fogMode != FogMode::None;
+    const glm::vec4 fogValues{lighting.fogStart, lighting.fogEnd, lighting.fogDensity, fog ? lighting.fogMax : 0.0f};
+    if (Changed(state.fog, fogValues)) {
+        glUniform4fv(p.fog, 1, &fogValues[0]);
+    }
+    const ShadowSampling& shadow = prepared.shadow;
+    const bool nearOnly = shadow.nearTaps > 0;  // or both, in the dual variant
+    const glm::mat4* matrix = nearOnly ? &shadows.Near().lookup : &shadows.Far().lookup;
+    if (Changed(state.shadowMatrix, matrix)) {
+        glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &(*matrix)[0][0]);
+    }
+    if (Changed(state.unit, nearOnly ? ShadowTextureUnit : FarShadowTextureUnit)) {
+        glUniform1i(p.shadowMap, state.unit);
+    }
+    if (Changed(state.taps, nearOnly ? shadow.nearTaps : 1)) {
+        glUniform1i(p.shadowTaps, state.taps);
+    }
+    if (Changed(state.normalOffset, nearOnly ? shadow.nearNormalOffset : shadow.farNormalOffset)) {
+        glUniform1f(p.normalOffset, state.normalOffset);
+    }
+    if (Changed(state.farNormalOffset, shadow.farNormalOffset)) {
+        glUniform1f(p.farNormalOffset, state.farNormalOffset);
+    }
+}
+
 void Renderer::Impl::DrawPrepared(const Prepared& prepared, const CameraFrame& eye, const LightingSettings& lighting,
                                   RenderStats& stats) {
     const DrawItem& item = *prepared.item;
-    const Material& material = item.material;
-    SceneProgram& p = programs.scene[prepared.variant];
-    UsePassUniforms(p, eye, lighting);
+    SceneProgram* program = programs.Scene(prepared.variant);
+    if (!program) {
+        return;
+    }
+    SceneProgram& p = *program;
+    UsePassUniforms(p, prepared.variant, eye, lighting);
+    SetDrawUniforms(p, drawStates[prepared.variant], prepared, lighting);
     const glm::mat3 normalMatrix = NormalMatrix(item.world);
     glUniformMatrix4fv(p.world, 1, GL_FALSE, &item.world[0][0]);
     glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
-    glUniform4fv(p.tint, 1, &material.tint[0]);
-    glUniform3fv(p.emission, 1, &material.emission[0]);
-    glUniform1f(p.bend, material.bend ? lighting.bend : 0.0f);
-    glUniform1f(p.opaque, material.transparent ? 0.0f : 1.0f);
-    const bool fog = material.fog && lighting.fogMode != FogMode::None;
-    glUniform4f(p.fog, lighting.fogStart, lighting.fogEnd, lighting.fogDensity, fog ? lighting.fogMax : 0.0f);
-    glUniform1i(p.fogMode, static_cast<int>(lighting.fogMode));
-    glUniform1i(p.shadowTaps, prepared.shadow.nearTaps);
-    glUniform1i(p.farShadow, prepared.shadow.far ? 1 : 0);
-    glUniform1f(p.normalOffset, prepared.shadow.nearNormalOffset);
-    glUniform1f(p.farNormalOffset, prepared.shadow.farNormalOffset);
     if (item.mesh->Skinned()) {
         SetJointPalette(p.joints, item.jointPalette);
     }
-    SetFaceCulling(material.doubleSided);
+    SetFaceCulling(item.material.doubleSided);
     EnsureUploaded(*item.mesh);
     const GpuGeometry& geometry = HasBlend(item)
                                       ? BlendedGeometry(*item.mesh, item.blendWeights.data(), item.blendWeights.size())

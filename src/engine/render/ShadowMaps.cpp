@@ -143,6 +143,7 @@ void ShadowMaps::Update(const RenderFrame& frame, const CameraView& view, bool s
     glDisable(GL_BLEND);
     glCullFace(GL_FRONT);  // back faces cast: lit surfaces never shadow themselves
     Draw(_near, frame, programs, stats);
+    glFlush();
     if (farStale) {
         Draw(_far, frame, programs, stats);
     }
