@@ -54,8 +54,7 @@ void RegisterFrameWork(const FrameContext& context) {
     jv::PreferenceStore* preferences = context.preferences;
     jv::AudioDevice* audio = context.audio;
 
-    Engine::AddFrameWork(FramePhase::MainThreadWork, "main-thread queue",
-                         [] { jv::MainThreadQueue::Main().Drain(); });
+    Engine::AddFrameWork(FramePhase::MainThreadWork, "main-thread queue", [] { jv::MainThreadQueue::Main().Drain(); });
     RegisterPhysics(context);
     Engine::AddFrameWork(FramePhase::Frame, "frame callbacks", [scene] { scene->RunFrame(); });
     Engine::AddFrameWork(FramePhase::Frame, "sdk frame", [] { sdk::QuenzarRuntime::Update(); });
@@ -65,8 +64,7 @@ void RegisterFrameWork(const FrameContext& context) {
     Engine::AddFrameWork(FramePhase::LateFrame, "sdk late frame", [] { sdk::QuenzarRuntime::LateUpdate(); });
     RegisterDrawing(context);
     Engine::AddFrameWork(FramePhase::EndOfFrame, "end-of-frame routines", [] { jv::Routines::RunEndOfFrame(); });
-    Engine::AddFrameWork(FramePhase::EndOfFrame, "audio",
-                         [audio] { audio->Update(jv::Time::UnscaledDelta()); });
+    Engine::AddFrameWork(FramePhase::EndOfFrame, "audio", [audio] { audio->Update(jv::Time::UnscaledDelta()); });
     // One frame's writes commit together, so a kill never leaves a level paid but not advanced.
     Engine::AddFrameWork(FramePhase::EndOfFrame, "preference commit", [preferences] { preferences->Commit(); });
     Engine::AddFrameWork(FramePhase::Destroy, "destruction", [scene] { scene->RunDestroys(); });

@@ -82,8 +82,8 @@ bool OpenDataFolder(const StartSettings& settings, std::unique_ptr<jv::DataFolde
 }
 
 bool LoadSettingsFile(const StartSettings& settings, std::string& error) {
-    const std::filesystem::path file =
-        settings.settingsFile.empty() ? GameApp::ConfigDir() / "settings.json" : std::filesystem::path(settings.settingsFile);
+    const std::filesystem::path file = settings.settingsFile.empty() ? GameApp::ConfigDir() / "settings.json"
+                                                                     : std::filesystem::path(settings.settingsFile);
     std::error_code missing;
     if (!std::filesystem::is_regular_file(file, missing)) {
         error = "joyvanta: cannot read the settings file " + file.string();
@@ -141,8 +141,8 @@ void GameApp::StartSdk(const StartSettings& settings) {
     remote.source = RemoteConfigSource(settings);
     remote.cacheFile = parts.dataFolder->File("services/remote-config-cache.json");
     remote.journalFile = parts.dataFolder->File("services/analytics.jsonl");
-    parts.remoteConfig = std::make_shared<joyvanta::services::LocalFirebaseService>(
-        remote, jv::MainThreadQueue::Main(), parts.http.get());
+    parts.remoteConfig = std::make_shared<joyvanta::services::LocalFirebaseService>(remote, jv::MainThreadQueue::Main(),
+                                                                                    parts.http.get());
     sdk::QuenzarFirebase::SetClient(parts.remoteConfig);
     for (const sdk::StartupHook& hook : sdk::SdkStartupHooks()) {
         jv::Engine::AddStartupHook(hook.phase, hook.name, hook.run);
@@ -208,10 +208,18 @@ int GameApp::RunUntilQuit() {
     return 0;
 }
 
-jv::Scene& GameApp::Scene() { return *_parts->scene; }
-jv::Display* GameApp::Display() { return _parts->display.get(); }
-jv::PreferenceStore& GameApp::Preferences() { return *_parts->preferences; }
-const std::filesystem::path& GameApp::DataDir() const { return _parts->dataFolder->Path(); }
+jv::Scene& GameApp::Scene() {
+    return *_parts->scene;
+}
+jv::Display* GameApp::Display() {
+    return _parts->display.get();
+}
+jv::PreferenceStore& GameApp::Preferences() {
+    return *_parts->preferences;
+}
+const std::filesystem::path& GameApp::DataDir() const {
+    return _parts->dataFolder->Path();
+}
 
 StartSettings ToStartSettings(const Options& options) {
     return {

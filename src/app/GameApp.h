@@ -31,10 +31,10 @@ enum class DisplayMode {
 struct StartSettings {
     DisplayMode display = DisplayMode::Window;
     glm::ivec2 size{540, 960};
-    std::filesystem::path dataDir;    // empty: the user's data folder
-    std::string settingsFile;         // empty: config/settings.json
-    std::string remoteConfig;         // empty: config/remote-config.json
-    bool realClock = true;            // false: the caller advances time with RunFrame(seconds)
+    std::filesystem::path dataDir;  // empty: the user's data folder
+    std::string settingsFile;       // empty: config/settings.json
+    std::string remoteConfig;       // empty: config/remote-config.json
+    bool realClock = true;          // false: the caller advances time with RunFrame(seconds)
 };
 
 class GameApp {
