@@ -9,6 +9,8 @@ class AudioMixer;
 class AudioDevice;
 class Display;
 class Renderer;
+class UiRenderer;
+class PhysicsWorld;
 }  // namespace jv
 
 namespace app {
@@ -19,6 +21,8 @@ struct FrameContext {
     jv::AudioDevice* audio = nullptr;
     jv::Display* display = nullptr;
     jv::Renderer* renderer = nullptr;
+    jv::UiRenderer* uiRenderer = nullptr;
+    jv::PhysicsWorld* physics = nullptr;
 };
 
 // Registers every phase's work; the context must outlive the loop.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/ConsentPrompt.h"
 #include "app/FrameTable.h"
 #include "app/Options.h"
 #include "app/RootScene.h"
@@ -11,6 +12,9 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
+#include "engine/input/EventSystem.h"
+#include "engine/physics/PhysicsRaycaster.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/HttpClient.h"
@@ -20,6 +24,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Alert.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "sdk/config/SdkSettings.h"
 #include "sdk/core/SdkEnvironment.h"
 #include "sdk/core/SdkTime.h"
@@ -41,9 +48,13 @@ struct GameApp::Parts {
     std::unique_ptr<jv::AudioDevice> audio;
     std::unique_ptr<jv::Display> display;
     std::unique_ptr<jv::Renderer> renderer;
+    std::unique_ptr<jv::UiRenderer> uiRenderer;
     std::unique_ptr<jv::Scene> scene;
+    std::unique_ptr<jv::PhysicsWorld> physics;
+    std::unique_ptr<jv::PhysicsRaycaster> physicsRaycaster;
     std::shared_ptr<joyvanta::services::LocalFirebaseService> remoteConfig;
     FrameContext frame;
+    ConsentPrompt consent;
     bool realClock = true;
 };
 
@@ -51,6 +62,12 @@ GameApp::GameApp() : _parts(std::make_unique<Parts>()) {}
 
 GameApp::~GameApp() {
     jv::Engine::Quitting().Raise();
+    jv::Alert::CloseAll();
+    com::quenzar::sdk::QuenzarConsent::SetAlert(nullptr);
+    if (_parts->physicsRaycaster) {
+        jv::EventSystem::Instance().RemoveRaycaster(*_parts->physicsRaycaster);
+        jv::EventSystem::Instance().RemoveRaycaster(jv::UiRaycaster::Instance());
+    }
     if (_parts->scene) {
         _parts->scene->BroadcastQuit();
         _parts->scene->Clear();
@@ -144,6 +161,7 @@ void GameApp::StartSdk(const StartSettings& settings) {
     parts.remoteConfig = std::make_shared<joyvanta::services::LocalFirebaseService>(remote, jv::MainThreadQueue::Main(),
                                                                                     parts.http.get());
     sdk::QuenzarFirebase::SetClient(parts.remoteConfig);
+    sdk::QuenzarConsent::SetAlert(&parts.consent);
     for (const sdk::StartupHook& hook : sdk::SdkStartupHooks()) {
         jv::Engine::AddStartupHook(hook.phase, hook.name, hook.run);
     }
@@ -161,6 +179,7 @@ void GameApp::OpenDisplay(const StartSettings& settings) {
         return;
     }
     parts.renderer = std::make_unique<jv::Renderer>();
+    parts.uiRenderer = std::make_unique<jv::UiRenderer>();
 }
 
 void GameApp::RunStartup() {
@@ -173,16 +192,24 @@ void GameApp::RunStartup() {
     Engine::RunStartupPhase(StartupPhase::BeforeSceneLoad);
     parts.scene = std::make_unique<jv::Scene>();
     parts.scene->MakeCurrent();
+    parts.physics = std::make_unique<jv::PhysicsWorld>(*parts.scene);
+    parts.physicsRaycaster = std::make_unique<jv::PhysicsRaycaster>(*parts.physics);
+    // Widgets are in front of every 3D collider; the event system takes the front-most hit.
+    jv::EventSystem::Instance().AddRaycaster(jv::UiRaycaster::Instance());
+    jv::EventSystem::Instance().AddRaycaster(*parts.physicsRaycaster);
     parts.frame = {
         .scene = parts.scene.get(),
         .preferences = parts.preferences.get(),
         .audio = parts.audio.get(),
         .display = parts.display.get(),
         .renderer = parts.renderer.get(),
+        .uiRenderer = parts.uiRenderer.get(),
+        .physics = parts.physics.get(),
     };
     RegisterFrameWork(parts.frame);
     jv::Engine::SetDrawing(parts.renderer != nullptr);
     BuildRootScene(*parts.scene);
+    parts.consent.ShowPending();
     Engine::RunStartupPhase(StartupPhase::AfterSceneLoad);
 }
 
