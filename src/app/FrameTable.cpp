@@ -46,13 +46,19 @@ void RegisterDrawing(const FrameContext& context) {
     jv::Renderer* renderer = context.renderer;
     jv::UiRenderer* ui = context.uiRenderer;
     jv::Display* display = context.display;
-    Engine::AddFrameWork(FramePhase::Draw, "draw", [renderer, ui, display] {
+    PictureRequest* picture = context.picture;
+    Engine::AddFrameWork(FramePhase::Draw, "draw", [renderer, ui, display, picture] {
         static jv::RenderFrame frame;
         jv::SceneDrawer::Build(frame);
         renderer->Render(frame, display->DrawableSize());
         renderer->BeginOverlay();
         ui->DrawCanvases(display->DrawableSize());
         renderer->EndFrame();
+        if (picture && picture->wanted) {
+            picture->size = display->DrawableSize();
+            picture->rgba = display->ReadPixels();
+            picture->wanted = false;
+        }
         display->Swap();
     });
 }

@@ -13,7 +13,19 @@ class UiRenderer;
 class PhysicsWorld;
 }  // namespace jv
 
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
 namespace app {
+
+// A picture of the next drawn frame, read before the frame is shown.
+struct PictureRequest {
+    bool wanted = false;
+    glm::ivec2 size{0};
+    std::vector<std::uint8_t> rgba;  // rows top first
+};
 
 struct FrameContext {
     jv::Scene* scene = nullptr;
@@ -23,6 +35,7 @@ struct FrameContext {
     jv::Renderer* renderer = nullptr;
     jv::UiRenderer* uiRenderer = nullptr;
     jv::PhysicsWorld* physics = nullptr;
+    PictureRequest* picture = nullptr;
 };
 
 // Registers every phase's work; the context must outlive the loop.

@@ -28,6 +28,7 @@
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "sdk/config/SdkSettings.h"
+#include "sdk/core/QuenzarRuntime.h"
 #include "sdk/core/SdkEnvironment.h"
 #include "sdk/core/SdkTime.h"
 #include "sdk/remoteconfig/QuenzarFirebase.h"
@@ -55,6 +56,7 @@ struct GameApp::Parts {
     std::shared_ptr<joyvanta::services::LocalFirebaseService> remoteConfig;
     FrameContext frame;
     ConsentPrompt consent;
+    PictureRequest picture;
     bool realClock = true;
 };
 
@@ -182,6 +184,24 @@ void GameApp::OpenDisplay(const StartSettings& settings) {
     parts.uiRenderer = std::make_unique<jv::UiRenderer>();
 }
 
+namespace {
+
+// Focus, pause and quit reach every active component and the SDK's runtime.
+void ForwardApplicationState(jv::Scene& scene) {
+    jv::Scene* target = &scene;
+    jv::Engine::Focused().Subscribe(jv::Owner::Forever(), [target](bool focused) {
+        target->BroadcastFocus(focused);
+        sdk::QuenzarRuntime::ApplicationFocus(focused);
+    });
+    jv::Engine::Paused().Subscribe(jv::Owner::Forever(), [target](bool paused) {
+        target->BroadcastPause(paused);
+        sdk::QuenzarRuntime::ApplicationPause(paused);
+    });
+    jv::Engine::Quitting().Subscribe(jv::Owner::Forever(), [] { sdk::QuenzarRuntime::ApplicationQuit(); });
+}
+
+}  // namespace
+
 void GameApp::RunStartup() {
     using jv::Engine;
     using jv::StartupPhase;
@@ -205,8 +225,10 @@ void GameApp::RunStartup() {
         .renderer = parts.renderer.get(),
         .uiRenderer = parts.uiRenderer.get(),
         .physics = parts.physics.get(),
+        .picture = &parts.picture,
     };
     RegisterFrameWork(parts.frame);
+    ForwardApplicationState(*parts.scene);
     jv::Engine::SetDrawing(parts.renderer != nullptr);
     BuildRootScene(*parts.scene);
     parts.consent.ShowPending();
@@ -233,6 +255,21 @@ int GameApp::RunUntilQuit() {
         }
     }
     return 0;
+}
+
+void GameApp::RequestPicture() {
+    _parts->picture.wanted = true;
+}
+
+bool GameApp::TakePicture(glm::ivec2& size, std::vector<std::uint8_t>& rgba) {
+    PictureRequest& picture = _parts->picture;
+    if (picture.rgba.empty()) {
+        return false;
+    }
+    size = picture.size;
+    rgba = std::move(picture.rgba);
+    picture.rgba.clear();
+    return true;
 }
 
 jv::Scene& GameApp::Scene() {
