@@ -56,6 +56,7 @@ RenderFrame KnownScene(const std::shared_ptr<const Mesh>& cube, AntiAliasing ant
     frame.cameras.push_back(camera);
     frame.lighting.antiAliasing = antiAliasing;
     frame.lighting.renderScale = renderScale;
+    frame.lighting.shadows = false;  // plain colours, and draw counts that are easy to reason about
     frame.items.push_back({.mesh = cube.get(), .material = RenderFixture::Unlit(Red)});
     const glm::mat4 inFront = glm::translate(glm::mat4(1), {0, 0, -2});
     // On a layer the camera does not draw.
@@ -124,6 +125,27 @@ TEST_F(RendererPicture, CameraDrawsIntoARenderTexture) {
     EXPECT_GE(pixels[centre], 250);
     EXPECT_LE(pixels[centre + 1], 3);
     EXPECT_GE(pixels[0 + 2], 150);  // backdrop blue in the corner
+}
+
+TEST_F(RendererPicture, MergedCopiesLandWhereTheirOwnMatricesPutThem) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto cube = Cube(0.4f);
+    RenderFrame frame = KnownScene(Cube(0.01f), AntiAliasing::None, 1.0f);
+    const glm::vec3 places[] = {{-1.0f, 1.0f, 0}, {1.0f, 0.5f, 0}, {0.3f, -1.2f, 0}};
+    for (const glm::vec3 place : places) {
+        frame.items.push_back(
+            {.mesh = cube.get(), .world = glm::translate(glm::mat4(1), place), .material = Unlit(Green)});
+    }
+    const auto picture = Draw(frame);
+    for (const glm::vec3 place : places) {
+        ExpectColour(Pixel(picture, OnScreen(frame.cameras[0], place)), Green, "copy");
+    }
+    ExpectColour(Pixel(picture, OnScreen(frame.cameras[0], {-1.0f, -1.0f, 0})), glm::vec3(Backdrop), "between");
+    // The backdrop cube, the collapsed one and one merged draw for the three copies.
+    EXPECT_EQ(_renderer->Stats().drawCalls, 3u);
 }
 
 TEST_F(RendererPicture, SkinningAndBlendShapesMoveTheSurface) {
