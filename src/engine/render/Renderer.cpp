@@ -513,6 +513,7 @@ void Renderer::Impl::DrawSky(const CameraFrame& eye, const LightingSettings& lig
     glUniform3fv(p.middle, 1, &lighting.skyMiddle[0]);
     glUniform3fv(p.top, 1, &lighting.skyTop[0]);
     glUniform1f(p.middleHeight, lighting.skyMiddleHeight);
+    glUniform1f(p.topElevation, glm::radians(std::clamp(lighting.skyTopElevation, 1.0f, 90.0f)));
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVertexArray);

@@ -148,6 +148,35 @@ TEST_F(RendererPicture, MergedCopiesLandWhereTheirOwnMatricesPutThem) {
     EXPECT_EQ(_renderer->Stats().drawCalls, 3u);
 }
 
+TEST_F(RendererPicture, DiscsMultiplyBillboardsFaceTheCameraTransparentDrawsBlend) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto ground = Mesh::Create(shapes::Ground(20.0f, 4, {}));
+    const auto cube = Cube(0.8f);
+    RenderFrame frame;
+    frame.cameras.push_back(LookAt({0, 6, -6}, {0, 0, 0}, 45.0f, Small));
+    frame.lighting.shadows = false;
+    frame.lighting.antiAliasing = AntiAliasing::None;
+    frame.items.push_back({.mesh = ground.get(), .material = Unlit(glm::vec3(1.0f))});
+    Material glass = Unlit(Red);
+    glass.tint.a = 0.5f;
+    glass.transparent = true;
+    frame.items.push_back(
+        {.mesh = cube.get(), .world = glm::translate(glm::mat4(1), {-2, 0.4f, 0}), .material = glass});
+    frame.groundDiscs.push_back({.centre = {0, 0, 0}, .radius = 1.0f, .colour = {0, 0, 1}, .strength = 0.5f});
+    BillboardBatch dots;
+    dots.billboards.push_back({.position = {2, 0.5f, 0}, .size = glm::vec2(1.0f), .colour = {0, 1, 0, 1}});
+    frame.billboards.push_back(dots);
+    const auto picture = Draw(frame);
+    const CameraView& camera = frame.cameras[0];
+    ExpectColour(Pixel(picture, OnScreen(camera, {0, 0, 0})), {0.5f, 0.5f, 1.0f}, "disc centre, multiplied");
+    ExpectColour(Pixel(picture, OnScreen(camera, {0, 0, 3})), glm::vec3(1.0f), "bare ground");
+    ExpectColour(Pixel(picture, OnScreen(camera, {2, 0.5f, 0})), Green, "dot centre");
+    ExpectColour(Pixel(picture, OnScreen(camera, {-2, 0.4f, 0})), {1.0f, 0.5f, 0.5f}, "half red over white");
+}
+
 TEST_F(RendererPicture, SkinningAndBlendShapesMoveTheSurface) {
     Open(Small);
     if (!_display) {
