@@ -133,7 +133,8 @@ TEST_F(RendererPicture, MergedCopiesLandWhereTheirOwnMatricesPutThem) {
         return;
     }
     const auto cube = Cube(0.4f);
-    RenderFrame frame = KnownScene(Cube(0.01f), AntiAliasing::None, 1.0f);
+    const auto tiny = Cube(0.01f);
+    RenderFrame frame = KnownScene(tiny, AntiAliasing::None, 1.0f);
     const glm::vec3 places[] = {{-1.0f, 1.0f, 0}, {1.0f, 0.5f, 0}, {0.3f, -1.2f, 0}};
     for (const glm::vec3 place : places) {
         frame.items.push_back(
@@ -194,7 +195,8 @@ TEST_F(RendererPicture, SkinningAndBlendShapesMoveTheSurface) {
     ASSERT_TRUE(mesh->Skinned());
     const glm::mat4 palette[2] = {glm::mat4(1), glm::translate(glm::mat4(1), {1.2f, 0, 0})};
     const float weights[1] = {1.0f};
-    RenderFrame frame = KnownScene(Cube(0.01f), AntiAliasing::None, 1.0f);
+    const auto tiny = Cube(0.01f);
+    RenderFrame frame = KnownScene(tiny, AntiAliasing::None, 1.0f);
     frame.items.push_back({.mesh = mesh.get(), .material = Unlit(Green), .jointPalette = palette});
     const auto moved = Draw(frame);
     ExpectColour(Pixel(moved, OnScreen(frame.cameras[0], {1.2f, 0, 0})), Green, "moved by joint 1");
