@@ -1,0 +1,41 @@
+#pragma once
+// The park behind a mini-game: a lawn, paving, tents, a castle, a Ferris wheel, trees, lamps with
+// bunting between them, clouds and a few strolling guests, laid out from a seed so that levels
+// differ. The far pieces stand beyond `nearEdge` metres ahead of the camera's subject (+Z); nothing
+// is placed inside the play area. Pieces that move gently say how; the scene animates them.
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "art/MeshCache.h"
+
+namespace art {
+
+enum class Motion {
+    Still,
+    Spin,    // turns about its local Z at `speed` degrees a second (the Ferris wheel)
+    Sway,    // rocks a few degrees about its local Z (bunting), period `speed` seconds
+    Drift,   // slides along X at `speed` metres a second and wraps (clouds)
+    Stroll,  // a guest walking along X at `speed` metres a second, turning back at the ends
+};
+
+struct PlacedMesh {
+    SharedMesh mesh;
+    glm::mat4 transform{1.0f};
+    Motion motion = Motion::Still;
+    float speed = 0.0f;
+    std::uint32_t guestSeed = 0;  // for Stroll: whose guest meshes these are
+};
+
+struct BackdropSettings {
+    std::uint32_t seed = 1;
+    float detail = 0.5f;    // backdrop detail factor (0.4-0.65)
+    float nearEdge = 9.0f;  // metres ahead of the origin where the backdrop begins
+    int strollingGuests = 4;
+};
+
+std::vector<PlacedMesh> BuildBackdrop(const BackdropSettings& settings);
+
+}  // namespace art
