@@ -129,6 +129,12 @@ void SetFaceCulling(bool doubleSided) {
     }
 }
 
+// Meshes wind clockwise seen from outside (left-handed space, see MeshData); a mirroring
+// projection turns that around.
+GLenum FrontFaceWinding(bool mirrored) {
+    return mirrored ? GL_CCW : GL_CW;
+}
+
 glm::ivec4 PixelViewport(const glm::vec4& fraction, glm::ivec2 size) {
     const glm::vec2 s{size};
     const glm::ivec2 from{glm::round(glm::vec2(fraction.x, fraction.y) * s)};
@@ -267,7 +273,7 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
     ++pass;
     Collect(frame, camera, eye, effective, stats);
 
-    glFrontFace(eye.mirrored ? GL_CW : GL_CCW);
+    glFrontFace(FrontFaceWinding(eye.mirrored));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
