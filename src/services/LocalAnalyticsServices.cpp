@@ -166,19 +166,24 @@ void LocalAttributionService::TrackAdRevenue(const sdk::AttributionAdRevenue& re
                         .dump());
 }
 
-LocalInGameAdsJournal::LocalInGameAdsJournal(std::filesystem::path journalFile, std::int64_t maxBytes)
+LocalInGameAdsService::LocalInGameAdsService(std::filesystem::path journalFile, std::int64_t maxBytes)
     : _journal(std::move(journalFile), maxBytes) {}
 
-void LocalInGameAdsJournal::Started(const std::string& appId) {
-    _journal.Append(Line("initialize", {{"appId", appId}}).dump());
-}
-
-void LocalInGameAdsJournal::Consent(bool granted) {
+void LocalInGameAdsService::SetPrivacyConsent(bool granted) {
     _journal.Append(Line("consent", {{"granted", granted}}).dump());
 }
 
-void LocalInGameAdsJournal::Camera(const std::string& camera) {
-    _journal.Append(Line("camera", {{"camera", camera}}).dump());
+void LocalInGameAdsService::Initialize(const sdk::InGameAdsStart& start) {
+    _journal.Append(Line("initialize", {{"appId", start.appId}, {"logLevel", start.logLevel}}).dump());
+}
+
+void LocalInGameAdsService::SetManualCamera(const sdk::Value& camera) {
+    const std::string name = camera.Empty() ? std::string("none") : sdk::ToText(camera);
+    _journal.Append(Line("camera", {{"camera", name}}).dump());
+}
+
+void LocalInGameAdsService::ToggleStats(const sdk::Value&, bool on) {
+    _journal.Append(Line("stats", {{"on", on}}).dump());
 }
 
 }  // namespace joyvanta::services

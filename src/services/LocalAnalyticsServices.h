@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/base/Lifetime.h"
+#include "sdk/ads/InGameAdsClient.h"
 #include "sdk/analytics/GameAnalyticsClient.h"
 #include "sdk/attribution/AttributionClient.h"
 #include "services/Journal.h"
@@ -78,14 +79,15 @@ private:
     sdk::AttributionConfig _config;
 };
 
-// The in-game 3D advertising client's journal: what it was started with (the key left out) and which
-// camera it renders its ad surfaces for.
-class LocalInGameAdsJournal {
+// The in-game 3D advertising client: records what it was started with (the key left out), the consent
+// and the camera it renders its ad surfaces for.
+class LocalInGameAdsService : public sdk::InGameAdsClient {
 public:
-    LocalInGameAdsJournal(std::filesystem::path journalFile, std::int64_t maxBytes);
-    void Started(const std::string& appId);
-    void Consent(bool granted);
-    void Camera(const std::string& camera);
+    LocalInGameAdsService(std::filesystem::path journalFile, std::int64_t maxBytes);
+    void SetPrivacyConsent(bool granted) override;
+    void Initialize(const sdk::InGameAdsStart& start) override;
+    void SetManualCamera(const sdk::Value& camera) override;
+    void ToggleStats(const sdk::Value& surfaces, bool on) override;
     Journal& EventJournal() { return _journal; }
 
 private:

@@ -7,6 +7,7 @@
 
 #include "engine/platform/MainThreadQueue.h"
 #include "sdk/SdkFixture.h"
+#include "sdk/ads/QuenzarAnzuSDK.h"
 #include "sdk/ads/QuenzarIronSource.h"
 #include "sdk/analytics/QuenzarAnalytics.h"
 #include "sdk/analytics/QuenzarGAnalytics.h"
@@ -15,6 +16,7 @@
 #include "sdk/config/SDKConfig.h"
 #include "sdk/config/SdkSettings.h"
 #include "sdk/consent/QuenzarConsent.h"
+#include "sdk/consent/RatingSystem.h"
 #include "sdk/core/QuenzarRuntime.h"
 #include "sdk/core/SdkEnvironment.h"
 #include "sdk/data/GlobalData.h"
@@ -68,8 +70,11 @@ protected:
     }
 
     void Shutdown() {
+        ANRDetector::Shutdown();
         UserData::ShutdownForTests();
         QuenzarSDK::ResetForTests();
+        AnzuWrapper::ResetForTests();
+        RatingSystem::ResetForTests();
         QuenzarFirebase::ResetForTests();
         QuenzarIronSource::ResetForTests();
         QuenzarAdjust::ResetForTests();

@@ -1,11 +1,13 @@
 #include "sdk/startup/SdkStartup.h"
 
+#include "sdk/ads/QuenzarAnzuSDK.h"
 #include "sdk/ads/QuenzarIronSource.h"
 #include "sdk/analytics/QuenzarAnalytics.h"
 #include "sdk/analytics/QuenzarGAnalytics.h"
 #include "sdk/attribution/QuenzarAdjust.h"
 #include "sdk/attribution/QuenzarAppTracking.h"
 #include "sdk/consent/QuenzarConsent.h"
+#include "sdk/consent/RatingSystem.h"
 #include "sdk/core/CoroutineRunner.h"
 #include "sdk/core/QuenzarRuntime.h"
 #include "sdk/core/QuenzarSDK.h"
@@ -55,9 +57,12 @@ constexpr StartupHook kHooks[] = {
     {Phase::BeforeSceneLoad, "QuenzarQualityTracking.OnBeforeSceneLoad", &QuenzarQualityTracking::OnBeforeSceneLoad},
     {Phase::BeforeSceneLoad, "QuenzarFacebook.InitializeApp", &QuenzarFacebook::InitializeApp},
     {Phase::BeforeSceneLoad, "QuenzarFirebase.InitializeApp", &QuenzarFirebase::InitializeApp},
+    {Phase::BeforeSceneLoad, "RatingSystem.RatingSystemInit", &RatingSystem::RatingSystemInit},
+    {Phase::BeforeSceneLoad, "ANRDetector.Init", &ANRDetector::Init},
     {Phase::BeforeSceneLoad, "QuenzarRoasGoalTracking.Initialize", &QuenzarRoasGoalTracking::Initialize},
     {Phase::BeforeSceneLoad, "QuenzarAdjust.Initialize", &QuenzarAdjust::Initialize},
     {Phase::AfterSceneLoad, "QuenzarQualityTracking.OnAfterSceneLoad", &QuenzarQualityTracking::OnAfterSceneLoad},
+    {Phase::AfterSceneLoad, "QuenzarAnzuSDK.Binder", &QuenzarAnzuSDK::Binder},
     {Phase::AfterSceneLoad, "TouchTrackingUtility.Initialize", &TouchTrackingUtility::Initialize},
 };
 

@@ -3,9 +3,9 @@
 // engine's start-up phases (Engine::AddStartupHook) before running them, after it has set the
 // SdkEnvironment, applied the settings file and registered the clients (QuenzarFirebase::SetClient,
 // QuenzarConsent::SetAlert, QuenzarIronSource::SetClient, QuenzarAdjust::SetClient,
-// QuenzarGAnalytics::SetClient), the game's analytics getters (InGameAnalyticsProvider::RegisterGameGetters)
-// and the touch source (TouchTrackingUtility::SetSource). It also calls QuenzarRuntime's frame, focus, pause and quit
-// moments.
+// QuenzarGAnalytics::SetClient, AnzuWrapper::SetClient, RatingSystem::SetClient), the game's analytics getters
+// (InGameAnalyticsProvider::RegisterGameGetters) and the touch source (TouchTrackingUtility::SetSource). It also calls
+// QuenzarRuntime's frame, focus, pause and quit moments.
 
 #include <span>
 
