@@ -366,7 +366,7 @@ void CandyPole(MeshBuilder& b, glm::vec3 base, float height) {
 }
 
 void Stall(MeshBuilder& b) {
-    constexpr float kHalfWidth = 2.1f;
+    constexpr float kHalfWidth = 0.95f;
     constexpr float kCounterHeight = 0.9f;
     b.RoundedBox({.centre = {0, kCounterHeight * 0.5f, 0},
                   .halfSize = {kHalfWidth, kCounterHeight * 0.5f, 0.35f},
@@ -379,8 +379,9 @@ void Stall(MeshBuilder& b) {
                   .colour = Palette::Candy.red,
                   .gloss = Gloss::Paint,
                   .bevelSegments = 2});
-    for (int i = 0; i < 9; ++i) {
-        float x = glm::mix(-kHalfWidth + 0.2f, kHalfWidth - 0.2f, float(i) / 8.0f);
+    constexpr int kBulbs = 7;
+    for (int i = 0; i < kBulbs; ++i) {
+        float x = glm::mix(-kHalfWidth + 0.15f, kHalfWidth - 0.15f, float(i) / float(kBulbs - 1));
         b.Ellipsoid({.centre = {x, kCounterHeight + 0.1f, -0.42f},
                      .radii = glm::vec3(0.05f),
                      .colour = Hex(0xFFF3C4),
@@ -392,8 +393,8 @@ void Stall(MeshBuilder& b) {
     constexpr float kPoleHeight = 3.4f;
     CandyPole(b, {-kHalfWidth, 0, -0.2f}, kPoleHeight);
     CandyPole(b, {kHalfWidth, 0, -0.2f}, kPoleHeight);
-    constexpr int kStripes = 14;
-    constexpr int kScallops = 7;
+    constexpr int kStripes = 8;
+    constexpr int kScallops = 4;
     b.Patch(
         {.surface =
              [=](float u, float v) {
