@@ -20,12 +20,12 @@ struct Spot {
     glm::vec3 at;
     float yaw;  // degrees
 };
-constexpr std::array<Spot, 6> kQueueSpots{{{{-1.05f, 0, 1.6f}, 12.0f},
-                                           {{-0.35f, 0, 2.3f}, -6.0f},
-                                           {{0.55f, 0, 1.9f}, -14.0f},
-                                           {{1.35f, 0, 1.3f}, -20.0f},
-                                           {{-1.9f, 0, 2.8f}, 18.0f},
-                                           {{1.8f, 0, 3.4f}, -10.0f}}};
+constexpr std::array<Spot, 6> kQueueSpots{{{{-0.95f, 0, 2.3f}, 14.0f},
+                                           {{0.9f, 0, 2.0f}, -16.0f},
+                                           {{-0.2f, 0, 3.3f}, -4.0f},
+                                           {{1.45f, 0, 3.9f}, -12.0f},
+                                           {{-1.6f, 0, 4.3f}, 16.0f},
+                                           {{0.55f, 0, 4.9f}, -8.0f}}};
 constexpr std::array<ClipId, 6> kQueueClips{ClipId::Idle, ClipId::Wave,  ClipId::Cheer,
                                             ClipId::Idle, ClipId::Bored, ClipId::Idle};
 
@@ -59,14 +59,14 @@ GuestRig& AddGuest(jv::Object& root, const char* name, GuestRigSettings settings
 
 // Bunches of balloons tied behind the poles frame the picture's sides.
 void AddFramingBalloons(jv::Object& root) {
-    constexpr std::array<glm::vec3, 6> kBalloons{{{-1.25f, 2.55f, -0.9f},
-                                                  {-1.05f, 3.05f, -0.5f},
-                                                  {-1.45f, 3.35f, -0.2f},
-                                                  {1.3f, 2.6f, -0.8f},
-                                                  {1.1f, 3.15f, -0.4f},
-                                                  {1.5f, 3.45f, -0.1f}}};
+    constexpr std::array<glm::vec3, 6> kBalloons{{{-1.05f, 2.3f, -0.6f},
+                                                  {-1.3f, 2.75f, -0.2f},
+                                                  {-1.0f, 2.95f, 0.3f},
+                                                  {1.1f, 2.35f, -0.5f},
+                                                  {1.35f, 2.8f, -0.1f},
+                                                  {1.05f, 3.0f, 0.4f}}};
     for (std::size_t i = 0; i < kBalloons.size(); ++i) {
-        Prop(root, Piece::Balloon, static_cast<std::uint32_t>(i * 3 + 1), kBalloons[i], 0.0f, 1.15f);
+        Prop(root, Piece::Balloon, static_cast<std::uint32_t>(i * 3 + 1), kBalloons[i], 0.0f, 0.85f);
     }
 }
 

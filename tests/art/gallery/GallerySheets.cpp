@@ -50,6 +50,15 @@ GuestRig& AddGuest(jv::Scene& scene, GuestRigSettings settings, glm::vec3 at, fl
     return guest.Add<GuestRig>(std::move(settings));
 }
 
+// A balloon held by its string's end: the knot floats a string's length above the hand, upright.
+void HoldBalloon(jv::Scene& scene, jv::Object& hand, std::uint32_t seed, float detail) {
+    constexpr float kStringLength = 0.9f;  // metres, the balloon piece's
+    jv::Object& balloon = scene.CreateObject("Balloon", &hand);
+    balloon.SetPosition(hand.Position() + glm::vec3(0.0f, kStringLength * hand.LossyScale().y, 0.0f));
+    balloon.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    balloon.Add<jv::MeshRenderer>(ParkPiece(Piece::Balloon, seed, detail), jv::Material{.perPixelLight = true});
+}
+
 void UseLight(const LightPreset& light, const CameraPreset& camera) {
     jv::SceneDrawer::Lighting() = ToLightingSettings(light, camera);
 }
@@ -68,9 +77,7 @@ std::string LineUpSheet(Studio& studio, const std::string& directory) {
             AddGuest(scene, {.seed = static_cast<std::uint32_t>(i + 11), .clip = kPoses[i], .clipOffset = 0.3f},
                      {x, 0.0f, 0.0f});
         if (kPoses[i] == ClipId::Hold) {
-            jv::Object& balloon = AddPiece(scene, Piece::Balloon, 2, {}, 1.0f);
-            balloon.SetParent(rig.Socket(GuestSocket::HandLeft), false);
-            balloon.SetLocalPosition({0.0f, 0.7f, 0.0f});
+            HoldBalloon(scene, *rig.Socket(GuestSocket::HandLeft), 2, 1.0f);
         }
         if (kPoses[i] == ClipId::Sit) {
             AddPiece(scene, Piece::Bench, 0, {x, 0.0f, 0.12f});
@@ -169,9 +176,7 @@ void DressForBalloons(jv::Scene& scene, const StallScene& stall) {
     pump.SetLocalScale(glm::vec3(0.45f));
     pump.Add<jv::MeshRenderer>(ParkPiece(Piece::Pump, 0, 1.0f), jv::Material{.perPixelLight = true});
     stall.hero->Play(ClipId::Hold, 0.0f);
-    jv::Object& balloon = scene.CreateObject("Balloon", stall.hero->Socket(GuestSocket::HandLeft));
-    balloon.SetLocalPosition({0.0f, 0.6f, 0.0f});
-    balloon.Add<jv::MeshRenderer>(ParkPiece(Piece::Balloon, 0, 1.25f), jv::Material{.perPixelLight = true});
+    HoldBalloon(scene, *stall.hero->Socket(GuestSocket::HandLeft), 0, 1.25f);
 }
 
 std::string StallSheet(Studio& studio, const std::string& directory, std::uint32_t seed) {
@@ -213,10 +218,9 @@ GalleryResult WriteGallerySheets(const std::string& directory) {
     return result;
 }
 
-StallTimings TimeStallScene(int builds, int frames, std::string& error) {
+StallTimings TimeStallScene(int builds, int frames, jv::AntiAliasing antiAliasing, std::string& error) {
     StallTimings timings;
-    std::unique_ptr<Studio> studio =
-        Studio::Open({.largest = {540, 960}, .antiAliasing = jv::AntiAliasing::Msaa4}, error);
+    std::unique_ptr<Studio> studio = Studio::Open({.largest = {540, 960}, .antiAliasing = antiAliasing}, error);
     if (!studio) {
         return timings;
     }
@@ -238,6 +242,7 @@ StallTimings TimeStallScene(int builds, int frames, std::string& error) {
         }
     }
     timings.buildMs = Median(buildMs);
+    timings.spheresMs = studio->TimeSpheres();
     studio.reset();
     MeshCache::Shared().Clear();
     return timings;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderFrame.h"
+
 namespace art::gallery {
 
 struct GalleryResult {
@@ -22,8 +24,9 @@ struct StallTimings {
     double drawMs = 0.0;   // one frame at 540 x 960 with a finish, median
     std::size_t triangles = 0;
     std::size_t drawCalls = 0;
+    double spheresMs = 0.0;  // the renderers' reference scene on the same context, for comparison
 };
 // Times the stall scene (after one build to warm the kit).
-StallTimings TimeStallScene(int builds, int frames, std::string& error);
+StallTimings TimeStallScene(int builds, int frames, jv::AntiAliasing antiAliasing, std::string& error);
 
 }  // namespace art::gallery

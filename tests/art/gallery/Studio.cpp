@@ -7,6 +7,7 @@
 
 #include "engine/draw/SceneDrawer.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/RenderSpheresBench.h"
 #include "engine/scene/Camera.h"
 
 namespace art::gallery {
@@ -87,6 +88,14 @@ double Studio::TimeDraws(glm::ivec2 size, int frames) {
     }
     std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2), ms.end());
     return ms[ms.size() / 2];
+}
+
+}  // namespace art::gallery
+
+namespace art::gallery {
+
+double Studio::TimeSpheres() {
+    return jv::RenderSpheresBench(_renderer).frameMs;
 }
 
 }  // namespace art::gallery

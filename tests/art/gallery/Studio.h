@@ -40,6 +40,8 @@ public:
     // The same, `frames` times, returning the median milliseconds of the draws (each ends in a finish).
     double TimeDraws(glm::ivec2 size, int frames);
     const jv::RenderStats& Stats() const { return _renderer.Stats(); }
+    // The renderers' reference scene at 540 x 960, median milliseconds.
+    double TimeSpheres();
 
 private:
     Studio(std::unique_ptr<jv::Display> display, const StudioSettings& settings)
