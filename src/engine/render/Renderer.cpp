@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshGpu.h"
@@ -191,7 +191,7 @@ bool Renderer::Impl::EnsureReady() {
     std::string error;
     if (!programs.Build(error)) {
         failed = true;  // a driver without GLSL ES 3.00: draw nothing rather than garbage
-        std::fprintf(stderr, "renderer: shaders failed to build: %s\n", error.c_str());
+        Log::Error("Renderer: shaders failed to build: {}", error);
         return false;
     }
     glGenVertexArrays(1, &emptyVertexArray);
