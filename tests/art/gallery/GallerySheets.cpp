@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "art/Backdrop.h"
+#include "art/Effects.h"
 #include "art/Guest.h"
 #include "art/GuestClips.h"
 #include "art/GuestRig.h"
@@ -213,6 +214,40 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
     return path;
 }
 
+// Each effect a quarter of a second after its burst, over a guest for scale.
+std::string EffectSheet(Studio& studio, const std::string& directory) {
+    constexpr int kCell = 300;
+    constexpr float kAfter = 0.25f;  // seconds
+    const std::array<EffectSettings, 6> effects{EffectSettings::Confetti(),
+                                                EffectSettings::Sparkle(),
+                                                EffectSettings::Puff(),
+                                                EffectSettings::Splash(),
+                                                EffectSettings::FlyingCoins({1.2f, 2.4f, 0.0f}),
+                                                EffectSettings::SpeedLines()};
+    jv::Scene scene;
+    UseLight(LightPresets::Day(), CameraPresets::Reward);
+    Picture sheet = Picture::Blank({kCell * static_cast<int>(effects.size()), kCell}, kSheetBackground);
+    jv::Object& camera = AddCamera(scene, 40.0f);
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        const glm::vec3 at{static_cast<float>(i) * kSpacing * 2.0f, 0.0f, 0.0f};
+        AddPiece(scene, Piece::Ground, 0, at);
+        AddGuest(scene, {.seed = static_cast<std::uint32_t>(i + 60), .clip = ClipId::Cheer},
+                 at + glm::vec3(0, 0, 0.6f));
+        EffectSettings settings = effects[i];
+        settings.target += at;
+        jv::Object& holder = scene.CreateObject("Effect");
+        Effect& effect = holder.Add<Effect>(settings);
+        effect.Burst(at + glm::vec3(0.0f, 1.0f, -0.4f));
+        effect.Advance(kAfter);
+        Aim(camera, at + glm::vec3(0.0f, 1.6f, -4.2f), at + glm::vec3(0.0f, 1.2f, 0.0f));
+        sheet.Paste(studio.Shoot({kCell, kCell}), {static_cast<int>(i) * kCell, 0});
+        holder.SetActive(false);
+    }
+    const std::string path = directory + "/effects.png";
+    sheet.Write(path);
+    return path;
+}
+
 // The balloon stall as BalloonPump lays it out: the pump on the counter, a balloon in the hero's hand.
 void DressForBalloons(jv::Scene& scene, const StallScene& stall) {
     jv::Object& pump = scene.CreateObject("Pump", stall.counter);
@@ -257,6 +292,7 @@ GalleryResult WriteGallerySheets(const std::string& directory) {
                     ClipSheet(*studio, directory, 12, 6, "clips-3.png"),
                     PropSheet(*studio, directory),
                     CoasterSheet(*studio, directory),
+                    EffectSheet(*studio, directory),
                     StallSheet(*studio, directory, 1),
                     StallSheet(*studio, directory, 2)};
     studio.reset();
