@@ -7,11 +7,13 @@
 #include "app/FrameTable.h"
 #include "app/Options.h"
 #include "app/RootScene.h"
+#include "art/Effects.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
+#include "engine/draw/SceneDrawer.h"
 #include "engine/input/EventSystem.h"
 #include "engine/physics/PhysicsRaycaster.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -78,6 +80,7 @@ GameApp::~GameApp() {
         _parts->preferences->Commit();
     }
     jv::Engine::Reset();
+    jv::SceneDrawer::ClearContributors();
 }
 
 std::filesystem::path GameApp::ConfigDir() {
@@ -230,6 +233,7 @@ void GameApp::RunStartup() {
     RegisterFrameWork(parts.frame);
     ForwardApplicationState(*parts.scene);
     jv::Engine::SetDrawing(parts.renderer != nullptr);
+    jv::SceneDrawer::AddContributor([](jv::RenderFrame& frame) { art::AppendEffects(frame); });
     BuildRootScene(*parts.scene);
     parts.consent.ShowPending();
     Engine::RunStartupPhase(StartupPhase::AfterSceneLoad);
