@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <string>
 
+#include "app/GameApp.h"
 #include "app/Options.h"
 
 int main(int argc, char** argv) {
@@ -9,6 +11,11 @@ int main(int argc, char** argv) {
         std::fprintf(stream, "%s\n", parsed.message.c_str());
         return parsed.exitCode;
     }
-    std::fprintf(stderr, "joyvanta: the game is not assembled yet\n");
-    return 1;
+    app::GameApp game;
+    std::string error;
+    if (!game.Start(app::ToStartSettings(*parsed.options), error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    return game.RunUntilQuit();
 }

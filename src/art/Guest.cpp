@@ -28,6 +28,12 @@ constexpr glm::vec3 kShoulder{0.2f, 0.8f, 0.0f};
 constexpr glm::vec3 kHand{0.31f, 0.43f, -0.03f};
 constexpr glm::vec3 kHip{0.1f, 0.38f, 0.0f};
 constexpr glm::vec3 kAnkle{0.11f, 0.11f, 0.0f};
+constexpr float kCheapDetail = 0.6f;  // below this, small parts that read as nothing at a distance are left out
+
+// Curved profiles are smoothed only where the guest is big enough on screen to show it.
+int Smoothing(const MeshBuilder& b) {
+    return b.Detail() < kCheapDetail ? 0 : 2;
+}
 
 std::uint8_t J(GuestJoint joint) {
     return static_cast<std::uint8_t>(joint);
@@ -56,12 +62,15 @@ void AddHead(MeshBuilder& b, const GuestLook& look) {
                  .rings = 16,
                  .normalBendUp = kHeadNormalBend});
     for (float side : {-1.0f, 1.0f}) {
+        if (b.Detail() < kCheapDetail) {
+            break;  // crowds go without ears
+        }
         b.Ellipsoid({.centre = {side * 0.385f, -0.03f, 0.02f},
                      .radii = {0.05f, 0.075f, 0.06f},
                      .colour = look.skin,
                      .gloss = Gloss::Skin,
-                     .segments = 8,
-                     .rings = 6});
+                     .segments = 6,
+                     .rings = 5});
     }
     b.PopTransform();
 }
@@ -82,10 +91,9 @@ void AddHairShell(MeshBuilder& b, const GuestLook& look, float backDegrees, floa
     b.Patch({.surface = surface,
              .colour = look.hair,
              .gloss = Gloss::Hair,
-             .uSegments = 28,
-             .vSegments = 9,
-             .wrapU = true,
-             .doubleSided = true});
+             .uSegments = b.Detail() < kCheapDetail ? 24 : 28,
+             .vSegments = b.Detail() < kCheapDetail ? 8 : 9,
+             .wrapU = true});  // the head fills the inside, so one side is enough
 }
 
 void AddLock(MeshBuilder& b, const GuestLook& look, glm::vec3 centre, glm::vec3 radii, glm::vec3 eulerDegrees) {
@@ -94,8 +102,8 @@ void AddLock(MeshBuilder& b, const GuestLook& look, glm::vec3 centre, glm::vec3 
                  .rotation = Euler(eulerDegrees.x, eulerDegrees.y, eulerDegrees.z),
                  .colour = look.hair,
                  .gloss = Gloss::Hair,
-                 .segments = 10,
-                 .rings = 6});
+                 .segments = 8,
+                 .rings = 5});
 }
 
 void AddQuiff(MeshBuilder& b, const GuestLook& look) {
@@ -122,21 +130,21 @@ void AddPigtails(MeshBuilder& b, const GuestLook& look) {
 void AddCap(MeshBuilder& b, const GuestLook& look) {
     AddHairShell(b, look, 110.0f, 70.0f);
     glm::vec3 dome = kHeadRadii * 1.12f;
-    b.Ellipsoid({.centre = {0, 0.06f, 0},
+    b.Ellipsoid({.centre = {0, 0.1f, 0},
                  .radii = dome,
                  .colour = look.accent,
                  .gloss = Gloss::Cloth,
-                 .segments = 20,
-                 .rings = 12,
+                 .segments = 16,
+                 .rings = 8,
                  .flatBelow = 0.1f});
-    b.Ellipsoid({.centre = {0, 0.13f, -0.42f},
+    b.Ellipsoid({.centre = {0, 0.19f, -0.42f},
                  .radii = {0.3f, 0.035f, 0.22f},
                  .rotation = Euler(-8, 0, 0),
                  .colour = look.accent,
                  .gloss = Gloss::Cloth,
-                 .segments = 16,
-                 .rings = 6});
-    b.Star({.centre = {0, 0.3f, -0.335f},
+                 .segments = 14,
+                 .rings = 5});
+    b.Star({.centre = {0, 0.33f, -0.33f},
             .rotation = Euler(35, 0, 0),
             .radius = 0.085f,
             .depth = 0.02f,
@@ -146,9 +154,9 @@ void AddCap(MeshBuilder& b, const GuestLook& look) {
 
 void AddCurls(MeshBuilder& b, const GuestLook& look) {
     AddHairShell(b, look, 128.0f, 55.0f);
-    constexpr int kCurls = 16;
-    for (int i = 0; i < kCurls; ++i) {
-        float phi = glm::two_pi<float>() * float(i) / float(kCurls);
+    int curls = b.Detail() < kCheapDetail ? 6 : 10;
+    for (int i = 0; i < curls; ++i) {
+        float phi = glm::two_pi<float>() * float(i) / float(curls);
         float front = std::cos(phi);
         float theta = glm::radians(front > 0.3f ? 40.0f : 70.0f + 25.0f * std::max(-front, 0.0f));
         glm::vec3 dir{std::sin(theta) * std::sin(phi), std::cos(theta), -std::sin(theta) * std::cos(phi)};
@@ -168,9 +176,9 @@ void AddBob(MeshBuilder& b, const GuestLook& look) {
 
 void AddSpikes(MeshBuilder& b, const GuestLook& look) {
     AddHairShell(b, look, 125.0f, 55.0f);
-    constexpr int kSpikes = 9;
-    for (int i = 0; i < kSpikes; ++i) {
-        float phi = glm::two_pi<float>() * float(i) / float(kSpikes) + 0.3f;
+    int spikes = b.Detail() < kCheapDetail ? 5 : 9;
+    for (int i = 0; i < spikes; ++i) {
+        float phi = glm::two_pi<float>() * float(i) / float(spikes) + 0.3f;
         float theta = glm::radians(i % 2 == 0 ? 30.0f : 55.0f);
         glm::vec3 dir{std::sin(theta) * std::sin(phi), std::cos(theta), -std::sin(theta) * std::cos(phi)};
         glm::vec3 root = dir * kHeadRadii * 0.95f;
@@ -178,7 +186,7 @@ void AddSpikes(MeshBuilder& b, const GuestLook& look) {
                 .radii = {0.08f, 0.05f, 0.012f},
                 .colour = look.hair,
                 .gloss = Gloss::Hair,
-                .sides = 7,
+                .sides = 5,
                 .samplesPerSpan = 2});
     }
 }
@@ -207,7 +215,7 @@ void AddHat(MeshBuilder& b, const GuestLook& look) {
                          {0.3f, 0.05f},
                          {0.29f, 0.22f},
                          {0.0f, 0.26f}},
-             .smoothing = 2,
+             .smoothing = Smoothing(b),
              .colour = Hex(0xFFD978),
              .bands = {0.06f, 0.12f},
              .bandColour = look.accent,
@@ -257,14 +265,24 @@ void AddLegs(MeshBuilder& b, const GuestLook& look) {
                 .radii = {dress ? 0.065f : kLegRadius},
                 .colour = dress ? look.skin : look.trousers,
                 .gloss = Gloss::Cloth,
-                .samplesPerSpan = 3});
+                .samplesPerSpan = 2});
         glm::vec3 shoe = glm::vec3(side * 0.115f, 0.075f, -0.035f);
-        b.Ellipsoid(
-            {.centre = shoe, .radii = kShoeRadii, .colour = look.shoes, .gloss = Gloss::Paint, .flatBelow = -0.45f});
+        b.Ellipsoid({.centre = shoe,
+                     .radii = kShoeRadii,
+                     .colour = look.shoes,
+                     .gloss = Gloss::Paint,
+                     .segments = 8,
+                     .rings = 6,
+                     .flatBelow = -0.45f});
+        if (b.Detail() < kCheapDetail) {
+            continue;  // no soles in a crowd
+        }
         b.Ellipsoid({.centre = shoe + glm::vec3(0, -0.035f, 0),
                      .radii = kShoeRadii * glm::vec3(1.04f, 0.45f, 1.03f),
                      .colour = Palette::Cream,
                      .gloss = Gloss::Cloth,
+                     .segments = 8,
+                     .rings = 4,
                      .flatBelow = -0.5f});
     }
 }
@@ -272,10 +290,9 @@ void AddLegs(MeshBuilder& b, const GuestLook& look) {
 void AddPelvisAndTorso(MeshBuilder& b, const GuestLook& look) {
     b.SetJointBlend(J(GuestJoint::Hips), J(GuestJoint::Spine), 0.0f);
     b.Lathe({.profile = {{0.0f, 0.3f}, {0.19f, 0.31f}, {0.235f, 0.4f}, {0.24f, 0.5f}, {0.0f, 0.52f}},
-             .smoothing = 2,
              .colour = look.trousers,
              .gloss = Gloss::Cloth,
-             .segments = 20});
+             .segments = 16});
     b.SetJointBlend(J(GuestJoint::Hips), J(GuestJoint::Spine), 0.8f);
     std::vector<float> stripes;
     Colour bandColour = Palette::Cream;
@@ -295,18 +312,22 @@ void AddPelvisAndTorso(MeshBuilder& b, const GuestLook& look) {
                          {0.225f, 0.74f},
                          {0.16f, 0.85f},
                          {0.0f, 0.88f}},
-             .smoothing = 3,
+             .smoothing = Smoothing(b),
              .colour = colour,
              .bands = stripes,
              .bandColour = bandColour,
              .gloss = Gloss::Cloth,
-             .segments = 20});
+             .segments = 16});
+    if (b.Detail() < kCheapDetail) {
+        return;  // the collar is too small to see in a crowd
+    }
     b.Torus({.centre = {0, 0.845f, 0},
              .radius = 0.13f,
              .thickness = 0.032f,
              .colour = dress ? Palette::Cream : Darken(look.top, 0.1f),
              .gloss = Gloss::Cloth,
-             .segments = 16});
+             .segments = 14,
+             .sides = 5});
 }
 
 void AddDress(MeshBuilder& b, const GuestLook& look) {
@@ -314,12 +335,15 @@ void AddDress(MeshBuilder& b, const GuestLook& look) {
     b.Lathe(
         {.profile =
              {{0.0f, 0.3f}, {0.3f, 0.3f}, {0.3f, 0.3f}, {0.31f, 0.33f}, {0.27f, 0.45f}, {0.23f, 0.6f}, {0.0f, 0.62f}},
-         .smoothing = 2,
+         .smoothing = Smoothing(b),
          .colour = Palette::Cream,
          .bands = {0.355f},
          .bandColour = look.top,
          .gloss = Gloss::Cloth,
-         .segments = 22});
+         .segments = 18});
+    if (b.Detail() < kCheapDetail) {
+        return;
+    }
     b.Torus({.centre = {0, 0.58f, 0},
              .radius = 0.235f,
              .thickness = 0.025f,
@@ -337,8 +361,11 @@ void AddDungarees(MeshBuilder& b, const GuestLook& look) {
                   .rotation = Euler(-6, 0, 0),
                   .colour = look.trousers,
                   .gloss = Gloss::Cloth,
-                  .bevelSegments = 2});
+                  .bevelSegments = 1});
     for (float side : {-1.0f, 1.0f}) {
+        if (b.Detail() < kCheapDetail) {
+            break;  // in a crowd the bib alone says dungarees
+        }
         b.Tube({.points = {{side * 0.12f, 0.7f, -0.215f},
                            {side * 0.15f, 0.84f, -0.12f},
                            {side * 0.14f, 0.86f, 0.1f},
@@ -347,7 +374,10 @@ void AddDungarees(MeshBuilder& b, const GuestLook& look) {
                 .colour = look.trousers,
                 .gloss = Gloss::Cloth,
                 .sides = 5,
-                .samplesPerSpan = 3});
+                .samplesPerSpan = 2});
+        if (b.Detail() < kCheapDetail) {
+            continue;
+        }
         b.Ellipsoid({.centre = {side * 0.115f, 0.69f, -0.24f},
                      .radii = glm::vec3(0.025f),
                      .colour = look.accent,
@@ -391,13 +421,22 @@ void AddArms(MeshBuilder& b, const GuestLook& look) {
                 .radii = {kArmRadius},
                 .colour = look.skin,
                 .gloss = Gloss::Skin,
-                .samplesPerSpan = 3});
+                .samplesPerSpan = 2});
         b.Tube({.points = {shoulder + glm::vec3(-side * 0.02f, 0.01f, 0), glm::mix(shoulder, elbow, 0.6f)},
                 .radii = {0.085f, 0.075f},
                 .colour = look.top,
                 .gloss = Gloss::Cloth,
+                .sides = 6,
                 .samplesPerSpan = 2});
-        b.Ellipsoid({.centre = hand, .radii = glm::vec3(kHandRadius), .colour = look.skin, .gloss = Gloss::Skin});
+        b.Ellipsoid({.centre = hand,
+                     .radii = glm::vec3(kHandRadius),
+                     .colour = look.skin,
+                     .gloss = Gloss::Skin,
+                     .segments = 8,
+                     .rings = 6});
+        if (b.Detail() < kCheapDetail) {
+            continue;  // no thumbs in a crowd
+        }
         b.Ellipsoid({.centre = hand + glm::vec3(-side * 0.05f, 0.04f, -0.05f),
                      .radii = {0.03f, 0.045f, 0.03f},
                      .rotation = Euler(0, 0, side * 30.0f),
@@ -418,8 +457,8 @@ void AddGlasses(MeshBuilder& b, const GuestLook& look) {
                  .thickness = 0.014f,
                  .colour = Palette::Gold,
                  .gloss = Gloss::Paint,
-                 .segments = 16,
-                 .sides = 5});
+                 .segments = 12,
+                 .sides = 4});
     }
     b.Tube({.points = {{-0.05f, 0.01f, -0.38f}, {0, 0.025f, -0.385f}, {0.05f, 0.01f, -0.38f}},
             .radii = {0.012f},
@@ -534,7 +573,7 @@ jv::MeshData BuildGuestBody(const GuestLook& look, float detail) {
     AddArms(b, look);
     AddHead(b, look);
     AddHair(b, look);
-    if (look.glasses) {
+    if (look.glasses && detail >= kCheapDetail) {
         AddGlasses(b, look);
     }
     return b.Build();
@@ -597,9 +636,9 @@ GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail) {
                             [](std::uint32_t s, float d) { return BuildGuestBody(GuestLook::FromSeed(s), d); });
     for (int m = 0; m < kMoodCount; ++m) {
         std::string recipe = std::string("guest.face.") + MoodName(static_cast<Mood>(m));
-        meshes.faces[static_cast<std::size_t>(m)] = cache.Get(recipe, seed, detail, [m](std::uint32_t s, float d) {
-            return BuildGuestFace(GuestLook::FromSeed(s), static_cast<Mood>(m), d);
-        });
+        meshes.faces[static_cast<std::size_t>(m)] = cache.GetWithoutCaster(
+            recipe, seed, detail,
+            [m](std::uint32_t s, float d) { return BuildGuestFace(GuestLook::FromSeed(s), static_cast<Mood>(m), d); });
     }
     return meshes;
 }

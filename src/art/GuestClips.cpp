@@ -24,6 +24,12 @@ JointKey Body(float time, float lift, float squash = 1.0f, glm::vec3 rotation = 
     return {.time = time, .rotation = rotation, .offset = {sideways, lift, 0.0f}, .scale = {widen, squash, widen}};
 }
 
+// An arm key that also lengthens the arm (cheering reaches hands out beside the head).
+JointKey Stretch(JointKey key, float length) {
+    key.scale = glm::vec3(length);
+    return key;
+}
+
 JointTrack Track(G joint, std::vector<JointKey> keys) {
     return {joint, std::move(keys)};
 }
@@ -78,22 +84,28 @@ GuestClip Idle() {
             {}};
 }
 
+// A bouncy, toy-like walk: the body rises and stretches over each step, squashes on the contact,
+// rocks from side to side, and the arms swing wide.
 GuestClip Walk() {
-    constexpr float kStride = 28.0f;
-    constexpr float kSwing = 24.0f;
+    constexpr float kStride = 34.0f;
+    constexpr float kSwing = 38.0f;
+    constexpr float kLift = 0.06f;
+    constexpr float kRock = 5.0f;
     return {ClipId::Walk,
             "walk",
             0.8f,
             true,
             Mood::Neutral,
-            {Track(G::Root, {Body(0, 0, 0.98f), Body(0.2f, 0.035f, 1.02f), Body(0.4f, 0, 0.98f),
-                             Body(0.6f, 0.035f, 1.02f), Body(0.8f, 0, 0.98f)}),
-             Track(G::Spine, {R(0, -3, 5), R(0.4f, -3, -5), R(0.8f, -3, 5)}),
-             Track(G::Head, {R(0, 2, -4), R(0.4f, 2, 4), R(0.8f, 2, -4)}),
+            {Track(G::Root, {Body(0, 0, 0.95f, {4, 0, kRock}), Body(0.2f, kLift, 1.04f, {4, 0, 0}),
+                             Body(0.4f, 0, 0.95f, {4, 0, -kRock}), Body(0.6f, kLift, 1.04f, {4, 0, 0}),
+                             Body(0.8f, 0, 0.95f, {4, 0, kRock})}),
+             Track(G::Spine, {R(0, -2, 9), R(0.4f, -2, -9), R(0.8f, -2, 9)}),
+             Track(G::Head, {R(0, 4, -6, -kRock), R(0.2f, -2, 0, 0), R(0.4f, 4, 6, kRock), R(0.6f, -2, 0, 0),
+                             R(0.8f, 4, -6, -kRock)}),
              Track(G::LegLeft, {R(0, kStride), R(0.4f, -kStride), R(0.8f, kStride)}),
              Track(G::LegRight, {R(0, -kStride), R(0.4f, kStride), R(0.8f, -kStride)}),
-             Track(G::ArmLeft, {R(0, -kSwing, 0, 6), R(0.4f, kSwing, 0, 6), R(0.8f, -kSwing, 0, 6)}),
-             Track(G::ArmRight, {R(0, kSwing, 0, -6), R(0.4f, -kSwing, 0, -6), R(0.8f, kSwing, 0, -6)})},
+             Track(G::ArmLeft, {R(0, -kSwing, 0, 10), R(0.4f, kSwing, 0, 14), R(0.8f, -kSwing, 0, 10)}),
+             Track(G::ArmRight, {R(0, kSwing, 0, -14), R(0.4f, -kSwing, 0, -10), R(0.8f, kSwing, 0, -14)})},
             {{0.0f, "Step"}, {0.4f, "Step"}}};
 }
 
@@ -141,8 +153,9 @@ GuestClip Cheer() {
             Join({{Track(G::Root, {Body(0, 0), Body(0.15f, -0.05f, 0.9f), Body(0.38f, 0.2f, 1.07f),
                                    Body(0.6f, 0.16f, 1.03f), Body(0.78f, 0, 0.92f), Body(1.0f, 0)}),
                    Track(G::Head, {R(0, 0), R(0.15f, -8), R(0.4f, 12), R(0.78f, 4), R(1.0f, 0)})},
-                  Both(Track(G::ArmLeft, {R(0, 0, 0, 110), R(0.15f, 0, 0, 95), R(0.38f, -5, 0, 142),
-                                          R(0.6f, -5, 0, 125), R(0.78f, 0, 0, 112), R(1.0f, 0, 0, 110)})),
+                  Both(Track(G::ArmLeft, {Stretch(R(0, 0, 0, 104), 1.1f), Stretch(R(0.15f, 0, 0, 88), 1.0f),
+                                          Stretch(R(0.38f, -5, 0, 124), 1.2f), Stretch(R(0.6f, -5, 0, 112), 1.15f),
+                                          Stretch(R(0.78f, 0, 0, 102), 1.1f), Stretch(R(1.0f, 0, 0, 104), 1.1f)})),
                   Both(Track(G::LegLeft, {R(0, 0), R(0.15f, 10, 0, 3), R(0.38f, -8, 0, 5), R(0.78f, 8), R(1.0f, 0)}))}),
             {{0.3f, "Jump"}, {0.78f, "Land"}}};
 }
@@ -153,8 +166,9 @@ GuestClip Wave() {
             1.2f,
             true,
             Mood::Joy,
-            {Track(G::ArmLeft, {R(0, 10, 0, 140), R(0.3f, 10, 0, 165), R(0.6f, 10, 0, 138), R(0.9f, 10, 0, 165),
-                                R(1.2f, 10, 0, 140)}),
+            {Track(G::ArmLeft, {Stretch(R(0, 10, 0, 108), 1.12f), Stretch(R(0.3f, 10, 0, 132), 1.12f),
+                                Stretch(R(0.6f, 10, 0, 106), 1.12f), Stretch(R(0.9f, 10, 0, 132), 1.12f),
+                                Stretch(R(1.2f, 10, 0, 108), 1.12f)}),
              Track(G::ArmRight, {R(0, 0, 0, -5), R(1.2f, 0, 0, -5)}),
              Track(G::Spine, {R(0, 0, 0, -4), R(0.6f, 0, 0, -6), R(1.2f, 0, 0, -4)}),
              Track(G::Head, {R(0, 4, 0, 6), R(0.6f, 6, 0, 9), R(1.2f, 4, 0, 6)}),

@@ -182,8 +182,8 @@ void FaceParts::Nose(Colour skin) {
                   .radii = {kNoseRadius, kNoseRadius * 0.85f, kNoseRadius * 0.7f},
                   .colour = Darker(skin, 0.03f),
                   .gloss = Gloss::Skin,
-                  .segments = 10,
-                  .rings = 6});
+                  .segments = 8,
+                  .rings = 5});
 }
 
 void FaceParts::Smile(bool open, float width) {

@@ -28,7 +28,7 @@ private:
         float lid = 0.0f;         // 0 open .. 1 shut, from above
     };
 
-    void Ellipse(glm::vec2 centre, glm::vec2 radii, Colour colour, int layer, Colour rim, int segments = 16);
+    void Ellipse(glm::vec2 centre, glm::vec2 radii, Colour colour, int layer, Colour rim, int segments = 12);
     void Ellipse(glm::vec2 centre, glm::vec2 radii, Colour colour, int layer) {
         Ellipse(centre, radii, colour, layer, colour);
     }

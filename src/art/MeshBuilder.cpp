@@ -161,6 +161,13 @@ void MeshBuilder::AddOrientedTriangle(std::uint32_t a, std::uint32_t b, std::uin
     _mesh.indices.insert(_mesh.indices.end(), {a, b, c});
 }
 
+jv::MeshData MeshBuilder::Build() {
+    for (std::size_t i = 0; i + 2 < _mesh.indices.size(); i += 3) {
+        std::swap(_mesh.indices[i + 1], _mesh.indices[i + 2]);
+    }
+    return std::move(_mesh);
+}
+
 MeshBuilder& MeshBuilder::Append(const jv::MeshData& mesh) {
     auto offset = static_cast<std::uint32_t>(_mesh.vertices.size());
     glm::mat4 m = Current();
@@ -170,12 +177,13 @@ MeshBuilder& MeshBuilder::Append(const jv::MeshData& mesh) {
         v.normal = SafeNormalize(normalMatrix * v.normal, {0, 1, 0});
         _mesh.vertices.push_back(v);
     }
+    // Finished meshes are wound the engine's way; back to the builder's, unless a mirror flips them anyway.
     bool mirrored = glm::determinant(glm::mat3(m)) < 0.0f;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         std::uint32_t a = mesh.indices[i] + offset;
         std::uint32_t b = mesh.indices[i + 1] + offset;
         std::uint32_t c = mesh.indices[i + 2] + offset;
-        if (mirrored) {
+        if (!mirrored) {
             std::swap(b, c);
         }
         _mesh.indices.insert(_mesh.indices.end(), {a, b, c});
@@ -321,6 +329,18 @@ MeshBuilder& MeshBuilder::Lathe(const LatheShape& s) {
         }
     }
     if (!closedSweep) {
+        // A partial sweep is closed by the profile's own shape at both ends.
+        for (float phi : {0.0f, sweep}) {
+            glm::vec3 dir{std::cos(phi), 0.0f, std::sin(phi)};
+            glm::vec3 side = glm::cross(dir, glm::vec3(0, 1, 0)) * (phi > 0.0f ? 1.0f : -1.0f);
+            std::vector<glm::vec3> ring;
+            glm::vec3 centre(0.0f);
+            for (const glm::vec2& point : profile) {
+                ring.push_back(glm::vec3(local * glm::vec4(dir * point.x + glm::vec3(0, point.y, 0), 1.0f)));
+                centre += ring.back() / float(profile.size());
+            }
+            EmitFan(centre, ring, turn * side, s.colour, s.gloss, s.underside);
+        }
         return *this;
     }
     // Flat caps where the profile does not reach the axis.
@@ -403,7 +423,9 @@ MeshBuilder& MeshBuilder::Tube(const TubeShape& s) {
     }
     radiusCurve = CatmullRomCurve(radiusCurve, samples);
     int sides = Scaled(s.sides, 3);
-    int capRings = s.roundCaps ? std::max(2, sides / 4) : 0;
+    // Round caps need a few rings; below half detail a flat cap reads the same.
+    bool roundCaps = s.roundCaps && _detail >= 0.5f + 0.1f;
+    int capRings = roundCaps ? std::max(2, sides / 4) : 0;
     std::size_t n = path.size();
 
     // Parallel-transport frames keep the tube from twisting.
@@ -444,8 +466,8 @@ MeshBuilder& MeshBuilder::Tube(const TubeShape& s) {
         ring(path[n - 1], tangents[n - 1], normals[n - 1], radiusCurve[n - 1].x, along);
     }
     int rows = static_cast<int>(grid.size()) / (sides + 1) - 1;
-    EmitGrid(grid, sides, rows, s.gloss, s.underside, s.roundCaps, s.roundCaps);
-    if (!s.roundCaps) {
+    EmitGrid(grid, sides, rows, s.gloss, s.underside, roundCaps, roundCaps);
+    if (!roundCaps) {
         for (std::size_t end : {std::size_t{0}, n - 1}) {
             std::vector<glm::vec3> capRing;
             glm::vec3 b = glm::cross(tangents[end], normals[end]);

@@ -48,7 +48,7 @@ TEST(ExtensionsTest, NoRepeatDrawsEachOnceAndNeverTheExcluded) {
     }
 }
 
-TEST(ExtensionsTest, AlphabeticAdditionAndSmallHelpers) {
+TEST(ExtensionsTest, AlphabeticAdditionAndSmallUtilities) {
     EXPECT_EQ(UpperCaseAlphabeticAddition("Z", 1), "AA");
     EXPECT_EQ(UpperCaseAlphabeticAddition("AZ", 1), "BA");
     EXPECT_EQ(UpperCaseAlphabeticAddition("A", 2), "C");

@@ -4,6 +4,7 @@
 
 #include "core/GameConfig.h"
 #include "core/LevelManager.h"
+#include "core/LevelManagerTestAccess.h"
 #include "core/TestStore.h"
 #include "engine/scene/Scene.h"
 
@@ -19,8 +20,7 @@ protected:
         scene.MakeCurrent();
         jv::Object& root = scene.CreateObject("GameManager");
         levels = &root.AddChild("LevelManager").Add<LevelManager>();
-        levels->Publish();
-        levels->SetLevelCount(10);
+        LevelManagerTestAccess::Publish(*levels, 10);
         data = &root.AddChild("GameDataManager").Add<GameDataManager>(store);
         data->Initialize();
     }
@@ -28,7 +28,7 @@ protected:
     void StartLevel(int32_t index) {
         PrivateSessionData level;
         level.currentLevelIndex = index;
-        levels->SetCurrentSession(level);
+        LevelManagerTestAccess::SetLevel(*levels, level);
         LevelManager::LevelSessionStarted.Raise();
     }
 
@@ -43,7 +43,7 @@ protected:
 
 }  // namespace
 
-TEST_F(GameDataManagerTest, SessionGainsCommitAtCompletionAndARestartDropsThem) {
+TEST_F(GameDataManagerTest, LevelGainsCommitAtCompletionAndARestartDropsThem) {
     StartLevel(4);
     LevelManager::Scored.Raise(30, {});
     LevelManager::SecondaryScored.Raise(5, {});

@@ -13,12 +13,24 @@ std::vector<T*>& Registry() {
 
 }  // namespace
 
-const std::vector<MeshRenderer*>& MeshRenderer::AllActive() { return Registry<MeshRenderer>(); }
-void MeshRenderer::OnEnable() { Registry<MeshRenderer>().push_back(this); }
-void MeshRenderer::OnDisable() { std::erase(Registry<MeshRenderer>(), this); }
+const std::vector<MeshRenderer*>& MeshRenderer::AllActive() {
+    return Registry<MeshRenderer>();
+}
+void MeshRenderer::OnEnable() {
+    Registry<MeshRenderer>().push_back(this);
+}
+void MeshRenderer::OnDisable() {
+    std::erase(Registry<MeshRenderer>(), this);
+}
 
-const std::vector<GroundShadow*>& GroundShadow::AllActive() { return Registry<GroundShadow>(); }
-void GroundShadow::OnEnable() { Registry<GroundShadow>().push_back(this); }
-void GroundShadow::OnDisable() { std::erase(Registry<GroundShadow>(), this); }
+const std::vector<GroundShadow*>& GroundShadow::AllActive() {
+    return Registry<GroundShadow>();
+}
+void GroundShadow::OnEnable() {
+    Registry<GroundShadow>().push_back(this);
+}
+void GroundShadow::OnDisable() {
+    std::erase(Registry<GroundShadow>(), this);
+}
 
 }  // namespace jv

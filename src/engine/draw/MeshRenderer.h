@@ -39,9 +39,9 @@ protected:
 class GroundShadow : public Component {
 public:
     struct Settings {
-        float radius = 0.58f;    // metres
-        float strength = 0.5f;   // 0..1 at the centre
-        float groundY = 0.0f;    // world height of the ground below
+        float radius = 0.58f;   // metres
+        float strength = 0.5f;  // 0..1 at the centre
+        float groundY = 0.0f;   // world height of the ground below
     };
     GroundShadow() = default;
     explicit GroundShadow(Settings settings) : settings(settings) {}

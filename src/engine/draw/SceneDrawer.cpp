@@ -22,7 +22,9 @@ CameraClear ToRenderClear(ClearMode mode) {
     return CameraClear::Sky;
 }
 
-LayerMask LayerBit(int layer) { return layer >= 0 && layer < 32 ? (1u << layer) : DefaultLayer; }
+LayerMask LayerBit(int layer) {
+    return layer >= 0 && layer < 32 ? (1u << layer) : DefaultLayer;
+}
 
 void AddCameras(RenderFrame& frame) {
     for (const Camera* camera : Camera::AllActive()) {

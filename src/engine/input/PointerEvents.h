@@ -11,6 +11,7 @@
 // or loses focus is released (up, and end drag if dragging), never left down.
 
 #include <cstdint>
+#include <limits>
 
 #include "engine/math/Space.h"
 
@@ -67,6 +68,9 @@ struct IPointerExitHandler {
     virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit(PointerEvent& event) = 0;
 };
+
+// The sort order of every hit on a 3D collider: below every canvas.
+inline constexpr int kWorldPointerSortOrder = std::numeric_limits<int>::min();
 
 // What a raycaster reports: the object hit and how near the front it is.
 struct PointerHit {

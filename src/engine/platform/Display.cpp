@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace jv {
 
 namespace {
@@ -20,6 +24,17 @@ constexpr unsigned GlPackAlignment = 0x0D05;
 template <typename Function>
 Function Lookup(const char* name) {
     return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+// The software rasteriser allocates and frees blocks of several megabytes every frame. Left to
+// the defaults, each one is a fresh mapping and a few thousand page faults; kept in the heap, they
+// cost nothing after the first frame.
+void KeepLargeBlocksInHeap() {
+#ifdef __GLIBC__
+    constexpr int LargeBlockBytes = 256 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, LargeBlockBytes);
+#endif
 }
 
 void RequestEsContext() {
@@ -50,6 +65,7 @@ std::unique_ptr<Display> Display::Open(const DisplaySettings& settings, std::str
     const char* driver = SDL_GetCurrentVideoDriver();
     display->_offscreen = driver && std::strcmp(driver, "offscreen") == 0;
     RequestEsContext();
+    KeepLargeBlocksInHeap();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable && !display->_offscreen) {
         flags |= SDL_WINDOW_RESIZABLE;

@@ -2,12 +2,38 @@
 // Renderer-internal: the compiled programs and their uniform locations. Plain integers, no GL header.
 
 #include <cstdint>
+#include <span>
 #include <string>
+
+#include <glm/glm.hpp>
 
 namespace jv {
 
 // Scene program variants are bit sets of these.
-enum SceneVariantBits : int { VariantSkinned = 1, VariantPerPixel = 2, VariantUnlit = 4, SceneVariantCount = 8 };
+enum SceneVariantBits : int {
+    VariantSkinned = 1,
+    VariantPerPixel = 2,
+    VariantUnlit = 4,
+    VariantShadowed = 8,
+    VariantDualShadow = 16,  // with VariantShadowed: the far map outside the near one
+    VariantInstanced = 32,   // merged draws of one mesh; never skinned
+    SceneVariantCount = 64,
+};
+
+// Copies of one mesh drawn by a single merged draw, at most.
+constexpr int MaxInstances = 128;
+constexpr unsigned InstanceBlockBinding = 0;
+
+// The uniform block that merged draws read: world and normal matrix of each copy.
+class InstanceBuffer {
+public:
+    // Replaces the block's contents (pairs of world and normal matrices) and binds it.
+    void Upload(std::span<const glm::mat4> matrices);
+    void Release();
+
+private:
+    unsigned _buffer = 0;
+};
 
 struct SceneProgram {
     unsigned id = 0;
@@ -15,8 +41,9 @@ struct SceneProgram {
     int bend = -1, shadowMatrix = -1, farShadowMatrix = -1, normalOffset = -1, farNormalOffset = -1, farShadow = -1,
         fog = -1, fogMode = -1, fogColour = -1;
     int toSun = -1, sunColour = -1, glintToLight = -1, ambientDown = -1, ambientUp = -1, reflection = -1;
-    int shadowTaps = -1, shadowTexel = -1, shadowBias = -1, opaque = -1, joints = -1;
+    int shadowTaps = -1, shadowTexel = -1, shadowBias = -1, opaque = -1, joints = -1, shadowMap = -1;
     std::uint64_t pass = ~0ull;  // the camera pass whose shared uniforms it holds
+    bool failed = false;
 };
 
 struct ShadowProgram {
@@ -26,7 +53,7 @@ struct ShadowProgram {
 
 struct SkyProgram {
     unsigned id = 0;
-    int inverseViewProjection = -1, horizon = -1, middle = -1, top = -1, middleHeight = -1;
+    int inverseViewProjection = -1, horizon = -1, middle = -1, top = -1, middleHeight = -1, topElevation = -1;
 };
 
 struct BillboardProgram {
@@ -41,13 +68,16 @@ struct FxaaProgram {
 
 struct RenderPrograms {
     SceneProgram scene[SceneVariantCount];
-    ShadowProgram shadow[2];  // rigid, skinned
+    ShadowProgram shadow[3];  // rigid, skinned, merged
+    InstanceBuffer instances;
     SkyProgram sky;
     BillboardProgram billboard;
     FxaaProgram fxaa;
 
-    // Compiles everything; false (with the compiler's message) when any fails.
+    // Compiles the fixed programs; false (with the compiler's message) when any fails.
     bool Build(std::string& error);
+    // The scene program of a variant, compiled at its first use; null when it fails to build.
+    SceneProgram* Scene(int variant);
     void Release();
 };
 

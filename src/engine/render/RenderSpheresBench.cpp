@@ -83,9 +83,10 @@ void Animate(BenchScene& scene, float seconds) {
                                (static_cast<float>(row) - (Rows - 1) * 0.5f) * Spacing};
             glm::mat4 world = glm::translate(glm::mat4(1.0f), at);
             world = glm::rotate(world, glm::radians(seconds * TurnSpeed + phase * 40.0f), glm::vec3(0, 1, 0));
-            frame.items.push_back({.mesh = scene.spheres[static_cast<std::size_t>(index) % Candy.size()].get(),
-                                   .world = world,
-                                   .material = {.perPixelLight = false}});
+            frame.items.push_back({
+                .mesh = scene.spheres[static_cast<std::size_t>(index) % Candy.size()].get(),
+                .world = world,
+            });
         }
     }
     frame.seconds = seconds;

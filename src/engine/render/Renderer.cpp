@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <span>
 #include <string>
+#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshGpu.h"
@@ -34,6 +36,12 @@ struct Effective {
 
 constexpr float LeastRenderScale = 0.25f;
 
+// A software rasteriser shades vertices on the calling thread and pixels on its workers, and its
+// workers start only when the commands are flushed. Flushing every so many draws lets them work
+// on the first part of the picture while this thread prepares the rest. Each flush costs the
+// workers a reload of the picture's tiles, so not too often.
+constexpr std::size_t FlushEveryTriangles = 40000;
+
 Effective Resolve(const LightingSettings& lighting) {
     Effective effective;
     effective.shadows = lighting.shadows && lighting.shadowDistance > 0.0f && lighting.shadowMapSize > 0;
@@ -58,14 +66,44 @@ struct Prepared {
     ShadowSampling shadow;
 };
 
-int VariantOf(const DrawItem& item, const Effective& effective) {
+int VariantOf(const DrawItem& item, const Effective& effective, const ShadowSampling& shadow) {
     int variant = item.mesh->Skinned() ? VariantSkinned : 0;
     if (item.material.unlit) {
-        variant |= VariantUnlit;
-    } else if (item.material.perPixelLight && effective.perPixel) {
+        return variant | VariantUnlit;
+    }
+    if (item.material.perPixelLight && effective.perPixel) {
         variant |= VariantPerPixel;
     }
+    if (shadow.nearTaps > 0 || shadow.far) {
+        variant |= VariantShadowed;
+    }
+    if (shadow.nearTaps > 0 && shadow.far) {
+        variant |= VariantDualShadow;
+    }
     return variant;
+}
+
+// The per-draw uniforms a program last received in this pass: a draw sets only what differs.
+struct DrawState {
+    glm::vec4 tint{-1.0f};
+    glm::vec3 emission{-1.0f};
+    glm::vec4 fog{-1.0f};
+    float bend = -1.0f;
+    float opaque = -1.0f;
+    float normalOffset = -1.0f;
+    float farNormalOffset = -1.0f;
+    int taps = -1;
+    int unit = -1;
+    const glm::mat4* shadowMatrix = nullptr;
+};
+
+template <typename T>
+bool Changed(T& cached, const T& value) {
+    if (cached == value) {
+        return false;
+    }
+    cached = value;
+    return true;
 }
 
 bool HasBlend(const DrawItem& item) {
@@ -75,12 +113,26 @@ bool HasBlend(const DrawItem& item) {
     return std::any_of(item.blendWeights.begin(), item.blendWeights.end(), [](float w) { return w != 0.0f; });
 }
 
+// Copies of one rigid mesh with equal materials and shadows become one merged draw.
+bool Mergeable(const Prepared& a, const Prepared& b) {
+    const DrawItem& x = *a.item;
+    const DrawItem& y = *b.item;
+    return x.mesh == y.mesh && a.variant == b.variant && !x.mesh->Skinned() && x.material == y.material &&
+           a.shadow == b.shadow && !HasBlend(x) && !HasBlend(y);
+}
+
 void SetFaceCulling(bool doubleSided) {
     if (doubleSided) {
         glDisable(GL_CULL_FACE);
     } else {
         glEnable(GL_CULL_FACE);
     }
+}
+
+// Meshes wind clockwise seen from outside (left-handed space, see MeshData); a mirroring
+// projection turns that around.
+GLenum FrontFaceWinding(bool mirrored) {
+    return mirrored ? GL_CCW : GL_CW;
 }
 
 glm::ivec4 PixelViewport(const glm::vec4& fraction, glm::ivec2 size) {
@@ -106,6 +158,8 @@ struct Renderer::Impl {
     std::vector<Prepared> transparent;
     std::vector<const CameraView*> cameras;
     std::vector<DrawItem> cloudItems;
+    std::vector<glm::mat4> instanceMatrices;
+    DrawState drawStates[SceneVariantCount];
     std::shared_ptr<const Mesh> cloudMesh;
     glm::vec3 cloudColours[2]{};
 
@@ -120,7 +174,12 @@ struct Renderer::Impl {
     void AddClouds(const RenderFrame& frame, std::vector<DrawItem>& clouds);
     void DrawPrepared(const Prepared& prepared, const CameraFrame& eye, const LightingSettings& lighting,
                       RenderStats& stats);
-    void UsePassUniforms(SceneProgram& program, const CameraFrame& eye, const LightingSettings& lighting);
+    void DrawMerged(std::span<const Prepared> copies, const CameraFrame& eye, const LightingSettings& lighting,
+                    RenderStats& stats);
+    void DrawOpaque(const CameraFrame& eye, const LightingSettings& lighting, RenderStats& stats);
+    void UsePassUniforms(SceneProgram& program, int variant, const CameraFrame& eye, const LightingSettings& lighting);
+    void SetDrawUniforms(const SceneProgram& p, DrawState& state, const Prepared& prepared,
+                         const LightingSettings& lighting);
     void DrawSky(const CameraFrame& eye, const LightingSettings& lighting, RenderStats& stats);
     void BindShadowMaps();
 };
@@ -132,7 +191,7 @@ bool Renderer::Impl::EnsureReady() {
     std::string error;
     if (!programs.Build(error)) {
         failed = true;  // a driver without GLSL ES 3.00: draw nothing rather than garbage
-        std::fprintf(stderr, "renderer: shaders failed to build: %s\n", error.c_str());
+        Log::Error("Renderer: shaders failed to build: {}", error);
         return false;
     }
     glGenVertexArrays(1, &emptyVertexArray);
@@ -214,15 +273,13 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
     ++pass;
     Collect(frame, camera, eye, effective, stats);
 
-    glFrontFace(eye.mirrored ? GL_CW : GL_CCW);
+    glFrontFace(FrontFaceWinding(eye.mirrored));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     BindShadowMaps();
-    for (const Prepared& prepared : opaque) {
-        DrawPrepared(prepared, eye, frame.lighting, stats);
-    }
+    DrawOpaque(eye, frame.lighting, stats);
     batches.DrawGroundDiscs(frame.groundDiscs, camera.cullingMask, eye, programs.billboard, stats);
     if (camera.clear == CameraClear::Sky) {
         DrawSky(eye, frame.lighting, stats);
@@ -262,16 +319,21 @@ void Renderer::Impl::Collect(const RenderFrame& frame, const CameraView& camera,
             return;
         }
         const Sphere sphere{box.Centre(), box.Radius()};
-        Prepared prepared{&item, VariantOf(item, effective), glm::length(sphere.centre - eye.position), {}};
+        Prepared prepared{&item, 0, glm::length(sphere.centre - eye.position), {}};
         if (effective.shadows) {
             prepared.shadow = shadows.Choose(sphere, item.material, eye.position);
         }
+        prepared.variant = VariantOf(item, effective, prepared.shadow);
         (item.material.transparent ? transparent : opaque).push_back(prepared);
     };
     std::for_each(frame.items.begin(), frame.items.end(), consider);
     std::for_each(cloudItems.begin(), cloudItems.end(), consider);
-    std::sort(opaque.begin(), opaque.end(), [](const Prepared& a, const Prepared& b) {
-        return a.variant != b.variant ? a.variant < b.variant : a.item->mesh < b.item->mesh;
+    // Program changes are the dearest, then meshes; equal neighbours merge into one draw.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const Prepared& a, const Prepared& b) {
+        const auto key = [](const Prepared& p) {
+            return std::tuple(p.variant, p.item->mesh, p.shadow.nearTaps, p.shadow.far);
+        };
+        return key(a) < key(b);
     });
     std::sort(transparent.begin(), transparent.end(),
               [](const Prepared& a, const Prepared& b) { return a.distance > b.distance; });
@@ -305,7 +367,8 @@ void Renderer::Impl::BindShadowMaps() {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void Renderer::Impl::UsePassUniforms(SceneProgram& p, const CameraFrame& eye, const LightingSettings& lighting) {
+void Renderer::Impl::UsePassUniforms(SceneProgram& p, int variant, const CameraFrame& eye,
+                                     const LightingSettings& lighting) {
     if (currentProgram != p.id) {
         glUseProgram(p.id);
         currentProgram = p.id;
@@ -314,6 +377,8 @@ void Renderer::Impl::UsePassUniforms(SceneProgram& p, const CameraFrame& eye, co
         return;
     }
     p.pass = pass;
+    drawStates[variant] = {};
+    glUniform1i(p.fogMode, static_cast<int>(lighting.fogMode));
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &eye.viewProjection[0][0]);
     glUniform3fv(p.cameraPosition, 1, &eye.position[0]);
     const glm::vec3 toSun = glm::normalize(lighting.toSun);
@@ -326,44 +391,122 @@ void Renderer::Impl::UsePassUniforms(SceneProgram& p, const CameraFrame& eye, co
     glUniform3fv(p.ambientUp, 1, flat ? &lighting.ambientFlat[0] : &lighting.ambientUp[0]);
     glUniform1f(p.reflection, lighting.reflection);
     glUniform3fv(p.fogColour, 1, &lighting.fogColour[0]);
-    glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &shadows.Near().lookup[0][0]);
     glUniformMatrix4fv(p.farShadowMatrix, 1, GL_FALSE, &shadows.Far().lookup[0][0]);
     const float texel = shadows.Near().size > 0 ? 1.0f / static_cast<float>(shadows.Near().size) : 0.0f;
     glUniform1f(p.shadowTexel, texel);
     glUniform1f(p.shadowBias, lighting.shadowBias);
 }
 
+void Renderer::Impl::SetDrawUniforms(const SceneProgram& p, DrawState& state, const Prepared& prepared,
+                                     const LightingSettings& lighting) {
+    const Material& material = prepared.item->material;
+    if (Changed(state.tint, material.tint)) {
+        glUniform4fv(p.tint, 1, &material.tint[0]);
+    }
+    if (Changed(state.emission, material.emission)) {
+        glUniform3fv(p.emission, 1, &material.emission[0]);
+    }
+    if (Changed(state.bend, material.bend ? lighting.bend : 0.0f)) {
+        glUniform1f(p.bend, state.bend);
+    }
+    if (Changed(state.opaque, material.transparent ? 0.0f : 1.0f)) {
+        glUniform1f(p.opaque, state.opaque);
+    }
+    const bool fog = material.fog && lighting.fogMode != FogMode::None;
+    const glm::vec4 fogValues{lighting.fogStart, lighting.fogEnd, lighting.fogDensity, fog ? lighting.fogMax : 0.0f};
+    if (Changed(state.fog, fogValues)) {
+        glUniform4fv(p.fog, 1, &fogValues[0]);
+    }
+    const ShadowSampling& shadow = prepared.shadow;
+    const bool nearOnly = shadow.nearTaps > 0;  // or both, in the dual variant
+    const glm::mat4* matrix = nearOnly ? &shadows.Near().lookup : &shadows.Far().lookup;
+    if (Changed(state.shadowMatrix, matrix)) {
+        glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &(*matrix)[0][0]);
+    }
+    if (Changed(state.unit, nearOnly ? ShadowTextureUnit : FarShadowTextureUnit)) {
+        glUniform1i(p.shadowMap, state.unit);
+    }
+    if (Changed(state.taps, nearOnly ? shadow.nearTaps : 1)) {
+        glUniform1i(p.shadowTaps, state.taps);
+    }
+    if (Changed(state.normalOffset, nearOnly ? shadow.nearNormalOffset : shadow.farNormalOffset)) {
+        glUniform1f(p.normalOffset, state.normalOffset);
+    }
+    if (Changed(state.farNormalOffset, shadow.farNormalOffset)) {
+        glUniform1f(p.farNormalOffset, state.farNormalOffset);
+    }
+}
+
 void Renderer::Impl::DrawPrepared(const Prepared& prepared, const CameraFrame& eye, const LightingSettings& lighting,
                                   RenderStats& stats) {
     const DrawItem& item = *prepared.item;
-    const Material& material = item.material;
-    SceneProgram& p = programs.scene[prepared.variant];
-    UsePassUniforms(p, eye, lighting);
+    SceneProgram* program = programs.Scene(prepared.variant);
+    if (!program) {
+        return;
+    }
+    SceneProgram& p = *program;
+    UsePassUniforms(p, prepared.variant, eye, lighting);
+    SetDrawUniforms(p, drawStates[prepared.variant], prepared, lighting);
     const glm::mat3 normalMatrix = NormalMatrix(item.world);
     glUniformMatrix4fv(p.world, 1, GL_FALSE, &item.world[0][0]);
     glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
-    glUniform4fv(p.tint, 1, &material.tint[0]);
-    glUniform3fv(p.emission, 1, &material.emission[0]);
-    glUniform1f(p.bend, material.bend ? lighting.bend : 0.0f);
-    glUniform1f(p.opaque, material.transparent ? 0.0f : 1.0f);
-    const bool fog = material.fog && lighting.fogMode != FogMode::None;
-    glUniform4f(p.fog, lighting.fogStart, lighting.fogEnd, lighting.fogDensity, fog ? lighting.fogMax : 0.0f);
-    glUniform1i(p.fogMode, static_cast<int>(lighting.fogMode));
-    glUniform1i(p.shadowTaps, prepared.shadow.nearTaps);
-    glUniform1i(p.farShadow, prepared.shadow.far ? 1 : 0);
-    glUniform1f(p.normalOffset, prepared.shadow.nearNormalOffset);
-    glUniform1f(p.farNormalOffset, prepared.shadow.farNormalOffset);
     if (item.mesh->Skinned()) {
         SetJointPalette(p.joints, item.jointPalette);
     }
-    SetFaceCulling(material.doubleSided);
+    SetFaceCulling(item.material.doubleSided);
     EnsureUploaded(*item.mesh);
     const GpuGeometry& geometry = HasBlend(item)
                                       ? BlendedGeometry(*item.mesh, item.blendWeights.data(), item.blendWeights.size())
                                       : item.mesh->Gpu()->main;
     glBindVertexArray(geometry.vertexArray);
-    glDrawElements(GL_TRIANGLES, geometry.indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, geometry.indexCount, geometry.indexType, nullptr);
     stats.triangles += static_cast<std::size_t>(geometry.indexCount / 3);
+    ++stats.drawCalls;
+}
+
+void Renderer::Impl::DrawOpaque(const CameraFrame& eye, const LightingSettings& lighting, RenderStats& stats) {
+    std::size_t flushedAt = stats.triangles;
+    for (std::size_t first = 0; first < opaque.size();) {
+        std::size_t end = first + 1;
+        while (end < opaque.size() && end - first < MaxInstances && Mergeable(opaque[first], opaque[end])) {
+            ++end;
+        }
+        if (end - first == 1) {
+            DrawPrepared(opaque[first], eye, lighting, stats);
+        } else {
+            DrawMerged(std::span(opaque).subspan(first, end - first), eye, lighting, stats);
+        }
+        if (stats.triangles - flushedAt >= FlushEveryTriangles) {
+            glFlush();
+            flushedAt = stats.triangles;
+        }
+        first = end;
+    }
+}
+
+void Renderer::Impl::DrawMerged(std::span<const Prepared> copies, const CameraFrame& eye,
+                                const LightingSettings& lighting, RenderStats& stats) {
+    const int variant = copies.front().variant | VariantInstanced;
+    SceneProgram* program = programs.Scene(variant);
+    if (!program) {
+        return;
+    }
+    UsePassUniforms(*program, variant, eye, lighting);
+    SetDrawUniforms(*program, drawStates[variant], copies.front(), lighting);
+    instanceMatrices.clear();
+    for (const Prepared& copy : copies) {
+        instanceMatrices.push_back(copy.item->world);
+        instanceMatrices.emplace_back(NormalMatrix(copy.item->world));
+    }
+    programs.instances.Upload(instanceMatrices);
+    const Mesh& mesh = *copies.front().item->mesh;
+    SetFaceCulling(copies.front().item->material.doubleSided);
+    EnsureUploaded(mesh);
+    const GpuGeometry& geometry = mesh.Gpu()->main;
+    glBindVertexArray(geometry.vertexArray);
+    const auto count = static_cast<GLsizei>(copies.size());
+    glDrawElementsInstanced(GL_TRIANGLES, geometry.indexCount, geometry.indexType, nullptr, count);
+    stats.triangles += static_cast<std::size_t>(geometry.indexCount / 3) * copies.size();
     ++stats.drawCalls;
 }
 
@@ -376,6 +519,7 @@ void Renderer::Impl::DrawSky(const CameraFrame& eye, const LightingSettings& lig
     glUniform3fv(p.middle, 1, &lighting.skyMiddle[0]);
     glUniform3fv(p.top, 1, &lighting.skyTop[0]);
     glUniform1f(p.middleHeight, lighting.skyMiddleHeight);
+    glUniform1f(p.topElevation, glm::radians(std::clamp(lighting.skyTopElevation, 1.0f, 90.0f)));
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVertexArray);

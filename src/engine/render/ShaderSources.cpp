@@ -16,7 +16,7 @@ namespace jv::shaders {
     "    vec3 ambient = mix(u_ambientDown, u_ambientUp, smoothstep(-0.5, 1.0, n.y));\n"                    \
     "    vec3 shade = albedo * mix(vec3(1.0), albedo, 0.25) * ambient;\n"                                  \
     "    sun = (albedo * u_sunColour - shade) * smoothstep(-0.25, 0.85, dot(n, u_toSun));\n"               \
-    "    float h = max(dot(n, normalize(u_glintToLight + toEye)), 0.0);\n"                                 \
+    "    float h = max(dot(n, SafeNormalize(u_glintToLight + toEye)), 0.0);\n"                             \
     "    float h8 = h * h; h8 *= h8; h8 *= h8;\n"                                                          \
     "    float h64 = h8 * h8; h64 *= h64; h64 *= h64;\n"                                                   \
     "    float glint = gloss * (0.1 * h8 + 0.62 * gloss * smoothstep(0.25, 0.75, h64));\n"                 \
@@ -32,6 +32,23 @@ namespace jv::shaders {
     "    return lengthSquared > 1e-20 ? v * inversesqrt(lengthSquared) : vec3(0.0, 1.0, 0.0);\n" \
     "}\n"
 
+// Variants: SKINNED; UNLIT or PER_PIXEL (else lit per vertex); SHADOWED reads one map through
+// u_shadowMap, DUAL_SHADOW also falls back to u_farShadowMap outside it. Per-vertex lighting
+// folds fog and emission into two varyings: the software rasteriser pays for every varying.
+// Merged draws read each copy's world and normal matrices from a uniform block, two matrices a
+// copy; single draws read plain uniforms.
+#define JV_INSTANCE_INPUTS                                                         \
+    "#ifdef INSTANCED\n"                                                           \
+    "layout(std140) uniform Instances { mat4 u_instances[2 * MAX_INSTANCES]; };\n" \
+    "#define WORLD_MATRIX u_instances[2 * gl_InstanceID]\n"                        \
+    "#define NORMAL_MATRIX mat3(u_instances[2 * gl_InstanceID + 1])\n"             \
+    "#else\n"                                                                      \
+    "uniform mat4 u_world;\n"                                                      \
+    "uniform mat3 u_normalMatrix;\n"                                               \
+    "#define WORLD_MATRIX u_world\n"                                               \
+    "#define NORMAL_MATRIX u_normalMatrix\n"                                       \
+    "#endif\n"
+
 const char* const SceneVertex =
     "layout(location = 0) in vec3 a_position;\n"
     "layout(location = 1) in vec3 a_normal;\n"
@@ -41,32 +58,36 @@ const char* const SceneVertex =
     "layout(location = 4) in vec4 a_joints;\n"
     "layout(location = 5) in vec4 a_weights;\n"
     "uniform mat4 u_joints[24];\n"
-    "#endif\n"
-    "uniform mat4 u_world;\n"
-    "uniform mat3 u_normalMatrix;\n"
+    "#endif\n" JV_INSTANCE_INPUTS
     "uniform mat4 u_viewProjection;\n"
     "uniform vec3 u_cameraPosition;\n"
     "uniform vec4 u_tint;\n"
+    "uniform vec3 u_emission;\n"
+    "uniform float u_opaque;\n"
     "uniform float u_bend;\n"
-    "uniform mat4 u_shadowMatrix;\n"
-    "uniform mat4 u_farShadowMatrix;\n"
-    "uniform float u_normalOffset;\n"
-    "uniform float u_farNormalOffset;\n"
     "uniform vec4 u_fog;\n"  // start, end, density, most
     "uniform int u_fogMode;\n"
+    "uniform vec3 u_fogColour;\n"
+    "#ifdef SHADOWED\n"
+    "uniform mat4 u_shadowMatrix;\n"
+    "uniform float u_normalOffset;\n"
     "out vec3 v_shadowPosition;\n"
+    "#endif\n"
+    "#ifdef DUAL_SHADOW\n"
+    "uniform mat4 u_farShadowMatrix;\n"
+    "uniform float u_farNormalOffset;\n"
     "out vec3 v_farShadowPosition;\n"
-    "out float v_fog;\n"
-    "out float v_alpha;\n"
+    "#endif\n"
     "#ifdef PER_PIXEL\n"
-    "out vec3 v_albedo;\n"
+    "out vec4 v_albedo;\n"
     "out vec3 v_normal;\n"
     "out vec3 v_toEye;\n"
-    "out float v_gloss;\n"
+    "out vec2 v_glossFog;\n"
     "#else\n"
-    "out vec3 v_base;\n"
-    "out vec3 v_sun;\n"
-    "#endif\n" JV_SAFE_NORMALIZE "#if !defined(PER_PIXEL) && !defined(UNLIT)\n" JV_LIGHT_MODEL
+    "out vec4 v_base;\n"
+    "#endif\n" JV_SAFE_NORMALIZE
+    "#if !defined(PER_PIXEL) && !defined(UNLIT)\n"
+    "out vec3 v_sun;\n" JV_LIGHT_MODEL
     "#endif\n"
     "float FogAmount(float distance) {\n"
     "    float f = 0.0;\n"
@@ -84,26 +105,32 @@ const char* const SceneVertex =
     "    local = skin * local;\n"
     "    localNormal = mat3(skin) * localNormal;\n"
     "#endif\n"
-    "    vec3 world = (u_world * local).xyz;\n"
-    "    vec3 normal = SafeNormalize(u_normalMatrix * localNormal);\n"
+    "    vec3 world = (WORLD_MATRIX * local).xyz;\n"
+    "    vec3 normal = SafeNormalize(NORMAL_MATRIX * localNormal);\n"
     "    vec3 toEye = u_cameraPosition - world;\n"
-    "    float distance = length(toEye);\n"
+    "    float fog = FogAmount(length(toEye));\n"
     "    toEye = SafeNormalize(toEye);\n"
-    "    v_fog = FogAmount(distance);\n"
+    "#ifdef SHADOWED\n"
     "    v_shadowPosition = (u_shadowMatrix * vec4(world + normal * u_normalOffset, 1.0)).xyz;\n"
+    "#endif\n"
+    "#ifdef DUAL_SHADOW\n"
     "    v_farShadowPosition = (u_farShadowMatrix * vec4(world + normal * u_farNormalOffset, 1.0)).xyz;\n"
+    "#endif\n"
     "    vec4 colour = a_colour * u_tint;\n"
-    "    v_alpha = colour.a;\n"
-    "#if defined(UNLIT)\n"
-    "    v_base = colour.rgb;\n"
-    "    v_sun = vec3(0.0);\n"
-    "#elif defined(PER_PIXEL)\n"
-    "    v_albedo = colour.rgb;\n"
+    "    float alpha = mix(colour.a, 1.0, u_opaque);\n"
+    "#if defined(PER_PIXEL)\n"
+    "    v_albedo = vec4(colour.rgb, alpha);\n"
     "    v_normal = normal;\n"
     "    v_toEye = toEye;\n"
-    "    v_gloss = a_gloss.x;\n"
+    "    v_glossFog = vec2(a_gloss.x, fog);\n"
+    "#elif defined(UNLIT)\n"
+    "    v_base = vec4(mix(colour.rgb + u_emission, u_fogColour, fog), alpha);\n"
     "#else\n"
-    "    LightTerms(colour.rgb, a_gloss.x, normal, toEye, v_base, v_sun);\n"
+    "    vec3 base;\n"
+    "    vec3 sun;\n"
+    "    LightTerms(colour.rgb, a_gloss.x, normal, toEye, base, sun);\n"
+    "    v_base = vec4(mix(base + u_emission, u_fogColour, fog), alpha);\n"
+    "    v_sun = sun * (1.0 - fog);\n"
     "#endif\n"
     "    vec2 ground = world.xz - u_cameraPosition.xz;\n"
     "    world.y -= u_bend * dot(ground, ground);\n"
@@ -111,31 +138,34 @@ const char* const SceneVertex =
     "}\n";
 
 const char* const SceneFragment =
+    "#ifdef SHADOWED\n"
     "uniform highp sampler2DShadow u_shadowMap;\n"
-    "uniform highp sampler2DShadow u_farShadowMap;\n"
-    "uniform int u_shadowTaps;\n"  // near map: 0 unused, 1 or 4
-    "uniform bool u_farShadow;\n"
+    "uniform int u_shadowTaps;\n"  // 1 or 4
     "uniform float u_shadowTexel;\n"
     "uniform float u_shadowBias;\n"
+    "in vec3 v_shadowPosition;\n"
+    "#endif\n"
+    "#ifdef DUAL_SHADOW\n"
+    "uniform highp sampler2DShadow u_farShadowMap;\n"
+    "in vec3 v_farShadowPosition;\n"
+    "#endif\n"
+    "#ifdef PER_PIXEL\n"
     "uniform vec3 u_fogColour;\n"
     "uniform vec3 u_emission;\n"
-    "uniform float u_opaque;\n"
-    "in vec3 v_shadowPosition;\n"
-    "in vec3 v_farShadowPosition;\n"
-    "in float v_fog;\n"
-    "in float v_alpha;\n"
-    "#ifdef PER_PIXEL\n"
-    "in vec3 v_albedo;\n"
+    "in vec4 v_albedo;\n"
     "in vec3 v_normal;\n"
     "in vec3 v_toEye;\n"
-    "in float v_gloss;\n" JV_SAFE_NORMALIZE JV_LIGHT_MODEL
+    "in vec2 v_glossFog;\n" JV_SAFE_NORMALIZE JV_LIGHT_MODEL
     "#else\n"
-    "in vec3 v_base;\n"
+    "in vec4 v_base;\n"
+    "#endif\n"
+    "#if !defined(PER_PIXEL) && !defined(UNLIT)\n"
     "in vec3 v_sun;\n"
     "#endif\n"
     "out vec4 o_colour;\n"
+    "#ifdef SHADOWED\n"
     "bool Inside(vec3 p) { return all(greaterThanEqual(p, vec3(0.0))) && all(lessThanEqual(p, vec3(1.0))); }\n"
-    "float NearVisibility(vec3 p) {\n"
+    "float MapVisibility(vec3 p) {\n"
     "    p.z -= u_shadowBias;\n"
     "    if (u_shadowTaps == 1) return texture(u_shadowMap, p);\n"
     // Four taps on a square turned by atan(1/2), one texel out: softer edges for the ground.
@@ -147,23 +177,28 @@ const char* const SceneFragment =
     "    return sum * 0.25;\n"
     "}\n"
     "float Visibility() {\n"
-    "    if (u_shadowTaps > 0 && Inside(v_shadowPosition)) return NearVisibility(v_shadowPosition);\n"
+    "    if (Inside(v_shadowPosition)) return MapVisibility(v_shadowPosition);\n"
+    "#ifdef DUAL_SHADOW\n"
     "    vec3 p = v_farShadowPosition;\n"
-    "    if (!u_farShadow || !Inside(p)) return 1.0;\n"
-    "    return texture(u_farShadowMap, vec3(p.xy, p.z - u_shadowBias));\n"
+    "    if (Inside(p)) return texture(u_farShadowMap, vec3(p.xy, p.z - u_shadowBias));\n"
+    "#endif\n"
+    "    return 1.0;\n"
     "}\n"
+    "#else\n"
+    "float Visibility() { return 1.0; }\n"
+    "#endif\n"
     "void main() {\n"
-    "#ifdef PER_PIXEL\n"
+    "#if defined(PER_PIXEL)\n"
     "    vec3 base;\n"
     "    vec3 sun;\n"
-    "    LightTerms(v_albedo, v_gloss, SafeNormalize(v_normal), SafeNormalize(v_toEye), base, sun);\n"
-    "#else\n"
-    "    vec3 base = v_base;\n"
-    "    vec3 sun = v_sun;\n"
-    "#endif\n"
+    "    LightTerms(v_albedo.rgb, v_glossFog.x, SafeNormalize(v_normal), SafeNormalize(v_toEye), base, sun);\n"
     "    vec3 colour = base + sun * (0.12 + 0.88 * Visibility()) + u_emission;\n"
-    "    colour = mix(colour, u_fogColour, v_fog);\n"
-    "    o_colour = vec4(colour, mix(v_alpha, 1.0, u_opaque));\n"
+    "    o_colour = vec4(mix(colour, u_fogColour, v_glossFog.y), v_albedo.a);\n"
+    "#elif defined(UNLIT)\n"
+    "    o_colour = v_base;\n"
+    "#else\n"
+    "    o_colour = vec4(v_base.rgb + v_sun * (0.12 + 0.88 * Visibility()), v_base.a);\n"
+    "#endif\n"
     "}\n";
 
 const char* const ShadowVertex =
@@ -172,8 +207,7 @@ const char* const ShadowVertex =
     "layout(location = 4) in vec4 a_joints;\n"
     "layout(location = 5) in vec4 a_weights;\n"
     "uniform mat4 u_joints[24];\n"
-    "#endif\n"
-    "uniform mat4 u_world;\n"
+    "#endif\n" JV_INSTANCE_INPUTS
     "uniform mat4 u_lightViewProjection;\n"
     "void main() {\n"
     "    vec4 local = vec4(a_position, 1.0);\n"
@@ -182,7 +216,7 @@ const char* const ShadowVertex =
     "              + u_joints[int(a_joints.z)] * a_weights.z + u_joints[int(a_joints.w)] * a_weights.w;\n"
     "    local = skin * local;\n"
     "#endif\n"
-    "    gl_Position = u_lightViewProjection * (u_world * local);\n"
+    "    gl_Position = u_lightViewProjection * (WORLD_MATRIX * local);\n"
     "}\n";
 
 const char* const ShadowFragment = "void main() {}\n";
@@ -200,13 +234,14 @@ const char* const SkyFragment =
     "uniform vec3 u_middle;\n"
     "uniform vec3 u_top;\n"
     "uniform float u_middleHeight;\n"
+    "uniform float u_topElevation;\n"
     "in vec2 v_ndc;\n"
     "out vec4 o_colour;\n"
     "void main() {\n"
     "    vec4 nearPoint = u_inverseViewProjection * vec4(v_ndc, -1.0, 1.0);\n"
     "    vec4 farPoint = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);\n"
     "    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);\n"
-    "    float height = asin(clamp(direction.y, 0.0, 1.0)) / 1.5707963;\n"
+    "    float height = min(asin(clamp(direction.y, 0.0, 1.0)) / u_topElevation, 1.0);\n"
     "    vec3 low = mix(u_horizon, u_middle, smoothstep(0.0, u_middleHeight, height));\n"
     "    vec3 colour = mix(low, u_top, smoothstep(u_middleHeight, 1.0, height));\n"
     "    o_colour = vec4(colour, 1.0);\n"

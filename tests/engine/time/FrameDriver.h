@@ -38,11 +38,13 @@ protected:
         Time::Reset();
     }
 
-    // Extra per-frame work, run in the animator slot of the frame.
+    // Extra per-frame work: at the start of the frame (main-thread work), and in the animator slot.
+    virtual void BeforeFrame() {}
     virtual void AfterTweens() {}
 
     void Frame(double seconds = kFrame) {
         Time::BeginFrame(seconds);
+        BeforeFrame();
         for (int step = 0; step < Time::StepsThisFrame(); ++step) {
             Time::BeginPhysicsStep();
             scene.RunPhysicsStep();

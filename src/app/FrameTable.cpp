@@ -1,0 +1,93 @@
+#include "app/FrameTable.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/app/Engine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/draw/SceneDrawer.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/PlatformInput.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/UiRenderer.h"
+#include "sdk/core/QuenzarRuntime.h"
+
+namespace app {
+namespace {
+
+using jv::Engine;
+using jv::FramePhase;
+namespace sdk = com::quenzar::sdk;
+
+void RegisterPhysics(const FrameContext& context) {
+    jv::Scene* scene = context.scene;
+    jv::PhysicsWorld* physics = context.physics;
+    Engine::SetStepCounter([] { return jv::Time::StepsThisFrame(); });
+    // Bodies step first; their contacts and triggers are delivered inside Step, before the step callbacks.
+    Engine::AddFrameWork(FramePhase::PhysicsStep, "physics step", [scene, physics] {
+        jv::Time::BeginPhysicsStep();
+        physics->Step();
+        scene->RunPhysicsStep();
+        jv::Routines::RunPhysicsStep();
+        jv::Time::EndPhysicsStep();
+    });
+}
+
+void RegisterDrawing(const FrameContext& context) {
+    if (!context.renderer || !context.display) {
+        return;
+    }
+    jv::Renderer* renderer = context.renderer;
+    jv::UiRenderer* ui = context.uiRenderer;
+    jv::Display* display = context.display;
+    PictureRequest* picture = context.picture;
+    Engine::AddFrameWork(FramePhase::Draw, "draw", [renderer, ui, display, picture] {
+        static jv::RenderFrame frame;
+        jv::SceneDrawer::Build(frame);
+        renderer->Render(frame, display->DrawableSize());
+        renderer->BeginOverlay();
+        ui->DrawCanvases(display->DrawableSize());
+        renderer->EndFrame();
+        if (picture && picture->wanted) {
+            picture->size = display->DrawableSize();
+            picture->rgba = display->ReadPixels();
+            picture->wanted = false;
+        }
+        display->Swap();
+    });
+}
+
+}  // namespace
+
+void RegisterFrameWork(const FrameContext& context) {
+    jv::Scene* scene = context.scene;
+    jv::PreferenceStore* preferences = context.preferences;
+    jv::AudioDevice* audio = context.audio;
+
+    Engine::AddFrameWork(FramePhase::MainThreadWork, "main-thread queue", [] { jv::MainThreadQueue::Main().Drain(); });
+    Engine::AddFrameWork(FramePhase::Input, "platform input", [] { jv::PlatformInput::Poll(); });
+    Engine::AddFrameWork(FramePhase::Input, "pointer events",
+                         [] { jv::EventSystem::Instance().Update(static_cast<float>(jv::Time::UnscaledNow())); });
+    RegisterPhysics(context);
+    Engine::AddFrameWork(FramePhase::Frame, "frame callbacks", [scene] { scene->RunFrame(); });
+    Engine::AddFrameWork(FramePhase::Frame, "sdk frame", [] { sdk::QuenzarRuntime::Update(); });
+    Engine::AddFrameWork(FramePhase::Routines, "routines", [] { jv::Routines::RunFrame(); });
+    Engine::AddFrameWork(FramePhase::Tweens, "tweens", [] { jv::Tweens::Update(); });
+    Engine::AddFrameWork(FramePhase::Animators, "animators", [] { jv::Animators::Update(); });
+    Engine::AddFrameWork(FramePhase::LateFrame, "late-frame callbacks", [scene] { scene->RunLateFrame(); });
+    Engine::AddFrameWork(FramePhase::LateFrame, "sdk late frame", [] { sdk::QuenzarRuntime::LateUpdate(); });
+    RegisterDrawing(context);
+    Engine::AddFrameWork(FramePhase::EndOfFrame, "end-of-frame routines", [] { jv::Routines::RunEndOfFrame(); });
+    Engine::AddFrameWork(FramePhase::EndOfFrame, "audio", [audio] { audio->Update(jv::Time::UnscaledDelta()); });
+    // One frame's writes commit together, so a kill never leaves a level paid but not advanced.
+    Engine::AddFrameWork(FramePhase::EndOfFrame, "preference commit", [preferences] { preferences->Commit(); });
+    Engine::AddFrameWork(FramePhase::Destroy, "destruction", [scene] { scene->RunDestroys(); });
+}
+
+}  // namespace app

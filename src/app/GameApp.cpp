@@ -1,0 +1,298 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/ConsentPrompt.h"
+#include "app/FrameTable.h"
+#include "app/Options.h"
+#include "app/RootScene.h"
+#include "engine/app/Engine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/input/EventSystem.h"
+#include "engine/physics/PhysicsRaycaster.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/LogFile.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Alert.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
+#include "sdk/config/SdkSettings.h"
+#include "sdk/core/QuenzarRuntime.h"
+#include "sdk/core/SdkEnvironment.h"
+#include "sdk/core/SdkTime.h"
+#include "sdk/remoteconfig/QuenzarFirebase.h"
+#include "sdk/startup/SdkStartup.h"
+#include "services/LocalFirebaseService.h"
+
+namespace app {
+
+namespace sdk = com::quenzar::sdk;
+
+struct GameApp::Parts {
+    std::unique_ptr<jv::DataFolder> dataFolder;
+    std::unique_ptr<jv::LogFile> logFile;
+    std::unique_ptr<jv::PreferenceStore> preferences;
+    std::unique_ptr<jv::HttpClient> http;
+    jv::AudioMixer mixer;
+    jv::RealClock clock;
+    std::unique_ptr<jv::AudioDevice> audio;
+    std::unique_ptr<jv::Display> display;
+    std::unique_ptr<jv::Renderer> renderer;
+    std::unique_ptr<jv::UiRenderer> uiRenderer;
+    std::unique_ptr<jv::Scene> scene;
+    std::unique_ptr<jv::PhysicsWorld> physics;
+    std::unique_ptr<jv::PhysicsRaycaster> physicsRaycaster;
+    std::shared_ptr<joyvanta::services::LocalFirebaseService> remoteConfig;
+    FrameContext frame;
+    ConsentPrompt consent;
+    PictureRequest picture;
+    bool realClock = true;
+};
+
+GameApp::GameApp() : _parts(std::make_unique<Parts>()) {}
+
+GameApp::~GameApp() {
+    jv::Engine::Quitting().Raise();
+    jv::Alert::CloseAll();
+    com::quenzar::sdk::QuenzarConsent::SetAlert(nullptr);
+    if (_parts->physicsRaycaster) {
+        jv::EventSystem::Instance().RemoveRaycaster(*_parts->physicsRaycaster);
+        jv::EventSystem::Instance().RemoveRaycaster(jv::UiRaycaster::Instance());
+    }
+    if (_parts->scene) {
+        _parts->scene->BroadcastQuit();
+        _parts->scene->Clear();
+    }
+    if (_parts->preferences) {
+        _parts->preferences->Commit();
+    }
+    jv::Engine::Reset();
+}
+
+std::filesystem::path GameApp::ConfigDir() {
+    // The game runs from build/ in the repository: its settings sit in config/ at the top.
+    const std::filesystem::path candidates[] = {std::filesystem::path(JV_SOURCE_DIR) / "config", "config"};
+    for (const auto& candidate : candidates) {
+        if (std::filesystem::is_directory(candidate)) {
+            return candidate;
+        }
+    }
+    return "config";
+}
+
+namespace {
+
+bool OpenDataFolder(const StartSettings& settings, std::unique_ptr<jv::DataFolder>& folder, std::string& error) {
+    jv::DataFolderSettings folderSettings;
+    folderSettings.explicitPath = settings.dataDir;
+    folder = jv::DataFolder::Open(folderSettings, error);
+    return folder != nullptr;
+}
+
+bool LoadSettingsFile(const StartSettings& settings, std::string& error) {
+    const std::filesystem::path file = settings.settingsFile.empty() ? GameApp::ConfigDir() / "settings.json"
+                                                                     : std::filesystem::path(settings.settingsFile);
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing)) {
+        error = "joyvanta: cannot read the settings file " + file.string();
+        return false;
+    }
+    sdk::SdkSettings::SetServices(sdk::SdkSettings::LoadFile(file));
+    return true;
+}
+
+std::string RemoteConfigSource(const StartSettings& settings) {
+    if (!settings.remoteConfig.empty()) {
+        return settings.remoteConfig;
+    }
+    return (GameApp::ConfigDir() / "remote-config.json").string();
+}
+
+}  // namespace
+
+bool GameApp::Start(const StartSettings& settings, std::string& error) {
+    Parts& parts = *_parts;
+    if (!OpenDataFolder(settings, parts.dataFolder, error) || !LoadSettingsFile(settings, error)) {
+        return false;
+    }
+    parts.logFile = std::make_unique<jv::LogFile>(parts.dataFolder->Path());
+    parts.preferences = std::make_unique<jv::PreferenceStore>(parts.dataFolder->File("preferences.sqlite3"));
+    parts.http = std::make_unique<jv::HttpClient>(jv::MainThreadQueue::Main());
+    parts.audio = std::make_unique<jv::AudioDevice>(parts.mixer);
+
+    StartSdk(settings);
+    if (settings.display != DisplayMode::None) {
+        OpenDisplay(settings);
+    }
+    jv::Screen::SetWindowSize(parts.display ? parts.display->DrawableSize() : settings.size);
+
+    parts.realClock = settings.realClock;
+    RunStartup();
+    return true;
+}
+
+void GameApp::StartSdk(const StartSettings& settings) {
+    Parts& parts = *_parts;
+    sdk::SdkEnvironment::Set({
+        .persistentDataPath = parts.dataFolder->Path(),
+        .mainThread = &jv::MainThreadQueue::Main(),
+        .http = parts.http.get(),
+        .preferences = parts.preferences.get(),
+        .appVersion = JV_VERSION,
+    });
+    sdk::SdkTime::SetSource({
+        .unscaledTime = [] { return jv::Time::UnscaledNow(); },
+        .gameTime = [] { return jv::Time::Now(); },
+        .timeScale = [] { return static_cast<double>(jv::Time::Scale()); },
+    });
+    joyvanta::services::LocalFirebaseSettings remote;
+    remote.source = RemoteConfigSource(settings);
+    remote.cacheFile = parts.dataFolder->File("services/remote-config-cache.json");
+    remote.journalFile = parts.dataFolder->File("services/analytics.jsonl");
+    parts.remoteConfig = std::make_shared<joyvanta::services::LocalFirebaseService>(remote, jv::MainThreadQueue::Main(),
+                                                                                    parts.http.get());
+    sdk::QuenzarFirebase::SetClient(parts.remoteConfig);
+    sdk::QuenzarConsent::SetAlert(&parts.consent);
+    for (const sdk::StartupHook& hook : sdk::SdkStartupHooks()) {
+        jv::Engine::AddStartupHook(hook.phase, hook.name, hook.run);
+    }
+}
+
+void GameApp::OpenDisplay(const StartSettings& settings) {
+    Parts& parts = *_parts;
+    if (settings.display == DisplayMode::Offscreen) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+    std::string why;
+    parts.display = jv::Display::Open({.size = settings.size}, why);
+    if (!parts.display) {
+        jv::Log::Warning("No window: {}; the game runs without drawing", why);
+        return;
+    }
+    parts.renderer = std::make_unique<jv::Renderer>();
+    parts.uiRenderer = std::make_unique<jv::UiRenderer>();
+}
+
+namespace {
+
+// Focus, pause and quit reach every active component and the SDK's runtime.
+void ForwardApplicationState(jv::Scene& scene) {
+    jv::Scene* target = &scene;
+    jv::Engine::Focused().Subscribe(jv::Owner::Forever(), [target](bool focused) {
+        target->BroadcastFocus(focused);
+        sdk::QuenzarRuntime::ApplicationFocus(focused);
+    });
+    jv::Engine::Paused().Subscribe(jv::Owner::Forever(), [target](bool paused) {
+        target->BroadcastPause(paused);
+        sdk::QuenzarRuntime::ApplicationPause(paused);
+    });
+    jv::Engine::Quitting().Subscribe(jv::Owner::Forever(), [] { sdk::QuenzarRuntime::ApplicationQuit(); });
+}
+
+}  // namespace
+
+void GameApp::RunStartup() {
+    using jv::Engine;
+    using jv::StartupPhase;
+    Parts& parts = *_parts;
+    Engine::RunStartupPhase(StartupPhase::EarliestRegistration);
+    Engine::RunStartupPhase(StartupPhase::AfterCodeLoaded);
+    Engine::RunStartupPhase(StartupPhase::BeforeSplashScreen);
+    Engine::RunStartupPhase(StartupPhase::BeforeSceneLoad);
+    parts.scene = std::make_unique<jv::Scene>();
+    parts.scene->MakeCurrent();
+    parts.physics = std::make_unique<jv::PhysicsWorld>(*parts.scene);
+    parts.physicsRaycaster = std::make_unique<jv::PhysicsRaycaster>(*parts.physics);
+    // Widgets are in front of every 3D collider; the event system takes the front-most hit.
+    jv::EventSystem::Instance().AddRaycaster(jv::UiRaycaster::Instance());
+    jv::EventSystem::Instance().AddRaycaster(*parts.physicsRaycaster);
+    parts.frame = {
+        .scene = parts.scene.get(),
+        .preferences = parts.preferences.get(),
+        .audio = parts.audio.get(),
+        .display = parts.display.get(),
+        .renderer = parts.renderer.get(),
+        .uiRenderer = parts.uiRenderer.get(),
+        .physics = parts.physics.get(),
+        .picture = &parts.picture,
+    };
+    RegisterFrameWork(parts.frame);
+    ForwardApplicationState(*parts.scene);
+    jv::Engine::SetDrawing(parts.renderer != nullptr);
+    BuildRootScene(*parts.scene);
+    parts.consent.ShowPending();
+    Engine::RunStartupPhase(StartupPhase::AfterSceneLoad);
+}
+
+void GameApp::RunFrame(double seconds) {
+    jv::Time::BeginFrame(seconds);
+    jv::Engine::RunFrame();
+}
+
+int GameApp::RunUntilQuit() {
+    Parts& parts = *_parts;
+    using Clock = std::chrono::steady_clock;
+    parts.clock.Lap();
+    while (!jv::Engine::QuitRequested()) {
+        const auto frameStart = Clock::now();
+        RunFrame(parts.clock.Lap());
+        // Pace to the target frame rate; the rest of the frame's time is slept away.
+        const std::chrono::duration<double> spent = Clock::now() - frameStart;
+        const double left = jv::Time::TargetFrameSeconds() - spent.count();
+        if (left > 0.0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(left));
+        }
+    }
+    return 0;
+}
+
+void GameApp::RequestPicture() {
+    _parts->picture.wanted = true;
+}
+
+bool GameApp::TakePicture(glm::ivec2& size, std::vector<std::uint8_t>& rgba) {
+    PictureRequest& picture = _parts->picture;
+    if (picture.rgba.empty()) {
+        return false;
+    }
+    size = picture.size;
+    rgba = std::move(picture.rgba);
+    picture.rgba.clear();
+    return true;
+}
+
+jv::Scene& GameApp::Scene() {
+    return *_parts->scene;
+}
+jv::Display* GameApp::Display() {
+    return _parts->display.get();
+}
+jv::PreferenceStore& GameApp::Preferences() {
+    return *_parts->preferences;
+}
+const std::filesystem::path& GameApp::DataDir() const {
+    return _parts->dataFolder->Path();
+}
+
+StartSettings ToStartSettings(const Options& options) {
+    return {
+        .display = DisplayMode::Window,
+        .size = options.window,
+        .dataDir = options.dataDir,
+        .settingsFile = options.settingsFile,
+        .remoteConfig = options.remoteConfig,
+    };
+}
+
+}  // namespace app

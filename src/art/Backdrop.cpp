@@ -1,0 +1,230 @@
+#include "art/Backdrop.h"
+
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "art/Guest.h"
+#include "art/GuestRig.h"
+#include "art/MeshBuilder.h"
+#include "art/Park.h"
+#include "engine/base/Random.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/time/Time.h"
+
+namespace art {
+namespace {
+
+constexpr float kWheelHubHeight = 4.8f;  // matches the Ferris stand
+constexpr float kLampHeight = 3.4f;      // where bunting hangs
+
+struct Layout {
+    const BackdropSettings& settings;
+    jv::RandomStream random;
+    std::vector<PlacedMesh> placed;
+
+    void Add(Piece piece, glm::vec3 at, float yawDegrees = 0.0f, float scale = 1.0f, Motion motion = Motion::Still,
+             float speed = 0.0f) {
+        auto seed = static_cast<std::uint32_t>(random.Range(0, 1 << 16));
+        placed.push_back({ParkPiece(piece, seed, settings.detail), Place(at, Euler(0, yawDegrees, 0), glm::vec3(scale)),
+                          motion, speed});
+    }
+};
+
+void AddLandmarks(Layout& layout, float near) {
+    float side = layout.random.Value() < 0.5f ? -1.0f : 1.0f;
+    glm::vec3 wheel{side * layout.random.Range(3.0f, 6.0f), 0, near + layout.random.Range(12.0f, 16.0f)};
+    layout.Add(Piece::FerrisStand, wheel);
+    constexpr float kWheelDegreesPerSecond = 6.0f;
+    layout.Add(Piece::FerrisWheel, wheel + glm::vec3(0, kWheelHubHeight, -0.1f), 0, 1, Motion::Spin,
+               kWheelDegreesPerSecond);
+    const int hub = static_cast<int>(layout.placed.size()) - 1;
+    for (int i = 0; i < kFerrisCabins; ++i) {
+        layout.Add(Piece::FerrisCabin, FerrisCabinPivot(i), 0, 1, Motion::Upright, kWheelDegreesPerSecond);
+        layout.placed.back().parent = hub;
+    }
+    layout.Add(Piece::Castle, {-side * layout.random.Range(5.0f, 8.0f), 0, near + layout.random.Range(16.0f, 22.0f)},
+               layout.random.Range(-15.0f, 15.0f));
+    int tents = layout.random.Range(2, 4);
+    for (int i = 0; i < tents; ++i) {
+        float x = (float(i) - float(tents - 1) * 0.5f) * 6.5f + layout.random.Range(-1.0f, 1.0f);
+        layout.Add(Piece::Tent, {x, 0, near + layout.random.Range(3.0f, 7.0f)}, layout.random.Range(0.0f, 360.0f),
+                   layout.random.Range(0.9f, 1.2f));
+    }
+}
+
+void AddTrees(Layout& layout, float near) {
+    constexpr int kTrees = 14;
+    for (int i = 0; i < kTrees; ++i) {
+        float x = layout.random.Range(-22.0f, 22.0f);
+        float z = near + layout.random.Range(6.0f, 26.0f);
+        if (std::abs(x) < 2.5f && z < near + 10.0f) {
+            x += 5.0f;  // keep the view down the middle open
+        }
+        layout.Add(Piece::Tree, {x, 0, z}, layout.random.Range(0.0f, 360.0f), layout.random.Range(0.9f, 1.4f));
+    }
+}
+
+void AddLampsAndBunting(Layout& layout, float near) {
+    constexpr int kLamps = 4;
+    constexpr float kSpacing = 6.0f;
+    float z = near + 1.0f;
+    for (int i = 0; i < kLamps; ++i) {
+        float x = (float(i) - float(kLamps - 1) * 0.5f) * kSpacing;
+        layout.Add(Piece::Lamp, {x, 0, z});
+        if (i + 1 < kLamps) {
+            layout.Add(Piece::Bunting, {x + kSpacing * 0.5f, kLampHeight, z}, 0, 1, Motion::Sway, 3.0f);
+        }
+    }
+}
+
+void AddSky(Layout& layout, float near) {
+    constexpr int kClouds = 5;
+    for (int i = 0; i < kClouds; ++i) {
+        glm::vec3 at{layout.random.Range(-30.0f, 30.0f), layout.random.Range(12.0f, 20.0f),
+                     near + layout.random.Range(35.0f, 55.0f)};
+        layout.Add(Piece::Cloud, at, 0, layout.random.Range(1.6f, 2.6f), Motion::Drift,
+                   layout.random.Range(0.2f, 0.5f));
+    }
+}
+
+void AddStrollers(Layout& layout, float near) {
+    std::vector<std::uint32_t> seeds = CrowdSeeds(layout.settings.seed, layout.settings.strollingGuests);
+    for (std::uint32_t seed : seeds) {
+        glm::vec3 at{layout.random.Range(-8.0f, 8.0f), 0, near + layout.random.Range(0.5f, 2.5f)};
+        float speed = layout.random.Range(0.5f, 0.9f) * (layout.random.Value() < 0.5f ? -1.0f : 1.0f);
+        layout.placed.push_back({nullptr, Place(at), Motion::Stroll, speed, seed});
+    }
+}
+
+}  // namespace
+
+std::vector<PlacedMesh> BuildBackdrop(const BackdropSettings& settings) {
+    Layout layout{settings, jv::RandomStream(settings.seed * 0x2545F4914F6CDD1Dull + 17u), {}};
+    float near = settings.nearEdge;
+    layout.Add(Piece::Grass, {0, 0, near + 20.0f});
+    layout.Add(Piece::Ground, {0, 0, 0});
+    layout.placed[0].ground = layout.placed[1].ground = true;
+    AddLandmarks(layout, near);
+    AddTrees(layout, near);
+    AddLampsAndBunting(layout, near);
+    AddSky(layout, near);
+    AddStrollers(layout, near);
+    return std::move(layout.placed);
+}
+
+}  // namespace art
+
+namespace art {
+namespace {
+
+constexpr float kSwayDegrees = 4.0f;
+constexpr float kStrollHalfRange = 9.0f;  // metres either side of the middle before turning back
+constexpr float kCloudWrap = 40.0f;       // metres either side before a cloud comes back round
+constexpr float kStrollerDetail = 0.5f;
+
+jv::Material BackdropMaterial(const PlacedMesh& placed) {
+    if (placed.motion == Motion::Drift) {
+        return {.unlit = true, .castsShadow = false, .receivesShadow = false, .bend = true, .fog = false};
+    }
+    if (placed.ground) {
+        return {.softShadow = true};
+    }
+    return {.bend = true};
+}
+
+void SpawnStroller(jv::Object& root, BackdropMotion& motion, const PlacedMesh& placed) {
+    jv::Object& guest = root.AddChild("Stroller");
+    guest.SetLocalPosition(glm::vec3(placed.transform[3]));
+    guest.SetLocalEuler({0.0f, placed.speed > 0.0f ? 90.0f : -90.0f, 0.0f});
+    guest.Add<GuestRig>(GuestRigSettings{.seed = placed.guestSeed,
+                                         .detail = kStrollerDetail,
+                                         .clip = ClipId::Walk,
+                                         .clipOffset = static_cast<float>(placed.guestSeed % 7) * 0.1f,
+                                         .castsShadow = false,
+                                         .mood = Mood::Joy});
+    motion.Add({guest, Motion::Stroll, placed.speed, guest.LocalPosition()});
+}
+
+}  // namespace
+
+void BackdropMotion::OnFrame() {
+    Advance(jv::Time::Delta());
+}
+
+void BackdropMotion::Advance(float seconds) {
+    _time += seconds;
+    for (Mover& mover : _movers) {
+        Move(mover);
+    }
+}
+
+void BackdropMotion::Move(Mover& mover) const {
+    jv::Object* object = mover.object.Get();
+    if (!object) {
+        return;
+    }
+    const float t = _time + mover.phase;
+    switch (mover.motion) {
+        case Motion::Still:
+            break;
+        case Motion::Spin:
+            object->SetLocalEuler({0.0f, 0.0f, t * mover.speed});
+            break;
+        case Motion::Upright:
+            object->SetLocalEuler({0.0f, 0.0f, -t * mover.speed});
+            break;
+        case Motion::Sway:
+            object->SetLocalEuler({kSwayDegrees * std::sin(glm::two_pi<float>() * t / mover.speed), 0.0f, 0.0f});
+            break;
+        case Motion::Drift: {
+            const float x = mover.start.x + t * mover.speed;
+            const float wrapped = std::fmod(x + kCloudWrap, 2.0f * kCloudWrap);
+            object->SetLocalPosition(
+                {(wrapped < 0 ? wrapped + 2.0f * kCloudWrap : wrapped) - kCloudWrap, mover.start.y, mover.start.z});
+            break;
+        }
+        case Motion::Stroll: {
+            // To and fro across the range: a triangle wave in x, facing the way it goes.
+            const float span = 2.0f * kStrollHalfRange;
+            const float travelled = std::fmod(mover.start.x + kStrollHalfRange + t * mover.speed, 2.0f * span);
+            const float along = travelled < 0 ? travelled + 2.0f * span : travelled;
+            const bool back = along > span;
+            object->SetLocalPosition({(back ? 2.0f * span - along : along) - kStrollHalfRange, 0.0f, mover.start.z});
+            const bool east = (mover.speed > 0.0f) != back;
+            object->SetLocalEuler({0.0f, east ? 90.0f : -90.0f, 0.0f});
+            break;
+        }
+    }
+}
+
+jv::Object& SpawnBackdrop(jv::Object& parent, const BackdropSettings& settings) {
+    jv::Object& root = parent.AddChild("Backdrop");
+    auto& motion = root.Add<BackdropMotion>();
+    const std::vector<PlacedMesh> pieces = BuildBackdrop(settings);
+    std::vector<jv::Object*> spawned(pieces.size(), nullptr);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const PlacedMesh& placed = pieces[i];
+        if (!placed.mesh) {
+            SpawnStroller(root, motion, placed);
+            continue;
+        }
+        jv::Object& holder = placed.parent >= 0 ? *spawned[static_cast<std::size_t>(placed.parent)] : root;
+        jv::Object& piece = holder.AddChild("Piece");
+        spawned[i] = &piece;
+        glm::vec3 scale{glm::length(glm::vec3(placed.transform[0])), glm::length(glm::vec3(placed.transform[1])),
+                        glm::length(glm::vec3(placed.transform[2]))};
+        glm::mat3 axes(placed.transform);
+        piece.SetLocalPose(glm::vec3(placed.transform[3]),
+                           glm::quat_cast(glm::mat3(axes[0] / scale.x, axes[1] / scale.y, axes[2] / scale.z)));
+        piece.SetLocalScale(scale);
+        piece.Add<jv::MeshRenderer>(placed.mesh, BackdropMaterial(placed));
+        if (placed.motion != Motion::Still) {
+            motion.Add(
+                {piece, placed.motion, placed.speed, piece.LocalPosition(), static_cast<float>(root.ChildCount() % 5)});
+        }
+    }
+    return root;
+}
+
+}  // namespace art

@@ -1,0 +1,851 @@
+#include "art/Park.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/constants.hpp>
+
+#include "art/MeshBuilder.h"
+#include "engine/base/Random.h"
+
+namespace art {
+namespace {
+
+constexpr float kTau = glm::two_pi<float>();
+
+Colour Candy(jv::RandomStream& random) {
+    std::array<Colour, 8> all = Palette::Candy.All();
+    return all[static_cast<std::size_t>(random.Range(0, 8))];
+}
+
+// A flag or pennant: a flat triangle, seen from both sides.
+void Flag(MeshBuilder& b, glm::vec3 top, glm::vec3 along, glm::vec3 down, Colour colour) {
+    b.Patch({.surface = [=](float u, float v) { return top + along * u * (1.0f - v * 0.5f) + down * v * (1.0f - u); },
+             .colour = colour,
+             .gloss = Gloss::Cloth,
+             .uSegments = 2,
+             .vSegments = 2,
+             .doubleSided = true});
+}
+
+void Tent(MeshBuilder& b, jv::RandomStream& random) {
+    constexpr std::array<Colour, 4> kStripes{Palette::Candy.red, Palette::Candy.purple, Palette::Candy.teal,
+                                             Palette::Candy.orange};
+    Colour stripe = kStripes[static_cast<std::size_t>(random.Range(0, 4))];
+    constexpr float kRadius = 1.7f;
+    constexpr float kWall = 1.5f;
+    constexpr int kStripePairs = 6;
+    b.Lathe({.profile =
+                 {{kRadius * 0.97f, 0.0f}, {kRadius * 0.97f, 0.0f}, {kRadius, kWall}, {kRadius, kWall}, {0.0f, kWall}},
+             .colour = Palette::Cream,
+             .stripes = kStripePairs,
+             .stripeColour = stripe,
+             .segments = 24});
+    // The roof sags between eaves and apex.
+    b.Lathe({.profile = {{0.0f, kWall},
+                         {kRadius + 0.12f, kWall + 0.05f},
+                         {kRadius + 0.12f, kWall + 0.05f},
+                         {1.15f, kWall + 0.55f},
+                         {0.6f, kWall + 1.15f},
+                         {0.12f, kWall + 1.75f},
+                         {0.0f, kWall + 1.85f}},
+             .smoothing = 2,
+             .colour = stripe,
+             .stripes = kStripePairs,
+             .stripeColour = Palette::Cream,
+             .gloss = Gloss::Cloth,
+             .segments = 24});
+    constexpr int kScallops = 12;
+    b.Patch({.surface =
+                 [=](float u, float v) {
+                     float a = kTau * u;
+                     float scallop = std::abs(std::sin(u * kScallops * glm::pi<float>()));
+                     float drop = 0.32f * v * (0.35f + 0.65f * scallop);
+                     float r = kRadius + 0.12f - 0.02f * v;
+                     return glm::vec3(std::cos(a) * r, kWall + 0.05f - drop, std::sin(a) * r);
+                 },
+             .colourAt = [=](float u, float) { return int(u * kScallops) % 2 == 0 ? stripe : Palette::Cream; },
+             .gloss = Gloss::Cloth,
+             .uSegments = 96,
+             .vSegments = 2,
+             .wrapU = true,
+             .doubleSided = true});
+    b.Ellipsoid({.centre = {0, 0.0f, -kRadius + 0.02f},
+                 .radii = {0.5f, 1.05f, 0.1f},
+                 .colour = Hex(0x6B3FA8),
+                 .segments = 14,
+                 .rings = 8,
+                 .flatBelow = 0.0f});
+    float apex = kWall + 1.85f;
+    b.Tube({.points = {{0, apex - 0.1f, 0}, {0, apex + 0.6f, 0}},
+            .radii = {0.035f},
+            .colour = Palette::Gold,
+            .gloss = Gloss::Paint,
+            .sides = 6});
+    b.Ellipsoid({.centre = {0, apex + 0.62f, 0},
+                 .radii = glm::vec3(0.07f),
+                 .colour = Palette::Gold,
+                 .gloss = Gloss::Paint,
+                 .segments = 8,
+                 .rings = 6});
+    Flag(b, {0.03f, apex + 0.58f, 0}, {0.5f, -0.05f, 0}, {0, -0.28f, 0}, Palette::Candy.yellow);
+}
+
+void Tree(MeshBuilder& b, jv::RandomStream& random) {
+    Colour leaf = Palette::Foliage[static_cast<std::size_t>(random.Range(0, 3))];
+    if (random.Value() < 0.15f) {
+        leaf = Palette::Foliage[3];  // a blossom tree now and then
+    }
+    float size = random.Range(0.85f, 1.2f);
+    b.Tube({.points = {{0, 0, 0}, {0.02f, 0.7f * size, 0}, {0, 1.2f * size, 0}},
+            .radii = {0.16f, 0.12f, 0.1f},
+            .colour = Palette::Trunk,
+            .gloss = Gloss::Cloth,
+            .roundCaps = false});
+    glm::vec3 crown{0, 1.75f * size, 0};
+    float r = 0.75f * size;
+    b.Ellipsoid({.centre = crown,
+                 .radii = glm::vec3(r),
+                 .colour = leaf,
+                 .underside = kFoliageUnderside,
+                 .segments = 14,
+                 .rings = 10,
+                 .normalBendUp = 0.2f});
+    for (int i = 0; i < 3; ++i) {
+        float a = kTau * float(i) / 3.0f + random.Range(0.0f, 1.0f);
+        glm::vec3 at =
+            crown + glm::vec3(std::cos(a) * r * 0.7f, -0.25f * r + 0.2f * float(i % 2), std::sin(a) * r * 0.7f);
+        b.Ellipsoid({.centre = at,
+                     .radii = glm::vec3(r * 0.65f),
+                     .colour = leaf,
+                     .underside = kFoliageUnderside,
+                     .segments = 12,
+                     .rings = 8,
+                     .normalBendUp = 0.2f});
+    }
+}
+
+constexpr float kWheelRadius = 4.0f;
+constexpr float kHubHeight = 4.8f;
+
+void FerrisStand(MeshBuilder& b) {
+    for (float z : {-0.35f, 0.35f}) {
+        for (float side : {-1.0f, 1.0f}) {
+            b.Tube({.points = {{side * 2.2f, 0, z}, {0, kHubHeight, z}},
+                    .radii = {0.15f, 0.11f},
+                    .colour = Palette::Candy.blue,
+                    .gloss = Gloss::Paint,
+                    .sides = 8,
+                    .roundCaps = false});
+        }
+        b.Tube({.points = {{-1.1f, kHubHeight * 0.5f, z}, {1.1f, kHubHeight * 0.5f, z}},
+                .radii = {0.08f},
+                .colour = Palette::Candy.blue,
+                .gloss = Gloss::Paint,
+                .sides = 6});
+    }
+    b.Tube({.points = {{0, kHubHeight, -0.45f}, {0, kHubHeight, 0.45f}},
+            .radii = {0.2f},
+            .colour = Palette::Gold,
+            .gloss = Gloss::Paint,
+            .sides = 10});
+    b.Lathe({.profile = {{0, 0}, {2.8f, 0}, {2.8f, 0}, {2.8f, 0.15f}, {2.8f, 0.15f}, {0, 0.15f}},
+             .colour = Palette::Candy.pink,
+             .gloss = Gloss::Paint,
+             .segments = 24});
+}
+
+void FerrisCabin(MeshBuilder& b, jv::RandomStream& random) {
+    constexpr float kDrop = 0.45f;  // metres from the pivot to the cabin's middle
+    const glm::vec3 at{0, -kDrop, 0};
+    b.Tube({.points = {{0, 0, 0}, at}, .radii = {0.03f}, .colour = Palette::Cream, .sides = 3, .samplesPerSpan = 1});
+    b.RoundedBox({.centre = at,
+                  .halfSize = {0.32f, 0.28f, 0.3f},
+                  .radius = 0.12f,
+                  .colour = Candy(random),
+                  .gloss = Gloss::Paint,
+                  .bevelSegments = 2});
+    b.Lathe({.base = at + glm::vec3(0, 0.26f, 0),
+             .profile = {{0, 0}, {0.38f, 0.02f}, {0.2f, 0.16f}, {0, 0.18f}},
+             .colour = Palette::Cream,
+             .gloss = Gloss::Paint,
+             .segments = 10});
+}
+
+// Blue body, yellow bumper with a star, two orange seats, red lamps: the look's coaster cart.
+void Cart(MeshBuilder& b) {
+    constexpr float kHalfWidth = 0.62f;
+    constexpr float kHalfLength = 0.8f;
+    b.RoundedBox({.centre = {0, 0.32f, 0},
+                  .halfSize = {kHalfWidth, 0.3f, kHalfLength},
+                  .radius = 0.22f,
+                  .colour = Palette::Candy.blue,
+                  .gloss = Gloss::Paint});
+    b.Torus({.centre = {0, 0.64f, 0},
+             .rotation = Euler(0, 0, 0),
+             .radius = 0.5f,
+             .thickness = 0.07f,
+             .colour = Palette::Cream,
+             .gloss = Gloss::Paint,
+             .segments = 20,
+             .sides = 6});
+    b.RoundedBox({.centre = {0, 0.22f, kHalfLength + 0.02f},
+                  .halfSize = {kHalfWidth + 0.04f, 0.16f, 0.1f},
+                  .radius = 0.08f,
+                  .colour = Palette::Candy.yellow,
+                  .gloss = Gloss::Paint});
+    b.RoundedBox({.centre = {0, 0.22f, -kHalfLength - 0.02f},
+                  .halfSize = {kHalfWidth + 0.04f, 0.16f, 0.1f},
+                  .radius = 0.08f,
+                  .colour = Palette::Candy.yellow,
+                  .gloss = Gloss::Paint});
+    b.Star({.centre = {0, 0.28f, kHalfLength + 0.13f}, .rotation = Euler(0, 180, 0), .radius = 0.16f, .depth = 0.05f});
+    b.Star({.centre = {0, 0.28f, -kHalfLength - 0.13f}, .radius = 0.16f, .depth = 0.05f});
+    for (float side : {-1.0f, 1.0f}) {
+        b.Ellipsoid({.centre = {side * 0.38f, 0.28f, -kHalfLength - 0.1f},
+                     .radii = glm::vec3(0.07f),
+                     .colour = Palette::Candy.red,
+                     .gloss = Gloss::Balloon,
+                     .segments = 8,
+                     .rings = 6});
+    }
+    for (float z : {-0.32f, 0.32f}) {
+        b.RoundedBox({.centre = {0, 0.62f, z},
+                      .halfSize = {0.48f, 0.09f, 0.2f},
+                      .radius = 0.08f,
+                      .colour = Palette::Candy.orange,
+                      .gloss = Gloss::Cloth});
+        b.RoundedBox({.centre = {0, 0.85f, z + 0.17f},
+                      .halfSize = {0.48f, 0.22f, 0.07f},
+                      .radius = 0.06f,
+                      .colour = Palette::Candy.orange,
+                      .gloss = Gloss::Cloth});
+    }
+}
+
+void FerrisWheel(MeshBuilder& b) {
+    glm::quat upright = Euler(90, 0, 0);  // the torus ring faces the camera
+    b.Torus({.rotation = upright,
+             .radius = kWheelRadius,
+             .thickness = 0.1f,
+             .colour = Palette::Candy.pink,
+             .gloss = Gloss::Paint,
+             .segments = 48,
+             .sides = 6});
+    b.Torus({.rotation = upright,
+             .radius = kWheelRadius * 0.62f,
+             .thickness = 0.06f,
+             .colour = Palette::Candy.yellow,
+             .gloss = Gloss::Paint,
+             .segments = 36,
+             .sides = 5});
+    for (int i = 0; i < kFerrisCabins; ++i) {
+        glm::vec3 dir = FerrisCabinPivot(i) / kWheelRadius;
+        b.Tube({.points = {dir * 0.2f, dir * kWheelRadius},
+                .radii = {0.035f},
+                .colour = Palette::Cream,
+                .gloss = Gloss::Paint,
+                .sides = 3,
+                .samplesPerSpan = 1});
+    }
+    b.Star({.centre = {0, 0, -0.2f}, .radius = 0.45f, .depth = 0.15f, .colour = Palette::Candy.red});
+}
+
+void Castle(MeshBuilder& b, jv::RandomStream& random) {
+    Colour roof = random.Value() < 0.5f ? Palette::Candy.pink : Palette::Candy.purple;
+    b.RoundedBox({.centre = {0, 1.6f, 0},
+                  .halfSize = {2.0f, 1.6f, 1.2f},
+                  .radius = 0.15f,
+                  .colour = Palette::Cream,
+                  .bevelSegments = 2});
+    auto tower = [&](glm::vec3 at, float radius, float height) {
+        b.Lathe({.base = at,
+                 .profile = {{0, 0},
+                             {radius, 0},
+                             {radius, 0},
+                             {radius, height},
+                             {radius, height},
+                             {radius * 1.12f, height},
+                             {radius * 1.12f, height},
+                             {0, height}},
+                 .colour = Palette::Cream,
+                 .segments = 14});
+        b.Lathe(
+            {.base = at + glm::vec3(0, height, 0),
+             .profile =
+                 {{0, 0}, {radius * 1.25f, 0}, {radius * 1.25f, 0}, {radius * 0.5f, radius * 1.6f}, {0, radius * 2.6f}},
+             .smoothing = 2,
+             .colour = roof,
+             .gloss = Gloss::Paint,
+             .segments = 14});
+        glm::vec3 tip = at + glm::vec3(0, height + radius * 2.6f, 0);
+        b.Tube({.points = {tip, tip + glm::vec3(0, 0.5f, 0)}, .radii = {0.03f}, .colour = Palette::Gold, .sides = 4});
+        Flag(b, tip + glm::vec3(0, 0.48f, 0), {0.4f, 0, 0}, {0, -0.22f, 0}, Palette::Candy.yellow);
+        b.Ellipsoid({.centre = at + glm::vec3(0, height * 0.7f, -radius),
+                     .radii = {0.14f, 0.22f, 0.05f},
+                     .colour = Palette::Candy.blue,
+                     .gloss = Gloss::Paint,
+                     .segments = 8,
+                     .rings = 6});
+    };
+    tower({-2.0f, 0, -1.0f}, 0.55f, 3.8f);
+    tower({2.0f, 0, -1.0f}, 0.55f, 3.8f);
+    tower({0, 0, 0.2f}, 0.8f, 5.2f);
+    tower({-1.2f, 0, 1.0f}, 0.45f, 4.4f);
+    b.Ellipsoid({.centre = {0, 0, -1.2f},
+                 .radii = {0.6f, 1.2f, 0.08f},
+                 .colour = Palette::Candy.purple,
+                 .segments = 12,
+                 .rings = 8,
+                 .flatBelow = 0.0f});
+}
+
+void Bunting(MeshBuilder& b, jv::RandomStream& random) {
+    constexpr float kSpan = 6.0f;
+    constexpr float kSag = 0.6f;
+    constexpr int kFlags = 11;
+    auto at = [&](float t) { return glm::vec3(kSpan * (t - 0.5f), -kSag * 4.0f * t * (1.0f - t), 0.0f); };
+    b.Tube({.points = {at(0.0f), at(0.25f), at(0.5f), at(0.75f), at(1.0f)},
+            .radii = {0.015f},
+            .colour = Palette::Cream,
+            .sides = 3,
+            .samplesPerSpan = 3});
+    std::array<Colour, 8> colours = Palette::Candy.All();
+    int offset = random.Range(0, 8);
+    for (int i = 0; i < kFlags; ++i) {
+        float t0 = (float(i) + 0.1f) / float(kFlags);
+        float t1 = (float(i) + 0.9f) / float(kFlags);
+        glm::vec3 a = at(t0);
+        glm::vec3 c = at(t1);
+        glm::vec3 tip = 0.5f * (a + c) + glm::vec3(0, -0.45f, 0);
+        Colour colour = colours[static_cast<std::size_t>((i + offset) % 8)];
+        b.Patch({.surface = [=](float u, float v) { return glm::mix(glm::mix(a, c, u), tip, v); },
+                 .colour = colour,
+                 .gloss = Gloss::Cloth,
+                 .uSegments = 1,
+                 .vSegments = 1,
+                 .doubleSided = true});
+    }
+}
+
+void Cloud(MeshBuilder& b, jv::RandomStream& random) {
+    constexpr int kPuffs = 5;
+    for (int i = 0; i < kPuffs; ++i) {
+        float x = (float(i) - 2.0f) * 0.9f + random.Range(-0.15f, 0.15f);
+        float r = (i == 2 ? 1.3f : (i == 1 || i == 3 ? 1.0f : 0.7f)) * random.Range(0.9f, 1.1f);
+        float lift = std::clamp(r / 1.3f, 0.0f, 1.0f);
+        b.Ellipsoid({.centre = {x, 0, 0},
+                     .radii = {r, r, r * 0.8f},
+                     .colour = glm::mix(Palette::CloudLow, Palette::CloudHigh, 0.5f + 0.5f * lift),
+                     .underside = 0.0f,
+                     .segments = 12,
+                     .rings = 8,
+                     .normalBendUp = 0.6f,
+                     .flatBelow = 0.0f});
+    }
+}
+
+void Lamp(MeshBuilder& b) {
+    Colour pole = Hex(0x1FB5A8);
+    b.Lathe({.profile = {{0, 0},
+                         {0.22f, 0},
+                         {0.22f, 0},
+                         {0.18f, 0.2f},
+                         {0.07f, 0.3f},
+                         {0.07f, 0.3f},
+                         {0.06f, 3.2f},
+                         {0.06f, 3.2f},
+                         {0.16f, 3.25f},
+                         {0.0f, 3.3f}},
+             .colour = pole,
+             .gloss = Gloss::Paint,
+             .segments = 10});
+    b.Ellipsoid({.centre = {0, 3.55f, 0},
+                 .radii = glm::vec3(0.3f),
+                 .colour = Hex(0xFFF3C4),
+                 .gloss = Gloss::Paint,
+                 .underside = 0.0f,
+                 .segments = 12,
+                 .rings = 8});
+    b.Lathe({.base = {0, 3.8f, 0},
+             .profile = {{0, 0}, {0.2f, 0}, {0.2f, 0}, {0, 0.12f}},
+             .colour = pole,
+             .gloss = Gloss::Paint,
+             .segments = 10});
+}
+
+void Fence(MeshBuilder& b) {
+    for (float x : {-1.0f, 0.0f, 1.0f}) {
+        b.RoundedBox({.centre = {x, 0.45f, 0},
+                      .halfSize = {0.07f, 0.45f, 0.07f},
+                      .radius = 0.03f,
+                      .colour = Palette::Cream,
+                      .bevelSegments = 2});
+        b.Ellipsoid({.centre = {x, 0.95f, 0},
+                     .radii = glm::vec3(0.08f),
+                     .colour = Palette::Candy.red,
+                     .gloss = Gloss::Paint,
+                     .segments = 8,
+                     .rings = 5});
+    }
+    for (float y : {0.35f, 0.7f}) {
+        b.RoundedBox({.centre = {0, y, 0},
+                      .halfSize = {1.0f, 0.06f, 0.04f},
+                      .radius = 0.025f,
+                      .colour = Palette::Wood,
+                      .bevelSegments = 2});
+    }
+}
+
+void CandyPole(MeshBuilder& b, glm::vec3 base, float height) {
+    std::vector<float> bands;
+    for (float y = 0.25f; y < height; y += 0.25f) {
+        bands.push_back(y);
+    }
+    b.Lathe({.base = base,
+             .profile = {{0, 0}, {0.11f, 0}, {0.11f, 0}, {0.11f, height}, {0.11f, height}, {0, height}},
+             .colour = Palette::Cream,
+             .bands = bands,
+             .bandColour = Palette::Candy.red,
+             .gloss = Gloss::Paint,
+             .segments = 12});
+    b.Ellipsoid({.centre = base + glm::vec3(0, height + 0.1f, 0),
+                 .radii = glm::vec3(0.17f),
+                 .colour = Palette::Gold,
+                 .gloss = Gloss::Paint,
+                 .segments = 10,
+                 .rings = 8});
+}
+
+void Stall(MeshBuilder& b) {
+    constexpr float kHalfWidth = 0.8f;
+    constexpr float kCounterHeight = 0.9f;
+    b.RoundedBox({.centre = {0, kCounterHeight * 0.5f, 0},
+                  .halfSize = {kHalfWidth, kCounterHeight * 0.5f, 0.35f},
+                  .radius = 0.08f,
+                  .colour = Palette::Wood,
+                  .bevelSegments = 2});
+    b.RoundedBox({.centre = {0, kCounterHeight + 0.04f, 0},
+                  .halfSize = {kHalfWidth + 0.1f, 0.05f, 0.3f},
+                  .radius = 0.05f,
+                  .colour = Palette::Path,
+                  .gloss = Gloss::Paint,
+                  .bevelSegments = 2});
+    constexpr int kBulbs = 7;
+    for (int i = 0; i < kBulbs; ++i) {
+        float x = glm::mix(-kHalfWidth + 0.15f, kHalfWidth - 0.15f, float(i) / float(kBulbs - 1));
+        b.Ellipsoid({.centre = {x, kCounterHeight + 0.07f, -0.27f},
+                     .radii = glm::vec3(0.05f),
+                     .colour = Hex(0xFFF3C4),
+                     .gloss = Gloss::Paint,
+                     .underside = 0.0f,
+                     .segments = 8,
+                     .rings = 5});
+    }
+    constexpr float kPoleHeight = 3.4f;
+    CandyPole(b, {-kHalfWidth, 0, -0.2f}, kPoleHeight);
+    CandyPole(b, {kHalfWidth, 0, -0.2f}, kPoleHeight);
+    constexpr int kStripes = 8;
+    constexpr int kScallops = 4;
+    b.Patch(
+        {.surface =
+             [=](float u, float v) {
+                 float x = glm::mix(-kHalfWidth - 0.3f, kHalfWidth + 0.3f, u);
+                 float scallop = std::abs(std::sin(u * kScallops * glm::pi<float>()));
+                 float y = kPoleHeight + 0.35f - v * (0.22f + 0.14f * scallop);
+                 float z = -0.3f - 0.25f * (1.0f - v) - 0.06f * std::sin(u * glm::pi<float>());
+                 return glm::vec3(x, y, z);
+             },
+         .colourAt = [=](float u, float) { return int(u * kStripes) % 2 == 0 ? Palette::Candy.red : Palette::Cream; },
+         .gloss = Gloss::Cloth,
+         .uSegments = 84,
+         .vSegments = 3,
+         .doubleSided = true});
+}
+
+void Ground(MeshBuilder& b) {
+    constexpr int kTiles = 12;
+    constexpr float kTile = 2.0f;
+    glm::vec3 up{0, 1, 0};
+    for (int i = 0; i < kTiles; ++i) {
+        for (int j = 0; j < kTiles; ++j) {
+            Colour colour = (i + j) % 2 == 0 ? Palette::Paving.light : Palette::Paving.dark;
+            float x = (float(i) - kTiles * 0.5f) * kTile;
+            float z = (float(j) - kTiles * 0.5f) * kTile;
+            std::uint32_t a = b.AddVertex({x, 0, z}, up, colour, Gloss::Ground, 0.0f);
+            std::uint32_t c = b.AddVertex({x + kTile, 0, z}, up, colour, Gloss::Ground, 0.0f);
+            std::uint32_t d = b.AddVertex({x + kTile, 0, z + kTile}, up, colour, Gloss::Ground, 0.0f);
+            std::uint32_t e = b.AddVertex({x, 0, z + kTile}, up, colour, Gloss::Ground, 0.0f);
+            b.AddOrientedTriangle(a, c, d);
+            b.AddOrientedTriangle(a, d, e);
+        }
+    }
+}
+
+void Grass(MeshBuilder& b) {
+    constexpr int kCells = 18;
+    constexpr float kHalf = 45.0f;
+    glm::vec3 up{0, 1, 0};
+    std::vector<std::uint32_t> ids;
+    for (int j = 0; j <= kCells; ++j) {
+        for (int i = 0; i <= kCells; ++i) {
+            float x = glm::mix(-kHalf, kHalf, float(i) / kCells);
+            float z = glm::mix(-kHalf, kHalf, float(j) / kCells);
+            // Broad, soft patches of the two grass tones.
+            Colour c = glm::mix(Palette::Grass.dark, Palette::Grass.light, 0.5f + 0.5f * std::sin(x * 0.3f + z * 0.2f));
+            ids.push_back(b.AddVertex({x, -0.02f, z}, up, c, Gloss::Ground, 0.0f));
+        }
+    }
+    for (int j = 0; j < kCells; ++j) {
+        for (int i = 0; i < kCells; ++i) {
+            auto at = [&](int di, int dj) { return ids[static_cast<std::size_t>((j + dj) * (kCells + 1) + i + di)]; };
+            b.AddOrientedTriangle(at(0, 0), at(1, 0), at(1, 1));
+            b.AddOrientedTriangle(at(0, 0), at(1, 1), at(0, 1));
+        }
+    }
+}
+
+// A flat annulus facing up (a disc when inner is 0).
+void FlatRing(MeshBuilder& b, float inner, float outer, float height, Colour colour, float gloss) {
+    b.Patch({.surface =
+                 [=](float u, float v) {
+                     const float angle = u * kTau;  // this way round the patch faces up
+                     const float r = glm::mix(std::max(inner, 0.001f), outer, v);
+                     return glm::vec3(std::cos(angle) * r, height, std::sin(angle) * r);
+                 },
+             .colour = colour,
+             .gloss = gloss,
+             .underside = 0.0f,
+             .uSegments = 48,
+             .vSegments = 1,
+             .wrapU = true});
+}
+
+void Balloon(MeshBuilder& b, std::uint32_t seed) {
+    Colour colour = BalloonColour(seed);
+    b.Lathe(
+        {.base = {0, 0.03f, 0},
+         .profile = {{0, 0}, {0.05f, 0.02f}, {0.22f, 0.16f}, {0.3f, 0.36f}, {0.28f, 0.54f}, {0.17f, 0.67f}, {0, 0.7f}},
+         .smoothing = 4,
+         .colour = colour,
+         .gloss = Gloss::Balloon,
+         .underside = 0.12f,
+         .segments = 24});
+    b.Lathe({.profile = {{0, -0.02f}, {0.035f, -0.01f}, {0.015f, 0.03f}, {0, 0.04f}},
+             .colour = colour,
+             .gloss = Gloss::Balloon,
+             .segments = 8});
+    b.Tube({.points = {{0, -0.01f, 0}, {0.02f, -0.3f, 0}, {-0.02f, -0.6f, 0}, {0, -0.9f, 0}},
+            .radii = {0.006f},
+            .colour = Palette::Cream,
+            .sides = 3,
+            .samplesPerSpan = 3});
+}
+
+void Coin(MeshBuilder& b) {
+    glm::quat facing = Euler(90, 0, 0);
+    b.Lathe({.rotation = facing,
+             .profile = {{0, -0.05f}, {0.26f, -0.05f}, {0.3f, -0.02f}, {0.3f, 0.02f}, {0.26f, 0.05f}, {0, 0.05f}},
+             .colour = Palette::Gold,
+             .gloss = Gloss::Paint,
+             .segments = 24});
+    b.Torus({.rotation = facing,
+             .radius = 0.25f,
+             .thickness = 0.025f,
+             .colour = Hex(0xFFD95A),
+             .gloss = Gloss::Paint,
+             .segments = 24,
+             .sides = 5});
+    for (float side : {-1.0f, 1.0f}) {
+        b.Star({.centre = {0, 0, side * 0.05f},
+                .rotation = Euler(0, side > 0 ? 180.0f : 0.0f, 0),
+                .radius = 0.16f,
+                .depth = 0.02f,
+                .puff = 0.015f,
+                .colour = Hex(0xFFB020)});
+    }
+}
+
+void Key(MeshBuilder& b) {
+    glm::quat facing = Euler(90, 0, 0);
+    b.Torus({.centre = {0, 0.25f, 0},
+             .rotation = facing,
+             .radius = 0.14f,
+             .thickness = 0.05f,
+             .colour = Palette::Gold,
+             .gloss = Gloss::Paint,
+             .segments = 16});
+    b.Tube(
+        {.points = {{0, 0.12f, 0}, {0, -0.4f, 0}}, .radii = {0.045f}, .colour = Palette::Gold, .gloss = Gloss::Paint});
+    for (float y : {-0.3f, -0.18f}) {
+        b.RoundedBox({.centre = {0.08f, y, 0},
+                      .halfSize = {0.07f, 0.035f, 0.035f},
+                      .radius = 0.015f,
+                      .colour = Palette::Gold,
+                      .gloss = Gloss::Paint,
+                      .bevelSegments = 2});
+    }
+}
+
+void Chest(MeshBuilder& b) {
+    b.RoundedBox({.centre = {0, 0.3f, 0},
+                  .halfSize = {0.55f, 0.3f, 0.38f},
+                  .radius = 0.06f,
+                  .colour = Hex(0xC9733F),
+                  .bevelSegments = 2});
+    // The lathe's axis runs along X; its half turn sweeps from the back over the top to the front.
+    glm::quat lidAxis = glm::quat_cast(glm::mat3(glm::vec3(0, 0, 1), glm::vec3(1, 0, 0), glm::vec3(0, 1, 0)));
+    b.Lathe({.base = {-0.55f, 0.6f, 0},
+             .rotation = lidAxis,
+             .profile = {{0, 0}, {0.38f, 0}, {0.38f, 0}, {0.38f, 1.1f}, {0.38f, 1.1f}, {0, 1.1f}},
+             .colour = Hex(0xD9854A),
+             .segments = 20,
+             .sweepDegrees = 180.0f});
+    for (float x : {-0.35f, 0.35f}) {
+        b.RoundedBox({.centre = {x, 0.45f, 0},
+                      .halfSize = {0.06f, 0.45f, 0.4f},
+                      .radius = 0.03f,
+                      .colour = Palette::Gold,
+                      .gloss = Gloss::Paint,
+                      .bevelSegments = 2});
+    }
+    b.RoundedBox({.centre = {0, 0.58f, -0.4f},
+                  .halfSize = {0.1f, 0.12f, 0.04f},
+                  .radius = 0.03f,
+                  .colour = Palette::Gold,
+                  .gloss = Gloss::Paint,
+                  .bevelSegments = 2});
+}
+
+void Pump(MeshBuilder& b) {
+    Colour body = Palette::Candy.blue;
+    b.Lathe({.profile = {{0, 0}, {0.5f, 0}, {0.52f, 0.06f}, {0.5f, 0.14f}, {0.5f, 0.14f}, {0.0f, 0.14f}},
+             .colour = Hex(0x4A3A9E),
+             .gloss = Gloss::Paint,
+             .segments = 24});
+    b.Lathe({.base = {0, 0.14f, 0},
+             .profile = {{0, 0}, {0.4f, 0}, {0.42f, 0.2f}, {0.36f, 0.45f}, {0.2f, 0.6f}, {0.08f, 0.64f}, {0, 0.65f}},
+             .smoothing = 3,
+             .colour = body,
+             .gloss = Gloss::Paint,
+             .segments = 24});
+    b.Tube(
+        {.points = {{0, 0.75f, 0}, {0, 0.95f, 0}}, .radii = {0.05f}, .colour = Palette::Cream, .gloss = Gloss::Paint});
+    b.Torus({.centre = {0, 1.0f, 0},
+             .radius = 0.16f,
+             .thickness = 0.045f,
+             .colour = Palette::Candy.red,
+             .gloss = Gloss::Paint,
+             .segments = 18});
+    glm::vec3 dial{0, 0.42f, -0.4f};
+    glm::quat facing = Euler(90 - 20, 0, 0);
+    b.Lathe({.base = dial,
+             .rotation = facing * Euler(180, 0, 0),
+             .profile = {{0, 0}, {0.15f, 0}, {0.15f, 0}, {0.15f, 0.04f}, {0, 0.05f}},
+             .colour = Palette::Cream,
+             .gloss = Gloss::Paint,
+             .segments = 16});
+    b.Torus({.centre = dial + glm::vec3(0, 0.0f, -0.02f),
+             .rotation = facing,
+             .radius = 0.15f,
+             .thickness = 0.025f,
+             .colour = Palette::Gold,
+             .gloss = Gloss::Paint,
+             .segments = 16,
+             .sides = 5});
+    b.Tube({.points = {dial + glm::vec3(0, 0, -0.06f), dial + glm::vec3(0.07f, 0.07f, -0.07f)},
+            .radii = {0.012f},
+            .colour = Palette::Candy.red,
+            .sides = 4});
+    b.Tube({.points = {{0.3f, 0.2f, -0.2f}, {0.6f, 0.1f, -0.3f}, {0.9f, 0.5f, -0.2f}, {1.0f, 1.0f, 0}},
+            .radii = {0.035f},
+            .colour = Palette::Candy.yellow,
+            .gloss = Gloss::Paint,
+            .sides = 6});
+}
+
+void Mole(MeshBuilder& b) {
+    Colour fur = Hex(0xB07A52);
+    b.Lathe(
+        {.profile = {{0, -0.1f}, {0.3f, -0.1f}, {0.3f, -0.1f}, {0.3f, 0.3f}, {0.26f, 0.5f}, {0.15f, 0.6f}, {0, 0.63f}},
+         .smoothing = 2,
+         .colour = fur,
+         .gloss = Gloss::Cloth,
+         .segments = 18});
+    b.Ellipsoid(
+        {.centre = {0, 0.28f, -0.22f}, .radii = {0.2f, 0.15f, 0.1f}, .colour = Hex(0xF2C9A0), .gloss = Gloss::Skin});
+    for (float side : {-1.0f, 1.0f}) {
+        b.Ellipsoid({.centre = {side * 0.1f, 0.45f, -0.25f},
+                     .radii = {0.05f, 0.065f, 0.03f},
+                     .colour = Palette::Pupil,
+                     .gloss = Gloss::Paint,
+                     .segments = 8,
+                     .rings = 6});
+        b.Ellipsoid({.centre = {side * 0.1f - 0.015f, 0.47f, -0.275f},
+                     .radii = glm::vec3(0.015f),
+                     .colour = Palette::White,
+                     .underside = 0.0f,
+                     .segments = 6,
+                     .rings = 4});
+        b.Ellipsoid({.centre = {side * 0.26f, 0.2f, -0.12f},
+                     .radii = {0.09f, 0.05f, 0.07f},
+                     .colour = Hex(0xF2C9A0),
+                     .gloss = Gloss::Skin,
+                     .segments = 8,
+                     .rings = 6});
+    }
+    b.Ellipsoid({.centre = {0, 0.35f, -0.31f},
+                 .radii = {0.06f, 0.045f, 0.04f},
+                 .colour = Palette::Candy.pink,
+                 .gloss = Gloss::Paint,
+                 .segments = 8,
+                 .rings = 6});
+    b.RoundedBox({.centre = {0, 0.24f, -0.31f},
+                  .halfSize = {0.04f, 0.035f, 0.012f},
+                  .radius = 0.01f,
+                  .colour = Palette::White,
+                  .bevelSegments = 1});
+}
+
+void MoleHole(MeshBuilder& b) {
+    b.Torus({.centre = {0, 0.03f, 0},
+             .radius = 0.38f,
+             .thickness = 0.08f,
+             .colour = Hex(0x8E6BD0),
+             .segments = 20,
+             .sides = 6});
+    FlatRing(b, 0.0f, 0.4f, 0.02f, Hex(0x2E1F5C), 0.0f);
+}
+
+void Bench(MeshBuilder& b) {
+    for (float z : {-0.12f, 0.0f, 0.12f}) {
+        b.RoundedBox({.centre = {0, 0.42f, z},
+                      .halfSize = {0.65f, 0.03f, 0.05f},
+                      .radius = 0.015f,
+                      .colour = Palette::Wood,
+                      .bevelSegments = 1});
+    }
+    for (float x : {-0.55f, 0.55f}) {
+        b.RoundedBox({.centre = {x, 0.21f, 0},
+                      .halfSize = {0.04f, 0.21f, 0.18f},
+                      .radius = 0.02f,
+                      .colour = Hex(0x1FB5A8),
+                      .gloss = Gloss::Paint,
+                      .bevelSegments = 1});
+    }
+    b.RoundedBox({.centre = {0, 0.7f, 0.18f},
+                  .halfSize = {0.65f, 0.08f, 0.03f},
+                  .radius = 0.015f,
+                  .colour = Palette::Wood,
+                  .bevelSegments = 1});
+}
+
+}  // namespace
+
+glm::vec3 FerrisCabinPivot(int index) {
+    const float a = kTau * static_cast<float>(index) / static_cast<float>(kFerrisCabins);
+    return {std::cos(a) * kWheelRadius, std::sin(a) * kWheelRadius, 0.0f};
+}
+
+std::string_view PieceName(Piece piece) {
+    static constexpr std::array<std::string_view, kPieceCount> kNames{
+        "tent", "tree",  "ferris stand", "ferris wheel", "ferris cabin", "castle",    "bunting", "cloud",
+        "lamp", "fence", "stall",        "ground",       "grass",        "path",      "water",   "balloon",
+        "coin", "key",   "chest",        "pump",         "mole",         "mole hole", "bench",   "cart"};
+    return kNames[static_cast<std::size_t>(piece)];
+}
+
+Colour BalloonColour(std::uint32_t seed) {
+    constexpr std::array<Colour, 6> kColours{Palette::Candy.red,   Palette::Candy.blue, Palette::Candy.yellow,
+                                             Palette::Candy.green, Palette::Candy.pink, Palette::Candy.purple};
+    return kColours[seed % kColours.size()];
+}
+
+jv::MeshData BuildPiece(Piece piece, std::uint32_t seed, float detail) {
+    MeshBuilder b{detail};
+    jv::RandomStream random(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(piece));
+    switch (piece) {
+        case Piece::Tent:
+            Tent(b, random);
+            break;
+        case Piece::Tree:
+            Tree(b, random);
+            break;
+        case Piece::FerrisStand:
+            FerrisStand(b);
+            break;
+        case Piece::FerrisWheel:
+            FerrisWheel(b);
+            break;
+        case Piece::FerrisCabin:
+            FerrisCabin(b, random);
+            break;
+        case Piece::Cart:
+            Cart(b);
+            break;
+        case Piece::Castle:
+            Castle(b, random);
+            break;
+        case Piece::Bunting:
+            Bunting(b, random);
+            break;
+        case Piece::Cloud:
+            Cloud(b, random);
+            break;
+        case Piece::Lamp:
+            Lamp(b);
+            break;
+        case Piece::Fence:
+            Fence(b);
+            break;
+        case Piece::Stall:
+            Stall(b);
+            break;
+        case Piece::Ground:
+            Ground(b);
+            break;
+        case Piece::Grass:
+            Grass(b);
+            break;
+        case Piece::Path:
+            FlatRing(b, 5.4f, 6.6f, 0.01f, Palette::Path, Gloss::Ground);
+            break;
+        case Piece::Water:
+            FlatRing(b, 0.0f, 2.5f, 0.015f, Palette::Water, Gloss::Paint);
+            break;
+        case Piece::Balloon:
+            Balloon(b, seed);
+            break;
+        case Piece::Coin:
+            Coin(b);
+            break;
+        case Piece::Key:
+            Key(b);
+            break;
+        case Piece::Chest:
+            Chest(b);
+            break;
+        case Piece::Pump:
+            Pump(b);
+            break;
+        case Piece::Mole:
+            Mole(b);
+            break;
+        case Piece::MoleHole:
+            MoleHole(b);
+            break;
+        case Piece::Bench:
+            Bench(b);
+            break;
+    }
+    return b.Build();
+}
+
+SharedMesh ParkPiece(Piece piece, std::uint32_t seed, float detail) {
+    std::string recipe = "park." + std::string(PieceName(piece));
+    return MeshCache::Shared().Get(recipe, seed, detail,
+                                   [piece](std::uint32_t s, float d) { return BuildPiece(piece, s, d); });
+}
+
+}  // namespace art

@@ -1,0 +1,121 @@
+#pragma once
+// The pointer event system: turns raw pointer input into the PointerEvents.h sequence.
+//
+// Raw input arrives from the platform layer, the playtest tool or a test through PointerDown, PointerMove,
+// PointerUp and PointerCancel (game pixels, any time during the frame). Update, called once a frame in the
+// input phase, delivers what arrived since the last call:
+// - A pointer that goes down asks every registered raycaster for its hit and takes the front-most one (the
+//   highest sort order, then the nearest). The object that handles the down (else the nearest that handles
+//   click) is the pressed object; the nearest that handles drag is the drag object. Both keep the pointer:
+//   begin drag, drag, end drag, up and click go to them wherever the pointer is.
+// - Moves are gathered: a pointer gets at most one drag event a frame, carrying the whole movement. A drag
+//   begins once the pointer has moved `dragThreshold` from where it went down.
+// - Up is followed by click when the pointer is released over the pressed object's click handler.
+// - A cancelled pointer (PointerCancel, ReleaseAll on focus loss or leaving the window) gets end drag and up
+//   with `cancelled` set, and no click.
+// - Enter and exit follow the objects under a pointer; a touch exits on release, a hovering mouse keeps them.
+// Events go to active, enabled components only. Handlers may destroy or disable anything: targets are held
+// as weak references.
+//
+// The raw touch list (Touches) holds every pointer that is down, or went up, this frame, with its phase.
+//
+// Main thread only.
+
+#include <map>
+#include <vector>
+
+#include "engine/base/Lifetime.h"
+#include "engine/input/PointerEvents.h"
+
+namespace jv {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+struct Touch {
+    int id = 0;
+    vec2 position{0.0f};  // game pixels
+    vec2 delta{0.0f};     // since the previous frame, game pixels
+    TouchPhase phase = TouchPhase::Began;
+};
+
+struct EventSystemSettings {
+    float dragThreshold = 10.0f;  // game pixels a pointer moves from its press before a drag begins
+};
+
+class EventSystem {
+public:
+    // The one event system of the game; pointers are a property of the device, not of a scene.
+    static EventSystem& Instance();
+
+    EventSystemSettings settings;
+
+    // Raycasters stay registered until removed; remove one before it is destroyed.
+    void AddRaycaster(IPointerRaycaster& raycaster);
+    void RemoveRaycaster(IPointerRaycaster& raycaster);
+
+    // Raw input, in game pixels. A down for a pointer that is down already counts as a move.
+    void PointerDown(int pointerId, vec2 position);
+    void PointerMove(int pointerId, vec2 position);
+    void PointerUp(int pointerId, vec2 position);
+    void PointerCancel(int pointerId);
+    // Cancels every pointer that is down and ends every hover: focus lost, or the pointer left the window.
+    void ReleaseAll();
+
+    // Delivers what arrived since the last call. `unscaledSeconds` stamps presses.
+    void Update(float unscaledSeconds);
+
+    const std::vector<Touch>& Touches() const { return _touches; }
+    bool IsPointerDown(int pointerId) const;
+    bool AnyPointerDown() const;
+    // The object under the pointer when it was last delivered, or null.
+    Object* PointerTarget(int pointerId) const;
+
+    // The front-most hit of all raycasters at a point, without delivering anything.
+    bool Raycast(vec2 screenPoint, PointerHit& hit) const;
+
+    // Forgets every pointer, queued input and raycaster, delivering nothing; for tests.
+    void Reset();
+
+private:
+    enum class Action { Down, Move, Up, Cancel };
+    struct Input {
+        Action action;
+        int pointerId;
+        vec2 position;
+    };
+    struct Pointer {
+        int id = 0;
+        bool down = false;
+        bool hovering = false;  // moved while up: a mouse, which keeps its hover after release
+        bool moved = false;     // a move waits to be delivered
+        bool dragging = false;
+        bool eligibleForClick = false;
+        vec2 position{0.0f};
+        vec2 delivered{0.0f};  // position of the last event sent
+        vec2 pressPosition{0.0f};
+        float pressTime = 0.0f;
+        PointerHit hit;
+        Ref<Object> target;
+        Ref<Object> pressed;
+        Ref<Object> clickHandler;
+        Ref<Object> dragHandler;
+        std::vector<Ref<Object>> entered;  // the objects the pointer is over that handle enter, nearest first
+    };
+
+    void Apply(const Input& input, float now);
+    void Press(Pointer& pointer, float now);
+    void DeliverMove(Pointer& pointer);
+    void Release(Pointer& pointer, bool cancelled);
+    void FindTarget(Pointer& pointer);
+    void UpdateHover(Pointer& pointer, bool over);
+    PointerEvent MakeEvent(const Pointer& pointer) const;
+    void SetTouch(const Pointer& pointer, TouchPhase phase);
+    void AgeTouches();
+
+    std::vector<IPointerRaycaster*> _raycasters;
+    std::vector<Input> _queue;
+    std::map<int, Pointer> _pointers;
+    std::vector<Touch> _touches;
+};
+
+}  // namespace jv

@@ -1,0 +1,99 @@
+#pragma once
+// Fonts: FreeType faces turned into glyph atlases the interface draws from.
+//
+// Outline fonts become distance fields: each glyph is rendered as a 96 px bitmap and turned into a signed
+// distance with a spread of 20 px (so outlines and shadows up to about 0.2 em come from the same atlas).
+// Colour fonts (the emoji font) keep their colour bitmaps, with an ink outline drawn from their alpha, in a
+// mipmapped RGBA atlas. Glyphs are made on first use; `Prepare` makes a range ahead of time (the printable
+// ASCII range is prepared when a font loads, in a few milliseconds, so no frame stalls on it later).
+//
+// A font may name fallbacks: a character it lacks comes from the first fallback that has it.
+// Loading a missing or unreadable file logs an error naming the file and returns null.
+// Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ui/UiGeometry.h"
+
+namespace jv {
+
+class UiTexture;
+
+struct FontSettings {
+    float bitmapSize = 96.0f;    // pixels a glyph is rendered at before the distance transform
+    float spread = 20.0f;        // pixels of distance kept either side of the outline
+    float colourOutline = 7.5f;  // pixels of ink around colour glyphs, at their bitmap size
+    Colour colourOutlineInk = Rgb(0x33205E);
+};
+
+struct FontGlyph {
+    UiRect plane;          // quad relative to the pen on the baseline, in pixels of the font's base size
+    UiRect uv;             // in the atlas
+    float advance = 0.0f;  // pixels of the base size
+    bool colour = false;   // a colour picture rather than a distance field
+    const UiTexture* texture = nullptr;
+};
+
+class Font {
+public:
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    static std::shared_ptr<Font> Load(const std::string& path, FontSettings settings = {});
+    // The game's font with the emoji font as its fallback; null (and an error logged) when missing.
+    static std::shared_ptr<Font> Default();
+    static std::shared_ptr<Font> Emoji();
+
+    const std::string& Path() const { return _path; }
+    bool IsColour() const { return _colour; }
+    float BaseSize() const { return _settings.bitmapSize; }
+    float Spread() const { return _settings.spread; }
+    // Metrics in pixels of the base size.
+    float Ascender() const { return _ascender; }
+    float Descender() const { return _descender; }  // negative
+    float LineHeight() const { return _lineHeight; }
+
+    void AddFallback(std::shared_ptr<Font> fallback) { _fallbacks.push_back(std::move(fallback)); }
+    // This font's glyph, or a fallback's, or null when none has it. `owner` receives the font it came from.
+    const FontGlyph* Glyph(char32_t character, const Font** owner = nullptr);
+    bool Has(char32_t character) const;
+    void Prepare(char32_t first, char32_t last);
+    const UiTexture& Atlas() const { return *_atlas; }
+
+private:
+    struct Impl;
+    Font(std::string path, FontSettings settings);
+    bool Open();
+    const FontGlyph* Make(char32_t character);
+    bool Pack(glm::ivec2 size, glm::ivec2& at);
+
+    std::string _path;
+    FontSettings _settings;
+    std::unique_ptr<Impl> _impl;
+    bool _colour = false;
+    float _ascender = 0.0f;
+    float _descender = 0.0f;
+    float _lineHeight = 0.0f;
+    float _colourScale = 1.0f;  // base size over the colour bitmap's size
+    std::shared_ptr<UiTexture> _atlas;
+    glm::ivec2 _shelf{0};  // pen of the atlas packer
+    int _shelfHeight = 0;
+    std::unordered_map<char32_t, FontGlyph> _glyphs;
+    std::unordered_map<char32_t, bool> _missing;
+    std::vector<std::shared_ptr<Font>> _fallbacks;
+};
+
+// UTF-8 to code points; malformed bytes become U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+
+// Signed distance field of a coverage bitmap (rows top first, 0..255), padded by `spread` on every side:
+// 128 on the outline, 255 at `spread` pixels inside, 0 at `spread` outside. For tests and the atlas.
+std::vector<std::uint8_t> DistanceField(const std::uint8_t* coverage, glm::ivec2 size, int spread);
+
+}  // namespace jv

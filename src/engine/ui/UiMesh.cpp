@@ -1,0 +1,137 @@
+#include "engine/ui/UiMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace jv {
+namespace {
+
+constexpr float kEdgeMargin = 1.5f;  // shape units beyond the shape so its anti-aliased edge is not cut
+
+glm::u8vec4 ToBytes(Colour colour) {
+    const vec4 clamped = glm::clamp(colour, vec4(0.0f), vec4(1.0f));
+    return glm::u8vec4(glm::round(clamped * 255.0f));
+}
+
+vec4 RadialParams(UiShapeKind kind, const RadialFill& fill) {
+    const bool cut = fill.enabled && fill.amount < 1.0f;
+    const float amount = cut ? std::max(fill.amount, 0.0f) : 2.0f;
+    const float direction = fill.clockwise ? -1.0f : 1.0f;
+    return {static_cast<float>(kind), direction, amount, glm::radians(fill.startDegrees)};
+}
+
+}  // namespace
+
+void UiMesh::Clear() {
+    _vertices.clear();
+    _indices.clear();
+    _commands.clear();
+    _clip = UiRect::Everything();
+    _alpha = 1.0f;
+}
+
+void UiMesh::Box(const UiAffine& toScreen, const UiRect& rect, const BoxStyle& style, const RadialFill& fill) {
+    const vec2 half = rect.Size() * 0.5f;
+    if (half.x <= 0.0f || half.y <= 0.0f) {
+        return;
+    }
+    const float radius = std::clamp(style.radius, 0.0f, std::min(half.x, half.y));
+    const float blur = std::max(style.blur, 0.0f);
+    const vec2 grow(blur + kEdgeMargin);
+    Add(toScreen,
+        Quad{
+            .rect = {rect.min - grow, rect.max + grow},
+            .uv = {},
+            .shapeCentre = rect.Centre(),
+            .shape = {half, radius, blur},
+            .params = RadialParams(UiShapeKind::Box, fill),
+            .top = style.top,
+            .bottom = style.bottom,
+        },
+        nullptr);
+}
+
+void UiMesh::Picture(const UiAffine& toScreen, const UiRect& rect, const UiRect& uv, Colour colour,
+                     const UiTexture* texture, const RadialFill& fill) {
+    if (rect.Empty()) {
+        return;
+    }
+    Add(toScreen,
+        Quad{
+            .rect = rect,
+            .uv = uv,
+            .shapeCentre = rect.Centre(),
+            .shape = {rect.Size() * 0.5f, 0.0f, 0.0f},
+            .params = RadialParams(UiShapeKind::Picture, fill),
+            .top = colour,
+            .bottom = colour,
+        },
+        texture);
+}
+
+void UiMesh::Glyph(const UiAffine& toScreen, const UiRect& rect, const UiRect& uv, const BoxStyle& colours,
+                   const UiRect& gradientBox, float dilate, const UiTexture* texture) {
+    Add(toScreen,
+        Quad{
+            .rect = rect,
+            .uv = uv,
+            .shapeCentre = gradientBox.Centre(),
+            .shape = {glm::max(gradientBox.Size() * 0.5f, vec2(1e-3f)), 0.0f, 0.0f},
+            .params = {static_cast<float>(UiShapeKind::Glyph), dilate, 2.0f, 0.0f},
+            .top = colours.top,
+            .bottom = colours.bottom,
+        },
+        texture);
+}
+
+void UiMesh::Add(const UiAffine& toScreen, const Quad& quad, const UiTexture* texture) {
+    if (_alpha <= 0.0f || _clip.Empty()) {
+        return;
+    }
+    UseTexture(texture);
+    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    const vec2 corners[4] = {
+        quad.rect.min, {quad.rect.max.x, quad.rect.min.y}, quad.rect.max, {quad.rect.min.x, quad.rect.max.y}};
+    // Texture rows run top first: v grows downwards while y grows upwards.
+    const vec2 uvs[4] = {{quad.uv.min.x, quad.uv.max.y}, quad.uv.max, {quad.uv.max.x, quad.uv.min.y}, quad.uv.min};
+    Colour top = quad.top;
+    Colour bottom = quad.bottom;
+    top.a *= _alpha;
+    bottom.a *= _alpha;
+    for (int i = 0; i < 4; ++i) {
+        _vertices.push_back(UiVertex{
+            .position = toScreen.Apply(corners[i]),
+            .uv = uvs[i],
+            .local = corners[i] - quad.shapeCentre,
+            .colourTop = ToBytes(top),
+            .colourBottom = ToBytes(bottom),
+            .shape = quad.shape,
+            .params = quad.params,
+            .clip = {_clip.min, _clip.max},
+        });
+    }
+    for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) {
+        _indices.push_back(base + corner);
+    }
+    _commands.back().indexCount += 6;
+}
+
+void UiMesh::UseTexture(const UiTexture* texture) {
+    const auto next = static_cast<std::uint32_t>(_indices.size());
+    if (_commands.empty()) {
+        _commands.push_back({texture, next, 0});
+        return;
+    }
+    UiDrawCommand& last = _commands.back();
+    if (!texture || last.texture == texture) {
+        return;
+    }
+    if (!last.texture) {
+        // A batch of untextured shapes takes on the first texture that follows.
+        last.texture = texture;
+        return;
+    }
+    _commands.push_back({texture, next, 0});
+}
+
+}  // namespace jv

@@ -1,0 +1,100 @@
+#pragma once
+// The interface's draw list: distance-field quads, batched by texture, built on the CPU with no graphics
+// context so that layout and drawing share one path and tests can inspect what would be drawn.
+//
+// Every quad carries its own clip rectangle and shape, so masks and mixed shapes do not break batches; only a
+// change of texture does (shapes that sample nothing join any batch).
+//
+// Shapes:
+// - Box: a rounded rectangle as a signed distance, with a vertical gradient (top to bottom colour) and an
+//   optional blur (soft edge of that many units, for shadows). Circles are boxes with radius = half size.
+// - Picture: a texture region (RGBA) times a colour.
+// - Glyph: a distance-field glyph; `dilate` grows the shape (units of the atlas's distance) for outlines
+//   and shadows drawn as their own passes.
+// Any of them may be cut by a radial fill (a sector from a start angle, clockwise or not).
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/ui/UiGeometry.h"
+
+namespace jv {
+
+class UiTexture;
+
+enum class UiShapeKind : std::uint8_t { Box = 0, Picture = 1, Glyph = 2 };
+
+struct UiVertex {
+    vec2 position{0.0f};  // game pixels
+    vec2 uv{0.0f};
+    vec2 local{0.0f};  // shape units from the shape's centre
+    glm::u8vec4 colourTop{255};
+    glm::u8vec4 colourBottom{255};
+    vec4 shape{0.0f};   // half width, half height, corner radius, blur
+    vec4 params{0.0f};  // kind, glyph threshold / radial direction, radial fill amount, radial start angle
+    vec4 clip{0.0f};    // min x, min y, max x, max y in game pixels
+};
+
+struct RadialFill {
+    bool enabled = false;
+    float amount = 1.0f;         // 0..1 of the full turn shown
+    float startDegrees = 90.0f;  // 0 right, 90 top, counter-clockwise
+    bool clockwise = true;
+};
+
+struct BoxStyle {
+    Colour top{1.0f};
+    Colour bottom{1.0f};
+    float radius = 0.0f;  // shape units; clamped to half the smaller side
+    float blur = 0.0f;    // shape units of soft edge
+};
+
+struct UiDrawCommand {
+    const UiTexture* texture = nullptr;  // null: no sampling
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+class UiMesh {
+public:
+    void Clear();
+
+    // State that applies to what is added next.
+    void SetClip(const UiRect& clip) { _clip = clip; }
+    void SetAlpha(float alpha) { _alpha = alpha; }
+    float Alpha() const { return _alpha; }
+
+    void Box(const UiAffine& toScreen, const UiRect& rect, const BoxStyle& style, const RadialFill& fill = {});
+    void Picture(const UiAffine& toScreen, const UiRect& rect, const UiRect& uv, Colour colour,
+                 const UiTexture* texture, const RadialFill& fill = {});
+    // `gradientBox` is the box (in the same units) whose top and bottom the gradient runs between.
+    void Glyph(const UiAffine& toScreen, const UiRect& rect, const UiRect& uv, const BoxStyle& colours,
+               const UiRect& gradientBox, float dilate, const UiTexture* texture);
+
+    const std::vector<UiVertex>& Vertices() const { return _vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return _indices; }
+    const std::vector<UiDrawCommand>& Commands() const { return _commands; }
+    std::size_t QuadCount() const { return _vertices.size() / 4; }
+
+private:
+    struct Quad {
+        UiRect rect;  // shape units, where the quad's corners are
+        UiRect uv;
+        vec2 shapeCentre;  // shape units
+        vec4 shape;
+        vec4 params;
+        Colour top;
+        Colour bottom;
+    };
+    void Add(const UiAffine& toScreen, const Quad& quad, const UiTexture* texture);
+    void UseTexture(const UiTexture* texture);
+
+    std::vector<UiVertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<UiDrawCommand> _commands;
+    UiRect _clip = UiRect::Everything();
+    float _alpha = 1.0f;
+};
+
+}  // namespace jv

@@ -1,0 +1,230 @@
+#include "engine/ui/UiRenderer.h"
+
+#include <EGL/egl.h>
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/ui/UiMesh.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTexture.h"
+
+namespace jv {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform vec2 u_gameSize;
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec2 a_local;
+layout(location = 3) in vec4 a_colourTop;
+layout(location = 4) in vec4 a_colourBottom;
+layout(location = 5) in vec4 a_shape;
+layout(location = 6) in vec4 a_params;
+layout(location = 7) in vec4 a_clip;
+out vec2 v_uv;
+out vec2 v_local;
+out vec2 v_game;
+flat out vec4 v_colourTop;
+flat out vec4 v_colourBottom;
+flat out vec4 v_shape;
+flat out vec4 v_params;
+flat out vec4 v_clip;
+void main() {
+    v_uv = a_uv;
+    v_local = a_local;
+    v_game = a_position;
+    v_colourTop = a_colourTop;
+    v_colourBottom = a_colourBottom;
+    v_shape = a_shape;
+    v_params = a_params;
+    v_clip = a_clip;
+    gl_Position = vec4(a_position / u_gameSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Kinds: 0 box, 1 picture, 2 distance-field glyph (see UiMesh.h).
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_texture;
+in vec2 v_uv;
+in vec2 v_local;
+in vec2 v_game;
+flat in vec4 v_colourTop;
+flat in vec4 v_colourBottom;
+flat in vec4 v_shape;
+flat in vec4 v_params;
+flat in vec4 v_clip;
+out vec4 o_colour;
+
+float RoundBox(vec2 p, vec2 halfSize, float radius) {
+    vec2 q = abs(p) - halfSize + radius;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+
+float Sector(vec2 p) {
+    float amount = v_params.z;
+    if (amount >= 1.0) return 1.0;
+    float angle = atan(p.y, p.x) - v_params.w;
+    float turn = mod(angle * v_params.y, 6.2831853) / 6.2831853;
+    return turn <= amount ? 1.0 : 0.0;
+}
+
+void main() {
+    if (v_game.x < v_clip.x || v_game.y < v_clip.y || v_game.x > v_clip.z || v_game.y > v_clip.w) discard;
+    float t = clamp(v_local.y / (2.0 * v_shape.y) + 0.5, 0.0, 1.0);
+    vec4 colour = mix(v_colourBottom, v_colourTop, t);
+    int kind = int(v_params.x + 0.5);
+    float coverage = 1.0;
+    if (kind == 0) {
+        float d = RoundBox(v_local, v_shape.xy, v_shape.z);
+        float soft = max(v_shape.w, fwidth(d) * 0.75);
+        coverage = 1.0 - smoothstep(-soft, soft, d);
+        coverage *= Sector(v_local);
+    } else if (kind == 1) {
+        colour *= texture(u_texture, v_uv);
+        coverage = Sector(v_local);
+    } else {
+        float d = texture(u_texture, v_uv).r;
+        float edge = 0.5 - v_params.y;
+        float soft = max(fwidth(d) * 0.7, 0.004);
+        coverage = smoothstep(edge - soft, edge + soft, d);
+    }
+    o_colour = vec4(colour.rgb, colour.a * coverage);
+    if (o_colour.a <= 0.002) discard;
+}
+)";
+
+unsigned Compile(GLenum stage, const char* source) {
+    const unsigned shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        std::string log(2048, '\0');
+        glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
+        Log::Error("Interface shader failed to compile: {}", log.c_str());
+    }
+    return shader;
+}
+
+struct Attribute {
+    GLuint location;
+    GLint count;
+    GLenum type;
+    bool normalise;
+    std::size_t offset;
+};
+
+constexpr Attribute kAttributes[] = {
+    {0, 2, GL_FLOAT, false, offsetof(UiVertex, position)},
+    {1, 2, GL_FLOAT, false, offsetof(UiVertex, uv)},
+    {2, 2, GL_FLOAT, false, offsetof(UiVertex, local)},
+    {3, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, colourTop)},
+    {4, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, colourBottom)},
+    {5, 4, GL_FLOAT, false, offsetof(UiVertex, shape)},
+    {6, 4, GL_FLOAT, false, offsetof(UiVertex, params)},
+    {7, 4, GL_FLOAT, false, offsetof(UiVertex, clip)},
+};
+
+}  // namespace
+
+struct UiRenderer::Impl {
+    unsigned program = 0;
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    int gameSizeUniform = -1;
+    UiMesh frameMesh;
+
+    void Create() {
+        program = glCreateProgram();
+        const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
+        const unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+        glAttachShader(program, vertex);
+        glAttachShader(program, fragment);
+        glLinkProgram(program);
+        glDeleteShader(vertex);
+        glDeleteShader(fragment);
+        gameSizeUniform = glGetUniformLocation(program, "u_gameSize");
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(1, &vertexBuffer);
+        glGenBuffers(1, &indexBuffer);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        for (const Attribute& attribute : kAttributes) {
+            glEnableVertexAttribArray(attribute.location);
+            glVertexAttribPointer(attribute.location, attribute.count, attribute.type,
+                                  attribute.normalise ? GL_TRUE : GL_FALSE, sizeof(UiVertex),
+                                  reinterpret_cast<const void*>(attribute.offset));
+        }
+        glBindVertexArray(0);
+    }
+
+    void Destroy() {
+        if (program == 0 || !UiRenderer::HasContext()) {
+            return;
+        }
+        glDeleteProgram(program);
+        glDeleteVertexArrays(1, &vertexArray);
+        glDeleteBuffers(1, &vertexBuffer);
+        glDeleteBuffers(1, &indexBuffer);
+    }
+};
+
+UiRenderer::UiRenderer() : _impl(std::make_unique<Impl>()) {}
+
+UiRenderer::~UiRenderer() {
+    _impl->Destroy();
+}
+
+bool UiRenderer::HasContext() {
+    return eglGetCurrentContext() != EGL_NO_CONTEXT;
+}
+
+void UiRenderer::DrawCanvases(glm::ivec2 framebufferSize) {
+    _impl->frameMesh.Clear();
+    UiSystem::BuildMesh(_impl->frameMesh);
+    const ScreenLayout layout = Screen::Fit(framebufferSize);
+    Draw(_impl->frameMesh, framebufferSize, layout.viewport, layout.gameSize);
+}
+
+void UiRenderer::Draw(const UiMesh& mesh, glm::ivec2 framebufferSize, glm::vec4 viewport, glm::vec2 gameSize) {
+    if (!HasContext() || mesh.Indices().empty()) {
+        return;
+    }
+    Impl& impl = *_impl;
+    if (impl.program == 0) {
+        impl.Create();
+    }
+    (void)framebufferSize;
+    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.z),
+               static_cast<GLsizei>(viewport.w));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(impl.program);
+    glUniform2f(impl.gameSizeUniform, gameSize.x, gameSize.y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(impl.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, impl.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(UiVertex)),
+                 mesh.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
+                 mesh.Indices().data(), GL_STREAM_DRAW);
+    for (const UiDrawCommand& command : mesh.Commands()) {
+        glBindTexture(GL_TEXTURE_2D, command.texture ? command.texture->Bind() : 0);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
+    }
+    glBindVertexArray(0);
+    glUseProgram(0);
+}
+
+}  // namespace jv

@@ -1,0 +1,36 @@
+#pragma once
+// Draws the interface with OpenGL ES 3 over whatever is in the bound framebuffer.
+//
+// Drawing is optional: with no current graphics context `Draw` builds nothing on the GPU and returns.
+// GL objects are made at the first draw that finds a context; destroy the renderer while it is current.
+// `Draw` maps game pixels to the screen's picture (engine/base/Screen.h: the boxed viewport inside the
+// framebuffer), blends straight alpha and leaves depth testing off.
+
+#include <memory>
+
+#include <glm/glm.hpp>
+
+namespace jv {
+
+class UiMesh;
+
+class UiRenderer {
+public:
+    UiRenderer();
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    static bool HasContext();
+
+    // Builds this frame's draw list from every canvas and draws it.
+    void DrawCanvases(glm::ivec2 framebufferSize);
+    // Draws a given list; `gameSize` is what the list's coordinates span on the picture.
+    void Draw(const UiMesh& mesh, glm::ivec2 framebufferSize, glm::vec4 viewport, glm::vec2 gameSize);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace jv

@@ -1,0 +1,133 @@
+#include "art/Guest.h"
+
+#include <gtest/gtest.h>
+
+#include "art/GuestClips.h"
+#include "art/MeshChecks.h"
+
+namespace art {
+namespace {
+
+using testing::GeometryFaults;
+
+TEST(Guest, EveryStyleAndMoodIsWellFormedAndWithinTheTriangleBudget) {
+    constexpr std::size_t kHeroBudget = 4500;   // triangles at detail 1
+    constexpr std::size_t kCrowdBudget = 1200;  // triangles at detail 0.5
+    for (int hair = 0; hair < kHairStyleCount; ++hair) {
+        for (int top = 0; top < kTopStyleCount; ++top) {
+            GuestLook look = GuestLook::FromSeed(static_cast<std::uint32_t>(hair * 10 + top));
+            look.hairStyle = static_cast<HairStyle>(hair);
+            look.topStyle = static_cast<TopStyle>(top);
+            look.glasses = hair % 2 == 0;
+            for (int m = 0; m < kMoodCount; ++m) {
+                SCOPED_TRACE("hair " + std::to_string(hair) + " top " + std::to_string(top) + " mood " +
+                             MoodName(static_cast<Mood>(m)));
+                jv::MeshData hero = BuildGuest(look, static_cast<Mood>(m), 1.0f);
+                jv::MeshData crowd = BuildGuest(look, static_cast<Mood>(m), 0.5f);
+                EXPECT_EQ(GeometryFaults(hero), "");
+                EXPECT_EQ(GeometryFaults(crowd), "");
+                EXPECT_LE(hero.TriangleCount(), kHeroBudget);
+                EXPECT_LE(crowd.TriangleCount(), kCrowdBudget);
+            }
+        }
+    }
+}
+
+TEST(Guest, TheSameSeedGivesTheSameGuestAndSeedsVary) {
+    jv::MeshData first = BuildGuest(GuestLook::FromSeed(7), Mood::Joy, 1.0f);
+    jv::MeshData again = BuildGuest(GuestLook::FromSeed(7), Mood::Joy, 1.0f);
+    ASSERT_EQ(first.vertices.size(), again.vertices.size());
+    for (std::size_t i = 0; i < first.vertices.size(); ++i) {
+        ASSERT_EQ(first.vertices[i].position, again.vertices[i].position);
+        ASSERT_EQ(first.vertices[i].color, again.vertices[i].color);
+    }
+    int distinctStyles = 0;
+    for (std::uint32_t seed = 0; seed < 40; ++seed) {
+        distinctStyles |= 1 << static_cast<int>(GuestLook::FromSeed(seed).hairStyle);
+    }
+    EXPECT_EQ(distinctStyles, (1 << kHairStyleCount) - 1);
+}
+
+TEST(Guest, CrowdNeighboursWearDifferentTops) {
+    std::vector<std::uint32_t> seeds = CrowdSeeds(3, 30);
+    ASSERT_EQ(seeds.size(), 30u);
+    for (std::size_t i = 1; i < seeds.size(); ++i) {
+        EXPECT_NE(GuestLook::FromSeed(seeds[i]).top, GuestLook::FromSeed(seeds[i - 1]).top) << i;
+    }
+}
+
+TEST(Guest, MeshesAreSharedThroughTheCache) {
+    GuestMeshes a = GuestMeshesFor(5, 0.7f);
+    GuestMeshes b = GuestMeshesFor(5, 0.7f);
+    EXPECT_EQ(a.body.get(), b.body.get());
+    EXPECT_EQ(a.Face(Mood::Sad).get(), b.Face(Mood::Sad).get());
+    EXPECT_NE(a.Face(Mood::Sad).get(), a.Face(Mood::Joy).get());
+}
+
+TEST(Guest, FacesAndBodiesUseOnlyTheirJoints) {
+    GuestLook look = GuestLook::FromSeed(9);
+    for (const jv::MeshVertex& v : BuildGuestFace(look, Mood::Scared, 1.0f).vertices) {
+        ASSERT_EQ(v.joints.x, static_cast<std::uint8_t>(GuestJoint::Head));
+    }
+    for (const jv::MeshVertex& v : BuildGuestBody(look, 1.0f).vertices) {
+        ASSERT_LT(v.joints.x, kGuestJointCount);
+        ASSERT_LT(v.joints.y, kGuestJointCount);
+    }
+}
+
+TEST(GuestClips, EveryClipSamplesToFinitePosesAndLoopsWithoutASeam) {
+    auto skeleton = GuestSkeleton(GuestLook{});
+    ASSERT_EQ(GuestClips().size(), static_cast<std::size_t>(kClipCount));
+    for (const GuestClip& clip : GuestClips()) {
+        SCOPED_TRACE(std::string(clip.name));
+        EXPECT_EQ(FindGuestClip(clip.name), &clip);
+        for (float t = -0.5f; t < clip.duration + 0.5f; t += 0.05f) {
+            for (const glm::mat4& m : SkinningPalette(skeleton, SampleClip(clip, t))) {
+                for (int c = 0; c < 4; ++c) {
+                    ASSERT_TRUE(std::isfinite(m[c].x + m[c].y + m[c].z + m[c].w));
+                }
+            }
+        }
+        if (clip.loops) {
+            GuestPose start = SampleClip(clip, 0.0f);
+            GuestPose end = SampleClip(clip, clip.duration - 1e-4f);
+            for (std::size_t j = 0; j < start.size(); ++j) {
+                EXPECT_GT(std::abs(glm::dot(start[j].rotation, end[j].rotation)), 0.999f) << "joint " << j;
+                EXPECT_LT(glm::length(start[j].offset - end[j].offset), 1e-3f) << "joint " << j;
+            }
+        }
+    }
+}
+
+TEST(GuestClips, CheerPutsTheHandsBesideTheHeadAndPickUpRaisesGrabOnce) {
+    GuestLook look;
+    auto skeleton = GuestSkeleton(look);
+    const GuestClip& cheer = GuestClipOf(ClipId::Cheer);
+    GuestPose peak = SampleClip(cheer, 0.6f);
+    Socket hand = GuestSocketOf(look, GuestSocket::HandLeft);
+    glm::vec3 handAt =
+        SkinningPalette(skeleton, peak)[static_cast<std::size_t>(hand.joint)] * glm::vec4(hand.position, 1);
+    glm::vec3 rootLift = peak[0].offset;
+    EXPECT_GT(handAt.x, 0.42f);  // clear of the head's side
+    EXPECT_NEAR(handAt.y - rootLift.y, 1.15f, 0.15f);
+
+    const GuestClip& pickUp = GuestClipOf(ClipId::PickUp);
+    EXPECT_EQ(ClipEventsBetween(pickUp, 0.0f, pickUp.duration).size(), 1u);
+    EXPECT_TRUE(ClipEventsBetween(pickUp, 0.5f, pickUp.duration).empty());
+    const GuestClip& walk = GuestClipOf(ClipId::Walk);
+    EXPECT_EQ(ClipEventsBetween(walk, 0.1f, 0.1f + 2.0f * walk.duration).size(), 4u);  // two steps a cycle
+}
+
+TEST(GuestClips, BlendingHalfwayLiesBetweenTheTwoPoses) {
+    GuestPose idle = SampleClip(GuestClipOf(ClipId::Idle), 0.0f);
+    GuestPose cheer = SampleClip(GuestClipOf(ClipId::Cheer), 0.38f);
+    GuestPose half = BlendPoses(idle, cheer, 0.5f);
+    auto arm = static_cast<std::size_t>(GuestJoint::ArmLeft);
+    float toIdle = glm::angle(half[arm].rotation * glm::inverse(idle[arm].rotation));
+    float toCheer = glm::angle(half[arm].rotation * glm::inverse(cheer[arm].rotation));
+    EXPECT_NEAR(toIdle, toCheer, 0.02f);
+    EXPECT_EQ(BlendPoses(idle, cheer, 2.0f)[arm].rotation, cheer[arm].rotation);
+}
+
+}  // namespace
+}  // namespace art

@@ -1,0 +1,323 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsEvents.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scope.h"
+
+namespace jv {
+namespace {
+
+// Writes each callback as "enter:Other", "stay:Other", "exit:Other"; stays are counted, not listed.
+struct ContactLog : Component, ITriggerHandler, ICollisionHandler {
+    std::vector<std::string> events;
+    int stays = 0;
+    bool destroyOnEnter = false;
+    bool disableColliderOnEnter = false;
+
+    void OnTriggerEnter(Collider& other) override {
+        events.push_back("enter:" + other.GetObject().Name());
+        if (destroyOnEnter) {
+            GetObject().Destroy();
+        }
+        if (disableColliderOnEnter) {
+            GetObject().Get<Collider>()->SetEnabled(false);
+        }
+    }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider& other) override { events.push_back("exit:" + other.GetObject().Name()); }
+    void OnCollisionEnter(const Collision& collision) override {
+        events.push_back("hit:" + collision.collider->GetObject().Name());
+        normal = collision.normal;
+    }
+    void OnCollisionStay(const Collision&) override { ++stays; }
+    void OnCollisionExit(const Collision& collision) override {
+        events.push_back("unhit:" + collision.collider->GetObject().Name());
+    }
+    vec3 normal{0.0f};
+};
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    void SetUp() override { scene.MakeCurrent(); }
+
+    Object& Box(const std::string& name, vec3 position, bool trigger = false, vec3 size = vec3(1.0f)) {
+        Object& object = scene.CreateObject(name);
+        object.SetPosition(position);
+        object.Add<BoxCollider>(BoxColliderSettings{.size = size, .isTrigger = trigger});
+        return object;
+    }
+
+    Object& Ball(const std::string& name, vec3 position, RigidbodySettings body = {}) {
+        Object& object = scene.CreateObject(name);
+        object.SetPosition(position);
+        object.Add<SphereCollider>(SphereColliderSettings{.radius = 0.5f});
+        object.Add<Rigidbody>(body);
+        return object;
+    }
+
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i) {
+            world.Step();
+        }
+    }
+
+    Scene scene;
+    PhysicsWorld world{scene};
+};
+
+TEST_F(PhysicsTest, TriggerSeesAColliderMovedByItsTransformEnterStayExit) {
+    Object& gate = Box("Gate", vec3(0.0f), true);
+    ContactLog& log = gate.Add<ContactLog>();
+    // A kinematic body carried by a tween: the transform moves, physics follows.
+    Object& cart = Ball("Cart", vec3(-3.0f, 0.0f, 0.0f), {.isKinematic = true});
+    for (int step = 0; step <= 60; ++step) {
+        cart.SetPosition(vec3(-3.0f + 0.1f * static_cast<float>(step), 0.0f, 0.0f));
+        world.Step();
+    }
+    EXPECT_EQ(log.events, (std::vector<std::string>{"enter:Cart", "exit:Cart"}));
+    // Touching from x = -1 to x = 1 (half sizes 0.5 + 0.5): about 20 steps, the first of them an enter.
+    EXPECT_GE(log.stays, 17);
+    EXPECT_LE(log.stays, 21);
+}
+
+TEST_F(PhysicsTest, TriggersMeetCollidersWithoutAnyBody) {
+    Object& zone = Box("Zone", vec3(0.0f), true);
+    ContactLog& log = zone.Add<ContactLog>();
+    Object& prop = Box("Prop", vec3(5.0f, 0.0f, 0.0f));
+    world.Step();
+    prop.SetPosition(vec3(0.5f, 0.0f, 0.0f));
+    world.Step();
+    prop.SetPosition(vec3(5.0f, 0.0f, 0.0f));
+    world.Step();
+    EXPECT_EQ(log.events, (std::vector<std::string>{"enter:Prop", "exit:Prop"}));
+}
+
+TEST_F(PhysicsTest, FallingBodyLandsWritesItsPoseBackAndReportsTheCollision) {
+    Object& ground = Box("Ground", vec3(0.0f, -0.5f, 0.0f), false, vec3(10.0f, 1.0f, 10.0f));
+    ContactLog& groundLog = ground.Add<ContactLog>();
+    Object& ball = Ball("Ball", vec3(0.0f, 3.0f, 0.0f));
+    ContactLog& ballLog = ball.Add<ContactLog>();
+    Steps(150);
+    EXPECT_NEAR(ball.Position().y, 0.5f, 0.05f);
+    EXPECT_EQ(ballLog.events, (std::vector<std::string>{"hit:Ground"}));
+    EXPECT_EQ(groundLog.events, (std::vector<std::string>{"hit:Ball"}));
+    EXPECT_GT(ballLog.normal.y, 0.9f);  // from the ground towards the ball
+    EXPECT_LT(groundLog.normal.y, -0.9f);
+}
+
+TEST_F(PhysicsTest, LayerMatrixKeepsLayersApartForContactsAndTriggers) {
+    constexpr int kGhostLayer = 9;
+    Object& ground = Box("Ground", vec3(0.0f, -0.5f, 0.0f), false, vec3(10.0f, 1.0f, 10.0f));
+    Object& zone = Box("Zone", vec3(3.0f, 2.0f, 0.0f), true);
+    ContactLog& zoneLog = zone.Add<ContactLog>();
+    Object& ghost = Ball("Ghost", vec3(0.0f, 2.0f, 0.0f));
+    ghost.SetLayer(kGhostLayer);
+    world.SetLayerCollision(kGhostLayer, ground.Layer(), false);
+    EXPECT_FALSE(world.LayersCollide(0, kGhostLayer));
+    EXPECT_TRUE(world.LayersCollide(kGhostLayer, kGhostLayer));
+    Steps(50);
+    EXPECT_LT(ghost.Position().y, -1.0f);  // fell through the ground
+    ghost.Get<Rigidbody>()->SetKinematic(true);
+    ghost.SetPosition(vec3(3.0f, 2.0f, 0.0f));
+    Steps(2);
+    EXPECT_TRUE(zoneLog.events.empty());
+    world.SetLayerCollision(kGhostLayer, 0, true);
+    ghost.SetPosition(vec3(20.0f, 2.0f, 0.0f));
+    world.Step();
+    ghost.SetPosition(vec3(3.0f, 2.0f, 0.0f));
+    world.Step();
+    EXPECT_EQ(zoneLog.events, (std::vector<std::string>{"enter:Ghost"}));
+}
+
+TEST_F(PhysicsTest, RaysSeeTransformsMovedSinceTheLastStepAndHonourMasks) {
+    Object& target = Box("Target", vec3(0.0f, 0.0f, 10.0f));
+    world.Step();
+    // Time stands still: no step, only the transform moves.
+    target.SetPosition(vec3(5.0f, 0.0f, 10.0f));
+    const Ray ray{vec3(5.0f, 0.0f, 0.0f), kForward};
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast(ray, hit));
+    EXPECT_EQ(hit.GetObject(), &target);
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    EXPECT_FALSE(world.Raycast(ray, hit, 5.0f));
+    target.SetLayer(4);
+    EXPECT_FALSE(world.Raycast(ray, hit, kUnlimited, ~(1u << 4)));
+    EXPECT_TRUE(world.Raycast(ray, hit, kUnlimited, 1u << 4));
+}
+
+TEST_F(PhysicsTest, RaycastAllIsNearestFirstAndCanSkipTriggers) {
+    Box("Far", vec3(0.0f, 0.0f, 8.0f));
+    Box("Near", vec3(0.0f, 0.0f, 3.0f), true);
+    const Ray ray{vec3(0.0f), kForward};
+    const auto hits = world.RaycastAll(ray);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].GetObject()->Name(), "Near");
+    EXPECT_EQ(hits[1].GetObject()->Name(), "Far");
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast(ray, hit, kUnlimited, kAllLayers, QueryTriggers::Ignore));
+    EXPECT_EQ(hit.GetObject()->Name(), "Far");
+}
+
+TEST_F(PhysicsTest, OverlapQueriesFindCollidersInsideTheVolume) {
+    Box("A", vec3(0.0f));
+    Box("B", vec3(3.0f, 0.0f, 0.0f));
+    Object& popcorn = Ball("Popcorn", vec3(0.0f, 3.0f, 0.0f), {.isKinematic = true});
+    popcorn.SetLayer(8);
+    auto names = [](const std::vector<Collider*>& found) {
+        std::vector<std::string> result;
+        for (Collider* collider : found) {
+            result.push_back(collider->GetObject().Name());
+        }
+        return result;
+    };
+    EXPECT_EQ(names(world.OverlapSphere(vec3(1.5f, 0.0f, 0.0f), 1.2f)), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(names(world.OverlapSphere(vec3(1.5f, 0.0f, 0.0f), 0.5f)), std::vector<std::string>{});
+    EXPECT_EQ(names(world.OverlapBox(vec3(0.0f, 2.0f, 0.0f), vec3(0.6f, 1.6f, 0.6f))),
+              (std::vector<std::string>{"A", "Popcorn"}));
+    EXPECT_EQ(names(world.OverlapBox(vec3(0.0f, 2.0f, 0.0f), vec3(0.6f, 1.6f, 0.6f), quat(1, 0, 0, 0), 1u << 8)),
+              std::vector<std::string>{"Popcorn"});
+}
+
+TEST_F(PhysicsTest, ChildCollidersMoveWithTheirBodyAndAreReportedThemselves) {
+    Object& ground = Box("Ground", vec3(0.0f, -0.5f, 0.0f), false, vec3(20.0f, 1.0f, 20.0f));
+    Object& sensor = Box("Sensor", vec3(4.0f, 1.0f, 0.0f), true, vec3(1.0f, 1.0f, 1.0f));
+    ContactLog& sensorLog = sensor.Add<ContactLog>();
+    Object& boat = scene.CreateObject("Boat");
+    boat.SetPosition(vec3(0.0f, 1.0f, 0.0f));
+    Rigidbody& body = boat.Add<Rigidbody>(RigidbodySettings{.useGravity = false, .constraints = kFreezeRotation});
+    Object& hull = boat.AddChild("Hull");
+    hull.Add<BoxCollider>(BoxColliderSettings{.size = vec3(1.0f, 0.2f, 1.0f)});
+    Object& bow = boat.AddChild("Bow");
+    bow.SetLocalPosition(vec3(1.0f, 0.0f, 0.0f));
+    bow.Add<SphereCollider>(SphereColliderSettings{.radius = 0.3f});
+    EXPECT_EQ(hull.Get<Collider>()->AttachedRigidbody(), &body);
+    EXPECT_EQ(bow.Get<Collider>()->AttachedRigidbody(), &body);
+    body.SetVelocity(vec3(2.0f, 0.0f, 0.0f));
+    Steps(50);
+    EXPECT_NEAR(boat.Position().x, 2.0f, 0.05f);
+    EXPECT_NEAR(bow.Position().x, 3.0f, 0.05f);
+    EXPECT_TRUE(sensorLog.events.empty());
+    Steps(25);
+    ASSERT_FALSE(sensorLog.events.empty());
+    EXPECT_EQ(sensorLog.events.front(), "enter:Bow");
+    (void)ground;
+}
+
+TEST_F(PhysicsTest, PausedScopeFreezesItsBodiesAndResumesTheirMotion) {
+    Object& root = scene.CreateObject("MiniGame");
+    const ScopeId scope = Scopes::Create();
+    root.SetScope(scope);
+    Object& ball = Ball("Ball", vec3(0.0f, 10.0f, 0.0f), {.useGravity = false});
+    ball.SetParent(&root);
+    Rigidbody& body = *ball.Get<Rigidbody>();
+    body.SetVelocity(vec3(1.0f, 0.0f, 0.0f));
+    Steps(10);
+    const float before = ball.Position().x;
+    Scopes::SetPaused(scope, true);
+    Steps(25);
+    EXPECT_FLOAT_EQ(ball.Position().x, before);
+    EXPECT_NEAR(body.Velocity().x, 1.0f, 1e-4f);
+    Scopes::SetPaused(scope, false);
+    Steps(10);
+    EXPECT_NEAR(ball.Position().x, before + 10.0f / 50.0f, 1e-3f);
+    Scopes::Release(scope);
+}
+
+TEST_F(PhysicsTest, HandlersMayDestroyOrDisableTheirOwnColliderMidCallback) {
+    Object& mine = Box("Mine", vec3(0.0f), true);
+    ContactLog& mineLog = mine.Add<ContactLog>();
+    mineLog.destroyOnEnter = true;
+    Object& door = Box("Door", vec3(10.0f, 0.0f, 0.0f), true);
+    ContactLog& doorLog = door.Add<ContactLog>();
+    doorLog.disableColliderOnEnter = true;
+    Object& walker = Ball("Walker", vec3(0.0f), {.isKinematic = true});
+    ContactLog& walkerLog = walker.Add<ContactLog>();
+    world.Step();
+    EXPECT_EQ(mineLog.events, (std::vector<std::string>{"enter:Walker"}));
+    scene.RunDestroys();
+    walker.SetPosition(vec3(10.0f, 0.0f, 0.0f));
+    world.Step();
+    world.Step();
+    // The mine ended: no exit can name it. The door's collider only left the world: both sides hear the exit.
+    EXPECT_EQ(walkerLog.events, (std::vector<std::string>{"enter:Mine", "enter:Door", "exit:Door"}));
+    EXPECT_EQ(doorLog.events, (std::vector<std::string>{"enter:Walker", "exit:Walker"}));
+}
+
+TEST_F(PhysicsTest, ForcesImpulsesGravityScaleAndAxisLocks) {
+    Object& pushed = Ball("Pushed", vec3(0.0f), {.mass = 2.0f, .useGravity = false});
+    Object& kicked = Ball("Kicked", vec3(10.0f, 0.0f, 0.0f), {.mass = 2.0f, .useGravity = false});
+    Object& light = Ball("Light", vec3(20.0f, 0.0f, 0.0f), {.gravityScale = 0.5f});
+    Object& rail = Ball("Rail", vec3(30.0f, 0.0f, 0.0f), {.useGravity = false, .constraints = kFreezePositionY});
+    pushed.Get<Rigidbody>()->AddForce(vec3(4.0f, 0.0f, 0.0f));  // 2 m/s² for one step
+    kicked.Get<Rigidbody>()->AddForce(vec3(4.0f, 0.0f, 0.0f), ForceMode::Impulse);
+    rail.Get<Rigidbody>()->AddForce(vec3(1.0f, 1.0f, 0.0f), ForceMode::VelocityChange);
+    EXPECT_NEAR(kicked.Get<Rigidbody>()->Velocity().x, 2.0f, 1e-5f);  // at once
+    world.Step();
+    EXPECT_NEAR(pushed.Get<Rigidbody>()->Velocity().x, 2.0f / 50.0f, 1e-5f);
+    EXPECT_NEAR(light.Get<Rigidbody>()->Velocity().y, -9.81f * 0.5f / 50.0f, 1e-4f);
+    EXPECT_NEAR(rail.Get<Rigidbody>()->Velocity().x, 1.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(rail.Get<Rigidbody>()->Velocity().y, 0.0f);
+    world.SetGravity(vec3(0.0f, -19.62f, 0.0f));
+    world.Step();
+    EXPECT_NEAR(light.Get<Rigidbody>()->Velocity().y, -9.81f * 0.5f / 50.0f * 3.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, KinematicBodyMovedByItsTransformPushesADynamicOne) {
+    Object& paddle = Ball("Paddle", vec3(-2.0f, 0.0f, 0.0f), {.isKinematic = true});
+    Object& puck = Ball("Puck", vec3(0.0f), {.useGravity = false});
+    for (int step = 1; step <= 40; ++step) {
+        paddle.SetPosition(vec3(-2.0f + 0.04f * static_cast<float>(step), 0.0f, 0.0f));  // 2 m/s
+        world.Step();
+    }
+    EXPECT_GT(puck.Get<Rigidbody>()->Velocity().x, 1.5f);
+    EXPECT_GT(puck.Position().x, 0.1f);
+    EXPECT_FLOAT_EQ(paddle.Position().x, -0.4f);  // the kinematic body went only where it was put
+}
+
+TEST_F(PhysicsTest, ConstantForceActsEveryStep) {
+    Object& balloon = Ball("Balloon", vec3(0.0f), {.useGravity = false});
+    balloon.Add<ConstantForce>().force = vec3(0.0f, 1.0f, 0.0f);
+    Steps(50);
+    EXPECT_NEAR(balloon.Get<Rigidbody>()->Velocity().y, 1.0f, 1e-3f);
+}
+
+// The same scene and the same calls give the same result, bit for bit.
+TEST(PhysicsDeterminism, TwoRunsOfTheSameSceneAgree) {
+    auto run = [] {
+        Scene scene;
+        PhysicsWorld world(scene);
+        Object& ground = scene.CreateObject("Ground");
+        ground.Add<BoxCollider>(BoxColliderSettings{.size = vec3(20.0f, 1.0f, 20.0f)});
+        std::vector<Object*> balls;
+        for (int i = 0; i < 8; ++i) {
+            Object& ball = scene.CreateObject("Ball");
+            ball.SetPosition(vec3(0.3f * static_cast<float>(i % 3), 1.0f + 1.1f * static_cast<float>(i), 0.1f * i));
+            ball.Add<SphereCollider>();
+            ball.Add<Rigidbody>();
+            balls.push_back(&ball);
+        }
+        for (int step = 0; step < 200; ++step) {
+            world.Step();
+        }
+        std::vector<float> result;
+        for (Object* ball : balls) {
+            result.push_back(ball->Position().x);
+            result.push_back(ball->Position().y);
+            result.push_back(ball->Position().z);
+        }
+        return result;
+    };
+    EXPECT_EQ(run(), run());
+}
+
+}  // namespace
+}  // namespace jv

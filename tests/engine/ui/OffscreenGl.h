@@ -1,0 +1,31 @@
+#pragma once
+// A GL ES 3 context with no display (SDL's offscreen driver) and a framebuffer to draw into and read back.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace jv::testing {
+
+class OffscreenGl {
+public:
+    explicit OffscreenGl(glm::ivec2 size);
+    ~OffscreenGl();
+    bool Ok() const { return _ok; }
+    void Clear(glm::vec4 colour);
+    // Rows top first, RGBA.
+    std::vector<std::uint8_t> Read() const;
+    bool SavePng(const std::string& path) const;
+    glm::ivec2 Size() const { return _size; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+    glm::ivec2 _size;
+    bool _ok = false;
+};
+
+}  // namespace jv::testing
