@@ -3,8 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <cstdio>
 
+#include "engine/base/Log.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/ShaderSources.h"
 
@@ -157,7 +157,7 @@ SceneProgram* RenderPrograms::Scene(int variant) {
         std::string error;
         program.failed = !BuildScene(program, variant, error);
         if (program.failed) {
-            std::fprintf(stderr, "renderer: scene variant %d failed to build: %s\n", variant, error.c_str());
+            Log::Error("Renderer: scene variant {} failed to build: {}", variant, error);
         }
     }
     return program.failed ? nullptr : &program;

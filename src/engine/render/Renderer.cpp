@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshGpu.h"
@@ -38,8 +38,9 @@ constexpr float LeastRenderScale = 0.25f;
 
 // A software rasteriser shades vertices on the calling thread and pixels on its workers, and its
 // workers start only when the commands are flushed. Flushing every so many draws lets them work
-// on the first part of the picture while this thread prepares the rest.
-constexpr std::size_t FlushEveryDraws = 48;
+// on the first part of the picture while this thread prepares the rest. Each flush costs the
+// workers a reload of the picture's tiles, so not too often.
+constexpr std::size_t FlushEveryTriangles = 40000;
 
 Effective Resolve(const LightingSettings& lighting) {
     Effective effective;
@@ -128,6 +129,12 @@ void SetFaceCulling(bool doubleSided) {
     }
 }
 
+// Meshes wind clockwise seen from outside (left-handed space, see MeshData); a mirroring
+// projection turns that around.
+GLenum FrontFaceWinding(bool mirrored) {
+    return mirrored ? GL_CCW : GL_CW;
+}
+
 glm::ivec4 PixelViewport(const glm::vec4& fraction, glm::ivec2 size) {
     const glm::vec2 s{size};
     const glm::ivec2 from{glm::round(glm::vec2(fraction.x, fraction.y) * s)};
@@ -184,7 +191,7 @@ bool Renderer::Impl::EnsureReady() {
     std::string error;
     if (!programs.Build(error)) {
         failed = true;  // a driver without GLSL ES 3.00: draw nothing rather than garbage
-        std::fprintf(stderr, "renderer: shaders failed to build: %s\n", error.c_str());
+        Log::Error("Renderer: shaders failed to build: {}", error);
         return false;
     }
     glGenVertexArrays(1, &emptyVertexArray);
@@ -266,7 +273,7 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
     ++pass;
     Collect(frame, camera, eye, effective, stats);
 
-    glFrontFace(eye.mirrored ? GL_CW : GL_CCW);
+    glFrontFace(FrontFaceWinding(eye.mirrored));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -458,7 +465,7 @@ void Renderer::Impl::DrawPrepared(const Prepared& prepared, const CameraFrame& e
 }
 
 void Renderer::Impl::DrawOpaque(const CameraFrame& eye, const LightingSettings& lighting, RenderStats& stats) {
-    std::size_t sinceFlush = 0;
+    std::size_t flushedAt = stats.triangles;
     for (std::size_t first = 0; first < opaque.size();) {
         std::size_t end = first + 1;
         while (end < opaque.size() && end - first < MaxInstances && Mergeable(opaque[first], opaque[end])) {
@@ -469,10 +476,9 @@ void Renderer::Impl::DrawOpaque(const CameraFrame& eye, const LightingSettings& 
         } else {
             DrawMerged(std::span(opaque).subspan(first, end - first), eye, lighting, stats);
         }
-        sinceFlush += end - first;
-        if (sinceFlush >= FlushEveryDraws) {
+        if (stats.triangles - flushedAt >= FlushEveryTriangles) {
             glFlush();
-            sinceFlush = 0;
+            flushedAt = stats.triangles;
         }
         first = end;
     }

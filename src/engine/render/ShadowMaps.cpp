@@ -226,7 +226,7 @@ void ShadowMaps::Draw(ShadowMap& map, const RenderFrame& frame, RenderPrograms& 
         return std::tuple(a->mesh, a->material.doubleSided) < std::tuple(b->mesh, b->material.doubleSided);
     });
     const bool mirrored = glm::determinant(map.lightViewProjection) < 0.0f;
-    glFrontFace(mirrored ? GL_CW : GL_CCW);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);  // meshes wind clockwise seen from outside
     DrawCasters(map, programs, stats);
     glFrontFace(GL_CCW);
 }

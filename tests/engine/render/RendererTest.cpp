@@ -87,6 +87,35 @@ TEST_F(RendererPicture, KnownSceneReadsBackItsColours) {
     }
 }
 
+// A triangle in the z = 0 plane, seen by the known scene's camera from -z.
+std::shared_ptr<const Mesh> Triangle(bool crossTowardsCamera) {
+    MeshData data;
+    const glm::vec3 normal{0, 0, crossTowardsCamera ? -1.0f : 1.0f};
+    for (const glm::vec3 p : {glm::vec3(-1, -1, 0), glm::vec3(0, 1, 0), glm::vec3(1, -1, 0)}) {
+        data.vertices.push_back({.position = p, .normal = normal});
+    }
+    data.indices = {0, 1, 2};  // cross(b - a, c - a) = (0, 0, -4): towards the camera
+    if (!crossTowardsCamera) {
+        data.indices = {0, 2, 1};
+    }
+    return Mesh::Create(data);
+}
+
+TEST_F(RendererPicture, FrontFacesAreTheOnesWhoseWindingPointsAtTheViewer) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto tiny = Cube(0.01f);
+    for (const bool towards : {true, false}) {
+        const auto triangle = Triangle(towards);
+        RenderFrame frame = KnownScene(tiny, AntiAliasing::None, 1.0f);
+        frame.items.push_back({.mesh = triangle.get(), .material = Unlit(Green)});
+        const glm::vec3 expected = towards ? Green : glm::vec3(Backdrop);
+        ExpectColour(Pixel(Draw(frame), Small / 2), expected, towards ? "front face" : "back face, culled");
+    }
+}
+
 TEST_F(RendererPicture, OverlayCameraDrawsOverTheMainOneAndCullingMasksSeparateThem) {
     Open(Small);
     if (!_display) {
