@@ -366,7 +366,7 @@ void CandyPole(MeshBuilder& b, glm::vec3 base, float height) {
 }
 
 void Stall(MeshBuilder& b) {
-    constexpr float kHalfWidth = 2.1f;
+    constexpr float kHalfWidth = 0.8f;
     constexpr float kCounterHeight = 0.9f;
     b.RoundedBox({.centre = {0, kCounterHeight * 0.5f, 0},
                   .halfSize = {kHalfWidth, kCounterHeight * 0.5f, 0.35f},
@@ -374,14 +374,15 @@ void Stall(MeshBuilder& b) {
                   .colour = Palette::Wood,
                   .bevelSegments = 2});
     b.RoundedBox({.centre = {0, kCounterHeight + 0.04f, 0},
-                  .halfSize = {kHalfWidth + 0.1f, 0.06f, 0.45f},
+                  .halfSize = {kHalfWidth + 0.1f, 0.05f, 0.3f},
                   .radius = 0.05f,
-                  .colour = Palette::Candy.red,
+                  .colour = Palette::Path,
                   .gloss = Gloss::Paint,
                   .bevelSegments = 2});
-    for (int i = 0; i < 9; ++i) {
-        float x = glm::mix(-kHalfWidth + 0.2f, kHalfWidth - 0.2f, float(i) / 8.0f);
-        b.Ellipsoid({.centre = {x, kCounterHeight + 0.1f, -0.42f},
+    constexpr int kBulbs = 7;
+    for (int i = 0; i < kBulbs; ++i) {
+        float x = glm::mix(-kHalfWidth + 0.15f, kHalfWidth - 0.15f, float(i) / float(kBulbs - 1));
+        b.Ellipsoid({.centre = {x, kCounterHeight + 0.07f, -0.27f},
                      .radii = glm::vec3(0.05f),
                      .colour = Hex(0xFFF3C4),
                      .gloss = Gloss::Paint,
@@ -392,8 +393,8 @@ void Stall(MeshBuilder& b) {
     constexpr float kPoleHeight = 3.4f;
     CandyPole(b, {-kHalfWidth, 0, -0.2f}, kPoleHeight);
     CandyPole(b, {kHalfWidth, 0, -0.2f}, kPoleHeight);
-    constexpr int kStripes = 14;
-    constexpr int kScallops = 7;
+    constexpr int kStripes = 8;
+    constexpr int kScallops = 4;
     b.Patch(
         {.surface =
              [=](float u, float v) {
@@ -452,8 +453,20 @@ void Grass(MeshBuilder& b) {
     }
 }
 
+// A flat annulus facing up (a disc when inner is 0).
 void FlatRing(MeshBuilder& b, float inner, float outer, float height, Colour colour, float gloss) {
-    b.Lathe({.profile = {{inner, height}, {outer, height}}, .colour = colour, .gloss = gloss, .segments = 48});
+    b.Patch({.surface =
+                 [=](float u, float v) {
+                     const float angle = u * kTau;  // this way round the patch faces up
+                     const float r = glm::mix(std::max(inner, 0.001f), outer, v);
+                     return glm::vec3(std::cos(angle) * r, height, std::sin(angle) * r);
+                 },
+             .colour = colour,
+             .gloss = gloss,
+             .underside = 0.0f,
+             .uSegments = 48,
+             .vSegments = 1,
+             .wrapU = true});
 }
 
 void Balloon(MeshBuilder& b, std::uint32_t seed) {

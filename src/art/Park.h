@@ -23,7 +23,7 @@ enum class Piece {
     Cloud,    // flat-bottomed, unlit-looking puffs
     Lamp,
     Fence,    // one 2 m section
-    Stall,    // counter, striped poles and a scalloped awning framing a 3.6 m opening
+    Stall,    // counter, striped poles and a scalloped awning framing a 1.9 m opening, close to the camera
     Ground,   // 24 x 24 m of two-tone paving
     Grass,    // a 90 m wide lawn around the paving
     Path,     // a 1.2 m wide ring path of radius 6

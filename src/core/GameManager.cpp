@@ -12,6 +12,7 @@
 #include "core/RateUsManager.h"
 #include "core/TutorialManager.h"
 #include "core/UIManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 
@@ -122,15 +123,17 @@ void GameManager::StartListLoads() {
         jv::Log::Error("Address of mini games list is not valid");
         return;
     }
-    AssetCatalog::Load<MiniGamesPrefabList>(_settings.miniGamesPrefabListAssetReference, *this,
-                                            [this](const MiniGamesPrefabList* list) { OnMiniGameListLoaded(list); });
+    jv::Assets::LoadAsync<MiniGamesPrefabList>(
+        *this, _settings.miniGamesPrefabListAssetReference.runtimeKey,
+        [this](const jv::LoadResult<MiniGamesPrefabList>& result) { OnMiniGameListLoaded(result.asset.get()); });
     if (!_settings.microGamesPrefabListAssetReference.RuntimeKeyIsValid()) {
         jv::Log::Error("Address of micro games list is not valid");
         _microGameLoadDone = true;
         return;
     }
-    AssetCatalog::Load<MicroGamesPrefabList>(_settings.microGamesPrefabListAssetReference, *this,
-                                             [this](const MicroGamesPrefabList* list) { OnMicroGameListLoaded(list); });
+    jv::Assets::LoadAsync<MicroGamesPrefabList>(
+        *this, _settings.microGamesPrefabListAssetReference.runtimeKey,
+        [this](const jv::LoadResult<MicroGamesPrefabList>& result) { OnMicroGameListLoaded(result.asset.get()); });
 }
 
 void GameManager::OnMiniGameListLoaded(const MiniGamesPrefabList* list) {

@@ -7,11 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "core/AssetCatalog.h"
 #include "core/GameTypes.h"
 #include "core/LevelIDs.h"
 
 namespace MiniGameSystem {
+
+// A reference to content loaded by key (engine/assets). An empty key is not valid; a key that is set but
+// has nothing registered under it is valid and fails to load.
+struct AssetKey {
+    std::string runtimeKey;
+
+    bool RuntimeKeyIsValid() const { return !runtimeKey.empty(); }
+};
 
 struct LevelData {
     std::string levelName;  // a label for people; no code reads it

@@ -11,6 +11,7 @@
 #include "core/ScreenEvents.h"
 #include "core/SdkBridge.h"
 #include "core/TutorialManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 
@@ -27,6 +28,15 @@ int32_t NumberAt(const std::vector<int32_t>& numbers, int32_t index) {
 void SendNoMiniGameEvent(int32_t levelIndex, LevelIDs id) {
     SdkBridge::Current().SendAnalyticEvent("CG_MGS_NoMinigame_Exception",
                                            {{"LevelIndex", levelIndex}, {"LevelTag", Name(id)}}, false);
+}
+
+// Waits while the device is offline, then closes the no-connection popup and asks for the interstitial.
+jv::Routine WaitUntilOnlineThenShowInterstitial(jv::Ref<ConnectionCheckerManager> checker) {
+    co_await jv::WaitUntil([checker] { return !checker || checker->CheckIsConnectionValid(); });
+    if (checker) {
+        checker->ClosePopup();
+    }
+    SdkBridge::Current().ShowInterstitialAd();
 }
 
 }  // namespace
@@ -117,10 +127,10 @@ void LevelManager::LoadLevelSkipping(int32_t levelIndex, bool restarted, int32_t
         return;
     }
     _loadPending = true;
-    _loadHandle = AssetCatalog::Load<jv::Template>(key, *this,
-                                                   [this, levelIndex, restarted, skipped](const jv::Template* loaded) {
-                                                       OnTemplateLoaded(loaded, levelIndex, restarted, skipped);
-                                                   });
+    jv::Assets::LoadAsync<jv::Template>(*this, key.runtimeKey,
+                                        [this, levelIndex, restarted, skipped](const jv::LoadResult<jv::Template>& r) {
+                                            OnTemplateLoaded(r.asset.get(), levelIndex, restarted, skipped);
+                                        });
 }
 
 void LevelManager::SkipLevel(int32_t levelIndex, LevelIDs id, int32_t skipped) {
@@ -200,17 +210,8 @@ void LevelManager::RequestInterstitialWhenOnline() {
         return;
     }
     checker->OpenPopup();
-    GameTiming::Current().Cancel(_connectionWait);
-    _connectionWait = GameTiming::Current().EachFrameUntil(*this, [checker = jv::Ref(checker)] {
-        if (checker && !checker->CheckIsConnectionValid()) {
-            return false;
-        }
-        if (checker) {
-            checker->ClosePopup();
-        }
-        SdkBridge::Current().ShowInterstitialAd();
-        return true;
-    });
+    jv::StopRoutine(_connectionWait);
+    _connectionWait = jv::StartRoutine(*this, WaitUntilOnlineThenShowInterstitial(checker));
 }
 
 void LevelManager::OnMiniGameStartedCallback(MiniGameTypes) {

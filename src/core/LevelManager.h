@@ -26,7 +26,6 @@
 #include <string>
 #include <vector>
 
-#include "core/GameTiming.h"
 #include "core/GameTypes.h"
 #include "core/LevelCompletionPayload.h"
 #include "core/LevelData.h"
@@ -35,6 +34,7 @@
 #include "engine/base/Lifetime.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "engine/time/Routine.h"
 
 namespace MiniGameSystem {
 
@@ -138,8 +138,7 @@ private:
     PrivateSessionData _currentSession;
     bool _hasSession = false;
     bool _loadPending = false;
-    DelayId _loadHandle = 0;
-    DelayId _connectionWait = 0;
+    jv::RoutineHandle _connectionWait;
     jv::Template _loadedTemplate;
     jv::Ref<jv::Object> _loadedTemplateObject;  // the inactive copy the level view's mini-game lives on
 };

@@ -1,19 +1,18 @@
 #include "core/MicroGameManager.h"
 
 #include "core/BaseUI.h"
-#include "core/GameTiming.h"
 #include "core/MiniGameManager.h"
 #include "core/MiniGameSystemManager.h"
 #include "core/SdkBridge.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Time.h"
 
 namespace MiniGameSystem {
 
 void MicroGameManager::ActivateMicroGame(MiniGameManager& miniGame) {
     _miniGameManager = &miniGame;
-    GameTiming& timing = GameTiming::Current();
-    _timeScaleFromBefore = timing.TimeScale();
-    timing.SetTimeScale(_settings.timeScale);
+    _timeScaleFromBefore = jv::Time::Scale();
+    jv::Time::SetScale(_settings.timeScale);
     OnJustBeforeMicroGameActivated();
     BeforeActivatedFinished.Raise();
     if (!_settings.is2DGame) {
@@ -39,7 +38,7 @@ void MicroGameManager::DeActivateMicroGame(bool rewardedWatched) {
     BeforeDeactivatedFinished.Raise();
     SdkBridge::Current().TrackLevelEnd();
     GetObject().SetActive(false);
-    GameTiming::Current().SetTimeScale(_timeScaleFromBefore);
+    jv::Time::SetScale(_timeScaleFromBefore);
     OnJustAfterMicroGameDeActivated();
     AfterDeactivatedFinished.Raise();
     Finished.Raise(this, rewardedWatched);
@@ -65,7 +64,7 @@ void MicroGameManager::Discard() {
     _deactivated = true;
     _isClosing = true;
     GetObject().SetActive(false);
-    GameTiming::Current().SetTimeScale(_timeScaleFromBefore);
+    jv::Time::SetScale(_timeScaleFromBefore);
 }
 
 const MicroGameOpenCondition* MicroGameConditionWrapper::CanBeOpenedCondition() const {

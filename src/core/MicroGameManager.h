@@ -60,14 +60,16 @@ public:
     // restored and the object switched off, and Finished is not raised. For a restart of the level.
     void Discard();
 
-    const std::string& Skybox() const final { return _settings.lightAndShadow.skybox; }
+    const SkyLook* Skybox() const final {
+        return _settings.lightAndShadow.skybox ? &*_settings.lightAndShadow.skybox : nullptr;
+    }
     jv::Object* SunSource() const final { return _settings.lightAndShadow.sunSource.Get(); }
     bool UseSkyboxAsEnvironmentLightning() const final {
         return _settings.lightAndShadow.useSkyboxAsEnvironmentLightning;
     }
     bool UseDefaultCubeMap() const final { return _settings.lightAndShadow.useDefaultCubeMap; }
     jv::vec4 AmbientColor() const final { return _settings.lightAndShadow.ambientColor; }
-    const std::string& Cubemap() const final { return _settings.lightAndShadow.cubemap; }
+    std::optional<float> Cubemap() const final { return _settings.lightAndShadow.cubemap; }
     bool UseCustomShadowDistance() const final { return _settings.lightAndShadow.useCustomShadowDistance; }
     float CustomShadowDistance() const final { return _settings.lightAndShadow.customShadowDistance; }
     bool UseFog() const final { return _settings.lightAndShadow.useFog; }

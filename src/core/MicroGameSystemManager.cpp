@@ -8,9 +8,11 @@
 #include "core/LevelManager.h"
 #include "core/MiniGameManager.h"
 #include "core/UIManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "engine/time/Tween.h"
 
 namespace MiniGameSystem {
 namespace {
@@ -105,18 +107,18 @@ void MicroGameSystemManager::InstantiateMicroGame(MiniGameManager& miniGame, int
         Unavailable(callbacks);
         return;
     }
-    _loadHandle = AssetCatalog::Load<jv::Template>(
-        key, *this,
-        [this, miniGame = jv::Ref<MiniGameManager>(&miniGame), type, callbacks,
-         attempt = _attempt](const jv::Template* loaded) {
-            OnTemplateLoaded(loaded, miniGame, static_cast<MicroGameTypes>(type), callbacks, attempt);
-        });
+    jv::Assets::LoadAsync<jv::Template>(*this, key.runtimeKey,
+                                        [this, miniGame = jv::Ref<MiniGameManager>(&miniGame), type, callbacks,
+                                         attempt = _attempt](const jv::LoadResult<jv::Template>& result) {
+                                            OnTemplateLoaded(result.asset.get(), miniGame,
+                                                             static_cast<MicroGameTypes>(type), callbacks, attempt);
+                                        });
 }
 
 // Tells the caller later, so that a caller may subscribe after asking.
 void MicroGameSystemManager::Unavailable(const MicroGameCallbacks& callbacks) {
     if (callbacks.onUnavailable) {
-        GameTiming::Current().After(*this, 0.0f, TimeBase::Unscaled, callbacks.onUnavailable);
+        jv::Tweens::DelayedCall(*this, 0.0f, callbacks.onUnavailable).SetUnscaled();
     }
 }
 

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "core/GameTiming.h"
 #include "core/GameTypes.h"
 #include "core/LevelData.h"
 #include "core/MicroGameManager.h"
@@ -93,7 +92,6 @@ private:
     std::vector<jv::Ref<MicroGameManager>> _awaited;  // subscribed to CloseMicroGamesOnComplete
     bool _initialized = false;
     std::uint64_t _attempt = 0;  // grows at each discard; loads of an earlier attempt are dropped
-    DelayId _loadHandle = 0;
 };
 
 }  // namespace MiniGameSystem

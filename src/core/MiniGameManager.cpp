@@ -118,10 +118,13 @@ void MiniGameManager::FinishMiniGame(bool isSuccessful, float endWitDelay, Finis
             delay = std::max(endWitDelay, praise - kPraiseOverlapSeconds);
         }
     }
-    GameTiming& timing = GameTiming::Current();
-    timing.Cancel(_delayedFinishTween);
+    jv::Tweens::Cancel(_delayedFinishTween);
+    // Hosted outside the mini-game's scope, so that the mini-game's own "cancel all" cannot hold the level.
+    const jv::Host host(static_cast<const jv::Owner&>(*this), jv::kGlobalScope);
     _delayedFinishTween =
-        timing.After(*this, delay, TimeBase::Unscaled, [this] { DelayedClosingMiniGameSequenceStarted.Raise(); });
+        jv::Tweens::DelayedCall(host, delay, [this] { DelayedClosingMiniGameSequenceStarted.Raise(); })
+            .SetUnscaled()
+            .Id();
 }
 
 void MiniGameManager::OpenRewardedPopup(int32_t parameter) {
@@ -207,7 +210,7 @@ bool MiniGameManager::IsRewardedObjectsValid() const {
 
 void MiniGameManager::ReleaseAttempt() {
     StopFollowingSelection();
-    GameTiming::Current().Cancel(_delayedFinishTween);
+    jv::Tweens::Cancel(_delayedFinishTween);
     _delayedFinishTween = 0;
 }
 

@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "core/GameData.h"
-#include "core/GameTiming.h"
 #include "core/GameTypes.h"
 #include "core/RenderOverrides.h"
 #include "core/SdkBridge.h"
 #include "engine/base/Event.h"
 #include "engine/math/Space.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Tween.h"
 
 namespace jv {
 class Camera;
@@ -72,14 +72,16 @@ public:
     jv::Event<jv::vec3, jv::quat> InGameKeyCollected;
 
     // Light and shadow overrides: the template's values.
-    const std::string& Skybox() const final { return _settings.lightAndShadow.skybox; }
+    const SkyLook* Skybox() const final {
+        return _settings.lightAndShadow.skybox ? &*_settings.lightAndShadow.skybox : nullptr;
+    }
     jv::Object* SunSource() const final { return _settings.lightAndShadow.sunSource.Get(); }
     bool UseSkyboxAsEnvironmentLightning() const final {
         return _settings.lightAndShadow.useSkyboxAsEnvironmentLightning;
     }
     bool UseDefaultCubeMap() const final { return _settings.lightAndShadow.useDefaultCubeMap; }
     jv::vec4 AmbientColor() const final { return _settings.lightAndShadow.ambientColor; }
-    const std::string& Cubemap() const final { return _settings.lightAndShadow.cubemap; }
+    std::optional<float> Cubemap() const final { return _settings.lightAndShadow.cubemap; }
     bool UseCustomShadowDistance() const final { return _settings.lightAndShadow.useCustomShadowDistance; }
     float CustomShadowDistance() const final { return _settings.lightAndShadow.customShadowDistance; }
     bool UseFog() const final { return _settings.lightAndShadow.useFog; }
@@ -157,7 +159,7 @@ private:
     bool _isFinished = false;
     bool _isFinishedSuccessfully = false;
     FinishParameters _finishParameters;
-    DelayId _delayedFinishTween = 0;
+    jv::TweenId _delayedFinishTween = 0;
     bool _gameEndScoreGained = false;
     int32_t _stageIndex = 0;
     float _lastStageCompletedTime = 0.0f;  // gameplay seconds

@@ -6,9 +6,12 @@
 #include "core/ScreenEvents.h"
 #include "core/TutorialManager.h"
 #include "core/UIManager.h"
+#include "engine/draw/SceneDrawer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "engine/time/Time.h"
+#include "engine/time/Tween.h"
 
 namespace MiniGameSystem {
 namespace {
@@ -16,6 +19,10 @@ namespace {
 constexpr float kSnapshotSeconds = 0.5f;                  // game time the still picture stays before the mini-game goes
 constexpr float kOpaqueBlackTolerance = 9.99999944e-11f;  // squared distance from (0, 0, 0, 1)
 constexpr int kNoMicroGame = -2;
+
+float GameTime() {
+    return static_cast<float>(jv::Time::Now());
+}
 
 bool IsOpaqueBlack(jv::vec4 colour) {
     const jv::vec4 difference = colour - jv::vec4(0.0f, 0.0f, 0.0f, 1.0f);
@@ -28,13 +35,14 @@ MicroGameSystemManager* Micro() {
 
 }  // namespace
 
-RenderSettings& MiniGameSystemManager::DefaultRenderSettings() {
-    static RenderSettings defaults;
+RenderDefaults& MiniGameSystemManager::DefaultRenderSettings() {
+    static RenderDefaults defaults;
     return defaults;
 }
 
-void MiniGameSystemManager::CaptureDefaultRenderSettings() {
-    DefaultRenderSettings() = RenderSettings::Active();
+void MiniGameSystemManager::CaptureDefaultRenderSettings(jv::Object* sun) {
+    DefaultRenderSettings() = {jv::SceneDrawer::Lighting(), sun};
+    RenderQuality::Reset();
 }
 
 void MiniGameSystemManager::ResetForTests() {
@@ -213,7 +221,7 @@ void MiniGameSystemManager::CompleteActivation(bool isRestarted) {
     }
     _gamePlayTimeSentOnThisGameplay = false;
     _gamePlayTime = 0.0f;
-    _gamePlayStartTime = GameTiming::Current().Time();
+    _gamePlayStartTime = GameTime();
     instance->AfterActivationMiniGame();
     if (instance == CurrentMiniGameManager() && instance->HasFailScreen()) {
         BindSecondChance(*instance);
@@ -337,8 +345,8 @@ void MiniGameSystemManager::Snapshot(jv::Camera* targetCamera, bool isInstant, s
         complete();
         return;
     }
-    const DelayId id = GameTiming::Current().After(*this, kSnapshotSeconds, TimeBase::Scaled, complete);
-    _attemptReleases.push_back([id] { GameTiming::Current().Cancel(id); });
+    const jv::TweenId id = jv::Tweens::DelayedCall(*this, kSnapshotSeconds, complete).Id();
+    _attemptReleases.push_back([id] { jv::Tweens::Cancel(id); });
 }
 
 void MiniGameSystemManager::OnAfterDeactivateFinished(bool isSuccessful) {
@@ -386,54 +394,64 @@ void MiniGameSystemManager::ReleaseAttempt() {
 }
 
 void MiniGameSystemManager::RestoreDefaultRenderSettings() {
-    const RenderSettings& defaults = DefaultRenderSettings();
-    RenderSettings& active = RenderSettings::Active();
-    active.skybox = defaults.skybox;
+    const RenderDefaults& defaults = DefaultRenderSettings();
+    jv::LightingSettings& active = jv::SceneDrawer::Lighting();
+    SkyLook::From(defaults.lighting).ApplyTo(active);
     if (jv::Object* sun = defaults.sun.Get()) {
         sun->SetActive(true);
     }
-    active.ambientMode = defaults.ambientMode;
-    active.sun = defaults.sun;
-    active.fog = defaults.fog;
-    active.fogMode = defaults.fogMode;
-    active.fogColor = defaults.fogColor;
-    active.fogStart = defaults.fogStart;
-    active.fogEnd = defaults.fogEnd;
-    active.fogDensity = defaults.fogDensity;
-    ++active.environmentRefreshes;
+    active.ambientMode = defaults.lighting.ambientMode;
+    active.toSun = defaults.lighting.toSun;
+    active.fogMode = defaults.lighting.fogMode;
+    active.fogColour = defaults.lighting.fogColour;
+    active.fogStart = defaults.lighting.fogStart;
+    active.fogEnd = defaults.lighting.fogEnd;
+    active.fogDensity = defaults.lighting.fogDensity;
 }
 
 void MiniGameSystemManager::OpenLightAndShadowSettingsOverridedPrefab(const ILightAndShadowSettingsOverridable& o) {
-    const RenderSettings& defaults = DefaultRenderSettings();
-    RenderSettings& active = RenderSettings::Active();
-    active.skybox = o.Skybox().empty() ? defaults.skybox : o.Skybox();
+    const jv::LightingSettings& defaults = DefaultRenderSettings().lighting;
+    jv::LightingSettings& active = jv::SceneDrawer::Lighting();
+    (o.Skybox() ? *o.Skybox() : SkyLook::From(defaults)).ApplyTo(active);
+    ApplySun(o.SunSource());
+    active.ambientMode = o.UseSkyboxAsEnvironmentLightning() ? jv::AmbientMode::Gradient : jv::AmbientMode::Flat;
+    active.ambientFlat = IsOpaqueBlack(o.AmbientColor()) ? defaults.ambientFlat : jv::vec3(o.AmbientColor());
+    if (o.Cubemap()) {
+        active.reflection = *o.Cubemap();
+    } else {
+        active.reflection = o.UseDefaultCubeMap() ? defaults.reflection : 0.0f;
+    }
+    RenderQuality::SetLevelShadowDistance(o.UseCustomShadowDistance() ? o.CustomShadowDistance()
+                                                                      : defaults.shadowDistance);
+    ApplyFog(o);
+}
+
+void MiniGameSystemManager::ApplySun(jv::Object* sun) {
+    const RenderDefaults& defaults = DefaultRenderSettings();
     jv::Object* defaultSun = defaults.sun.Get();
-    if (!o.SunSource()) {
-        active.sun = defaults.sun;
+    jv::LightingSettings& active = jv::SceneDrawer::Lighting();
+    if (!sun) {
+        active.toSun = defaults.lighting.toSun;
         if (defaultSun) {
             defaultSun->SetActive(true);
         }
-    } else {
-        active.sun = o.SunSource();
-        if (defaultSun && defaultSun != o.SunSource()) {
-            defaultSun->SetActive(false);
-        }
+        return;
     }
-    active.ambientMode = o.UseSkyboxAsEnvironmentLightning() ? AmbientMode::Skybox : AmbientMode::Flat;
-    active.ambientColor = IsOpaqueBlack(o.AmbientColor()) ? defaults.ambientColor : o.AmbientColor();
-    if (!o.Cubemap().empty()) {
-        active.reflectionCubemap = o.Cubemap();
-    } else {
-        active.reflectionCubemap = o.UseDefaultCubeMap() ? defaults.reflectionCubemap : std::string();
+    active.toSun = -sun->Forward();  // the sun shines along its forward axis
+    if (defaultSun && defaultSun != sun) {
+        defaultSun->SetActive(false);
     }
-    active.shadowDistance = o.UseCustomShadowDistance() ? o.CustomShadowDistance() : defaults.shadowDistance;
-    active.fog = o.UseFog() ? true : defaults.fog;
-    active.fogMode = o.UseFog() ? o.GetFogMode() : defaults.fogMode;
-    active.fogColor = o.UseFog() ? o.FogColor() : defaults.fogColor;
-    active.fogStart = o.UseFog() ? o.FogStart() : defaults.fogStart;
-    active.fogEnd = o.UseFog() ? o.FogEnd() : defaults.fogEnd;
-    active.fogDensity = o.UseFog() ? o.FogStrength() : defaults.fogDensity;
-    ++active.environmentRefreshes;
+}
+
+void MiniGameSystemManager::ApplyFog(const ILightAndShadowSettingsOverridable& o) {
+    const jv::LightingSettings& defaults = DefaultRenderSettings().lighting;
+    jv::LightingSettings& active = jv::SceneDrawer::Lighting();
+    const bool own = o.UseFog();
+    active.fogMode = own ? o.GetFogMode() : defaults.fogMode;
+    active.fogColour = own ? jv::vec3(o.FogColor()) : defaults.fogColour;
+    active.fogStart = own ? o.FogStart() : defaults.fogStart;
+    active.fogEnd = own ? o.FogEnd() : defaults.fogEnd;
+    active.fogDensity = own ? o.FogStrength() : defaults.fogDensity;
 }
 
 void MiniGameSystemManager::OnRestartedInternally() {
@@ -457,13 +475,13 @@ void MiniGameSystemManager::OnLevelRestarted() {
 
 void MiniGameSystemManager::OnRewardedPopupOpening() {
     if (!_gamePlayTimeSentOnThisGameplay) {
-        _gamePlayTime = GameTiming::Current().Time() - _gamePlayStartTime;
+        _gamePlayTime = GameTime() - _gamePlayStartTime;
     }
 }
 
 void MiniGameSystemManager::FreezeGameplayClock() {
     if (!_gamePlayTimeSentOnThisGameplay) {
-        _gamePlayTime = GameTiming::Current().Time() - _gamePlayStartTime;
+        _gamePlayTime = GameTime() - _gamePlayStartTime;
         _gamePlayTimeSentOnThisGameplay = true;
     }
 }
@@ -479,7 +497,7 @@ float MiniGameSystemManager::GetGameplayTime(bool reset, bool stopNow) {
     if (stopNow) {
         runner->_gamePlayTimeSentOnThisGameplay = true;
     }
-    runner->_gamePlayTime = GameTiming::Current().Time() - runner->_gamePlayStartTime;
+    runner->_gamePlayTime = GameTime() - runner->_gamePlayStartTime;
     if (reset) {
         runner->_gamePlayTimeSentOnThisGameplay = true;
     }

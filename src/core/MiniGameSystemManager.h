@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "core/BaseUI.h"
-#include "core/GameTiming.h"
 #include "core/GameTypes.h"
 #include "core/LevelCompletionPayload.h"
 #include "core/LevelData.h"
@@ -71,7 +70,7 @@ public:
     static constexpr int kUiLayer = 5;
 
     static MiniGameManager* CurrentMiniGameManager() { return _currentMiniGameManager.Get(); }
-    static RenderSettings& DefaultRenderSettings();
+    static RenderDefaults& DefaultRenderSettings();
 
     void Initialize(const MiniGamesPrefabList& list);
     void StartMiniGame(MiniGameTypes type, int32_t miniGameLevel, const jv::Template& miniGameTemplate, bool restarted);
@@ -83,7 +82,8 @@ public:
     static void OpenLightAndShadowSettingsOverridedPrefab(const ILightAndShadowSettingsOverridable& overrides);
     // Game-time seconds since the running mini-game started play; see the gameplay clock below.
     static float GetGameplayTime(bool reset, bool stopNow);
-    static void CaptureDefaultRenderSettings();
+    // Takes the scene lighting as it stands now as the defaults; `sun` is the default sun's object, if any.
+    static void CaptureDefaultRenderSettings(jv::Object* sun = nullptr);
 
     // Back to the state at process start, for tests.
     static void ResetForTests();
@@ -115,6 +115,8 @@ private:
     void UnbindSecondChance(MiniGameManager& instance);
     void TakeSnapshotStep();
     void RestoreDefaultRenderSettings();
+    static void ApplySun(jv::Object* sun);
+    static void ApplyFog(const ILightAndShadowSettingsOverridable& o);
     void SetTransitionCameraShown(bool shown);
     void FreezeGameplayClock();
     // The front (or end) micro-game type of the running level: its number - 1, -2 for none.

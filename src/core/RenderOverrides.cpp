@@ -1,10 +1,89 @@
 #include "core/RenderOverrides.h"
 
-namespace MiniGameSystem {
+#include <algorithm>
+#include <limits>
 
-RenderSettings& RenderSettings::Active() {
-    static RenderSettings active;
-    return active;
+#include "engine/draw/SceneDrawer.h"
+
+namespace MiniGameSystem {
+namespace {
+
+constexpr float kUnset = std::numeric_limits<float>::infinity();
+
+struct Owners {
+    float levelShadowDistance = kUnset;
+    float scalerShadowDistance = kUnset;
+    float resolutionRatio = 1.0f;
+    float scalerRenderScale = 1.0f;
+};
+
+Owners& State() {
+    static Owners owners;
+    return owners;
+}
+
+}  // namespace
+
+SkyLook SkyLook::From(const jv::LightingSettings& lighting) {
+    return {lighting.skyHorizon, lighting.skyMiddle,   lighting.skyTop,  lighting.skyMiddleHeight,
+            lighting.clouds,     lighting.cloudBottom, lighting.cloudTop};
+}
+
+void SkyLook::ApplyTo(jv::LightingSettings& lighting) const {
+    lighting.skyHorizon = horizon;
+    lighting.skyMiddle = middle;
+    lighting.skyTop = top;
+    lighting.skyMiddleHeight = middleHeight;
+    lighting.clouds = clouds;
+    lighting.cloudBottom = cloudBottom;
+    lighting.cloudTop = cloudTop;
+}
+
+void RenderQuality::SetLevelShadowDistance(float metres) {
+    State().levelShadowDistance = std::max(metres, 0.0f);
+    Apply();
+}
+
+void RenderQuality::SetScalerShadowDistance(float metres) {
+    State().scalerShadowDistance = std::max(metres, 0.0f);
+    Apply();
+}
+
+float RenderQuality::ShadowDistance() {
+    return jv::SceneDrawer::Lighting().shadowDistance;
+}
+
+void RenderQuality::SetResolutionRatio(float ratio) {
+    State().resolutionRatio = std::clamp(ratio, 0.0f, 1.0f);
+    Apply();
+}
+
+void RenderQuality::SetScalerRenderScale(float scale) {
+    State().scalerRenderScale = std::clamp(scale, 0.0f, 1.0f);
+    Apply();
+}
+
+float RenderQuality::ScalerRenderScale() {
+    return State().scalerRenderScale;
+}
+
+float RenderQuality::RenderScale() {
+    return jv::SceneDrawer::Lighting().renderScale;
+}
+
+void RenderQuality::Reset() {
+    State() = {};
+    State().levelShadowDistance = jv::SceneDrawer::Lighting().shadowDistance;
+}
+
+void RenderQuality::Apply() {
+    const Owners& owners = State();
+    jv::LightingSettings& lighting = jv::SceneDrawer::Lighting();
+    const float distance = std::min(owners.levelShadowDistance, owners.scalerShadowDistance);
+    if (distance != kUnset) {
+        lighting.shadowDistance = distance;
+    }
+    lighting.renderScale = owners.resolutionRatio * owners.scalerRenderScale;
 }
 
 }  // namespace MiniGameSystem

@@ -1,13 +1,24 @@
 #pragma once
-// The per-game light and shadow overrides that mini-games and micro games carry, and the render settings
-// they are applied over. RenderSettings::Active() is what the renderer reads: the sky, sun, ambient light,
-// reflection, shadow distance and fog in force. Materials and cube maps are named by asset key; an empty
-// key is "none".
+// The per-game light and shadow overrides that mini-games and micro games carry, and the scene lighting
+// they are applied over (engine/draw/SceneDrawer::Lighting, which every frame is drawn with).
+//
+// How the overrides read in this engine:
+// - the sky "material" is a SkyLook: the sky gradient and its clouds; none keeps the default sky;
+// - the sun is a scene object that shines along its forward axis; none keeps the default sun;
+// - sky as environment light is the gradient ambient, otherwise the flat ambient colour;
+// - the reflection "cube map" is the strength of glints and rims (0..1); none means no reflection unless
+//   the default one is asked for;
+// - fog off is FogMode::None.
+//
+// The shadow distance and the render scale have two owners each (RenderQuality below): the running level
+// and the resolution optimizer on one side, the performance scaler on the other.
 
-#include <string>
+#include <optional>
+#include <vector>
 
 #include "engine/base/Lifetime.h"
 #include "engine/math/Space.h"
+#include "engine/render/RenderFrame.h"
 
 namespace jv {
 class Object;
@@ -15,17 +26,30 @@ class Object;
 
 namespace MiniGameSystem {
 
-enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
+using FogMode = jv::FogMode;
+
+struct SkyLook {
+    jv::vec3 horizon{0.780f, 0.929f, 1.0f};
+    jv::vec3 middle{0.400f, 0.780f, 1.0f};
+    jv::vec3 top{0.161f, 0.580f, 1.0f};
+    float middleHeight = 0.4f;  // fraction of the way from horizon to zenith
+    std::vector<jv::Cloud> clouds;
+    jv::vec3 cloudBottom{0.812f, 0.902f, 1.0f};
+    jv::vec3 cloudTop{1.0f};
+
+    static SkyLook From(const jv::LightingSettings& lighting);
+    void ApplyTo(jv::LightingSettings& lighting) const;
+};
 
 class ILightAndShadowSettingsOverridable {
 public:
     virtual ~ILightAndShadowSettingsOverridable() = default;
-    virtual const std::string& Skybox() const = 0;
+    virtual const SkyLook* Skybox() const = 0;
     virtual jv::Object* SunSource() const = 0;
     virtual bool UseSkyboxAsEnvironmentLightning() const = 0;
     virtual bool UseDefaultCubeMap() const = 0;
     virtual jv::vec4 AmbientColor() const = 0;
-    virtual const std::string& Cubemap() const = 0;
+    virtual std::optional<float> Cubemap() const = 0;
     virtual bool UseCustomShadowDistance() const = 0;
     virtual float CustomShadowDistance() const = 0;
     virtual bool UseFog() const = 0;
@@ -36,42 +60,51 @@ public:
     virtual float FogStrength() const = 0;
 };
 
-// The values a mini-game or micro game sets on its template.
+// The values a mini-game or micro game sets on its template. The defaults keep the scene's own look: the
+// sky's gradient ambient, and opaque black, which reads as "the default ambient colour".
 struct LightAndShadowSettings {
-    std::string skybox;
-    jv::Ref<jv::Object> sunSource;
-    bool useSkyboxAsEnvironmentLightning = false;
+    std::optional<SkyLook> skybox;  // none: the default sky
+    jv::Ref<jv::Object> sunSource;  // none: the default sun
+    bool useSkyboxAsEnvironmentLightning = true;
     bool useDefaultCubeMap = true;
-    jv::vec4 ambientColor{0.0f};
-    std::string cubemap;
+    jv::vec4 ambientColor{0.0f, 0.0f, 0.0f, 1.0f};
+    std::optional<float> cubemap;  // reflection strength 0..1; none: see useDefaultCubeMap
     bool useCustomShadowDistance = false;
-    float customShadowDistance = 30.0f;  // world units
+    float customShadowDistance = 30.0f;  // metres
     bool useFog = false;
     jv::vec4 fogColor{0.0f};
     FogMode fogMode = FogMode::Linear;
-    float fogStart = 0.0f;     // world units
-    float fogEnd = 0.0f;       // world units
-    float fogStrength = 0.0f;  // density
+    float fogStart = 0.0f;     // metres
+    float fogEnd = 0.0f;       // metres
+    float fogStrength = 0.0f;  // density per metre
 };
 
-enum class AmbientMode { Skybox, Flat };
+// The scene's lighting as it stood at start: what the overrides fall back on and what a level's end
+// restores.
+struct RenderDefaults {
+    jv::LightingSettings lighting;
+    jv::Ref<jv::Object> sun;  // the default sun's object, when the scene has one
+};
 
-struct RenderSettings {
-    std::string skybox;
-    jv::Ref<jv::Object> sun;
-    AmbientMode ambientMode = AmbientMode::Flat;
-    jv::vec4 ambientColor{0.2f, 0.2f, 0.2f, 1.0f};
-    std::string reflectionCubemap;  // empty: none
-    float shadowDistance = 50.0f;   // world units
-    bool fog = false;
-    jv::vec4 fogColor{0.5f, 0.5f, 0.5f, 1.0f};
-    FogMode fogMode = FogMode::ExponentialSquared;
-    float fogStart = 0.0f;
-    float fogEnd = 300.0f;
-    float fogDensity = 0.01f;
-    int environmentRefreshes = 0;  // counts the requests to refresh the environment lighting
+// The two-owner settings. Each owner sets its own value; what reaches the scene lighting is the smaller
+// shadow distance, and the product of the resolution ratio and the scaler's render scale. A value that an
+// owner never set does not constrain.
+class RenderQuality {
+public:
+    static void SetLevelShadowDistance(float metres);
+    static void SetScalerShadowDistance(float metres);
+    static float ShadowDistance();  // the distance in effect
 
-    static RenderSettings& Active();
+    static void SetResolutionRatio(float ratio);    // 0..1 of the native size
+    static void SetScalerRenderScale(float scale);  // 0..1
+    static float ScalerRenderScale();               // 1 until the scaler sets one
+    static float RenderScale();                     // the scale in effect
+
+    // Forgets both owners' values; the level's shadow distance starts from the lighting's.
+    static void Reset();
+
+private:
+    static void Apply();
 };
 
 }  // namespace MiniGameSystem

@@ -10,13 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "core/AssetCatalog.h"
 #include "core/AssetsManager.h"
 #include "core/BaseUI.h"
+#include "core/EngineFrames.h"
 #include "core/GameConfig.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
-#include "core/GameTiming.h"
 #include "core/LevelManager.h"
 #include "core/LogCapture.h"
 #include "core/MicroGameManager.h"
@@ -29,6 +28,7 @@
 #include "core/TestStore.h"
 #include "core/TutorialManager.h"
 #include "core/UIManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -185,7 +185,8 @@ protected:
 inline constexpr MiniGameTypes kGame = MiniGameTypes::SpinningPendulum;  // label A
 inline constexpr int kSpinner = 3;                                       // micro-game number of Spinner (3D)
 inline constexpr int kItemOffer = 6;  // micro-game number of RewardedObjectPopupItemRW (2D)
-inline constexpr float kFrame = 1.0f / 60.0f;
+using coretest::kFrame;
+inline constexpr int kLoadFrames = 6;  // enough for the list, template and micro-game loads to land
 
 struct FlowOptions {
     std::string levelOrder = "\"Aa\",\"Ab\",\"Ac\"";
@@ -201,9 +202,9 @@ class LevelFlowTest : public ::testing::Test {
 protected:
     void TearDown() override {
         scene.reset();
-        GameTiming::Install(nullptr);
+        coretest::ResetEngineTime();
         SdkBridge::Install(nullptr);
-        AssetCatalog::Clear();
+        jv::Assets::Clear();
         MicroGameConditionWrapper::OpenConditions = {};
     }
 
@@ -215,7 +216,7 @@ protected:
         MiniGameSystemManager::ResetForTests();
         TutorialManager::ResetForTests();
         UIManager::ResetRecords();
-        GameTiming::Install(&timing);
+        coretest::ResetEngineTime();
         SdkBridge::Install(&sdk);
         sdk.remote["LevelOrder"] = options.levelOrder;
         RegisterAssets(options);
@@ -224,26 +225,30 @@ protected:
         BuildScene();
     }
 
+    template <class T>
+    static void Offer(std::string key, T asset) {
+        jv::Assets::Register<T>(std::move(key),
+                                [shared = std::make_shared<const T>(std::move(asset))] { return shared; });
+    }
+
     void RegisterAssets(const FlowOptions& options) {
         const bool failScreen = options.hasFailScreen;
         const bool ownRestart = options.ownRestart;
-        AssetCatalog::Register("mini/A", jv::Template(
-                                             "A",
-                                             [failScreen, ownRestart](jv::Object& root) {
-                                                 root.Add<jv::Camera>();
-                                                 root.Add<TestMiniGame>(
-                                                     MiniGameManagerSettings{.gameType = kGame, .endGameScore = 40},
-                                                     failScreen, ownRestart);
-                                             },
-                                             false));
+        Offer("mini/A", jv::Template(
+                            "A",
+                            [failScreen, ownRestart](jv::Object& root) {
+                                root.Add<jv::Camera>();
+                                root.Add<TestMiniGame>(MiniGameManagerSettings{.gameType = kGame, .endGameScore = 40},
+                                                       failScreen, ownRestart);
+                            },
+                            false));
         for (int number : {kSpinner, kItemOffer}) {
             const bool is2D = number == kItemOffer;
-            AssetCatalog::Register(
-                "micro/" + std::to_string(number),
-                jv::Template(
-                    "micro",
-                    [is2D](jv::Object& root) { root.Add<TestMicroGame>(MicroGameManagerSettings{.is2DGame = is2D}); },
-                    false));
+            Offer("micro/" + std::to_string(number),
+                  jv::Template(
+                      "micro",
+                      [is2D](jv::Object& root) { root.Add<TestMicroGame>(MicroGameManagerSettings{.is2DGame = is2D}); },
+                      false));
         }
         MiniGamesPrefabList minis;
         minis.MiniGamePrefabs.resize(kMiniGameTypeCount);
@@ -257,10 +262,10 @@ protected:
         }
         micros.MicroGamePrefabs[kItemOffer - 1] = {"micro/6"};
         if (options.miniGameList) {
-            AssetCatalog::Register("lists/mini", minis);
+            Offer("lists/mini", minis);
         }
         if (options.microGameList) {
-            AssetCatalog::Register("lists/micro", micros);
+            Offer("lists/micro", micros);
         }
         MicroGameConditionWrapper::OpenConditions[kSpinner - 1] = std::make_shared<AlwaysOpens>(false, false);
         MicroGameConditionWrapper::OpenConditions[kItemOffer - 1] = std::make_shared<AlwaysOpens>(true, false);
@@ -308,15 +313,12 @@ protected:
     // Remote configuration arrives, and the frames run until the first level is playing or waiting.
     void Start(bool success = true) {
         sdk.Send(kRemoteConfigFetchedEvent, std::any(success));
-        Frames(3);
+        Frames(kLoadFrames);
     }
 
     void Frames(int count, float seconds = kFrame) {
         for (int i = 0; i < count; ++i) {
-            timing.Step(seconds);
-            scene->RunFrame();
-            scene->RunLateFrame();
-            scene->RunDestroys();
+            coretest::RunEngineFrame(*scene, seconds);
         }
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame) + 1); }
@@ -343,7 +345,6 @@ protected:
         return text;
     }
 
-    StepTiming timing;
     StandInSdk sdk;
     TestStore store;
     LogCapture log;

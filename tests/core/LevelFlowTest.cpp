@@ -93,11 +93,11 @@ TEST_F(LevelFlowTest, ARestartAtAnyStepLeavesNothingBehind) {
             CloseMicro();
         }
         GamePanelEvents::RestartLevelClicked.Raise();
-        Frames(2);
+        Frames(kLoadFrames);
         EXPECT_EQ(scene->FindAll<MiniGameManager>(true).size(), 2u);  // the running one and the level view's copy
         ASSERT_NE(OpenMicro(), nullptr);                              // the restarted level's own front micro game
         EXPECT_EQ(micro->OpenMicroGames().size(), 1u);
-        EXPECT_EQ(GameTiming::Current().TimeScale(), 1.0f);
+        EXPECT_EQ(jv::Time::Scale(), 1.0f);
         CloseMicro();
         Running()->FinishMiniGame(true, 0.1f);
         Seconds(0.2f);
@@ -210,10 +210,12 @@ TEST_F(LevelFlowTest, AMicroGameThatCannotLoadDoesNotHoldTheLevel) {
 TEST_F(LevelFlowTest, ARestartWhileTheLevelLoadsIsIgnored) {
     Build();
     sdk.Send(kRemoteConfigFetchedEvent, std::any(true));
-    Frames(1);  // the lists have loaded; the first template is still loading
+    for (int frame = 0; frame < kLoadFrames && !levels->IsLoading(); ++frame) {
+        Frames(1);  // until the lists have loaded and the first template is loading
+    }
     ASSERT_TRUE(levels->IsLoading());
     GamePanelEvents::RestartLevelClicked.Raise();
-    Frames(2);
+    Frames(kLoadFrames);
     EXPECT_EQ(Count("level:restarted"), 0);
     EXPECT_EQ(Count("level:started"), 1);
 }
