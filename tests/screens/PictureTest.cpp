@@ -51,14 +51,14 @@ protected:
     static constexpr glm::ivec2 kLargest{720, 1050};
 
     void Shoot(jv::testing::OffscreenGl& gl, jv::UiRenderer& renderer, const std::string& name) {
-        for (const auto& [aspect, size] : Sizes()) {
+        for (const auto& [ratio, size] : Sizes()) {
             jv::Screen::SetWindowSize(size);
             Frames(1);
             gl.Clear({0.45f, 0.75f, 1.0f, 1.0f});
             jv::UiMesh mesh;
             jv::UiSystem::BuildMesh(mesh);
             renderer.Draw(mesh, kLargest, glm::vec4(0, 0, size.x, size.y), jv::Screen::Size());
-            Save(gl, size, name + "-" + aspect + ".png");
+            Save(gl, size, name + "-" + ratio + ".png");
             ExpectNothingClipped(*scene, jv::Screen::Size());
         }
         jv::Screen::SetWindowSize({1080, 1920});
@@ -82,7 +82,7 @@ protected:
     std::filesystem::path folder = std::getenv("JV_SHOTS") ? std::getenv("JV_SHOTS") : "screen_shots";
 };
 
-TEST_F(Pictures, PanelAndLevelEndAtThreeAspects) {
+TEST_F(Pictures, PanelAndLevelEndAtThreeRatios) {
     std::filesystem::create_directories(folder);
     jv::testing::OffscreenGl gl(kLargest);
     ASSERT_TRUE(gl.Ok());
