@@ -5,8 +5,8 @@
 //     devtools::ConfigureConsole([client](auto deliver) { client->GetAdvertisingId(deliver); });
 //     Engine::AddStartupHook(StartupPhase::AfterCodeLoaded, "Debugging.HandleMediationDebug",
 //                            &com::quenzar::sdk::Debugging::HandleMediationDebug);
-//     Engine::AddStartupHook(StartupPhase::BeforeSceneLoad, "ProjectGitStatus.TEST",
-//                            &com::quenzar::sdk::ProjectGitStatus::TEST);
+//     Engine::AddStartupHook(StartupPhase::BeforeSceneLoad, "ProjectGitStatus.Test",
+//                            &com::quenzar::sdk::ProjectGitStatus::Test);
 //     Engine::AddStartupHook(StartupPhase::AfterSceneLoad, "InGameConsole.InGameConsoleInit",
 //                            [] { devtools::InGameConsole::InGameConsoleInit(); });
 //

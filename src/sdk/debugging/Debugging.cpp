@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "devtools/ConsoleBindings.h"
+#include "engine/base/Log.h"
 #include "engine/base/Screen.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/scene/Object.h"
@@ -489,8 +490,13 @@ void OnGUIDrawer::RunGuiPass() {
             actions.push_back(behaviour->OnGUIAction);
         }
     }
+    // A failing overlay is logged as any exception is (the console sees it) and the others still draw.
     for (const auto& action : actions) {
-        action();
+        try {
+            action();
+        } catch (const std::exception& error) {
+            jv::Log::Exception("An overlay failed to draw: {}", error.what());
+        }
     }
 }
 

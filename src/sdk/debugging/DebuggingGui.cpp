@@ -118,7 +118,10 @@ struct EventsWindowState {
         ImGui::SetNextWindowSize({screen.x * factors.x, 0.8f * screen.y * factors.y});
         ImGui::SetNextWindowBgAlpha(backgroundAlpha);
         ImGui::Begin("##EventsWindow", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
-        Header();
+        if (!Header()) {
+            ImGui::End();
+            return;  // closed: the list it showed is gone
+        }
         List(screen);
         ImGui::End();
         SideButtons(screen);
@@ -134,21 +137,23 @@ struct EventsWindowState {
         ImGui::End();
     }
 
-    void Header() {
+    // False when the window was closed.
+    bool Header() {
         if (ImGui::Button("Hide")) {
             hidden = true;
             actions.shown(false);
         }
         ImGui::SameLine();
         if (ImGui::Button("Close")) {
-            actions.close();  // ends this drawer: nothing below may run after it
-            return;
+            actions.close();
+            return false;
         }
         ImGui::TextColored({0, 1, 0, textAlpha}, "Filter");
         ImGui::SameLine();
         if (ImGui::InputText("##Filter", filter.data(), filter.size())) {
             events->SetFilter(filter.data());
         }
+        return true;
     }
 
     void List(ImVec2 screen) {

@@ -24,7 +24,7 @@ const ProjectGitStatus::Revisions& ProjectGitStatus::GitRevisions() {
     return revisions;
 }
 
-void ProjectGitStatus::TEST() {
+void ProjectGitStatus::Test() {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     for (const auto& [key, value] : GitRevisions()) {
         json[key] = value;

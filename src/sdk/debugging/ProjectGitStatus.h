@@ -16,7 +16,7 @@ public:
 
     static const Revisions& GitRevisions();
     // Start-up hook (before the first scene loads): logs the revisions as JSON text at error level.
-    static void TEST();
+    static void Test();  // named TEST in the SDK; the test framework owns that macro
     // Reads a revisions text; for the resource and for tests.
     static Revisions Parse(const std::string& json);
 };
