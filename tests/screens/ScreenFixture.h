@@ -98,8 +98,7 @@ protected:
         MiniGameSystemManager::ResetForTests();
         TutorialManager::ResetForTests();
         UIManager::ResetRecords();
-        jv::Time::Reset();
-        jv::Tweens::Reset();
+        coretest::ResetEngineTime();
         SdkBridge::Install(&sdk);
         sdk.remote["LevelOrder"] = "\"Aa\",\"Ab\",\"Ac\"";
         RegisterAssets();
@@ -110,7 +109,7 @@ protected:
 
     void TearDown() override {
         scene.reset();
-        jv::Tweens::Reset();
+        coretest::ResetEngineTime();
         SdkBridge::Install(nullptr);
         jv::Assets::Clear();
     }
@@ -161,12 +160,9 @@ protected:
         root.SetActive(true);
     }
 
-    // Frames for the two list loads and the first template load, each of which completes a frame later.
-    static constexpr int kLoadFrames = 12;
-
     void Start() {
         sdk.Send(kRemoteConfigFetchedEvent, std::any(true));
-        Frames(kLoadFrames);
+        Frames(6);  // the list, template and level loads land over a few frames
     }
 
     void Frames(int count) {
