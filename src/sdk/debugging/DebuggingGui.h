@@ -18,6 +18,9 @@ public:
     // The draggable "TOGGLE IGA DEBUG" button; a press that starts with the counter at 0 toggles on release.
     static std::function<void()> InGameAdsButton(std::function<void(bool)> toggle);
 
+    // A box over the whole screen: "Please Re-Open The App" in magenta on black.
+    static std::function<void()> RestartNotice();
+
     struct EventsWindowActions {
         std::function<void(bool)> shown;  // the window was hidden (false) or shown again (true)
         std::function<void()> close;
