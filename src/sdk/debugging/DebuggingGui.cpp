@@ -205,9 +205,9 @@ struct EventsWindowState {
                 break;
             default: {
                 const float step = k == 2 ? -1.0f : 1.0f;
-                titleSize = std::max(1.0f, titleSize + step);
-                nameSize = std::max(1.0f, nameSize + step);
-                valueSize = std::max(1.0f, valueSize + step);
+                titleSize = DebuggingGui::NextTextSize(titleSize, step);
+                nameSize = DebuggingGui::NextTextSize(nameSize, step);
+                valueSize = DebuggingGui::NextTextSize(valueSize, step);
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "devtools/ConsoleStartup.h"
 #include "engine/app/Engine.h"
 #include "engine/platform/OpenLink.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -21,6 +22,7 @@
 #include "sdk/core/SdkEnvironment.h"
 #include "sdk/data/UserData.h"
 #include "sdk/debugging/Debugging.h"
+#include "sdk/debugging/DebuggingGui.h"
 #include "sdk/debugging/InGamePopups.h"
 #include "sdk/debugging/ProjectGitStatus.h"
 
@@ -236,7 +238,7 @@ TEST_F(DebuggingTest, AfterCloseTheEventsWindowOpensAgain) {
     EXPECT_TRUE(Debugging::IsAnalyticsOpen());
 }
 
-TEST_F(DebuggingTest, TheResolutionStepsNeverReachZero) {
+TEST_F(DebuggingTest, TheResolutionAndTextSizeStepsNeverReachZero) {
     EXPECT_EQ(Debugging::Scaled({1080, 1920}, Debugging::kIncreaseFactor), (Resolution{1350, 2400}));
     EXPECT_EQ(Debugging::Scaled({1080, 1920}, Debugging::kDecreaseFactor), (Resolution{810, 1440}));
     EXPECT_EQ(Debugging::Scaled({1, 1}, Debugging::kDecreaseFactor), (Resolution{1, 1}));
@@ -247,6 +249,11 @@ TEST_F(DebuggingTest, TheResolutionStepsNeverReachZero) {
     }
     EXPECT_EQ(applied, (Resolution{1, 1}));
     EXPECT_EQ(Debugging::CurrentResolution(), "1 x 1");
+    float size = 3.0f;
+    for (int i = 0; i < 10; ++i) {
+        size = DebuggingGui::NextTextSize(size, -1.0f);  // T- held for ten passes
+    }
+    EXPECT_EQ(size, 1.0f);
     Debugging::IncrRes();
     EXPECT_EQ(applied, (Resolution{1, 1}));  // 1.25 truncates back to 1
 }
@@ -344,13 +351,19 @@ TEST_F(DebuggingUserDataTest, TheMediationTestSuiteAsksForARestartThenLaunchesOn
     EXPECT_FALSE(Debugging::MediationDebugSession());
 }
 
-TEST_F(DebuggingUserDataTest, DeleteUserDataLeavesNoFile) {
+TEST_F(DebuggingUserDataTest, DeleteUserDataLeavesNeitherFileNorPreference) {
+    jv::PreferenceStore preferences(folder / "preferences.sqlite3");
+    preferences.SetString("LevelIndex", "7");
+    preferences.Save();
+    SdkEnvironment::Current().preferences = &preferences;
     UserData::Save("USER_APP_WISE_UID", std::string("abc"));
     UserData::ForceSyncSaveData();
     ASSERT_TRUE(fs::exists(UserData::FilePath()));
     Debugging::DeleteUserData();
     EXPECT_FALSE(fs::exists(UserData::FilePath()));
+    EXPECT_FALSE(preferences.HasKey("LevelIndex"));
     EXPECT_TRUE(jv::Engine::QuitRequested());
+    SdkEnvironment::Current().preferences = nullptr;
 }
 
 }  // namespace
