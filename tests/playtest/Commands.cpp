@@ -1,14 +1,18 @@
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include <CLI/CLI.hpp>
 
 #include "art/gallery/GallerySheets.h"
 #include "core/GameTypes.h"
+#include "engine/app/Engine.h"
 #include "core/LevelManager.h"
 #include "engine/platform/Display.h"
 #include "engine/render/RenderSpheresBench.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Alert.h"
 #include "playtest/ErrorCollector.h"
 #include "playtest/GameRun.h"
 #include "app/GameTable.h"
@@ -231,21 +235,38 @@ private:
     static constexpr double kMaxLevelSeconds = 240.0;
     static constexpr int kPlayShots = 4;
     static constexpr double kPlayShotEvery = 3.0;  // seconds of play between pictures
+    static constexpr int kTraceEveryFrames = 30;
+
+    // A line on standard error every ten simulated seconds, so a stuck run shows where it stands.
+    static void ReportProgress(const GameRun& run, double start) {
+        constexpr double kEvery = 10.0;
+        const double played = run.Seconds() - start;
+        if (std::fmod(played, kEvery) < GameRun::kFrameSeconds) {
+            std::fprintf(stderr, "playtest: %.0f s played, %s%s\n", played, jv::Engine::Frozen() ? "frozen " : "",
+                         jv::Alert::IsOpen() ? "alert open" : "");
+        }
+    }
 
     Goal TheGoal() const { return _outcome == "win" ? Goal::Win : _outcome == "lose" ? Goal::Lose : Goal::Idle; }
 
-    // Taps "Continue" on the consent prompt, as a new player does, until the level has started.
+    // Whether the loading screen or an alert still covers the game.
+    static bool Covered(GameRun& run) {
+        return jv::Alert::IsOpen() || run.App().Scene().Find("LoadingScreen") != nullptr;
+    }
+
+    // Taps "Continue" on the consent prompt, as a new player does, until the level has started and
+    // nothing covers it.
     static bool ReachLevelStart(GameRun& run, const LevelWatch& watch) {
         const double end = run.Seconds() + kStartSeconds;
         double nextLook = 0.0;
-        while (run.Seconds() < end && watch.Started() == 0) {
+        while (run.Seconds() < end && (watch.Started() == 0 || Covered(run))) {
             if (run.Seconds() >= nextLook && run.Finger().Idle()) {
                 TapButtonLabelled(run, "Continue");
                 nextLook = run.Seconds() + 1.0;
             }
             run.Frame();
         }
-        return watch.Started() > 0;
+        return watch.Started() > 0 && !Covered(run);
     }
 
     Outcome Play(GameRun& run, const PlayerEntry& entry) {
@@ -258,12 +279,19 @@ private:
         auto player = entry.make(TheGoal(), _variant);
         const double limit = TheGoal() == Goal::Idle ? kIdleSeconds : kMaxLevelSeconds;
         int shots = 0;
+        std::uint64_t trace = 0;
+        int frame = 0;
         while (started && watch.Ended() == 0 && run.Seconds() - start < limit) {
+            // Poses every half second, and the result, make the run's trace.
+            if (frame++ % kTraceEveryFrames == 0) {
+                trace = trace * 31 + PoseTrace(run);
+            }
             player->Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
             if (TheGoal() == Goal::Lose && run.Finger().Idle()) {
                 TapButtonLabelled(run, "No thanks");
             }
             run.Frame();
+            ReportProgress(run, start);
             if (shots < kPlayShots && run.Seconds() - start >= kPlayShotEvery * (shots + 1)) {
                 run.Shot("play-" + std::to_string(++shots));
             }
@@ -272,12 +300,13 @@ private:
         run.Advance(1.0);
         run.Shot("end");
         const std::string result = watch.Won() ? "won" : watch.Lost() ? "lost" : "running";
+        trace = trace * 31 + std::hash<std::string>{}(result);
         outcome.json = {
             {"game", _game},
             {"result", result},
             {"seconds", seconds},
             {"touches", run.Finger().Touches() - touchesBefore},
-            {"trace", std::to_string(PoseTrace(run))},
+            {"trace", std::to_string(trace)},
         };
         const std::string wanted = TheGoal() == Goal::Win ? "won" : TheGoal() == Goal::Lose ? "lost" : "running";
         outcome.didWhatWasAsked = started && result == wanted;
