@@ -4,6 +4,7 @@
 #include "minigames/BalloonPump/BalloonPumpLevelManager.h"
 #include "minigames/BalloonPump/BalloonPumpMinigameManager.h"
 #include "minigames/MiniGameFlow.h"
+#include "minigames/Pictures.h"
 
 namespace minigametest {
 namespace {
@@ -49,6 +50,27 @@ TEST_F(BalloonPumpFlow, IdleTouchesNothingAndTheLevelWaits) {
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->CurrentLevel()->CurrentCustomerIndex(), 0);
     EXPECT_TRUE(game->CurrentLevel()->ReadyToBalloon());
+}
+
+TEST_F(BalloonPumpFlow, Pictures) {
+    if (!Pictures::Folder()) {
+        GTEST_SKIP() << "JV_PICTURES is not set";
+    }
+    Pictures pictures;
+    std::string error;
+    ASSERT_TRUE(pictures.Open(error)) << error;
+    Build(kBalloonPump);
+    Frames(30);
+    pictures.Shot("balloonpump-start");
+    auto player = playtest::FindPlayer("BalloonPump")->make(playtest::Goal::Win, 0);
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        player->Play(playtest::PlayerView(*scene, seconds), *finger);
+        finger->Update(static_cast<float>(seconds), 1.0f / 60.0f);
+        Frame();
+        if (frame % 120 == 100) {
+            pictures.Shot("balloonpump-play-" + std::to_string(frame / 120 + 1));
+        }
+    }
 }
 
 }  // namespace

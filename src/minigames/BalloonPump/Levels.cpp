@@ -1,6 +1,6 @@
 // BalloonPump's level variants: a row each. A level is a straight queue behind the counter, the pump on
 // the counter and one balloon a customer, waiting at the pump's nozzle. Later rows serve more customers
-// from a pump further to the side.
+// from a pump further to the right (the gauge stands on the left).
 
 #include <array>
 #include <string>
@@ -29,14 +29,15 @@ struct LevelRow {
 };
 
 constexpr std::array<LevelRow, 3> kLevels{{
-    {.seed = 11, .customers = 3, .pumpX = -0.45f},
-    {.seed = 23, .customers = 5, .pumpX = 0.45f},
-    {.seed = 37, .customers = 7, .pumpX = -0.6f},
+    {.seed = 11, .customers = 3, .pumpX = 0.55f},
+    {.seed = 23, .customers = 5, .pumpX = 0.7f},
+    {.seed = 37, .customers = 7, .pumpX = 0.85f},
 }};
 
-constexpr float kCustomerScale = 1.25f;  // the served customer is the picture's subject
+constexpr float kCustomerScale = 1.0f;
 constexpr float kCustomerDetail = 1.0f;
-constexpr float kPumpHeight = 0.55f;       // metres from the counter top to the nozzle
+constexpr float kPumpScale = 0.6f;
+constexpr float kPumpHeight = 0.35f;       // metres from the counter top to the nozzle, at that scale
 constexpr float kBalloonEmpty = 0.2f;      // scale of an empty balloon
 constexpr float kBalloonFull = 1.0f;       // at the bar's upper reach
 constexpr float kBalloonStrained = 1.18f;  // just before it bursts
@@ -109,6 +110,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     const jv::vec3 counterTop(row.pumpX, art::kCounterHeight, art::kCounterZ);
     jv::Object& pump = level.AddChild("Pump");
     pump.SetLocalPosition(counterTop);
+    pump.SetLocalScale(jv::vec3(kPumpScale));
     pump.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Pump, row.seed, kPropDetail),
                                jv::Material{.perPixelLight = true});
     const jv::vec3 nozzle = counterTop + jv::vec3(0.0f, kPumpHeight, 0.0f);

@@ -150,7 +150,8 @@ void AddHint(jv::Object& canvas, GenericInputHandler& input) {
 
 void BuildMiniGame(jv::Object& root) {
     const art::StallScene stall = art::BuildStallScene(root, {.seed = kStallSeed, .queueLength = 0});
-    stall.hero->GetObject().Destroy();  // the customers of the level stand in the hero's place
+    stall.hero->GetObject().Destroy();  // the customers of the level stand in the hero's place  // the customers of the
+                                        // level stand in the hero's place
 
     jv::Object& canvas = root.AddChild("Canvas");
     canvas.Add<jv::RectTransform>();
