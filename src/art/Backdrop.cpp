@@ -35,7 +35,14 @@ void AddLandmarks(Layout& layout, float near) {
     float side = layout.random.Value() < 0.5f ? -1.0f : 1.0f;
     glm::vec3 wheel{side * layout.random.Range(3.0f, 6.0f), 0, near + layout.random.Range(12.0f, 16.0f)};
     layout.Add(Piece::FerrisStand, wheel);
-    layout.Add(Piece::FerrisWheel, wheel + glm::vec3(0, kWheelHubHeight, -0.1f), 0, 1, Motion::Spin, 6.0f);
+    constexpr float kWheelDegreesPerSecond = 6.0f;
+    layout.Add(Piece::FerrisWheel, wheel + glm::vec3(0, kWheelHubHeight, -0.1f), 0, 1, Motion::Spin,
+               kWheelDegreesPerSecond);
+    const int hub = static_cast<int>(layout.placed.size()) - 1;
+    for (int i = 0; i < kFerrisCabins; ++i) {
+        layout.Add(Piece::FerrisCabin, FerrisCabinPivot(i), 0, 1, Motion::Upright, kWheelDegreesPerSecond);
+        layout.placed.back().parent = hub;
+    }
     layout.Add(Piece::Castle, {-side * layout.random.Range(5.0f, 8.0f), 0, near + layout.random.Range(16.0f, 22.0f)},
                layout.random.Range(-15.0f, 15.0f));
     int tents = layout.random.Range(2, 4);
@@ -164,6 +171,9 @@ void BackdropMotion::Move(Mover& mover) const {
         case Motion::Spin:
             object->SetLocalEuler({0.0f, 0.0f, t * mover.speed});
             break;
+        case Motion::Upright:
+            object->SetLocalEuler({0.0f, 0.0f, -t * mover.speed});
+            break;
         case Motion::Sway:
             object->SetLocalEuler({kSwayDegrees * std::sin(glm::two_pi<float>() * t / mover.speed), 0.0f, 0.0f});
             break;
@@ -191,12 +201,17 @@ void BackdropMotion::Move(Mover& mover) const {
 jv::Object& SpawnBackdrop(jv::Object& parent, const BackdropSettings& settings) {
     jv::Object& root = parent.AddChild("Backdrop");
     auto& motion = root.Add<BackdropMotion>();
-    for (const PlacedMesh& placed : BuildBackdrop(settings)) {
+    const std::vector<PlacedMesh> pieces = BuildBackdrop(settings);
+    std::vector<jv::Object*> spawned(pieces.size(), nullptr);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const PlacedMesh& placed = pieces[i];
         if (!placed.mesh) {
             SpawnStroller(root, motion, placed);
             continue;
         }
-        jv::Object& piece = root.AddChild("Piece");
+        jv::Object& holder = placed.parent >= 0 ? *spawned[static_cast<std::size_t>(placed.parent)] : root;
+        jv::Object& piece = holder.AddChild("Piece");
+        spawned[i] = &piece;
         glm::vec3 scale{glm::length(glm::vec3(placed.transform[0])), glm::length(glm::vec3(placed.transform[1])),
                         glm::length(glm::vec3(placed.transform[2]))};
         glm::mat3 axes(placed.transform);

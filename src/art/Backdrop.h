@@ -20,10 +20,11 @@ namespace art {
 
 enum class Motion {
     Still,
-    Spin,    // turns about its local Z at `speed` degrees a second (the Ferris wheel)
-    Sway,    // rocks a few degrees about its local Z (bunting), period `speed` seconds
-    Drift,   // slides along X at `speed` metres a second and wraps (clouds)
-    Stroll,  // a guest walking along X at `speed` metres a second, turning back at the ends
+    Spin,     // turns about its local Z at `speed` degrees a second (the Ferris wheel)
+    Sway,     // rocks a few degrees about its local Z (bunting), period `speed` seconds
+    Drift,    // slides along X at `speed` metres a second and wraps (clouds)
+    Stroll,   // a guest walking along X at `speed` metres a second, turning back at the ends
+    Upright,  // hangs on a piece that spins at `speed` and turns against it to stay level (cabins)
 };
 
 struct PlacedMesh {
@@ -33,6 +34,7 @@ struct PlacedMesh {
     float speed = 0.0f;
     std::uint32_t guestSeed = 0;  // for Stroll: who is walking
     bool ground = false;          // paving and lawn: soft shadows, no bend
+    int parent = -1;              // index of the piece this one hangs on; its transform is then local
 };
 
 struct BackdropSettings {

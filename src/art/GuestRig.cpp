@@ -106,7 +106,7 @@ void GuestRig::Advance(float seconds) {
     _current.time += step;
     _previous.time += step;
     _blendElapsed += step;
-    if (!clip.loops && _current.time >= clip.duration && _current.then) {
+    if (_current.then && _current.time >= clip.duration) {
         const float over = _current.time - clip.duration;
         _mood = _settings.mood;  // a trigger's face lasts as long as its clip
         Play(*_current.then);

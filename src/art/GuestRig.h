@@ -5,7 +5,8 @@
 // parented to it, and a ground shadow disc. Guests cast shadows but do not receive them.
 //
 // It plays the kit's clips with its own sampler: Play cross-fades from the pose it stands in, a
-// one-shot clip goes on to its `then` clip when it ends (or holds its last pose), and the face
+// clip given a `then` goes on to it after one play through (otherwise a one-shot clip holds its
+// last pose and a looping one loops), and the face
 // follows the clip's mood unless a mood was set. A mini-game maps its own trigger names onto clips
 // in a few lines:
 //

@@ -51,7 +51,7 @@ TEST(Backdrop, VariesBySeedStaysOutOfThePlayAreaAndFitsTheBudget) {
                                  : GuestMeshesFor(placed.guestSeed, settings.detail).body->TriangleCount();
         glm::vec3 at = first[i].transform[3];
         bool groundLayer = at.y <= 0.0f && at.x == 0.0f;
-        if (!groundLayer) {
+        if (!groundLayer && first[i].parent < 0) {
             EXPECT_GE(at.z, settings.nearEdge) << i;
         }
     }

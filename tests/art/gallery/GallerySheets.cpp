@@ -6,16 +6,19 @@
 #include <cmath>
 
 #include "art/Backdrop.h"
+#include "art/Effects.h"
 #include "art/Guest.h"
 #include "art/GuestClips.h"
 #include "art/GuestRig.h"
 #include "art/Light.h"
 #include "art/Park.h"
 #include "art/StallScene.h"
+#include "art/Track.h"
 #include "art/gallery/Studio.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/math/Space.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 
@@ -142,7 +145,7 @@ std::string PropSheet(Studio& studio, const std::string& directory) {
     constexpr std::array<Piece, 18> kProps{
         Piece::Tent,  Piece::Tree,  Piece::FerrisStand, Piece::Castle,   Piece::Lamp,  Piece::Bunting,
         Piece::Cloud, Piece::Fence, Piece::Stall,       Piece::Balloon,  Piece::Coin,  Piece::Key,
-        Piece::Chest, Piece::Pump,  Piece::Mole,        Piece::MoleHole, Piece::Bench, Piece::Water};
+        Piece::Chest, Piece::Pump,  Piece::Mole,        Piece::MoleHole, Piece::Bench, Piece::Cart};
     constexpr int kRows = (static_cast<int>(kProps.size()) + kColumns - 1) / kColumns;
     jv::Scene scene;
     UseLight(LightPresets::Day(), CameraPresets::Reward);
@@ -153,7 +156,11 @@ std::string PropSheet(Studio& studio, const std::string& directory) {
         const jv::Bounds& box =
             AddPiece(scene, kProps[i], static_cast<std::uint32_t>(i), at).Get<jv::MeshRenderer>()->mesh->LocalBounds();
         if (kProps[i] == Piece::FerrisStand) {
-            AddPiece(scene, Piece::FerrisWheel, 1, at + glm::vec3(0.0f, 4.8f, -0.1f));
+            const glm::vec3 hub = at + glm::vec3(0.0f, 4.8f, -0.1f);
+            AddPiece(scene, Piece::FerrisWheel, 1, hub);
+            for (int c = 0; c < kFerrisCabins; ++c) {
+                AddPiece(scene, Piece::FerrisCabin, static_cast<std::uint32_t>(c), hub + FerrisCabinPivot(c));
+            }
         }
         const glm::vec3 centre = at + box.Centre();
         const glm::vec3 extent = box.max - box.min;
@@ -164,6 +171,79 @@ std::string PropSheet(Studio& studio, const std::string& directory) {
         sheet.Paste(studio.Shoot({kCell, kCell}), {column * kCell, row * kCell});
     }
     const std::string path = directory + "/props.png";
+    sheet.Write(path);
+    return path;
+}
+
+// A loop of track over the park with a cart of two cheering riders and coins to collect.
+std::string CoasterSheet(Studio& studio, const std::string& directory) {
+    jv::Scene scene;
+    UseLight(LightPresets::Day(), CameraPresets::Chase);
+    jv::Object& world = scene.CreateObject("World");
+    SpawnBackdrop(world, {.seed = 5, .detail = 0.5f, .nearEdge = 12.0f});
+    const jv::Spline spline({{0, 2.0f, -4}, {5, 3.0f, 4}, {2, 5.5f, 14}, {-6, 4.0f, 16}, {-8, 2.5f, 6}, {-5, 1.5f, -3}},
+                            true);
+    jv::Object& track = scene.CreateObject("Track");
+    track.Add<jv::MeshRenderer>(jv::Mesh::Create(BuildTrack(spline, {}, 1.0f), BuildTrack(spline, {}, 0.4f)),
+                                jv::Material{.perPixelLight = true});
+    const TrackFrame at = TrackFrameAt(spline, 0.02f);
+    jv::Object& cart = scene.CreateObject("Cart");
+    cart.SetPosition(at.position + at.up * 0.1f);
+    cart.SetRotation(jv::LookRotation(at.forward, at.up));
+    cart.Add<jv::MeshRenderer>(ParkPiece(Piece::Cart, 0, 1.0f), jv::Material{.perPixelLight = true});
+    for (float side : {-1.0f, 1.0f}) {
+        jv::Object& rider = scene.CreateObject("Rider", &cart);
+        rider.SetLocalPosition({side * 0.25f, 0.3f, side * 0.32f});
+        rider.SetLocalScale(glm::vec3(0.8f));
+        rider.Add<GuestRig>(GuestRigSettings{
+            .seed = side > 0 ? 21u : 22u, .clip = ClipId::Cheer, .clipOffset = 0.6f, .groundShadow = false});
+    }
+    for (int i = 1; i <= 6; ++i) {
+        const TrackFrame coinAt = TrackFrameAt(spline, 0.06f + 0.025f * static_cast<float>(i));
+        jv::Object& coin = scene.CreateObject("Coin");
+        coin.SetPosition(coinAt.position + coinAt.up * 1.1f);
+        coin.SetRotation(jv::LookRotation(-coinAt.forward));
+        coin.Add<jv::MeshRenderer>(ParkPiece(Piece::Coin, 0, 1.0f), jv::Material{.perPixelLight = true});
+    }
+    const CameraPreset& view = CameraPresets::Chase;
+    jv::Object& camera = AddCamera(scene, view.verticalFovDegrees);
+    camera.SetPosition(at.position - at.forward * view.back + glm::vec3(0, view.height, 0));
+    camera.SetRotation(jv::LookRotation(at.forward) * jv::EulerToQuat({view.pitchDownDegrees, 0, view.rollDegrees}));
+    const std::string path = directory + "/coaster.png";
+    studio.Shoot({540, 960}).Write(path);
+    return path;
+}
+
+// Each effect a quarter of a second after its burst, over a guest for scale.
+std::string EffectSheet(Studio& studio, const std::string& directory) {
+    constexpr int kCell = 300;
+    constexpr float kAfter = 0.25f;  // seconds
+    const std::array<EffectSettings, 6> effects{EffectSettings::Confetti(),
+                                                EffectSettings::Sparkle(),
+                                                EffectSettings::Puff(),
+                                                EffectSettings::Splash(),
+                                                EffectSettings::FlyingCoins({1.2f, 2.4f, 0.0f}),
+                                                EffectSettings::SpeedLines()};
+    jv::Scene scene;
+    UseLight(LightPresets::Day(), CameraPresets::Reward);
+    Picture sheet = Picture::Blank({kCell * static_cast<int>(effects.size()), kCell}, kSheetBackground);
+    jv::Object& camera = AddCamera(scene, 40.0f);
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        const glm::vec3 at{static_cast<float>(i) * kSpacing * 2.0f, 0.0f, 0.0f};
+        AddPiece(scene, Piece::Ground, 0, at);
+        AddGuest(scene, {.seed = static_cast<std::uint32_t>(i + 60), .clip = ClipId::Cheer},
+                 at + glm::vec3(0, 0, 0.6f));
+        EffectSettings settings = effects[i];
+        settings.target += at;
+        jv::Object& holder = scene.CreateObject("Effect");
+        Effect& effect = holder.Add<Effect>(settings);
+        effect.Burst(at + glm::vec3(0.0f, 1.0f, -0.4f));
+        effect.Advance(kAfter);
+        Aim(camera, at + glm::vec3(0.0f, 1.6f, -4.2f), at + glm::vec3(0.0f, 1.2f, 0.0f));
+        sheet.Paste(studio.Shoot({kCell, kCell}), {static_cast<int>(i) * kCell, 0});
+        holder.SetActive(false);
+    }
+    const std::string path = directory + "/effects.png";
     sheet.Write(path);
     return path;
 }
@@ -211,6 +291,8 @@ GalleryResult WriteGallerySheets(const std::string& directory) {
                     ClipSheet(*studio, directory, 6, 6, "clips-2.png"),
                     ClipSheet(*studio, directory, 12, 6, "clips-3.png"),
                     PropSheet(*studio, directory),
+                    CoasterSheet(*studio, directory),
+                    EffectSheet(*studio, directory),
                     StallSheet(*studio, directory, 1),
                     StallSheet(*studio, directory, 2)};
     studio.reset();

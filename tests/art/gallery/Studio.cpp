@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "art/Effects.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderSpheresBench.h"
@@ -48,6 +49,7 @@ std::unique_ptr<Studio> Studio::Open(const StudioSettings& settings, std::string
 
 void Studio::Draw(glm::ivec2 size) {
     jv::SceneDrawer::Build(_frame);
+    AppendEffects(_frame);
     _frame.lighting.antiAliasing = _settings.antiAliasing;
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     const auto& cameras = jv::Camera::AllActive();
