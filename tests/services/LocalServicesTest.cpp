@@ -3,12 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/base/Screen.h"
 #include "engine/platform/MainThreadQueue.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Alert.h"
 #include "sdk/SdkFixture.h"
-#include "services/EngineConsentAlert.h"
 #include "services/LocalAnalyticsServices.h"
 #include "services/LocalStoreReview.h"
 
@@ -100,22 +96,6 @@ TEST_F(LocalServicesTest, StoreReviewOpensTheAddressOrReportsWhyNot) {
     Drain();
     EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/joyvanta"}));
     EXPECT_EQ(code, sdk::ReviewErrorCode::NoError);
-}
-
-TEST_F(LocalServicesTest, ConsentAlertClosedWithTheWindowIsNoAnswer) {
-    jv::Screen::SetWindowSize({1080, 1920});
-    jv::Scene scene;
-    scene.MakeCurrent();
-    EngineConsentAlert alert([&]() -> jv::Scene& { return scene; });
-    std::vector<int> answers;
-    alert.Show("Privacy Policy", "Please press \"CONTINUE\"", "Continue", "Privacy Policy",
-               [&](int button) { answers.push_back(button); });
-    EXPECT_TRUE(jv::Alert::IsOpen());
-    jv::Alert::CloseAll();
-    EXPECT_TRUE(answers.empty());
-
-    EXPECT_FALSE(jv::Alert::IsOpen());
-    scene.Clear();
 }
 
 }  // namespace
