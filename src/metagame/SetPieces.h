@@ -1,0 +1,46 @@
+#pragma once
+// Small pieces the micro games' 3D sets share: props from shared meshes, copies of an object's meshes,
+// and ScreenFollower, which keeps an interface element over a 3D object as the camera sees it (labels on
+// slices and chests, and the clear touch catchers that let a finger press a 3D thing).
+
+#include <string>
+
+#include "art/MeshCache.h"
+#include "engine/math/Space.h"
+#include "engine/scene/Component.h"
+
+namespace jv {
+class Camera;
+class Object;
+}  // namespace jv
+
+namespace Metagame {
+
+// A child of `parent` drawing `mesh`, at a local pose.
+jv::Object& Prop(jv::Object& parent, const std::string& name, art::SharedMesh mesh, jv::vec3 at,
+                 jv::vec3 eulerDegrees = jv::vec3(0.0f), float scale = 1.0f);
+// A new child of `parent` drawing the meshes of `source` and its descendants, at their local poses.
+jv::Object& CopyMeshes(const jv::Object& source, jv::Object& parent);
+
+struct ScreenFollowerSettings {
+    jv::Object* target = nullptr;  // the 3D object followed
+    jv::Camera* camera = nullptr;  // the camera that sees it
+    jv::vec2 offset{0.0f};         // canvas units from the target's screen point
+};
+
+// On an element anchored at its canvas's bottom-left corner: each late frame it moves over the target's
+// screen point, and shows only while the target is active and in front of the camera.
+class ScreenFollower : public jv::Component {
+public:
+    explicit ScreenFollower(ScreenFollowerSettings settings) : _settings(settings) {}
+    void Follow();
+
+protected:
+    void OnLateFrame() override { Follow(); }
+    void OnEnable() override { Follow(); }
+
+private:
+    ScreenFollowerSettings _settings;
+};
+
+}  // namespace Metagame
