@@ -48,4 +48,11 @@ void ScreenFollower::Follow() {
     GetObject().SetLocalScale(jv::vec3(seen ? 1.0f : 0.0f));
 }
 
+void PressCatcher::OnPointerDown(jv::PointerEvent& event) {
+    if (IsActiveAndEnabled()) {
+        event.used = true;
+        Pressed.Raise();
+    }
+}
+
 }  // namespace Metagame

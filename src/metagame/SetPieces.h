@@ -6,6 +6,8 @@
 #include <string>
 
 #include "art/MeshCache.h"
+#include "engine/base/Event.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/math/Space.h"
 #include "engine/scene/Component.h"
 
@@ -41,6 +43,13 @@ protected:
 
 private:
     ScreenFollowerSettings _settings;
+};
+
+// A clear press area: raises Pressed when a finger goes down on it, while enabled.
+class PressCatcher : public jv::Component, public jv::IPointerDownHandler {
+public:
+    jv::Event<> Pressed;
+    void OnPointerDown(jv::PointerEvent& event) override;
 };
 
 }  // namespace Metagame
