@@ -57,6 +57,8 @@ void MicroGameWithButtons::OnJustAfterMicroGameActivated() {
         }
     });
     if (_settings.hideGamePanel) {
+        _hidingPanel = true;
+        ++_panelHiders;
         if (screens::GamePanelUI* panel = Panel()) {
             panel->CloseHideableObjects(_settings.showMoneyInPanel);
         }
@@ -71,7 +73,12 @@ void MicroGameWithButtons::OnJustBeforeMicroGameDeActivated() {
 void MicroGameWithButtons::OnJustAfterMicroGameDeActivated() {
     WireButtons(false);
     StopListening();
-    if (screens::GamePanelUI* panel = Panel()) {
+    if (_hidingPanel) {
+        _hidingPanel = false;
+        --_panelHiders;
+    }
+    screens::GamePanelUI* panel = Panel();
+    if (panel && _panelHiders == 0) {
         panel->OpenHideableObjects();
     }
     AfterDeactivated();
@@ -105,7 +112,7 @@ void MicroGameWithButtons::SetButtonsEnabled(bool enabled) {
 }
 
 void MicroGameWithButtons::CloseUnlessStayingOpen(bool rewardedWatched) {
-    if (_settings.stayOpen) {
+    if (StaysOpenAfter(rewardedWatched)) {
         return;
     }
     SetButtonsEnabled(false);
@@ -163,6 +170,10 @@ void MicroGameWithButtons::StopListening() {
 
 void MicroGameWithButtons::OnDestroy() {
     StopListening();
+    if (_hidingPanel) {  // ended without its deactivation (a restart)
+        _hidingPanel = false;
+        --_panelHiders;
+    }
 }
 
 }  // namespace Metagame

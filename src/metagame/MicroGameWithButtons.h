@@ -14,6 +14,8 @@
 // the price spent, DoOnBoughtWithMoney, and (unless `stayOpen`) the closing with true.
 // No thanks: HandleNoThanksButtonEvent, DoOnNoThanksClicked, and (unless `stayOpen`) the closing with false.
 //
+// Deactivation shows the panel's controls again, unless another open micro game still hides them.
+//
 // The price is the running mini-game's ObjectPrizeForRewardedObjectPopupWithMoney, copied at activation.
 
 #include <optional>
@@ -81,6 +83,11 @@ protected:
     const MicroGameButtonSettings& ButtonSettings() const { return _settings; }
     // Starts the closing hook unless the flow must stay open.
     void CloseUnlessStayingOpen(bool rewardedWatched);
+    // Whether a button's choice leaves the micro game open: `stayOpen` for every choice by default.
+    virtual bool StaysOpenAfter(bool rewardedWatched) const {
+        (void)rewardedWatched;
+        return _settings.stayOpen;
+    }
 
     void OnDestroy() override;
 
@@ -92,8 +99,13 @@ private:
     void WireButtons(bool on);
     void StopListening();
 
+    // Open micro games that hide the panel's controls: the controls come back when the last one ends, so
+    // that a micro game ending under another (the key system under the chest room) cannot show them.
+    static inline int _panelHiders = 0;
+
     MicroGameButtonSettings _settings;
     int32_t _prize = 0;
+    bool _hidingPanel = false;
     std::optional<MiniGameSystem::BusListenerId> _rewardedListener;
 };
 

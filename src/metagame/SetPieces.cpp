@@ -33,7 +33,7 @@ jv::Object& CopyMeshes(const jv::Object& source, jv::Object& parent) {
 
 void ScreenFollower::Follow() {
     auto* rect = GetObject().Get<jv::RectTransform>();
-    jv::Camera* camera = _settings.camera;
+    jv::Camera* camera = _settings.camera ? _settings.camera() : nullptr;
     jv::Object* target = _settings.target;
     auto* canvas = GetObject().GetInParent<jv::Canvas>(true);
     if (!rect || !camera || !target || !canvas) {

@@ -3,6 +3,7 @@
 // and ScreenFollower, which keeps an interface element over a 3D object as the camera sees it (labels on
 // slices and chests, and the clear touch catchers that let a finger press a 3D thing).
 
+#include <functional>
 #include <string>
 
 #include "art/MeshCache.h"
@@ -26,7 +27,7 @@ jv::Object& CopyMeshes(const jv::Object& source, jv::Object& parent);
 
 struct ScreenFollowerSettings {
     jv::Object* target = nullptr;  // the 3D object followed
-    jv::Camera* camera = nullptr;  // the camera that sees it
+    std::function<jv::Camera*()> camera;  // the camera that sees it (looked up each frame)
     jv::vec2 offset{0.0f};         // canvas units from the target's screen point
 };
 
@@ -34,7 +35,7 @@ struct ScreenFollowerSettings {
 // screen point, and shows only while the target is active and in front of the camera.
 class ScreenFollower : public jv::Component {
 public:
-    explicit ScreenFollower(ScreenFollowerSettings settings) : _settings(settings) {}
+    explicit ScreenFollower(ScreenFollowerSettings settings) : _settings(std::move(settings)) {}
     void Follow();
 
 protected:
