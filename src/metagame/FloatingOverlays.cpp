@@ -17,7 +17,23 @@ using namespace MiniGameSystem;
 
 // ---- Handler ----
 
+void Floating3DItemOverlayUIsHandler::OnCreate() {
+    if (!_initialized) {
+        Initialize();
+    }
+}
+
+void Floating3DItemOverlayUIsHandler::OnLateFrame() {
+    if (jv::Screen::Size() != _screenSize) {
+        _screenSize = jv::Screen::Size();
+        UpdateBorders();
+        OverlayUI::UpdateOverlays();
+    }
+}
+
 void Floating3DItemOverlayUIsHandler::Initialize() {
+    _initialized = true;
+    _screenSize = jv::Screen::Size();
     _cameraStatic = _settings.camera;
     _overlaysParentStatic = _settings.overlaysParent;
     if (jv::Camera* camera = _settings.camera) {
@@ -279,7 +295,8 @@ void Floating3DRewardedMoneyBubbleUIElement::OnDisable() {
         _listener.reset();
     }
     if (_animator) {
-        _animator->AnimationEvent.Unsubscribe(this, &Floating3DRewardedMoneyBubbleUIElement::OnAnimEventOccuredNonParam);
+        _animator->AnimationEvent.Unsubscribe(this,
+                                              &Floating3DRewardedMoneyBubbleUIElement::OnAnimEventOccuredNonParam);
         _animator = nullptr;
     }
     if (jv::Object* bubble = _moneyBubble.Get()) {

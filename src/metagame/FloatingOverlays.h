@@ -9,7 +9,9 @@
 // it (or along its edges); pinned overlays place their elements at anchors of it. An element is pressed
 // through a clear interface catcher that follows it on screen.
 //
-// Overlays subscribe to OverlayUI::Updated while they exist and leave it when destroyed.
+// When the screen's size changes the handler recomputes the borders and raises OverlayUI::Updated, which
+// restarts floating moves inside the new rectangle and re-pins the pinned elements. Overlays subscribe to
+// OverlayUI::Updated while they exist and leave it when destroyed.
 
 #include <functional>
 #include <optional>
@@ -20,12 +22,12 @@
 #include "core/BaseUI.h"
 #include "core/GameTypes.h"
 #include "core/SdkBridge.h"
-#include "metagame/MicroGameWithButtons.h"
 #include "engine/math/Space.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Easing.h"
 #include "engine/time/Tween.h"
+#include "metagame/MicroGameWithButtons.h"
 #include "metagame/SetPieces.h"
 
 namespace jv {
@@ -60,10 +62,17 @@ public:
     static jv::Camera* OverlayCamera() { return _cameraStatic.Get(); }
     static jv::Object* OverlaysParent() { return _overlaysParentStatic.Get(); }
 
+protected:
+    // Initialises itself when nobody did, and follows changes of the screen's size.
+    void OnCreate() override;
+    void OnLateFrame() override;
+
 private:
     static void ComputeBorders();
 
     FloatingHandlerSettings _settings;
+    bool _initialized = false;
+    jv::vec2 _screenSize{0.0f};
     static inline jv::Ref<jv::Camera> _cameraStatic;
     static inline jv::Ref<jv::Object> _overlaysParentStatic;
     static inline float _resStartWidth = 1.0f;
@@ -72,10 +81,10 @@ private:
 enum class Edges { None = 0, Left = 1, Top = 2, Right = 4, Bottom = 8 };
 
 struct FloatingElementSettings {
-    float speed = 2.0f;                      // metres a second
+    float speed = 2.0f;  // metres a second
     jv::Ease movementCurve = jv::Ease::InOutSine;
-    float margin = 0.5f;                     // metres: half the element's width, kept off the edges
-    bool onlyBounceFromEdges = false;        // targets on the rectangle's edges, not inside it
+    float margin = 0.5f;               // metres: half the element's width, kept off the edges
+    bool onlyBounceFromEdges = false;  // targets on the rectangle's edges, not inside it
 };
 
 class Floating3DItemOverlayUIElement : public jv::Component {
@@ -134,7 +143,7 @@ private:
 
 struct Rect3DSettings {
     jv::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // offset x, y and size, metres
-    jv::vec2 anchor{0.5f};                 // (0, 0) bottom left .. (1, 1) top right of the overlay rectangle
+    jv::vec2 anchor{0.5f};                  // (0, 0) bottom left .. (1, 1) top right of the overlay rectangle
     jv::vec2 pivot{0.5f};
 };
 
@@ -178,8 +187,9 @@ public:
 
 struct MoneyBubbleSettings {
     FloatingElementSettings floating;
-    MiniGameSystem::OverlayTypes moneyBubbleType = MiniGameSystem::OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI;
-    jv::Template bubble;            // carries a MotionPlayer ("Hit", "Pop"; a nameless event ends the pop)
+    MiniGameSystem::OverlayTypes moneyBubbleType =
+        MiniGameSystem::OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI;
+    jv::Template bubble;              // carries a MotionPlayer ("Hit", "Pop"; a nameless event ends the pop)
     PressCatcher* catcher = nullptr;  // the clear press area that follows the bubble
 };
 

@@ -31,7 +31,7 @@ void SetShown(jv::Button* button, bool shown) {
 std::string Picture(const MiniGameManager& mini, int32_t index) {
     const auto& sprites = mini.RewardedObjectSprites();
     return index >= 0 && index < static_cast<int32_t>(sprites.size()) ? sprites[static_cast<std::size_t>(index)]
-                                                                       : std::string();
+                                                                      : std::string();
 }
 
 }  // namespace
@@ -284,8 +284,8 @@ void ItemOfferBase::BeforeActivated() {
         _itemToChange = locked[static_cast<std::size_t>(jv::Random::Range(0, static_cast<int>(locked.size())))];
     }
     if (_settings.animator) {
-        _relay = _settings.animator->AnimationEvent.Subscribe(*this,
-                                                              [this](std::string name) { OnAnimEventOccured(name); });
+        _relay =
+            _settings.animator->AnimationEvent.Subscribe(*this, [this](std::string name) { OnAnimEventOccured(name); });
     }
     const std::string picture = mini && _itemToChange ? Picture(*mini, *_itemToChange - 1) : std::string();
     if (_settings.changeableShowRewardedObjectImage) {

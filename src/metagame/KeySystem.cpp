@@ -87,8 +87,7 @@ void Floating3DRewardedKeyBubbleUIElement::OnHitToBorder() {
 
 void Floating3DRewardedKeyBubbleUIElement::Pop(bool isInGamePop, Action completion) {
     _isInGamePopped = isInGamePop;
-    SdkBridge::Current().SendAnalyticEvent("GD_KeyBalloon_Pop", {{"DuringLevel", int32_t{isInGamePop ? 1 : 0}}},
-                                           true);
+    SdkBridge::Current().SendAnalyticEvent("GD_KeyBalloon_Pop", {{"DuringLevel", int32_t{isInGamePop ? 1 : 0}}}, true);
     StopFloating();
     SetCatcher(false);
     Trigger(_settings.animator, "Pop");
@@ -294,7 +293,8 @@ void ChestroomKeySystemMicroGame::BeforeActivated() {
         }
     }
     Subscribe(true);
-    for (BaseUI* overlay : {static_cast<BaseUI*>(_settings.keyBubbleOverlayUI), static_cast<BaseUI*>(_settings.keySlots)}) {
+    for (BaseUI* overlay :
+         {static_cast<BaseUI*>(_settings.keyBubbleOverlayUI), static_cast<BaseUI*>(_settings.keySlots)}) {
         if (overlay) {
             overlay->Initialize();
             overlay->Open();
@@ -307,11 +307,12 @@ void ChestroomKeySystemMicroGame::AfterActivated() {
         return;
     }
     // Three keys were counted while no key system listened: the room opens once this level is under way.
-    _openDelay = jv::Tweens::DelayedCall(*this, kFullKeysOpenDelay, [this] {
-                     if (!IsClosing() && GameDataManager::KeyCount() >= kKeySlots) {
-                         OpenChestroom();
-                     }
-                 })
+    _openDelay = jv::Tweens::DelayedCall(*this, kFullKeysOpenDelay,
+                                         [this] {
+                                             if (!IsClosing() && GameDataManager::KeyCount() >= kKeySlots) {
+                                                 OpenChestroom();
+                                             }
+                                         })
                      .SetUnscaled()
                      .Id();
 }
@@ -319,7 +320,8 @@ void ChestroomKeySystemMicroGame::AfterActivated() {
 void ChestroomKeySystemMicroGame::BeforeDeactivated() {
     jv::Tweens::Cancel(_openDelay);
     Subscribe(false);
-    for (BaseUI* overlay : {static_cast<BaseUI*>(_settings.keyBubbleOverlayUI), static_cast<BaseUI*>(_settings.keySlots)}) {
+    for (BaseUI* overlay :
+         {static_cast<BaseUI*>(_settings.keyBubbleOverlayUI), static_cast<BaseUI*>(_settings.keySlots)}) {
         if (overlay) {
             overlay->Close();
         }
@@ -334,7 +336,7 @@ void ChestroomKeySystemMicroGame::OnDestroy() {
 }
 
 void ChestroomKeySystemMicroGame::OnRewardedKeyBubblePopped(Floating3DRewardedKeyBubbleUIElement* element,
-                                                          Action completion) {
+                                                            Action completion) {
     _thisLevelCollected = true;
     if (!_settings.keySlots || !element || !element->KeyObject()) {
         if (completion) {

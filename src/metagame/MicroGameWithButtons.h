@@ -40,7 +40,7 @@ struct MicroGameButtonSettings {
     jv::Object* rewardedButtonGameObject = nullptr;
     jv::Object* buyMoneyButtonGameObject = nullptr;
     jv::Object* noThanksButtonGameObject = nullptr;
-    bool hideGamePanel = false;    // hide the panel's controls while open
+    bool hideGamePanel = false;     // hide the panel's controls while open
     bool showMoneyInPanel = false;  // ... but keep its money counters
 };
 

@@ -8,6 +8,7 @@
 #include "core/LevelManager.h"
 #include "core/MiniGameSystemManager.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 namespace Metagame {
@@ -81,6 +82,9 @@ void ProgressionSystemBar::Initialize(int pointCount, const std::string& image) 
         if (auto* component = point.GetInChildren<ProgressionSystemProgressionPoint>(true)) {
             _barPoints.push_back(component);
         }
+    }
+    if (auto* layout = GetObject().Get<jv::LayoutGroup>()) {
+        layout->Arrange();
     }
     for (ProgressionSystemProgressionPoint* point : _barPoints) {
         point->PointClosed.Subscribe(this, &ProgressionSystemBar::OnEndPointClosed);
@@ -226,7 +230,8 @@ void ProgressionSystemMicroGame::BeforeActivated() {
     const int cycle = std::max(_allPointsCount, 1);
     _currentOpenedPointsCount = LevelManager::Session().CurrentLevelIndex() % cycle;
     if (_settings.progressionUI) {
-        _settings.progressionUI->UIAnimationsFinished.Subscribe(this, &ProgressionSystemMicroGame::OnUIAnimationsFinished);
+        _settings.progressionUI->UIAnimationsFinished.Subscribe(this,
+                                                                &ProgressionSystemMicroGame::OnUIAnimationsFinished);
         _settings.progressionUI->Initialize(_allPointsCount, BadgeImage(_settings.sprites, _finishedAchievementCount));
     }
 }
@@ -252,9 +257,9 @@ void ProgressionSystemMicroGame::_HandleMicroGameClosing(bool) {
     // The road is gone by the time the mini-game's finish is announced, so the count travels by value.
     auto subscription = std::make_shared<jv::SubscriptionId>(0);
     *subscription = MiniGameSystemManager::MiniGameFinished.Subscribe(
-        jv::Owner::Forever(), [subscription, opened = _currentOpenedPointsCount, all = _allPointsCount,
-                               badges = _finishedAchievementCount, store = Store()](MiniGameTypes,
-                                                                                    const LevelCompletionPayload&) {
+        jv::Owner::Forever(),
+        [subscription, opened = _currentOpenedPointsCount, all = _allPointsCount, badges = _finishedAchievementCount,
+         store = Store()](MiniGameTypes, const LevelCompletionPayload&) {
             MiniGameSystemManager::MiniGameFinished.Unsubscribe(*subscription);
             CountBadge(opened, all, badges, store);
         });

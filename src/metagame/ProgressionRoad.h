@@ -130,7 +130,7 @@ private:
 struct ProgressionSettings {
     MicroGameButtonSettings buttons;
     ProgressionSystemUI* progressionUI = nullptr;
-    std::vector<std::string> sprites;  // badge pictures by badge count
+    std::vector<std::string> sprites;      // badge pictures by badge count
     jv::PreferenceStore* store = nullptr;  // null: the game's preference store
 };
 

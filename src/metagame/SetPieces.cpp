@@ -1,5 +1,6 @@
 #include "metagame/SetPieces.h"
 
+#include "art/Effects.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
@@ -8,8 +9,8 @@
 
 namespace Metagame {
 
-jv::Object& Prop(jv::Object& parent, const std::string& name, art::SharedMesh mesh, jv::vec3 at,
-                 jv::vec3 eulerDegrees, float scale) {
+jv::Object& Prop(jv::Object& parent, const std::string& name, art::SharedMesh mesh, jv::vec3 at, jv::vec3 eulerDegrees,
+                 float scale) {
     jv::Object& object = parent.AddChild(name);
     object.SetLocalPosition(at);
     object.SetLocalEuler(eulerDegrees);
@@ -45,7 +46,14 @@ void ScreenFollower::Follow() {
     rect->anchorMin = rect->anchorMax = jv::vec2(0.0f);
     rect->anchoredPosition = (jv::vec2(screen) - area.min) / canvas->ScaleFactor() + _settings.offset;
     // Hidden by scale so that the element keeps receiving its late frame.
-    GetObject().SetLocalScale(jv::vec3(seen ? 1.0f : 0.0f));
+    const float scale = _settings.scaleWithTarget ? target->LossyScale().x : 1.0f;
+    GetObject().SetLocalScale(jv::vec3(seen ? scale : 0.0f));
+}
+
+void BurstOnEnable::OnEnable() {
+    if (auto* effect = GetObject().Get<art::Effect>()) {
+        effect->Burst(GetObject().Position());
+    }
 }
 
 void PressCatcher::OnPointerDown(jv::PointerEvent& event) {

@@ -26,9 +26,10 @@ jv::Object& Prop(jv::Object& parent, const std::string& name, art::SharedMesh me
 jv::Object& CopyMeshes(const jv::Object& source, jv::Object& parent);
 
 struct ScreenFollowerSettings {
-    jv::Object* target = nullptr;  // the 3D object followed
+    jv::Object* target = nullptr;         // the 3D object followed
     std::function<jv::Camera*()> camera;  // the camera that sees it (looked up each frame)
-    jv::vec2 offset{0.0f};         // canvas units from the target's screen point
+    jv::vec2 offset{0.0f};                // canvas units from the target's screen point
+    bool scaleWithTarget = false;         // grows and shrinks with the target's own scale
 };
 
 // On an element anchored at its canvas's bottom-left corner: each late frame it moves over the target's
@@ -44,6 +45,12 @@ protected:
 
 private:
     ScreenFollowerSettings _settings;
+};
+
+// Bursts the art kit's effect on its object each time it is switched on.
+class BurstOnEnable : public jv::Component {
+protected:
+    void OnEnable() override;
 };
 
 // A clear press area: raises Pressed when a finger goes down on it, while enabled.

@@ -32,9 +32,8 @@ void SetShown(jv::Object* object, bool shown) {
 
 void Particles::OnEnable() {
     jv::Tweens::Cancel(_delayTween);
-    _delayTween = jv::Tweens::DelayedCall(*this, kLifeSeconds, [this] { GetObject().SetActive(false); })
-                      .SetUnscaled()
-                      .Id();
+    _delayTween =
+        jv::Tweens::DelayedCall(*this, kLifeSeconds, [this] { GetObject().SetActive(false); }).SetUnscaled().Id();
 }
 
 // ---- Slice ----
@@ -84,16 +83,18 @@ void Slice::OnSelected(Action onFinished) {
 void Slice::Got() {
     VibrationManager::StopAllHaptics();
     SliceGot.Raise(_settings.money);
-    _delayTween = jv::Tweens::DelayedCall(*this, kPresentSeconds, [this] {
-                      MyReset();
-                      _delayTween = jv::Tweens::DelayedCall(*this, kPresentSeconds, [this] {
-                                        if (_onFinishedAction) {
-                                            _onFinishedAction();
-                                        }
-                                    })
-                                        .SetUnscaled()
-                                        .Id();
-                  })
+    _delayTween = jv::Tweens::DelayedCall(*this, kPresentSeconds,
+                                          [this] {
+                                              MyReset();
+                                              _delayTween = jv::Tweens::DelayedCall(*this, kPresentSeconds,
+                                                                                    [this] {
+                                                                                        if (_onFinishedAction) {
+                                                                                            _onFinishedAction();
+                                                                                        }
+                                                                                    })
+                                                                .SetUnscaled()
+                                                                .Id();
+                                          })
                       .SetUnscaled()
                       .Id();
 }
@@ -410,8 +411,7 @@ void WheelOfFortuneManager::PinLockedItem() {
     // Pictures when the mini-game shows its items as pictures, else copies of its item objects.
     if (index < mini->RewardedObjectSprites().size()) {
         mega->SetRewObject(mini->RewardedObjectSprites()[index]);
-    } else if (index < mini->RewardedGameObjects().size() &&
-               mini->RewardedGameObjects()[index]) {
+    } else if (index < mini->RewardedGameObjects().size() && mini->RewardedGameObjects()[index]) {
         mega->SetRewObject(*mini->RewardedGameObjects()[index]);
     }
 }

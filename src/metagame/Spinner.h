@@ -47,11 +47,11 @@ private:
 };
 
 struct SliceSettings {
-    int32_t money = 0;                      // primary money this slice pays; -1 means the pinned item
-    bool playSelectedAnimNotTween = false;  // only the main slice honours it
-    jv::Object* obj = nullptr;              // the slice's normal content (coins)
-    jv::Text* objImage = nullptr;           // shows a pinned item's picture; its parent is switched on
-    jv::Text* text = nullptr;               // the amount
+    int32_t money = 0;                       // primary money this slice pays; -1 means the pinned item
+    bool playSelectedAnimNotTween = false;   // only the main slice honours it
+    jv::Object* obj = nullptr;               // the slice's normal content (coins)
+    jv::Text* objImage = nullptr;            // shows a pinned item's picture; its parent is switched on
+    jv::Text* text = nullptr;                // the amount
     jv::vec3 presentAt{0.0f, 2.0f, -10.0f};  // world point where a won slice is shown
 };
 
