@@ -23,6 +23,7 @@
 #include "engine/platform/LogFile.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Reachability.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -46,6 +47,7 @@ struct GameApp::Parts {
     std::unique_ptr<jv::LogFile> logFile;
     std::unique_ptr<jv::PreferenceStore> preferences;
     std::unique_ptr<jv::HttpClient> http;
+    std::unique_ptr<jv::Reachability> reachability;
     jv::AudioMixer mixer;
     jv::RealClock clock;
     std::unique_ptr<jv::AudioDevice> audio;
@@ -122,6 +124,17 @@ std::string RemoteConfigSource(const StartSettings& settings) {
     return (GameApp::ConfigDir() / "remote-config.json").string();
 }
 
+// The configured services that are reached over the network; a file is no address.
+std::vector<std::string> OutsideAddresses(const StartSettings& settings) {
+    std::vector<std::string> addresses;
+    for (const std::string& address : {RemoteConfigSource(settings), sdk::SdkSettings::Services().countryServiceUrl}) {
+        if (address.starts_with("http://") || address.starts_with("https://")) {
+            addresses.push_back(address);
+        }
+    }
+    return addresses;
+}
+
 }  // namespace
 
 bool GameApp::Start(const StartSettings& settings, std::string& error) {
@@ -133,6 +146,9 @@ bool GameApp::Start(const StartSettings& settings, std::string& error) {
     parts.preferences = std::make_unique<jv::PreferenceStore>(parts.dataFolder->File("preferences.sqlite3"));
     parts.http = std::make_unique<jv::HttpClient>(jv::MainThreadQueue::Main());
     parts.audio = std::make_unique<jv::AudioDevice>(parts.mixer);
+    parts.reachability = std::make_unique<jv::Reachability>(jv::ReachabilitySettings{
+        .addresses = OutsideAddresses(settings),
+    });
 
     StartSdk(settings);
     if (settings.display != DisplayMode::None) {
@@ -234,7 +250,7 @@ void GameApp::RunStartup() {
     ForwardApplicationState(*parts.scene);
     jv::Engine::SetDrawing(parts.renderer != nullptr);
     jv::SceneDrawer::AddContributor([](jv::RenderFrame& frame) { art::AppendEffects(frame); });
-    BuildRootScene(*parts.scene);
+    BuildRootScene(*parts.scene, {.preferences = parts.preferences.get(), .reachability = parts.reachability.get()});
     parts.consent.ShowPending();
     Engine::RunStartupPhase(StartupPhase::AfterSceneLoad);
 }

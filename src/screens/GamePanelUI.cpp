@@ -78,14 +78,14 @@ void GamePanelFeedbackHandler::OnRelayEvent(std::string /*name*/) {
     // The effects' "Finished" needs no answer: each effect hides itself.
 }
 
-int32_t GamePanelFeedbackHandler::SessionMoney() const {
+int32_t GamePanelFeedbackHandler::LevelMoney() const {
     const SessionData& session = LevelManager::Session();
     return Type() == FeedbackHandlerType::Primary ? session.Score() : session.SecondaryScore();
 }
 
 void GamePanelFeedbackHandler::SetCurrentUIScoreText() {
     if (GameManager::Initialized() && _settings.currentScoreText) {
-        _settings.currentScoreText->SetText(fmt::format("{}", SessionMoney()));
+        _settings.currentScoreText->SetText(fmt::format("{}", LevelMoney()));
     }
 }
 
@@ -97,7 +97,7 @@ void GamePanelFeedbackHandler::PlayUIScoreAnimation(int32_t amount) {
         change->SetText(gain ? fmt::format("+{}", amount) : fmt::format("-{}", std::abs(amount)));
     }
     Trigger(_settings.uiScoreAnimator, gain ? "Gain" : "Loss");
-    _targetScore = SessionMoney();
+    _targetScore = LevelMoney();
     RunCounter(_targetScore - amount, _targetScore);
 }
 

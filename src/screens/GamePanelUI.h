@@ -83,7 +83,7 @@ public:
     void Disable() override;
 
 private:
-    int32_t SessionMoney() const;
+    int32_t LevelMoney() const;
     void RunCounter(int32_t from, int32_t to);
     void PlayText(bool positive);
     void PlayParticles(bool positive);

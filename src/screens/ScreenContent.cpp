@@ -269,6 +269,7 @@ jv::Object& VariantRoot(jv::Object& root, const std::string& name) {
 jv::Button& AddCelebration(jv::Object& content) {
     jv::Object& veil = art::AddVeil(content);
     auto& tap = veil.Add<jv::Button>();
+    art::KeepColour(tap, veil.Get<jv::Image>()->colour);
     art::AddRays(content, At(kCentre, {0, 260}, {1700, 1700}));
     art::AddGlow(content, At(kCentre, {0, 260}, {760, 760}));
     art::AddConfetti(content);
@@ -459,7 +460,7 @@ void BuildSecondChance(jv::Object& root, bool skip) {
     jv::Object& body = Holder(content, "Body");
     jv::Object& card = art::AddCard(body, "Card", At(kCentre, {0, 140}, {860, 900}));
     art::AddRibbon(card, "Title", At(kTop, {0, 20}, {760, 150}), skip ? "SKIP LEVEL?" : "ONE MORE TRY?");
-    art::AddIcon(card, "Icon", At(kCentre, {0, 110}, {360, 360}), skip ? "\u23ED\uFE0F" : "\u23F1\uFE0F", 300);
+    art::AddIcon(card, "Icon", At(kCentre, {0, 110}, {360, 360}), skip ? "\u23ED" : "\u23F1", 300);
     art::BarWidget timer = art::AddProgressBar(card, "Countdown", At(kBottom, {0, 300}, {560, 44}));
     timer.fill->fillAmount = 1.0f;
     art::ButtonWidget watch = art::AddButton(card, "Watch", At(kBottom, {0, 150}, {640, 170}),
@@ -535,6 +536,7 @@ void BuildRateUs(jv::Object& uiRoot) {
     });
     overlay.Add<AndroidRateUs>(RateUsSettings{
         .mainObject = &content, .animator = &motion, .noThanksButton = later.button, .rateButton = rate.button});
+    content.SetActive(false);  // shown only while the prompt is open
 }
 
 void BuildDescription(jv::Object& uiRoot) {
@@ -608,7 +610,7 @@ void BuildGamePanel(jv::Object& uiRoot) {
     jv::Object& effects = Holder(content, "Effects");
     jv::Object& controls = Holder(content, "Controls");
     art::ButtonWidget settings = art::AddRoundButton(controls, "Settings", At(kTopLeft, {kColumnX, -80}, {110, 110}),
-                                                     jv::ButtonLooks::Blue(), "\u2699\uFE0F");
+                                                     jv::ButtonLooks::Blue(), "\u2699");
     art::ButtonWidget restart = art::AddRoundButton(controls, "Restart", At(kTopLeft, {kColumnX, -210}, {110, 110}),
                                                     jv::ButtonLooks::Orange(), "\U0001F504");
     art::ButtonWidget sound = art::AddRoundButton(controls, "Sound", At(kTopLeft, {kColumnX + 130, -80}, {110, 110}),
@@ -659,6 +661,7 @@ void BuildNoConnectionPopup(jv::Object& uiRoot) {
     AddBodyText(card, "Ask", At(kBottom, {0, 110}, {700, 140}), "Please check your internet connection", 48).look = {
         .colour = jv::kInk};
     popup.Add<NoConnectionPopupUI>(&card);
+    popup.SetActive(false);  // shown only while the checker holds it open
 }
 
 void BuildOverlays(jv::Object& uiRoot) {

@@ -102,12 +102,17 @@ ButtonWidget AddRoundButton(jv::Object& parent, std::string name, jv::RectSettin
     return widget;
 }
 
+void KeepColour(jv::Selectable& selectable, jv::Colour colour) {
+    selectable.look = {.normal = colour, .pressed = colour, .disabled = colour};
+}
+
 ButtonWidget AddLinkButton(jv::Object& parent, std::string name, jv::RectSettings rect, std::string text) {
     constexpr float kUnderline = 4.0f;
     jv::Object& object = jv::CreateElement(parent, std::move(name), rect);
     ButtonWidget widget{.object = &object};
     object.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f)});  // catches the finger
     widget.button = &object.Add<jv::Button>();
+    KeepColour(*widget.button, jv::Colour(0.0f));
     widget.label = &AddText(object, "Label", Filling(), std::move(text), TextRole::Link);
     jv::Object& line =
         jv::CreateElement(object, "Underline", At({0.5f, 0.0f}, {0, 6}, {rect.sizeDelta.x * 0.62f, kUnderline}));
@@ -230,7 +235,7 @@ BarWidget AddGauge(jv::Object& parent, std::string name, jv::RectSettings rect) 
 }
 
 jv::Text& AddHeart(jv::Object& parent, std::string name, jv::RectSettings rect, float size) {
-    return AddIcon(parent, std::move(name), rect, "\u2764\uFE0F", size);
+    return AddIcon(parent, std::move(name), rect, "\u2764", size);
 }
 
 jv::Object& AddRing(jv::Object& parent, std::string name, jv::RectSettings rect, jv::Colour colour, jv::Colour hole) {

@@ -47,6 +47,9 @@ ButtonWidget AddButton(jv::Object& parent, std::string name, jv::RectSettings re
 // A round 100-unit button with an icon: blue (settings) or orange (restart) in the look.
 ButtonWidget AddRoundButton(jv::Object& parent, std::string name, jv::RectSettings rect, jv::ButtonLook look,
                             std::string icon);
+// Keeps a graphic's own colour under a selectable (which otherwise tints it white when idle): for veils
+// and clear touch catchers.
+void KeepColour(jv::Selectable& selectable, jv::Colour colour);
 // A text link ("No thanks"): underlined, with a clear box that catches the finger.
 ButtonWidget AddLinkButton(jv::Object& parent, std::string name, jv::RectSettings rect, std::string text);
 
