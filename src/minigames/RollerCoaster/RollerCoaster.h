@@ -1,0 +1,18 @@
+#pragma once
+// RollerCoaster's content: the mini-game's object template and its level variants. The application
+// registers MakeTemplate in its game table with kVariantCount variants.
+
+#include <vector>
+
+#include "engine/scene/Template.h"
+
+namespace MiniGames::RollerCoaster_Minigame {
+
+inline constexpr int kVariantCount = 3;
+
+// The level variants, in order (Levels.cpp): the track through the park, the car, obstacles and points.
+std::vector<jv::Template> LevelTemplates();
+// The mini-game's template (Scene.cpp): controller, camera rig, light and canvas, with the variants.
+jv::Template MakeTemplate();
+
+}  // namespace MiniGames::RollerCoaster_Minigame
