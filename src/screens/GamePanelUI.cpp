@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "components/ProgressBarManager.h"
+#include "components/Ui_FeedbackController.h"
 #include "core/Extensions.h"
 #include "core/GameConfig.h"
 #include "core/GameDataManager.h"
@@ -12,12 +14,12 @@
 #include "core/MiniGameSystemManager.h"
 #include "core/ScreenEvents.h"
 #include "core/SdkBridge.h"
+#include "core/VibrationManager.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "screens/LevelEndPopupUI.h"
 #include "screens/RewardedOptionPopupUI.h"
-#include "screens/ScreenHaptics.h"
 #include "screens/SettingsPopUp.h"
 
 namespace screens {
@@ -124,7 +126,7 @@ void GamePanelFeedbackHandler::PlayFeedbackAnimation(int32_t amount, FeedbackTyp
         case FeedbackType::ImageParticleFeedback:
             Trigger(positive ? _settings.positiveImageParticleAnimator : _settings.negativeImageParticleAnimator,
                     positive ? "Gain" : "Loss");
-            ScreenHaptics::Repeat(VibrationTypes::MediumImpact, kRumbleSeconds, kRumblePulses);
+            VibrationManager::TriggerVibration(VibrationTypes::MediumImpact, kRumbleSeconds, kRumblePulses, true);
             break;
         case FeedbackType::EmojiFeedback:
             Trigger(positive ? _settings.positiveEmojiFeedbackAnimator : _settings.negativeEmojiFeedbackAnimator,
@@ -196,6 +198,12 @@ void GamePanelUI::OnInitialize() {
     Enable();
     if (_settings.levelText) {
         _levelTextDefault = _settings.levelText->text;
+    }
+    if (_settings.progressBar) {
+        _settings.progressBar->EnableProgressBar();
+    }
+    if (_settings.praise) {
+        _settings.praise->Init();
     }
     if (_settings.settingsPopUp) {
         _settings.settingsPopUp->Initialize();

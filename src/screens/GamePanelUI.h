@@ -7,6 +7,8 @@
 // while a micro game asks; the next level session shows them again. Score reports go to the handler of
 // their money: first the counter animation, then one effect for each feedback kind, in list order.
 //
+// It hosts the staged progress bar and its praise words, and makes them the ones mini-games reach.
+//
 // It also tells the mini-game framework how long its positive image-particle feedback lasts (the least
 // finish delay of a won level), through GamePanelEvents.
 //
@@ -29,6 +31,12 @@ namespace jv {
 class Button;
 class Text;
 }  // namespace jv
+namespace UseReadyComponents::ProgressBar {
+class ProgressBarManager;
+}
+namespace Feedbacks {
+class Ui_FeedbackController;
+}
 
 namespace screens {
 
@@ -108,6 +116,10 @@ struct GamePanelSettings {
     jv::Object* soundOff = nullptr;
     jv::Object* hideableObjects = nullptr;
     SettingsPopUp* settingsPopUp = nullptr;  // may be absent
+    // The staged level bar that mini-games advance, and its praise; made the class-wide ones at
+    // initialisation. Either may be absent.
+    UseReadyComponents::ProgressBar::ProgressBarManager* progressBar = nullptr;
+    Feedbacks::Ui_FeedbackController* praise = nullptr;
 };
 
 class GamePanelUI : public MiniGameSystem::PanelUI, public MiniGameSystem::ISaltScripts {

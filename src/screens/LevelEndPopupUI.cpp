@@ -10,13 +10,13 @@
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/UIManager.h"
+#include "core/VibrationManager.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "screens/Overlays.h"
-#include "screens/ScreenHaptics.h"
 
 namespace screens {
 
@@ -294,7 +294,7 @@ void LevelEndWithAnimationBar::RunLeg(float from, float to, bool last) {
                                   _settings.percentText->SetText(fmt::format("{}%", static_cast<int32_t>(value)));
                               }
                               ShowValue(value);
-                              ScreenHaptics::Vibrate(VibrationTypes::Selection);
+                              VibrationManager::Vibrate(VibrationTypes::Selection);
                           })
             .SetUnscaled()
             .OnComplete([this, last] {
@@ -311,7 +311,7 @@ void LevelEndWithAnimationBar::OnFirstLegDone() {
     constexpr int32_t kFull = 100;
     if (_changeText) {
         ShowLevel(_toLevel);
-        ScreenHaptics::Vibrate(VibrationTypes::Success);
+        VibrationManager::Vibrate(VibrationTypes::Success);
         if (_settings.animator) {
             _settings.animator->SetTrigger("ScaleUp");
         }

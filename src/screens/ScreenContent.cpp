@@ -5,6 +5,8 @@
 
 #include "art/widgets/Motion.h"
 #include "art/widgets/Widgets.h"
+#include "components/ProgressBarManager.h"
+#include "components/Ui_FeedbackController.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -219,6 +221,46 @@ GamePanelFeedbackHandler& AddCounter(jv::Object& content, jv::Object& effects, F
     settings.positiveParticleSystem = BurstTemplate("\u2B50");
     settings.negativeParticleSystem = BurstTemplate("\U0001F4A8");
     return handlerObject.Add<GamePanelFeedbackHandler>(std::move(settings));
+}
+
+// The staged level bar under the level number: stage separators are nodes on the track, a gift waits at the
+// end. Its fill is exactly the bar manager's 400 units wide, so separators land on stage boundaries.
+UseReadyComponents::ProgressBar::ProgressBarManager& AddStageBar(jv::Object& controls) {
+    using UseReadyComponents::ProgressBar::ProgressBarManager;
+    constexpr float kInset = 8.0f;  // the widget's fill inset on each side
+    constexpr float kWidth = ProgressBarManager::BarWidth + 2.0f * kInset;
+    jv::Object& slot = jv::CreateElement(controls, "StageBar", At(kTop, {-20, -190}, {kWidth, 52}));
+    art::BarWidget bar = art::AddProgressBar(slot, "Bar", Filling());
+    art::AddIcon(*bar.object, "Gift", At({1.0f, 0.5f}, {30, 6}, {110, 110}), "🎁", 88);
+    jv::Template separator("Stage", [](jv::Object& root) {
+        root.Add<jv::RectTransform>(At(kCentre, {0, 0}, {44, 44}));
+        root.Add<jv::Panel>(
+            jv::PanelLook{.top = jv::Rgb(0x9B5CFF), .bottom = jv::Rgb(0x6555CC), .radius = 22, .outline = 5});
+        art::AddText(root, "Tick", Filling(), "\u2605", TextRole::Counter);
+    });
+    return bar.object->Add<ProgressBarManager>(
+        UseReadyComponents::ProgressBar::ProgressBarSettings{.fillBar = bar.fill, .separator = std::move(separator)});
+}
+
+// The praise words that pop over the play area as the stage bar fills.
+Feedbacks::Ui_FeedbackController& AddStagePraise(jv::Object& effects) {
+    jv::Object& holder = Holder(effects, "StagePraise");
+    jv::Template word("Praise", [](jv::Object& root) {
+        root.Add<jv::RectTransform>(At(kCentre, {0, 0}, {900, 200}));
+        art::AddPraise(root, "Word", Filling(), "");
+    });
+    return holder.Add<Feedbacks::Ui_FeedbackController>(Feedbacks::FeedbackSettings{
+        .textFeedback = std::move(word),
+        .moveUpPositions = {{.position = {0, 260}, .rotation = {0, 0, 4}},
+                            {.position = {-90, 180}, .rotation = {0, 0, 8}},
+                            {.position = {90, 200}, .rotation = {0, 0, -5}}},
+        .positiveFeedbacks = {.first = {"NICE!", "GOOD!"},
+                              .second = {"GREAT!", "SUPER!"},
+                              .third = {"AWESOME!", "AMAZING!"},
+                              .forth = {"INCREDIBLE!", "UNSTOPPABLE!", "PERFECT!"}},
+        .maxActiveFeedback = 3,
+        .moveUpAmount = 300.0f,
+    });
 }
 
 SettingsPopUp& AddSettingsPopUp(jv::Object& content) {
@@ -622,7 +664,8 @@ void BuildGamePanel(jv::Object& uiRoot) {
     jv::Object& vibrateOn = art::AddIcon(*vibrate.object, "On", Filling(), "\U0001F4F3", 56).GetObject();
     jv::Object& vibrateOff = art::AddIcon(*vibrate.object, "Off", Filling(), "\U0001F4F4", 56).GetObject();
     jv::Text& level = art::AddText(controls, "Level", At(kTop, {0, -80}, {520, 110}), "LEVEL", TextRole::Level);
-    jv::CreateElement(controls, "ProgressBarSlot", At(kTop, {0, -180}, {440, 60}));
+    auto& stageBar = AddStageBar(controls);
+    auto& stagePraise = AddStagePraise(effects);
     AddCounter(content, effects, FeedbackHandlerType::Primary, {-150, -80}, "\U0001F4B5");
     AddCounter(content, effects, FeedbackHandlerType::Secondary, {-150, -190}, "\U0001F48E");
     SettingsPopUp& popUp = AddSettingsPopUp(content);
@@ -637,7 +680,9 @@ void BuildGamePanel(jv::Object& uiRoot) {
                                                    .soundOn = &soundOn,
                                                    .soundOff = &soundOff,
                                                    .hideableObjects = &controls,
-                                                   .settingsPopUp = &popUp});
+                                                   .settingsPopUp = &popUp,
+                                                   .progressBar = &stageBar,
+                                                   .praise = &stagePraise});
 }
 
 void BuildLevelEndPopup(jv::Object& uiRoot, LevelEndVariant variant) {

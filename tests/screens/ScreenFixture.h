@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "core/AssetCatalog.h"
 #include "core/AssetsManager.h"
+#include "core/EngineFrames.h"
 #include "core/GameConfig.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
-#include "core/GameTiming.h"
 #include "core/LevelManager.h"
 #include "core/LogCapture.h"
 #include "core/MicroGameSystemManager.h"
@@ -26,6 +25,7 @@
 #include "core/TestStore.h"
 #include "core/TutorialManager.h"
 #include "core/UIManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -98,9 +98,7 @@ protected:
         MiniGameSystemManager::ResetForTests();
         TutorialManager::ResetForTests();
         UIManager::ResetRecords();
-        jv::Time::Reset();
-        jv::Tweens::Reset();
-        GameTiming::Install(&timing);
+        coretest::ResetEngineTime();
         SdkBridge::Install(&sdk);
         sdk.remote["LevelOrder"] = "\"Aa\",\"Ab\",\"Ac\"";
         RegisterAssets();
@@ -111,29 +109,34 @@ protected:
 
     void TearDown() override {
         scene.reset();
-        jv::Tweens::Reset();
-        GameTiming::Install(nullptr);
+        coretest::ResetEngineTime();
         SdkBridge::Install(nullptr);
-        AssetCatalog::Clear();
+        jv::Assets::Clear();
+    }
+
+    template <class T>
+    static void Offer(std::string key, T asset) {
+        jv::Assets::Register<T>(std::move(key),
+                                [shared = std::make_shared<const T>(std::move(asset))] { return shared; });
     }
 
     void RegisterAssets() {
-        AssetCatalog::Register("mini/A", jv::Template(
-                                             "A",
-                                             [](jv::Object& root) {
-                                                 root.Add<jv::Camera>();
-                                                 root.Add<TemplateMiniGameManager>(
-                                                     MiniGameManagerSettings{.gameType = kGame, .endGameScore = 40},
-                                                     root.Get<jv::Camera>(), nullptr);
-                                             },
-                                             false));
+        Offer("mini/A", jv::Template(
+                            "A",
+                            [](jv::Object& root) {
+                                root.Add<jv::Camera>();
+                                root.Add<TemplateMiniGameManager>(
+                                    MiniGameManagerSettings{.gameType = kGame, .endGameScore = 40},
+                                    root.Get<jv::Camera>(), nullptr);
+                            },
+                            false));
         MiniGamesPrefabList minis;
         minis.MiniGamePrefabs.resize(kMiniGameTypeCount);
         minis.MiniGamePrefabs[ToInt(kGame)] = {"mini/A"};
         MicroGamesPrefabList micros;
         micros.MicroGamePrefabs.resize(kMicroGameTypeCount);
-        AssetCatalog::Register("lists/mini", minis);
-        AssetCatalog::Register("lists/micro", micros);
+        Offer("lists/mini", minis);
+        Offer("lists/micro", micros);
     }
 
     void BuildScene() {
@@ -159,17 +162,12 @@ protected:
 
     void Start() {
         sdk.Send(kRemoteConfigFetchedEvent, std::any(true));
-        Frames(3);
+        Frames(6);  // the list, template and level loads land over a few frames
     }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            timing.Step(kFrame);
-            jv::Time::BeginFrame(kFrame);
-            scene->RunFrame();
-            jv::Tweens::Update();
-            scene->RunLateFrame();
-            scene->RunDestroys();
+            coretest::RunEngineFrame(*scene, kFrame);
         }
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame) + 1); }
@@ -186,7 +184,6 @@ protected:
         return scene->FindFirst<T>(true);
     }
 
-    StepTiming timing;
     StandInSdk sdk;
     TestStore store;
     LogCapture log;
