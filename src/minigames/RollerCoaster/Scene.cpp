@@ -7,6 +7,7 @@
 #include "art/widgets/Widgets.h"
 #include "components/ModularDynamicJoystick.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
@@ -80,14 +81,17 @@ std::shared_ptr<const jv::AnimatorController> HeartController() {
         .Build();
 }
 
+// The hand slides with its rectangle's anchored position: the interface lays out by rectangles.
 std::shared_ptr<const jv::AnimatorController> HandController() {
+    const auto slide = jv::Bindings::Float("slide", [](jv::Object& target, float x) {
+        if (auto* rect = target.Get<jv::RectTransform>()) {
+            rect->anchoredPosition.x = x;
+        }
+    });
     const auto swing = jv::Clip::Make("Swing", 1.6f)
                            .Loop()
                            .Smooth()
-                           .Position("Hand", {{0.0f, jv::vec3(0.0f)},
-                                              {0.4f, jv::vec3(kHandSwing, 0.0f, 0.0f)},
-                                              {1.2f, jv::vec3(-kHandSwing, 0.0f, 0.0f)},
-                                              {1.6f, jv::vec3(0.0f)}})
+                           .Float("Hand", slide, {{0.0f, 0.0f}, {0.4f, kHandSwing}, {1.2f, -kHandSwing}, {1.6f, 0.0f}})
                            .Build();
     return jv::AnimatorController::Builder().State("Swing", swing).Build();
 }
@@ -125,6 +129,7 @@ std::vector<jv::Animator*> AddHearts(jv::Object& canvas) {
         const float x = (static_cast<float>(i) - 1.0f) * (kHeartSize + 24.0f);
         jv::Text& heart = art::AddHeart(canvas, "Heart " + std::to_string(i),
                                         art::At({0.5f, 1.0f}, {x, -kHeartsBelowTop}, jv::vec2(kHeartSize)), kHeartSize);
+        heart.raycastTarget = false;
         hearts.push_back(&heart.GetObject().Add<jv::Animator>(jv::AnimatorSettings{.controller = controller}));
     }
     return hearts;
@@ -137,9 +142,9 @@ jv::Object& AddTutorial(jv::Object& canvas) {
                                            .anchorMax = {0.5f, 0.0f},
                                            .anchoredPosition = {0.0f, kHintAboveBottom + 330.0f},
                                            .sizeDelta = {216.0f, 216.0f}});
-    art::AddHand(swing, "Hand", art::Filling());
+    art::AddHand(swing, "Hand", art::Filling()).raycastTarget = false;
     swing.Add<jv::Animator>(jv::AnimatorSettings{.controller = HandController()});
-    art::AddHint(tutorial, "SWIPE TO LEAN");
+    art::AddHint(tutorial, "SWIPE TO LEAN").raycastTarget = false;
     tutorial.SetActive(false);
     return tutorial;
 }
@@ -195,6 +200,14 @@ void BuildMiniGame(jv::Object& root) {
 
 jv::Template MakeTemplate() {
     return jv::Template("RollerCoaster", BuildMiniGame, false);
+}
+
+void RegisterRollerCoaster(MiniGameSystem::MiniGamesPrefabList& list) {
+    jv::Assets::Register<jv::Template>(kTemplateKey,
+                                       [] { return std::make_shared<const jv::Template>(MakeTemplate()); });
+    const auto slot = static_cast<std::size_t>(MiniGameSystem::ToInt(MiniGameSystem::MiniGameTypes::RollerCoaster));
+    list.MiniGamePrefabs.resize(std::max(list.MiniGamePrefabs.size(), slot + 1));
+    list.MiniGamePrefabs[slot] = {kTemplateKey};
 }
 
 }  // namespace MiniGames::RollerCoaster_Minigame
