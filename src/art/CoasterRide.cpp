@@ -17,6 +17,7 @@ constexpr float kFarDetail = 0.45f;
 constexpr float kRiderDetail = 1.1f;
 constexpr float kSampleMetres = 2.0f;  // spacing of the track samples that scenery keeps clear of
 constexpr int kLandmarks = 10;
+constexpr float kCartRearSeat = -0.3f;  // metres: the seat nearer the following camera
 
 struct Placer {
     jv::Object& root;
@@ -63,7 +64,9 @@ void AddLawn(Placer& placer, glm::vec3 middle) {
     for (int i = -1; i <= 1; ++i) {
         for (int j = -1; j <= 1; ++j) {
             const glm::vec3 at = middle + glm::vec3(i * kGrassTile, 0.0f, j * kGrassTile);
-            placer.Put(Piece::Grass, 0, {at.x, 0.0f, at.z}, 0.0f, 1.0f, 1.0f, {.softShadow = true});
+            // Drawn from both sides: the flat ground pieces do not show from above when culled.
+            placer.Put(Piece::Grass, 0, {at.x, 0.0f, at.z}, 0.0f, 1.0f, 1.0f,
+                       {.doubleSided = true, .softShadow = true});
         }
     }
 }
@@ -151,7 +154,7 @@ CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestT
     for (std::size_t i = 0; i < cart.riders.size(); ++i) {
         jv::Object& rider = cart.seats->AddChild(i == 0 ? "RiderLeft" : "RiderRight");
         const float side = i == 0 ? -1.0f : 1.0f;
-        rider.SetLocalPosition({side * 0.27f, kCartSeatHeight, 0.05f});
+        rider.SetLocalPosition({side * 0.27f, kCartSeatHeight, kCartRearSeat});
         rider.SetLocalScale(glm::vec3(kCartRiderScale));
         cart.riders[i] = &rider.Add<GuestRig>(GuestRigSettings{.seed = seeds[i],
                                                                .detail = kRiderDetail,

@@ -86,13 +86,14 @@ constexpr float kArmReach = 1.8f;    // metres from the post inwards
 constexpr float kPostSide = 2.0f;    // metres from the track's middle
 constexpr float kArmHeight = 1.55f;  // metres above the rails
 constexpr float kRaisedDegrees = 85.0f;
-constexpr float kLeanShift = 0.55f;  // metres the riders move to either side at full lean
-constexpr float kLeanRoll = 18.0f;   // degrees
-constexpr float kCartLift = 0.22f;   // metres from the rails' centre up to the cart's floor
+constexpr float kLeanShift = 0.3f;     // metres the riders move to either side at full lean
+constexpr float kVolumeShift = 0.55f;  // metres their trigger volume moves: heads and arms reach out
+constexpr float kLeanRoll = 18.0f;     // degrees
+constexpr float kCartLift = 0.22f;     // metres from the rails' centre up to the cart's floor
 constexpr jv::vec3 kRiderVolumeSize{1.0f, 0.6f, 0.7f};
 constexpr float kRiderVolumeHeight = 1.45f;  // metres above the rails
-constexpr jv::vec3 kCameraOffset{0.0f, 3.1f, -4.1f};
-constexpr float kCameraPitch = 19.0f;
+constexpr jv::vec3 kCameraOffset{0.0f, 2.7f, -4.0f};
+constexpr float kCameraPitch = 15.0f;
 constexpr float kCameraRoll = 3.0f;
 
 jv::Spline TrackSpline(const LevelRow& row) {
@@ -229,6 +230,8 @@ std::shared_ptr<const jv::AnimatorController> RiderController() {
         jv::Clip::Make("Lean", 1.0f)
             .Position("Seats", {{0.0f, jv::vec3(-kLeanShift, 0.0f, 0.0f)}, {1.0f, jv::vec3(kLeanShift, 0.0f, 0.0f)}})
             .Euler("Seats", {{0.0f, jv::vec3(0, 0, kLeanRoll)}, {1.0f, jv::vec3(0, 0, -kLeanRoll)}})
+            .Position("RiderVolume", {{0.0f, jv::vec3(-kVolumeShift, kRiderVolumeHeight - kCartLift, 0.0f)},
+                                      {1.0f, jv::vec3(kVolumeShift, kRiderVolumeHeight - kCartLift, 0.0f)}})
             .Build();
     return jv::AnimatorController::Builder()
         .Float("Movement", 0.5f)
@@ -302,7 +305,7 @@ PlayerController& AddCar(jv::Object& level, jv::SplinePath& path, const LevelRow
 
     art::CartRig cart = art::AddCart(car, row.seed, RiderTriggers());
     cart.object->SetLocalPosition({0.0f, kCartLift, 0.0f});
-    jv::Object& volume = cart.seats->AddChild("RiderVolume");
+    jv::Object& volume = cart.object->AddChild("RiderVolume");
     volume.SetLocalPosition({0.0f, kRiderVolumeHeight - kCartLift, 0.0f});
     volume.Add<jv::BoxCollider>(jv::BoxColliderSettings{.size = kRiderVolumeSize, .isTrigger = true});
     volume.Add<PlayerTrigger>();

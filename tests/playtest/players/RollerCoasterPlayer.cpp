@@ -16,12 +16,12 @@ namespace playtest {
 namespace {
 
 constexpr double kReactionSeconds = 0.25;
-constexpr double kGlideWaitSeconds = 1.6;   // the hint shows halfway through the glide
-constexpr double kStartCheckSeconds = 0.8;  // when the car has not moved by then, press again
-constexpr float kLookAhead = 17.0f;         // metres ahead of the car
-constexpr float kPassed = -1.5f;            // metres: a barrier this far behind is done with
-constexpr float kLeanPixels = 118.0f;       // inside the joystick's reach of 130
-constexpr jv::vec2 kPressPoint{540.0f, 820.0f};
+constexpr double kGlideWaitSeconds = 1.6;        // the hint shows halfway through the glide
+constexpr double kStartCheckSeconds = 0.8;       // when the car has not moved by then, press again
+constexpr float kLookAhead = 17.0f;              // metres ahead of the car
+constexpr float kPassed = -1.5f;                 // metres: a barrier this far behind is done with
+constexpr float kLeanPixels = 118.0f;            // inside the joystick's reach of 130
+constexpr jv::vec2 kPressPoint{540.0f, 430.0f};  // low, clear of the riders and of the banner
 
 class RollerCoasterPlayer final : public ScriptedPlayer {
 public:
