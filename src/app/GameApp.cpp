@@ -7,11 +7,13 @@
 #include "app/FrameTable.h"
 #include "app/Options.h"
 #include "app/RootScene.h"
+#include "art/Effects.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
+#include "engine/draw/SceneDrawer.h"
 #include "engine/input/EventSystem.h"
 #include "engine/physics/PhysicsRaycaster.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -21,6 +23,7 @@
 #include "engine/platform/LogFile.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Reachability.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -44,6 +47,7 @@ struct GameApp::Parts {
     std::unique_ptr<jv::LogFile> logFile;
     std::unique_ptr<jv::PreferenceStore> preferences;
     std::unique_ptr<jv::HttpClient> http;
+    std::unique_ptr<jv::Reachability> reachability;
     jv::AudioMixer mixer;
     jv::RealClock clock;
     std::unique_ptr<jv::AudioDevice> audio;
@@ -78,6 +82,7 @@ GameApp::~GameApp() {
         _parts->preferences->Commit();
     }
     jv::Engine::Reset();
+    jv::SceneDrawer::ClearContributors();
 }
 
 std::filesystem::path GameApp::ConfigDir() {
@@ -119,6 +124,17 @@ std::string RemoteConfigSource(const StartSettings& settings) {
     return (GameApp::ConfigDir() / "remote-config.json").string();
 }
 
+// The configured services that are reached over the network; a file is no address.
+std::vector<std::string> OutsideAddresses(const StartSettings& settings) {
+    std::vector<std::string> addresses;
+    for (const std::string& address : {RemoteConfigSource(settings), sdk::SdkSettings::Services().countryServiceUrl}) {
+        if (address.starts_with("http://") || address.starts_with("https://")) {
+            addresses.push_back(address);
+        }
+    }
+    return addresses;
+}
+
 }  // namespace
 
 bool GameApp::Start(const StartSettings& settings, std::string& error) {
@@ -130,6 +146,9 @@ bool GameApp::Start(const StartSettings& settings, std::string& error) {
     parts.preferences = std::make_unique<jv::PreferenceStore>(parts.dataFolder->File("preferences.sqlite3"));
     parts.http = std::make_unique<jv::HttpClient>(jv::MainThreadQueue::Main());
     parts.audio = std::make_unique<jv::AudioDevice>(parts.mixer);
+    parts.reachability = std::make_unique<jv::Reachability>(jv::ReachabilitySettings{
+        .addresses = OutsideAddresses(settings),
+    });
 
     StartSdk(settings);
     if (settings.display != DisplayMode::None) {
@@ -230,7 +249,8 @@ void GameApp::RunStartup() {
     RegisterFrameWork(parts.frame);
     ForwardApplicationState(*parts.scene);
     jv::Engine::SetDrawing(parts.renderer != nullptr);
-    BuildRootScene(*parts.scene);
+    jv::SceneDrawer::AddContributor([](jv::RenderFrame& frame) { art::AppendEffects(frame); });
+    BuildRootScene(*parts.scene, {.preferences = parts.preferences.get(), .reachability = parts.reachability.get()});
     parts.consent.ShowPending();
     Engine::RunStartupPhase(StartupPhase::AfterSceneLoad);
 }

@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include "core/AnimationController.h"
 #include "core/AssetsManager.h"
 #include "core/ConnectionCheckerManager.h"
 #include "core/GameConfig.h"
@@ -12,14 +13,19 @@
 #include "core/RateUsManager.h"
 #include "core/TutorialManager.h"
 #include "core/UIManager.h"
+#include "core/VibrationManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Time.h"
+#include "engine/time/Tween.h"
 
 namespace MiniGameSystem {
 namespace {
 
 constexpr float kLevelJumpFinishDelaySeconds = 0.01f;
+constexpr std::size_t kTweenCapacity = 800;  // tweens and sequences the engine makes room for
+constexpr int kTargetFrameRate = 60;
 
 }  // namespace
 
@@ -61,8 +67,17 @@ void GameManager::ResetForTests() {
     OnOpenLevel = nullptr;
 }
 
+GameManager::GameManager(GameManagerSettings settings) : _settings(std::move(settings)) {}
+
+GameManager::~GameManager() = default;
+
 void GameManager::OnCreate() {
     _instance = this;
+    VibrationManager::Initialize();
+    jv::Tweens::Reserve(kTweenCapacity);
+    jv::ClockSettings clock = jv::Time::Settings();
+    clock.targetFrameRate = kTargetFrameRate;
+    jv::Time::Configure(clock);
     _fetchListener = SdkBridge::Current().AddListener(
         kRemoteConfigFetchedEvent, *this, [this](const std::any& data) { SetLevelOrderAndInitialize(data); });
 }
@@ -94,6 +109,7 @@ void GameManager::InitializeManagers() {
     _managersInitialized = true;
     GameConfig::LevelOrderParse();
     RegisterToGamePlayEventsBeforeInitialization();
+    _animationController = std::make_unique<AnimationController>();
     _assetsManager = FindManager<MiniGameSystem::AssetsManager>();
     _gameDataManager = FindManager<MiniGameSystem::GameDataManager>();
     _uIManager = FindManager<MiniGameSystem::UIManager>();
@@ -103,6 +119,7 @@ void GameManager::InitializeManagers() {
     _levelManager = FindManager<MiniGameSystem::LevelManager>();
     _rateUsManager = FindManager<MiniGameSystem::RateUsManager>();
     _connectionCheckerManager = FindManager<MiniGameSystem::ConnectionCheckerManager>();
+    _soundManager = FindManager<MiniGameSystem::SoundManager>();
     AssetsManager::SetInstance(_assetsManager.Get());
     if (_gameDataManager) {
         _gameDataManager->Initialize();
@@ -170,6 +187,9 @@ void GameManager::RunRemainingInitializers() {
     }
     if (_rateUsManager) {
         _rateUsManager->Initialize();
+    }
+    if (_soundManager) {
+        _soundManager->Initialize(_settings.soundsList);
     }
     if (_connectionCheckerManager) {
         _connectionCheckerManager->Initialize();

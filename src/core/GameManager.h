@@ -16,11 +16,13 @@
 // Class-wide accessors return the managers of the one game manager, or null while there is none.
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/LevelCompletionPayload.h"
 #include "core/LevelData.h"
 #include "core/SdkBridge.h"
+#include "core/SoundManager.h"
 #include "engine/base/Lifetime.h"
 #include "engine/scene/Component.h"
 
@@ -35,16 +37,19 @@ class TutorialManager;
 class LevelManager;
 class RateUsManager;
 class ConnectionCheckerManager;
+class AnimationController;
 
 struct GameManagerSettings {
     AssetKey miniGamesPrefabListAssetReference;
     AssetKey microGamesPrefabListAssetReference;
     LevelDataList levelManagerLevelList;
+    SoundManagerSoundsList soundsList;  // one clip a SoundTypes value
 };
 
 class GameManager : public jv::Component {
 public:
-    explicit GameManager(GameManagerSettings settings) : _settings(std::move(settings)) {}
+    explicit GameManager(GameManagerSettings settings);
+    ~GameManager() override;
 
     static bool Initialized() { return _initialized; }
     static inline std::function<void(int32_t)> OnOpenLevel;
@@ -103,6 +108,8 @@ private:
     jv::Ref<MiniGameSystem::LevelManager> _levelManager;
     jv::Ref<MiniGameSystem::RateUsManager> _rateUsManager;
     jv::Ref<MiniGameSystem::ConnectionCheckerManager> _connectionCheckerManager;
+    jv::Ref<MiniGameSystem::SoundManager> _soundManager;
+    std::unique_ptr<AnimationController> _animationController;
 };
 
 }  // namespace MiniGameSystem

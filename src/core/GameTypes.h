@@ -117,6 +117,7 @@ enum class VibrationTypes : int32_t {
     SoftImpact,
     None,
 };
+inline constexpr int kVibrationTypeCount = 10;
 
 // Effects that a score report asks the game panel to play, one effect a kind.
 enum class FeedbackType : int32_t {

@@ -9,6 +9,7 @@ namespace {
 
 using com::quenzar::sdk::DataCallback;
 using com::quenzar::sdk::Dictionary;
+using com::quenzar::sdk::NoArgCallback;
 using com::quenzar::sdk::QuenzarSDK;
 using com::quenzar::sdk::Value;
 
@@ -98,6 +99,30 @@ std::optional<std::string> QuenzarSdkBridge::RemoteString(std::string_view key, 
         return std::nullopt;
     }
     return value;
+}
+
+bool QuenzarSdkBridge::RemoteBool(std::string_view key, bool fallback) {
+    return QuenzarSDK::RC_GetBool(key, fallback);
+}
+
+float QuenzarSdkBridge::RemoteFloat(std::string_view key, float fallback) {
+    return QuenzarSDK::RC_GetFloat(key, fallback);
+}
+
+BusListenerId QuenzarSdkBridge::AddNoDataListener(std::string_view event, const jv::Owner& owner, Action listener) {
+    const BusListenerId id = ++_nextId;
+    const auto tag = static_cast<std::uintptr_t>(id);
+    QuenzarSDK::AddListener(event, NoArgCallback::Make(owner, std::move(listener), tag));
+    _subscriptions[id] = {&owner, tag};
+    return id;
+}
+
+void QuenzarSdkBridge::DoIfOrWhenOccured(std::string_view event, const jv::Owner& owner, Action action) {
+    QuenzarSDK::DoIfOrWhenOccured(event, NoArgCallback::Make(owner, std::move(action)));
+}
+
+void QuenzarSdkBridge::DoConsentRequiringAction(Action action) {
+    QuenzarSDK::DoConsentRequiringAction(std::move(action));
 }
 
 }  // namespace MiniGameSystem

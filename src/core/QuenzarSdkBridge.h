@@ -20,6 +20,11 @@ public:
     void ShowRewardedAd(const std::string& placement) override;
     void SetActiveCamera(jv::Camera* camera) override;
     std::optional<std::string> RemoteString(std::string_view key, std::optional<std::string> fallback) override;
+    bool RemoteBool(std::string_view key, bool fallback) override;
+    float RemoteFloat(std::string_view key, float fallback) override;
+    BusListenerId AddNoDataListener(std::string_view event, const jv::Owner& owner, Action listener) override;
+    void DoIfOrWhenOccured(std::string_view event, const jv::Owner& owner, Action action) override;
+    void DoConsentRequiringAction(Action action) override;
 
 private:
     struct Subscription {

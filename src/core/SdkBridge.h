@@ -59,6 +59,17 @@ public:
     // The remote string, or `fallback` when the key has no value.
     virtual std::optional<std::string> RemoteString(std::string_view key, std::optional<std::string> fallback) = 0;
 
+    // The parts only a few services use; without an SDK they hear nothing and read the fallbacks.
+    using Action = std::function<void()>;
+    virtual bool RemoteBool(std::string_view, bool fallback) { return fallback; }
+    virtual float RemoteFloat(std::string_view, float fallback) { return fallback; }
+    // A listener for the event's sends without data.
+    virtual BusListenerId AddNoDataListener(std::string_view, const jv::Owner&, Action) { return 0; }
+    // Runs at once when the event was ever sent, else at its next send without data and at each later one.
+    virtual void DoIfOrWhenOccured(std::string_view, const jv::Owner&, Action) {}
+    // Runs once the player has consented.
+    virtual void DoConsentRequiringAction(Action) {}
+
     static SdkBridge& Current();
     static void Install(SdkBridge* bridge);  // null: back to the silent one
 };

@@ -52,15 +52,15 @@ jv::Object& CreateContainer(jv::Object& parent, std::string name, float height, 
     return object;
 }
 
-// Keeps a grid's cells half its parent's width as the parent's width settles.
+// Keeps a grid's two columns sharing its width as the width settles (the parent's width less its margins,
+// so that the cells never reach past the block).
 class HalfWidthCells : public jv::Component {
 protected:
     void OnLateFrame() override {
-        const jv::Object* parent = GetObject().Parent();
-        const jv::RectTransform* parentRect = parent ? parent->Get<jv::RectTransform>() : nullptr;
+        const jv::RectTransform* rect = GetObject().Get<jv::RectTransform>();
         jv::GridLayout* grid = GetObject().Get<jv::GridLayout>();
-        if (parentRect && grid) {
-            grid->settings.cellSize.x = parentRect->Size().x * 0.5f;
+        if (rect && grid) {
+            grid->settings.cellSize.x = rect->Size().x * 0.5f;
         }
     }
 };
@@ -186,6 +186,7 @@ jv::ColumnLayout& ConsoleWidgets::CreateVerticalContainerLayoutGroup(jv::Object&
         .childAlignment = childAlignment,
         .controlChildWidth = true,
         .controlChildHeight = false,
+        .expandWidth = true,  // rows span the block, so a centred row is centred in it
     });
 }
 

@@ -80,11 +80,12 @@ void AddCaptionedControl(jv::Object& parent, ParameterInput& input, jv::Componen
     AddControl(parent, input, owner);
 }
 
-jv::Object& Row(jv::Object& block, jv::vec2 alignment, bool controlWidths) {
+// A row whose children take their preferred widths, placed from the alignment side. Every row controls its
+// children's widths: a child's own fitter would otherwise settle a frame after the row placed it.
+jv::Object& Row(jv::Object& block, jv::vec2 alignment) {
     jv::RowLayout& row = ConsoleWidgets::CreateHorizontalContainerLayoutGroup(block, Panel::_rowHeight, alignment);
-    if (controlWidths) {
-        row.settings.expandWidth = false;
-    }
+    row.settings.controlChildWidth = true;
+    row.settings.expandWidth = false;
     return row.GetObject();
 }
 
@@ -99,7 +100,7 @@ public:
         for (ParameterInput& input : model.Inputs()) {
             AddCaptionedControl(grid.GetObject(), input, *this);
         }
-        jv::Object& row = Row(block, kMiddleCentre, false);
+        jv::Object& row = Row(block, kMiddleCentre);
         AddButton(row, "Call", Panel::_callButtonColor).Clicked.Subscribe(*this, [this] { model.Call(); });
     }
 };
@@ -111,7 +112,7 @@ public:
 
     void Build(jv::Object& block) {
         if (model.HasGetter()) {
-            jv::Object& row = Row(block, kMiddleLeft, true);
+            jv::Object& row = Row(block, kMiddleLeft);
             jv::Text& value = ConsoleWidgets::CreateText(row);
             value.SetText(model.GetResult());
             AddButton(row, "Call Getter", Panel::_callButtonColor).Clicked.Subscribe(*this, [this, &value] {
@@ -120,7 +121,7 @@ public:
             });
         }
         if (model.HasSetter()) {
-            jv::Object& row = Row(block, kMiddleLeft, true);
+            jv::Object& row = Row(block, kMiddleLeft);
             AddButton(row, "Call Setter", Panel::_callButtonColor).Clicked.Subscribe(*this, [this] {
                 model.CallSetter();
             });
@@ -138,7 +139,7 @@ public:
         if (!model.HasGetter()) {
             return;
         }
-        jv::Object& row = Row(block, kMiddleLeft, true);
+        jv::Object& row = Row(block, kMiddleLeft);
         jv::Text& value = ConsoleWidgets::CreateText(row);
         auto refresh = [this, &value] {
             model.Refresh();
@@ -157,7 +158,7 @@ public:
     FieldCommand model;
 
     void Build(jv::Object& block) {
-        jv::Object& row = Row(block, kMiddleLeft, true);
+        jv::Object& row = Row(block, kMiddleLeft);
         if (!model.HasControls()) {
             return;
         }
@@ -275,6 +276,7 @@ jv::Routine InGameConsoleCommandsPanel::InitializeCommandItemsField() {
                 _instance->_commandsContentRT->GetObject(), kMiddleLeft,
                 blockNumber % 2 == 1 ? _containerOddBGColor : _containerEvenBGColor);
             ++blockNumber;
+            column.settings.controlChildHeight = true;  // the block is as tall as its rows want, at once
             jv::Ref<jv::Object> block = &column.GetObject();
             ConsoleWidgets::CreateText(*block, std::nullopt, true).SetText(ShownRichText(CommandCaption(command)));
             co_await jv::NextFrame();

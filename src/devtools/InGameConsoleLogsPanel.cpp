@@ -22,6 +22,7 @@ namespace {
 constexpr jv::Colour kPanelBackground{0.0f, 0.0f, 0.0f, 0.87f};
 constexpr jv::Colour kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float kDetailPaddingObjectHeight = 25.0f;  // canvas units
+constexpr float kPressedLift = 0.15f;                // a pressed row's background, lighter by this
 
 // Error, assert, warning, log, exception.
 constexpr std::array<jv::Colour, 5> kColorMapping{
@@ -114,7 +115,13 @@ void InGameConsoleLogItem::SetLogIndex(int index) {
     auto* rect = object->Get<jv::RectTransform>();
     rect->anchoredPosition = {0.0f, -LOG_ITEM_HEIGHT * static_cast<float>(index)};
     rect->sizeDelta.y = LOG_ITEM_HEIGHT;
-    _behaviour->BackgroundImage->colour = index % 2 == 0 ? _bgColorEven : _bgColorOdd;
+    const jv::Colour background = index % 2 == 0 ? _bgColorEven : _bgColorOdd;
+    _behaviour->BackgroundImage->colour = background;
+    // The row's button shows its state on the background: keep its resting look the row's colour.
+    if (auto* button = _behaviour->BackgroundImage->GetObject().Get<jv::Button>()) {
+        button->look.normal = background;
+        button->look.pressed = jv::Colour(jv::vec3(background) + jv::vec3(kPressedLift), 1.0f);
+    }
 }
 
 void InGameConsoleLogItem::SetLog(const jv::LogEntry& entry, jv::Colour colour) {

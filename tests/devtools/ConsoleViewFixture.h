@@ -12,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -57,6 +58,17 @@ protected:
         }
         events.PointerUp(0, to);
         InputFrame();
+    }
+
+    // Whether the console captured an entry containing the text.
+    bool FlushAndFindLogged(const std::string& text) {
+        Settle();
+        for (int i = 0; i < static_cast<int>(devtools::InGameConsole::LogCount()); ++i) {
+            if (EntryMessage(i).find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
     }
 
     devtools::InGameConsoleView& View() { return *devtools::InGameConsoleViewManager::Host(); }

@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include <CLI/CLI.hpp>
 
+#include "art/gallery/GallerySheets.h"
 #include "core/GameTypes.h"
 #include "core/LevelManager.h"
 #include "engine/platform/Display.h"
@@ -150,6 +153,29 @@ private:
     std::string _game;
 };
 
+// Sheets of the art kit: guests in every mood, each clip as a strip of frames, props, effects, scenes.
+class GalleryCommand : public Command {
+public:
+    void Define(CLI::App& cli) override { _sub = cli.add_subcommand("gallery", "Sheets of the art kit"); }
+    Outcome Run(const CommonOptions& common, ErrorCollector&) override {
+        Outcome outcome;
+        if (common.shotsDir.empty()) {
+            outcome.json["error"] = "gallery wants --shots DIR";
+            outcome.didWhatWasAsked = false;
+            return outcome;
+        }
+        std::filesystem::create_directories(common.shotsDir);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        const auto result = art::gallery::WriteGallerySheets(common.shotsDir);
+        outcome.json["shots"] = result.files;
+        if (!result.error.empty()) {
+            outcome.json["error"] = result.error;
+            outcome.didWhatWasAsked = false;
+        }
+        return outcome;
+    }
+};
+
 }  // namespace
 
 std::vector<std::unique_ptr<Command>> Commands() {
@@ -157,6 +183,7 @@ std::vector<std::unique_ptr<Command>> Commands() {
     commands.push_back(std::make_unique<ListCommand>());
     commands.push_back(std::make_unique<BenchCommand>());
     commands.push_back(std::make_unique<MonkeyCommand>());
+    commands.push_back(std::make_unique<GalleryCommand>());
     return commands;
 }
 

@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     playtest::CommonOptions common;
     CLI::App cli{"Plays Joyvanta! by touch on a simulated clock", "playtest"};
     cli.require_subcommand(1);
+    // Common options may stand before or after the command.
+    cli.fallthrough();
     cli.add_option("--seed", common.seed, "Seed for chance and for the players' aim")->capture_default_str();
     cli.add_option("--size", common.size, "Picture size, WxH")->capture_default_str();
     cli.add_option("--shots", common.shotsDir, "Folder for pictures");

@@ -59,6 +59,7 @@ struct Instance {
     std::unique_ptr<Timer> bannerRetryRequestTimer;
     bool rewardedResult = false;
     std::string rewardedImpressionSource;
+    std::string requestedRewardedSource;  // the latest request's placement; the show's once it starts
     std::string interstitialImpressionSource;
     std::int32_t intShowGap = 0;
     std::int32_t intShowGapAfterRewarded = 0;
@@ -255,6 +256,7 @@ void ShowRewardedNow() {
         info->Revenue = 0.0;
         info->AdNetwork = "NullAdInfo";
     }
+    self.rewardedImpressionSource = self.requestedRewardedSource;
     info->ImpressionSource = self.rewardedImpressionSource;
     QuenzarSDK::SendSDKEvent("InternalAnalytic_OnAdRewStart", info);
     QuenzarSDK::SendSDKEvent("MediationRV_OnJustBeforeAdStartEvent");
@@ -262,8 +264,9 @@ void ShowRewardedNow() {
     self.rewardedSpamPreventTimer->Restart();
 }
 
+// A refused request leaves the placement of the show on screen alone, so that its result names it.
 void ShowRewarded(const Value& watchingFor) {
-    Self().rewardedImpressionSource = ToText(watchingFor);
+    Self().requestedRewardedSource = ToText(watchingFor);
     QuenzarSDK::SendSDKEvent("InternalAnalytic_OnAdRewOPP");
     Self().rewardedPipeline->Evaluate();
 }

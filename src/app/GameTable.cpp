@@ -1,0 +1,10 @@
+#include "app/GameTable.h"
+
+namespace app {
+
+MiniGameSystem::GameTemplates GameTable() {
+    MiniGameSystem::GameTemplates templates;
+    return templates;
+}
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#pragma once
+// The makers of the scripted players, one a mini-game, for the players' table.
+
+#include <memory>
+
+#include "playtest/ScriptedPlayer.h"
+
+namespace playtest {
+
+std::unique_ptr<ScriptedPlayer> MakeBalloonPumpPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeWhacAMolePlayer(Goal goal, int variant);
+
+}  // namespace playtest

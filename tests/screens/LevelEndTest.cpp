@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "ScreenFixture.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "screens/LevelEndPopupUI.h"
+#include "screens/Overlays.h"
+
+namespace screens_test {
+namespace {
+
+using screens::AttributeLevelsRecord;
+using screens::LevelEndPopupUI;
+using screens::LevelEndWithAnimation;
+using screens::LevelEndWithAnimationBar;
+
+class LevelEnd : public ScreenTest {
+protected:
+    LevelEndWithAnimation* TrainingDay() const {
+        auto* popup = Find<LevelEndPopupUI>();
+        return popup ? dynamic_cast<LevelEndWithAnimation*>(popup->CurrentVariant()) : nullptr;
+    }
+};
+
+TEST_F(LevelEnd, WonDaySavesGainsFillsBarsAndRecordsTheDay) {
+    Start();
+    ASSERT_NE(Running(), nullptr);
+    EndLevel(true);
+    ASSERT_NE(TrainingDay(), nullptr) << "the level-end popup shows the Training Day screen";
+    // The gain is saved before any bar moves: 10 points each.
+    AttributeLevelsRecord saved(&store.store);
+    EXPECT_EQ(saved.Percentage(AttributeLevelsRecord::Brain), 10);
+    EXPECT_EQ(saved.Percentage(AttributeLevelsRecord::Charisma), 10);
+    EXPECT_TRUE(GameDataManager::GameData()->GetDay(0)) << "the won day is recorded";
+
+    Seconds(3.0f);
+    EXPECT_TRUE(TrainingDay()->ButtonOpened()) << "about 3 s untouched until the button opens";
+    Seconds(6.0f);
+    EXPECT_EQ(sdk.Sent("UI_Button_WoNext"), 1);
+    EXPECT_EQ(sdk.Sent("UI_Button_Next"), 1);
+    Seconds(1.0f);
+    EXPECT_EQ(TrainingDay(), nullptr) << "the popup has closed";
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 1) << "the next level is loaded";
+}
+
+TEST_F(LevelEnd, LostDayMovesNoBarAndIsCrossedOnTheNextScreen) {
+    Start();
+    EndLevel(false);
+    AttributeLevelsRecord saved(&store.store);
+    EXPECT_EQ(saved.Percentage(AttributeLevelsRecord::Brain), 0);
+    EXPECT_FALSE(GameDataManager::GameData()->GetDay(0));
+    ASSERT_NE(TrainingDay(), nullptr);
+    // A tap once the button is open closes the screen and sends no event.
+    Seconds(2.5f);
+    ASSERT_TRUE(TrainingDay()->ButtonOpened());
+    TrainingDay()->OnTapped(true);
+    Seconds(1.0f);
+    EXPECT_EQ(sdk.Sent("UI_Button_Next"), 0);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 1);
+}
+
+TEST_F(LevelEnd, TapDuringTheFillSpeedsTheRestUp) {
+    Start();
+    EndLevel(true);
+    Seconds(0.7f);
+    auto bars = scene->FindAll<LevelEndWithAnimationBar>(true);
+    ASSERT_EQ(bars.size(), 3u);
+    TrainingDay()->OnTapped(true);
+    EXPECT_TRUE(TrainingDay()->SpedUp());
+    EXPECT_FLOAT_EQ(bars[0]->LegTime(), LevelEndWithAnimationBar::kLegSeconds / 10.0f);
+}
+
+TEST(AttributeRecord, AdditionRaisesALevelAtMostOnce) {
+    TestStore store;
+    AttributeLevelsRecord record(&store.store);
+    record.SetLevel(AttributeLevelsRecord::Brain, 3);
+    record.SetPercentage(AttributeLevelsRecord::Brain, 40);
+    record.AddAttributesLevel({.brainPercentage = 70, .musclePercentage = 100});
+    AttributeLevelsRecord reread(&store.store);
+    EXPECT_EQ(reread.Level(AttributeLevelsRecord::Brain), 4);
+    EXPECT_EQ(reread.Percentage(AttributeLevelsRecord::Brain), 10);
+    EXPECT_EQ(reread.Level(AttributeLevelsRecord::Muscle), 1);
+    EXPECT_EQ(reread.Percentage(AttributeLevelsRecord::Muscle), 0);
+    EXPECT_EQ(reread.Level(AttributeLevelsRecord::Charisma), 0);
+}
+
+TEST(X3Variant, RewardPaysThreeTimesTheScoreAndClosesUnrewardedCloses) {
+    for (const bool rewarded : {true, false}) {
+        TestStore store;
+        StandInSdk sdk;
+        SdkBridge::Install(&sdk);
+        jv::Time::Reset();
+        jv::Tweens::Reset();
+        jv::Scene scene;
+        scene.MakeCurrent();
+        jv::Object& root = scene.CreateObject("Data");
+        auto& data = root.Add<GameDataManager>(store.store);
+        data.Initialize();
+        jv::Object& copy = screens::LevelEndVariantTemplate(screens::LevelEndVariant::X3Collect).Instantiate(scene);
+        auto* offer = copy.GetInChildren<screens::x3CollectPopupUIVariant>(true);
+        ASSERT_NE(offer, nullptr);
+        offer->Initialize(std::any(LevelCompletionPayload{.isSuccessful = true, .endGameScore = 150}));
+        const int32_t before = GameDataManager::Score();
+        sdk.Send(kRewardedResultEvent, std::any(RewardedResult{"x3CollectPopup", rewarded}));
+        EXPECT_EQ(GameDataManager::Score() - before, rewarded ? 450 : 0);
+        scene.Clear();
+        SdkBridge::Install(nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace screens_test
