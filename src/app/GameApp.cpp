@@ -7,7 +7,11 @@
 #include "app/FrameTable.h"
 #include "app/Options.h"
 #include "app/RootScene.h"
+#include "app/SdkClients.h"
 #include "art/Effects.h"
+#include "components/DynamicPerformanceScaler.h"
+#include "core/QuenzarSdkBridge.h"
+#include "core/VibrationManager.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
@@ -19,6 +23,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/LogFile.h"
 #include "engine/platform/MainThreadQueue.h"
@@ -58,6 +63,9 @@ struct GameApp::Parts {
     std::unique_ptr<jv::PhysicsWorld> physics;
     std::unique_ptr<jv::PhysicsRaycaster> physicsRaycaster;
     std::shared_ptr<joyvanta::services::LocalFirebaseService> remoteConfig;
+    std::shared_ptr<SdkClients> sdkClients;
+    std::unique_ptr<jv::Haptics> haptics;
+    MiniGameSystem::QuenzarSdkBridge sdkBridge;
     FrameContext frame;
     ConsentPrompt consent;
     PictureRequest picture;
@@ -70,6 +78,8 @@ GameApp::~GameApp() {
     jv::Engine::Quitting().Raise();
     jv::Alert::CloseAll();
     com::quenzar::sdk::QuenzarConsent::SetAlert(nullptr);
+    MiniGameSystem::VibrationManager::SetHaptics(nullptr);
+    MiniGameSystem::SdkBridge::Install(nullptr);
     if (_parts->physicsRaycaster) {
         jv::EventSystem::Instance().RemoveRaycaster(*_parts->physicsRaycaster);
         jv::EventSystem::Instance().RemoveRaycaster(jv::UiRaycaster::Instance());
@@ -83,6 +93,7 @@ GameApp::~GameApp() {
     }
     jv::Engine::Reset();
     jv::SceneDrawer::ClearContributors();
+    UninstallSdkClients();
 }
 
 std::filesystem::path GameApp::ConfigDir() {
@@ -146,6 +157,8 @@ bool GameApp::Start(const StartSettings& settings, std::string& error) {
     parts.preferences = std::make_unique<jv::PreferenceStore>(parts.dataFolder->File("preferences.sqlite3"));
     parts.http = std::make_unique<jv::HttpClient>(jv::MainThreadQueue::Main());
     parts.audio = std::make_unique<jv::AudioDevice>(parts.mixer);
+    parts.haptics = jv::MakeDeviceHaptics();
+    MiniGameSystem::VibrationManager::SetHaptics(parts.haptics.get());
     parts.reachability = std::make_unique<jv::Reachability>(jv::ReachabilitySettings{
         .addresses = OutsideAddresses(settings),
     });
@@ -183,6 +196,8 @@ void GameApp::StartSdk(const StartSettings& settings) {
                                                                                     parts.http.get());
     sdk::QuenzarFirebase::SetClient(parts.remoteConfig);
     sdk::QuenzarConsent::SetAlert(&parts.consent);
+    parts.sdkClients = InstallSdkClients(parts.dataFolder->Path(), jv::MainThreadQueue::Main());
+    MiniGameSystem::SdkBridge::Install(&parts.sdkBridge);
     for (const sdk::StartupHook& hook : sdk::SdkStartupHooks()) {
         jv::Engine::AddStartupHook(hook.phase, hook.name, hook.run);
     }
@@ -250,8 +265,14 @@ void GameApp::RunStartup() {
     ForwardApplicationState(*parts.scene);
     jv::Engine::SetDrawing(parts.renderer != nullptr);
     jv::SceneDrawer::AddContributor([](jv::RenderFrame& frame) { art::AppendEffects(frame); });
-    BuildRootScene(*parts.scene, {.preferences = parts.preferences.get(), .reachability = parts.reachability.get()});
+    BuildRootScene(*parts.scene, {
+                                     .preferences = parts.preferences.get(),
+                                     .reachability = parts.reachability.get(),
+                                     .mixer = &parts.mixer,
+                                 });
     parts.consent.ShowPending();
+    Engine::AddStartupHook(StartupPhase::AfterSceneLoad, "DynamicPerformanceScaler.Init",
+                           [] { MiniGameSystem::DynamicPerformanceScaler::Init(); });
     Engine::RunStartupPhase(StartupPhase::AfterSceneLoad);
 }
 

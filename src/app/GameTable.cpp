@@ -1,9 +1,14 @@
 #include "app/GameTable.h"
 
+#include "minigames/BalloonPump/BalloonPump.h"
+
 namespace app {
 
 MiniGameSystem::GameTemplates GameTable() {
+    using MiniGameSystem::MiniGameTypes;
     MiniGameSystem::GameTemplates templates;
+    templates.RegisterMiniGame(MiniGameTypes::BalloonPump, &MiniGames::BalloonPump_Minigame::MiniGameTemplate,
+                               {.variants = 3});
     return templates;
 }
 

@@ -60,7 +60,7 @@ void BuildRootScene(jv::Scene& scene, const RootSceneServices& services) {
     root.AddChild("TutorialManager").Add<TutorialManager>();
     root.AddChild("LevelManager").Add<LevelManager>();
     root.AddChild("RateUsManager").Add<RateUsManager>();
-    root.AddChild("SoundManager").Add<SoundManager>();
+    root.AddChild("SoundManager").Add<SoundManager>(SoundManagerSettings{.mixer = services.mixer});
     jv::Reachability* reachability = services.reachability;
     root.AddChild("ConnectionCheckerManager").Add<screens::NoConnectionChecker>([reachability] {
         return !reachability || reachability->IsOnline();

@@ -9,6 +9,7 @@ namespace jv {
 class Scene;
 class PreferenceStore;
 class Reachability;
+class AudioMixer;
 }  // namespace jv
 
 namespace app {
@@ -16,6 +17,7 @@ namespace app {
 struct RootSceneServices {
     jv::PreferenceStore* preferences = nullptr;
     jv::Reachability* reachability = nullptr;
+    jv::AudioMixer* mixer = nullptr;  // outlives the scene
 };
 
 void BuildRootScene(jv::Scene& scene, const RootSceneServices& services);
