@@ -6,8 +6,11 @@
 #include <array>
 #include <string>
 
+#include "art/Effects.h"
 #include "art/GuestRig.h"
 #include "art/Light.h"
+#include "art/MeshBuilder.h"
+#include "art/MeshCache.h"
 #include "art/Park.h"
 #include "art/widgets/Widgets.h"
 #include "engine/animation/Animator.h"
@@ -80,12 +83,15 @@ constexpr float kGuestDetail = 0.75f;
 constexpr float kPlayerDetail = 1.1f;
 constexpr float kPlayerScale = 1.08f;  // the player stands out a little from the crowd
 constexpr float kGuardScale = 1.15f;
+constexpr float kMarkerRadius = 0.42f;  // metres
+constexpr float kMarkerThickness = 0.05f;
+constexpr float kBurstHeight = 1.4f;  // metres above the player's feet
 constexpr float kIntroSeconds = 2.4f;
-constexpr float kIntroEventLead = 0.05f;          // the start event comes just before the intro's end
-const jv::vec3 kGate{-3.0f, 0.0f, -1.6f};         // where boarding guests walk to: the ride's entrance
-const jv::vec3 kCameraOffset{0.9f, 6.2f, -5.8f};  // from the player, during play
-constexpr float kCameraPitch = 42.0f;             // degrees down
-constexpr float kCameraYaw = -6.0f;               // degrees, a little towards the lane
+constexpr float kIntroEventLead = 0.05f;           // the start event comes just before the intro's end
+const jv::vec3 kGate{-3.0f, 0.0f, -1.6f};          // where boarding guests walk to: the ride's entrance
+const jv::vec3 kCameraOffset{0.6f, 10.0f, -8.0f};  // from the player, during play
+constexpr float kCameraPitch = 60.0f;              // degrees down
+constexpr float kCameraYaw = -6.0f;                // degrees, a little towards the lane
 constexpr float kCameraFov = 50.0f;
 
 jv::vec3 SlotPosition(int order) {
@@ -123,6 +129,34 @@ jv::Object& AddGuestObject(jv::Object& level, const std::string& name, jv::vec3 
     return guest;
 }
 
+// A gold ring on the ground under the player, so that it stands out from the queue.
+void AddPlayerMarker(jv::Object& player) {
+    const art::SharedMesh ring =
+        art::MeshCache::Shared().Get("queuecut-ring", 0, 1.0f, [](std::uint32_t, float detail) {
+            return art::MeshBuilder(detail)
+                .Torus({.radius = kMarkerRadius,
+                        .thickness = kMarkerThickness,
+                        .colour = art::Palette::Gold,
+                        .gloss = art::Gloss::Paint})
+                .Build();
+        });
+    jv::Object& marker = player.AddChild("Marker");
+    marker.SetLocalPosition({0.0f, kMarkerThickness, 0.0f});
+    marker.Add<jv::MeshRenderer>(ring, jv::Material{.castsShadow = false, .perPixelLight = true});
+}
+
+// Confetti over the player when it reaches the front; a puff where the guard makes a catch.
+void AddMoments(jv::Object& level, QueueCutPlayerBehaviour& player, QueueCutEnemyTriggerArea& area) {
+    auto& confetti = level.AddChild("Confetti").Add<art::Effect>(art::EffectSettings::Confetti());
+    auto& puff = level.AddChild("Puff").Add<art::Effect>(art::EffectSettings::Puff());
+    jv::Object* self = &player.GetObject();
+    player.OnPlayerReachEnd.Subscribe(
+        confetti, [&confetti, self] { confetti.Burst(self->Position() + jv::vec3(0.0f, kBurstHeight, 0.0f)); });
+    area.TriggerEnter.Subscribe(puff, [&puff, self](const QueueCutEnemyTriggerArea::AfterCatch&) {
+        puff.Burst(self->Position() + jv::vec3(0.0f, kBurstHeight, 0.0f));
+    });
+}
+
 std::vector<QueueCutWaiter*> AddGuests(jv::Object& level, const LevelRow& row, jv::Object& lane,
                                        QueueCutInputManager& input) {
     std::vector<QueueCutWaiter*> waiters;
@@ -146,6 +180,7 @@ std::vector<QueueCutWaiter*> AddGuests(jv::Object& level, const LevelRow& row, j
     auto& rig = player.Add<art::GuestRig>(art::GuestRigSettings{
         .seed = seeds.back() * 7 + 5, .detail = kPlayerDetail, .mood = std::nullopt, .triggers = PlayerTriggers()});
     AddPlayerBody(player);
+    AddPlayerMarker(player);
     waiters.push_back(&player.Add<QueueCutPlayerBehaviour>(QueueCutPlayerSettings{
         .animator = &rig,
         .inputManager = &input,
@@ -266,6 +301,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
         .seats = {.seatText = canvas.seats, .startSeatCount = row.seats},
     });
     QueueCutEnemyBehaviour& guard = AddGuard(level, row);
+    AddMoments(level, *player, *guard.GetObject().Get<QueueCutEnemyTriggerArea>());
     auto& manager = level.Add<QueueCutLevelManager>(QueueCutLevelSettings{
         .camera = camera.Get<jv::Camera>(), .canvas = canvas.root, .enemy = &guard, .queueManager = &queue});
     AddIntro(level, camera, manager);

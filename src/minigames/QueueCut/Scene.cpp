@@ -28,9 +28,9 @@ constexpr float kOuterRailX = 2.1f;    // the lane's right rail
 constexpr std::uint32_t kParkSeed = 8;
 
 const art::CameraPreset kView{.verticalFovDegrees = 50.0f,
-                              .pitchDownDegrees = 42.0f,
-                              .height = 6.2f,
-                              .back = 5.8f,
+                              .pitchDownDegrees = 60.0f,
+                              .height = 10.0f,
+                              .back = 8.0f,
                               .fogNear = 22.0f,
                               .fogFar = 140.0f};
 
@@ -54,9 +54,9 @@ void AddRails(jv::Object& root) {
 
 void AddFront(jv::Object& root) {
     Prop(root, art::Piece::Tent, kParkSeed, {-4.6f, 0.0f, -2.2f}, 30.0f, 0.8f);
-    Prop(root, art::Piece::Lamp, 1, {kInnerRailX, 0.0f, -0.4f});
-    Prop(root, art::Piece::Lamp, 2, {kOuterRailX, 0.0f, -0.4f});
-    Prop(root, art::Piece::Bunting, 3, {0.65f, 2.6f, -0.4f}, 0.0f, 0.5f);
+    Prop(root, art::Piece::Lamp, 1, {kInnerRailX - 0.9f, 0.0f, -0.6f});
+    Prop(root, art::Piece::Lamp, 2, {kOuterRailX + 0.9f, 0.0f, -0.6f});
+    Prop(root, art::Piece::Bunting, 3, {0.65f, 3.1f, -0.6f}, 0.0f, 0.8f);
     constexpr std::array<jv::vec3, 4> kTrees{{{4.0f, 0, 3.0f}, {4.6f, 0, 8.5f}, {-3.2f, 0, 6.0f}, {-3.8f, 0, 12.0f}}};
     for (std::size_t i = 0; i < kTrees.size(); ++i) {
         Prop(root, art::Piece::Tree, static_cast<std::uint32_t>(i + 2), kTrees[i]);
