@@ -4,7 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Tween.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "minigames/GetReady/Controller.h"
 #include "minigames/GetReady/ForbiddenItem.h"
 
@@ -51,16 +51,16 @@ void Checklist::Init() {
 }
 
 void Checklist::Icons_Set(const std::vector<ForbiddenItem*>& items) {
-    for (jv::Image* tick : _settings.tickList) {
-        tick->GetObject().SetActive(false);
-        tick->GetObject().SetLocalScale(jv::vec3(0.0f));
+    for (jv::Object* tick : _settings.tickList) {
+        tick->SetActive(false);
+        tick->SetLocalScale(jv::vec3(0.0f));
     }
-    for (jv::Image* icon : _settings.iconList) {
+    for (jv::Text* icon : _settings.iconList) {
         icon->GetObject().SetActive(false);
     }
     for (ForbiddenItem* item : items) {
-        if (jv::Image* icon = At(_settings.iconList, item->Order())) {
-            icon->sprite = item->Icon();
+        if (jv::Text* icon = At(_settings.iconList, item->Order())) {
+            icon->SetText(item->Icon());
             icon->GetObject().SetActive(true);
         }
     }
@@ -79,11 +79,11 @@ void Checklist::Anim_Out() {
 }
 
 void Checklist::SetIconFounded(int slot) {
-    jv::Image* tick = At(_settings.tickList, slot);
+    jv::Object* tick = At(_settings.tickList, slot);
     if (!tick) {
         return;
     }
-    jv::Object& object = tick->GetObject();
+    jv::Object& object = *tick;
     object.SetActive(true);
     object.SetLocalScale(jv::vec3(0.0f));
     jv::Tweens::Scale(object, _settings.tickDefaultScale, kTickSeconds).SetEase(jv::Ease::OutBack);

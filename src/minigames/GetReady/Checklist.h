@@ -14,7 +14,7 @@ class GenericInputHandler;
 
 namespace jv {
 class Animator;
-class Image;
+class Text;
 }  // namespace jv
 
 namespace MiniGames::GetReady_Minigame::GetReadyScripts {
@@ -44,8 +44,8 @@ private:
 
 struct ChecklistSettings {
     jv::Animator* animator = nullptr;
-    std::vector<jv::Image*> iconList;  // one a slot; each icon object also holds the slot's IconInput
-    std::vector<jv::Image*> tickList;  // one a slot
+    std::vector<jv::Text*> iconList;    // one a slot; each icon object also holds the slot's IconInput
+    std::vector<jv::Object*> tickList;  // one a slot
     std::vector<IconInput*> iconInputList;
     jv::vec3 tickDefaultScale{1.0f};
 };

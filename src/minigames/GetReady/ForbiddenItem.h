@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include <string>
 #include "engine/input/PointerEvents.h"
 #include "engine/math/Space.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Image.h"
 
 class GenericInputHandler;
 
@@ -15,7 +15,7 @@ namespace MiniGames::GetReady_Minigame::GetReadyScripts {
 
 struct ForbiddenItemSettings {
     GenericInputHandler* inputHandler = nullptr;  // on the item's collider
-    jv::Sprite icon;                              // shown in the checklist
+    std::string icon;                             // the checklist's picture of it (a glyph)
     std::vector<jv::Object*> itemModels;          // what shows the item
     int order = 0;
 };
@@ -30,7 +30,7 @@ public:
 
     explicit ForbiddenItem(ForbiddenItemSettings settings) : _settings(std::move(settings)) {}
 
-    const jv::Sprite& Icon() const { return _settings.icon; }
+    const std::string& Icon() const { return _settings.icon; }
     int Order() const { return _settings.order; }
     bool ItemFound() const { return _itemFound; }
     void MarkFound() { _itemFound = true; }

@@ -2,6 +2,7 @@
 
 #include "art/GuestRig.h"
 #include "components/GenericInputHandler.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Tween.h"
 #include "minigames/GetReady/Controller.h"
@@ -26,6 +27,9 @@ void Rider::FailAnim() {
 void Rider::Trigger(const char* name) {
     if (_settings.characterAnimator) {
         _settings.characterAnimator->Trigger(name);
+    }
+    if (_settings.motionAnimator) {
+        _settings.motionAnimator->SetTrigger(name);
     }
 }
 

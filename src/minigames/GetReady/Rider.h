@@ -10,6 +10,10 @@ namespace art {
 class GuestRig;
 }
 
+namespace jv {
+class Animator;
+}
+
 namespace MiniGames::GetReady_Minigame::GetReadyScripts {
 
 class ForbiddenItem;
@@ -17,6 +21,7 @@ class ForbiddenItem;
 struct RiderSettings {
     jv::Object* modelParent = nullptr;  // inactive until the rider comes on screen
     art::GuestRig* characterAnimator = nullptr;
+    jv::Animator* motionAnimator = nullptr;      // walks the rider on and off; hears the same triggers
     std::vector<ForbiddenItem*> forbiddenItems;  // checklist order: item i has Order() == i
 };
 

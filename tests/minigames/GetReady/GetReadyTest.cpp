@@ -12,7 +12,7 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "minigames/GetReady/Checklist.h"
 #include "minigames/GetReady/Controller.h"
 #include "minigames/GetReady/ForbiddenItem.h"
@@ -51,10 +51,10 @@ protected:
         for (int slot = 0; slot < kSlots; ++slot) {
             jv::Object& icon = root.AddChild("Icon");
             icon.Add<GenericInputHandler>();
-            checklist.iconList.push_back(&icon.Add<jv::Image>());
+            checklist.iconList.push_back(&icon.Add<jv::Text>());
             _icons.push_back(&icon);
             checklist.iconInputList.push_back(&icon.Add<IconInput>(slot));
-            checklist.tickList.push_back(&root.AddChild("Tick").Add<jv::Image>());
+            checklist.tickList.push_back(&root.AddChild("Tick"));
         }
         auto& empty = root.AddChild("Empty");
         auto* emptyHandler = &empty.Add<GenericInputHandler>();

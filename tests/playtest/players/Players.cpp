@@ -9,6 +9,7 @@ const std::vector<PlayerEntry>& Players() {
     static const std::vector<PlayerEntry> players = {
         {"BalloonPump", &MakeBalloonPumpPlayer},
         {"QueueCut", &MakeQueueCutPlayer},
+        {"GetReady", &MakeGetReadyPlayer},
     };
     return players;
 }
