@@ -1,17 +1,23 @@
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include <CLI/CLI.hpp>
 
 #include "art/gallery/GallerySheets.h"
 #include "core/GameTypes.h"
+#include "engine/app/Engine.h"
 #include "core/LevelManager.h"
 #include "engine/platform/Display.h"
 #include "engine/render/RenderSpheresBench.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Alert.h"
 #include "playtest/ErrorCollector.h"
 #include "playtest/GameRun.h"
+#include "app/GameTable.h"
 #include "playtest/HumanFinger.h"
+#include "playtest/LevelPlay.h"
 #include "playtest/Monkey.h"
 #include "playtest/Playtest.h"
 #include "playtest/ScriptedPlayer.h"
@@ -31,6 +37,20 @@ public:
     Outcome Run(const CommonOptions&, ErrorCollector&) override {
         Outcome outcome;
         outcome.json = nlohmann::json::array();
+        const MiniGameSystem::GameTemplates table = app::GameTable();
+        for (int value = 0; value < MiniGameSystem::kMiniGameTypeCount; ++value) {
+            const auto type = static_cast<MiniGameSystem::MiniGameTypes>(value);
+            if (!table.HasMiniGame(type)) {
+                continue;
+            }
+            const std::string name(MiniGameSystem::Name(type));
+            const PlayerEntry* player = FindPlayer(name);
+            outcome.json.push_back({
+                {"game", name},
+                {"canLose", player && player->canLose},
+                {"variants", table.Variants(type)},
+            });
+        }
         return outcome;
     }
 };
@@ -176,11 +196,136 @@ public:
     }
 };
 
+// Plays one level of one mini-game through the real level flow, as a person would.
+class GameCommand : public Command {
+public:
+    void Define(CLI::App& cli) override {
+        _sub = cli.add_subcommand("game", "Plays one level of a mini-game");
+        _sub->add_option("name", _game, "The mini-game's type name")->required();
+        _sub->add_option("--outcome", _outcome, "win, lose or idle")->check(CLI::IsMember({"win", "lose", "idle"}));
+        _sub->add_option("--variant", _variant, "Level variant, 0 up")->capture_default_str();
+    }
+
+    Outcome Run(const CommonOptions& common, ErrorCollector&) override {
+        Outcome outcome;
+        const std::string levelId = LevelIdFor(_game, _variant);
+        const PlayerEntry* entry = FindPlayer(_game);
+        if (levelId.empty() || !entry) {
+            outcome.json["error"] = "no scripted player for " + _game;
+            outcome.didWhatWasAsked = false;
+            return outcome;
+        }
+        CommonOptions options = common;
+        _folder = std::filesystem::temp_directory_path() / ("playtest-config-" + std::to_string(common.seed));
+        std::filesystem::create_directories(_folder);
+        options.remoteConfig = WriteSingleLevelConfig(levelId, _folder.string());
+        GameRun run(options, !common.shotsDir.empty());
+        std::string error;
+        if (!run.Start(error)) {
+            outcome.json["error"] = error;
+            outcome.didWhatWasAsked = false;
+            return outcome;
+        }
+        return Play(run, *entry);
+    }
+
+private:
+    static constexpr double kStartSeconds = 30.0;  // consent, remote values and the first load
+    static constexpr double kIdleSeconds = 60.0;
+    static constexpr double kMaxLevelSeconds = 240.0;
+    static constexpr int kPlayShots = 4;
+    static constexpr double kPlayShotEvery = 3.0;  // seconds of play between pictures
+    static constexpr int kTraceEveryFrames = 30;
+
+    // A line on standard error every ten simulated seconds, so a stuck run shows where it stands.
+    static void ReportProgress(const GameRun& run, double start) {
+        constexpr double kEvery = 10.0;
+        const double played = run.Seconds() - start;
+        if (std::fmod(played, kEvery) < GameRun::kFrameSeconds) {
+            std::fprintf(stderr, "playtest: %.0f s played, %s%s\n", played, jv::Engine::Frozen() ? "frozen " : "",
+                         jv::Alert::IsOpen() ? "alert open" : "");
+        }
+    }
+
+    Goal TheGoal() const { return _outcome == "win" ? Goal::Win : _outcome == "lose" ? Goal::Lose : Goal::Idle; }
+
+    // Whether the loading screen or an alert still covers the game.
+    static bool Covered(GameRun& run) {
+        return jv::Alert::IsOpen() || run.App().Scene().Find("LoadingScreen") != nullptr;
+    }
+
+    // Taps "Continue" on the consent prompt, as a new player does, until the level has started and
+    // nothing covers it.
+    static bool ReachLevelStart(GameRun& run, const LevelWatch& watch) {
+        const double end = run.Seconds() + kStartSeconds;
+        double nextLook = 0.0;
+        while (run.Seconds() < end && (watch.Started() == 0 || Covered(run))) {
+            if (run.Seconds() >= nextLook && run.Finger().Idle()) {
+                TapButtonLabelled(run, "Continue");
+                nextLook = run.Seconds() + 1.0;
+            }
+            run.Frame();
+        }
+        return watch.Started() > 0 && !Covered(run);
+    }
+
+    Outcome Play(GameRun& run, const PlayerEntry& entry) {
+        Outcome outcome;
+        LevelWatch watch;
+        const bool started = ReachLevelStart(run, watch);
+        run.Shot("start");
+        const double start = run.Seconds();
+        const int touchesBefore = run.Finger().Touches();
+        auto player = entry.make(TheGoal(), _variant);
+        const double limit = TheGoal() == Goal::Idle ? kIdleSeconds : kMaxLevelSeconds;
+        int shots = 0;
+        std::uint64_t trace = 0;
+        int frame = 0;
+        while (started && watch.Ended() == 0 && run.Seconds() - start < limit) {
+            // Poses every half second, and the result, make the run's trace.
+            if (frame++ % kTraceEveryFrames == 0) {
+                trace = trace * 31 + PoseTrace(run);
+            }
+            player->Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
+            if (TheGoal() == Goal::Lose && run.Finger().Idle()) {
+                TapButtonLabelled(run, "No thanks");
+            }
+            run.Frame();
+            ReportProgress(run, start);
+            if (shots < kPlayShots && run.Seconds() - start >= kPlayShotEvery * (shots + 1)) {
+                run.Shot("play-" + std::to_string(++shots));
+            }
+        }
+        const double seconds = run.Seconds() - start;
+        run.Advance(1.0);
+        run.Shot("end");
+        const std::string result = watch.Won() ? "won" : watch.Lost() ? "lost" : "running";
+        trace = trace * 31 + std::hash<std::string>{}(result);
+        outcome.json = {
+            {"game", _game},
+            {"result", result},
+            {"seconds", seconds},
+            {"touches", run.Finger().Touches() - touchesBefore},
+            {"trace", std::to_string(trace)},
+        };
+        const std::string wanted = TheGoal() == Goal::Win ? "won" : TheGoal() == Goal::Lose ? "lost" : "running";
+        outcome.didWhatWasAsked = started && result == wanted;
+        std::filesystem::remove_all(_folder);
+        return outcome;
+    }
+
+    std::string _game;
+    std::string _outcome = "win";
+    int _variant = 0;
+    std::filesystem::path _folder;
+};
+
 }  // namespace
 
 std::vector<std::unique_ptr<Command>> Commands() {
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<ListCommand>());
+    commands.push_back(std::make_unique<GameCommand>());
     commands.push_back(std::make_unique<BenchCommand>());
     commands.push_back(std::make_unique<MonkeyCommand>());
     commands.push_back(std::make_unique<GalleryCommand>());
