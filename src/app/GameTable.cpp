@@ -1,6 +1,7 @@
 #include "app/GameTable.h"
 
 #include "minigames/BalloonPump/BalloonPump.h"
+#include "minigames/QueueCut/QueueCut.h"
 #include "minigames/RollerCoaster/RollerCoaster.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergy.h"
 
@@ -17,6 +18,7 @@ MiniGameSystem::GameTemplates GameTable() {
                                {.variants = games::RollerCoaster_Minigame::kVariantCount});
     templates.RegisterMiniGame(MiniGameTypes::RollerCoasterEnergy, &games::RollerCoasterEnergy_Minigame::MakeTemplate,
                                {.variants = games::RollerCoasterEnergy_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::QueueCut, &games::QueueCut_Minigame::MiniGameTemplate, {.variants = 3});
     return templates;
 }
 

@@ -10,5 +10,7 @@ namespace playtest {
 std::unique_ptr<ScriptedPlayer> MakeBalloonPumpPlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeRollerCoasterPlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeRollerCoasterEnergyPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeQueueCutPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeGetReadyPlayer(Goal goal, int variant);
 
 }  // namespace playtest

@@ -10,6 +10,8 @@ const std::vector<PlayerEntry>& Players() {
         {"BalloonPump", &MakeBalloonPumpPlayer},
         {"RollerCoaster", &MakeRollerCoasterPlayer},
         {"RollerCoasterEnergy", &MakeRollerCoasterEnergyPlayer},
+        {"QueueCut", &MakeQueueCutPlayer},
+        {"GetReady", &MakeGetReadyPlayer},
     };
     return players;
 }
