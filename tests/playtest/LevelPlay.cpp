@@ -122,6 +122,7 @@ LevelResult PlayStartedLevel(GameRun& run, const LevelWatch& watch, ScriptedPlay
     result.trace = result.trace * 31 + std::hash<std::string>{}(result.result);
     run.Advance(1.0);
     run.Shot("end");
+    run.Frame();
     return result;
 }
 
