@@ -1,6 +1,7 @@
 #include "app/GameTable.h"
 
 #include "minigames/BalloonPump/BalloonPump.h"
+#include "minigames/WhackAMole/WhackAMole.h"
 
 namespace app {
 
@@ -10,6 +11,8 @@ MiniGameSystem::GameTemplates GameTable() {
     MiniGameSystem::GameTemplates templates;
     templates.RegisterMiniGame(MiniGameTypes::BalloonPump, &MiniGames::BalloonPump_Minigame::MiniGameTemplate,
                                {.variants = MiniGames::BalloonPump_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::WhacAMole, &MiniGames::WhacAMole_Minigame::MiniGameTemplate,
+                               {.variants = MiniGames::WhacAMole_Minigame::kVariantCount});
     return templates;
 }
 
