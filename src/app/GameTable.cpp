@@ -4,6 +4,7 @@
 #include "minigames/QueueCut/QueueCut.h"
 #include "minigames/RollerCoaster/RollerCoaster.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergy.h"
+#include "minigames/WhackAMole/WhackAMole.h"
 
 namespace app {
 
@@ -14,6 +15,8 @@ MiniGameSystem::GameTemplates GameTable() {
     MiniGameSystem::GameTemplates templates;
     templates.RegisterMiniGame(MiniGameTypes::BalloonPump, &games::BalloonPump_Minigame::MiniGameTemplate,
                                {.variants = games::BalloonPump_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::WhacAMole, &games::WhacAMole_Minigame::MiniGameTemplate,
+                               {.variants = games::WhacAMole_Minigame::kVariantCount});
     templates.RegisterMiniGame(MiniGameTypes::RollerCoaster, &games::RollerCoaster_Minigame::MakeTemplate,
                                {.variants = games::RollerCoaster_Minigame::kVariantCount});
     templates.RegisterMiniGame(MiniGameTypes::RollerCoasterEnergy, &games::RollerCoasterEnergy_Minigame::MakeTemplate,

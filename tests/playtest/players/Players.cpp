@@ -12,6 +12,7 @@ const std::vector<PlayerEntry>& Players() {
         {"RollerCoasterEnergy", &MakeRollerCoasterEnergyPlayer},
         {"QueueCut", &MakeQueueCutPlayer},
         {"GetReady", &MakeGetReadyPlayer},
+        {"WhacAMole", &MakeWhacAMolePlayer},
     };
     return players;
 }
