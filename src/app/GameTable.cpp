@@ -4,11 +4,12 @@
 
 namespace app {
 
+using MiniGameSystem::MiniGameTypes;
+
 MiniGameSystem::GameTemplates GameTable() {
-    using MiniGameSystem::MiniGameTypes;
     MiniGameSystem::GameTemplates templates;
     templates.RegisterMiniGame(MiniGameTypes::BalloonPump, &MiniGames::BalloonPump_Minigame::MiniGameTemplate,
-                               {.variants = 3});
+                               {.variants = MiniGames::BalloonPump_Minigame::kVariantCount});
     return templates;
 }
 
