@@ -23,7 +23,7 @@ namespace {
 using namespace SplashMountainScripts;
 
 struct LevelRow {
-    std::uint32_t seed;    // obstacle sides, bystanders
+    std::uint32_t seed;  // obstacle sides, bystanders
     int obstacles;
     float firstObstacleZ;  // metres from the boat's start
     float spacing;         // metres between two obstacles
@@ -36,13 +36,13 @@ constexpr std::array<LevelRow, kVariantCount> kLevels{{
     {.seed = 13, .obstacles = 16, .firstObstacleZ = 20.0f, .spacing = 9.0f, .finishAfter = 12.0f},
 }};
 
-constexpr float kObstacleX = 0.55f;   // metres from the flume's middle
+constexpr float kObstacleX = 0.55f;    // metres from the flume's middle
 constexpr float kHiddenDepth = -1.7f;  // an obstacle waits this far under the water
 constexpr jv::vec3 kObstacleSize{0.8f, 1.1f, 0.6f};
 constexpr float kCoinHeight = 1.05f;
 constexpr float kCoinRadius = 0.45f;
-constexpr float kBankX = 2.7f;          // bystanders stand on the banks
-constexpr float kBystanderEvery = 2;    // obstacles between two bystanders
+constexpr float kBankX = 2.7f;        // bystanders stand on the banks
+constexpr float kBystanderEvery = 2;  // obstacles between two bystanders
 constexpr float kPropDetail = 1.0f;
 constexpr float kGuestDetail = 0.7f;
 
@@ -84,7 +84,8 @@ std::shared_ptr<const jv::AnimatorController> ObstacleController() {
     auto breakTo = [&](const char* name, float side) {
         return jv::Clip::Make(name, 0.7f)
             .Smooth()
-            .Position("Body", {{0.0f, jv::vec3(0.0f)}, {0.25f, jv::vec3(side * 0.5f, 0.3f, 0.4f)},
+            .Position("Body", {{0.0f, jv::vec3(0.0f)},
+                               {0.25f, jv::vec3(side * 0.5f, 0.3f, 0.4f)},
                                {0.7f, jv::vec3(side * 1.1f, -1.4f, 1.2f)}})
             .Euler("Body", {{0.0f, jv::vec3(0.0f)}, {0.7f, jv::vec3(30.0f, 0.0f, -side * 95.0f)}})
             .Build();
@@ -122,17 +123,18 @@ SplashMountain_Obstacle& AddObstacle(jv::Object& level, const LevelRow& row, int
 }
 
 std::shared_ptr<const jv::AnimatorController> CoinController() {
-    const auto spin = jv::Clip::Make("Spin", 1.6f)
-                          .Loop()
-                          .Euler("Body", {{0.0f, jv::vec3(90, 0, 0)}, {0.8f, jv::vec3(90, 0, 180)},
-                                          {1.6f, jv::vec3(90, 0, 360)}})
-                          .Build();
-    const auto collected = jv::Clip::Make("Collected", 0.35f)
-                               .Smooth()
-                               .Position("Body", {{0.0f, jv::vec3(0.0f)}, {0.35f, jv::vec3(0, 1.2f, 0)}})
-                               .Scale("Body", {{0.0f, jv::vec3(1.0f)}, {0.12f, jv::vec3(1.4f)}, {0.35f, jv::vec3(0.0f)}})
-                               .Active("Body", {{0.0f, 1.0f}, {0.34f, 1.0f}, {0.35f, 0.0f}})
-                               .Build();
+    const auto spin =
+        jv::Clip::Make("Spin", 1.6f)
+            .Loop()
+            .Euler("Body", {{0.0f, jv::vec3(90, 0, 0)}, {0.8f, jv::vec3(90, 0, 180)}, {1.6f, jv::vec3(90, 0, 360)}})
+            .Build();
+    const auto collected =
+        jv::Clip::Make("Collected", 0.35f)
+            .Smooth()
+            .Position("Body", {{0.0f, jv::vec3(0.0f)}, {0.35f, jv::vec3(0, 1.2f, 0)}})
+            .Scale("Body", {{0.0f, jv::vec3(1.0f)}, {0.12f, jv::vec3(1.4f)}, {0.35f, jv::vec3(0.0f)}})
+            .Active("Body", {{0.0f, 1.0f}, {0.34f, 1.0f}, {0.35f, 0.0f}})
+            .Build();
     return jv::AnimatorController::Builder()
         .Trigger("Collected")
         .State("Spin", spin)
@@ -196,7 +198,7 @@ jv::Object& AddFinish(jv::Object& level, float z) {
                                                                   });
                                                                   return builder.Build();
                                                               }),
-                               jv::Material{.perPixelLight = true});
+                                 jv::Material{.perPixelLight = true});
     return finish;
 }
 

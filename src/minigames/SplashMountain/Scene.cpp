@@ -35,11 +35,11 @@ using namespace SplashMountainScripts;
 
 constexpr int kHearts = 3;
 constexpr int kEndGameScore = 150;
-constexpr float kFlumeLength = 320.0f;     // metres of water, from behind the start past every finish
+constexpr float kFlumeLength = 320.0f;  // metres of water, from behind the start past every finish
 constexpr float kFlumeStart = -20.0f;
 constexpr float kFlumeHalfWidth = 1.3f;
 constexpr float kWaterHeight = 0.25f;
-constexpr float kTreeEvery = 9.0f;         // metres between trees along a bank
+constexpr float kTreeEvery = 9.0f;  // metres between trees along a bank
 constexpr float kPropDetail = 1.0f;
 constexpr float kBackdropDetail = 0.5f;
 const jv::Colour kClear(0.0f);
@@ -107,7 +107,8 @@ std::vector<jv::Animator*> AddHearts(jv::Object& canvas) {
         const float x = -90.0f - 110.0f * static_cast<float>(kHearts - 1 - i);
         jv::Text& heart = art::AddHeart(canvas, "Heart " + std::to_string(i),
                                         art::At({1.0f, 1.0f}, {x, -art::kPanelHeight - 70.0f}, {100, 100}));
-        hearts.push_back(&heart.GetObject().Add<jv::Animator>(jv::AnimatorSettings{.controller = PopController("Hide", true)}));
+        hearts.push_back(
+            &heart.GetObject().Add<jv::Animator>(jv::AnimatorSettings{.controller = PopController("Hide", true)}));
     }
     return hearts;
 }
@@ -135,7 +136,8 @@ void BuildMiniGame(jv::Object& root) {
         droplet.GetObject().Add<jv::Animator>(jv::AnimatorSettings{.controller = PopController("Start", true)});
     droplet.GetObject().SetLocalScale(jv::vec3(0.0f));
     jv::Object& tutorial = AddTutorial(canvas);
-    auto& input = touch.Add<SplashMountain_InputManager>(InputSettings{.tutorial = &tutorial, .dropletAnim = &dropletAnim});
+    auto& input =
+        touch.Add<SplashMountain_InputManager>(InputSettings{.tutorial = &tutorial, .dropletAnim = &dropletAnim});
 
     auto& rail = boat.behaviour->GetObject().Add<SplashMountain_PlayerRailMovement>(RailMovementSettings{
         .characters = boat.riders,

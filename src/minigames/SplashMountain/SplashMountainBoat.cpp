@@ -24,7 +24,7 @@ using namespace SplashMountainScripts;
 constexpr float kHullHeight = 0.35f;  // the hull floats this high above the ground
 constexpr float kRiderScale = 0.62f;
 constexpr float kPropDetail = 1.0f;
-constexpr float kForwardSpeed = 7.0f;  // metres a second
+constexpr float kForwardSpeed = 7.0f;              // metres a second
 constexpr std::uint32_t kRiderSeeds[] = {21, 34};  // the two rewarded riders
 
 art::SharedMesh HullMesh() {
@@ -35,7 +35,8 @@ art::SharedMesh HullMesh() {
                             .radius = 0.24f,
                             .colour = art::Palette::Wood,
                             .gloss = art::Gloss::Paint});
-        builder.Ellipsoid({.centre = {0.0f, 0.42f, 1.25f}, .radii = {0.55f, 0.32f, 0.5f}, .colour = art::Palette::Candy.red});
+        builder.Ellipsoid(
+            {.centre = {0.0f, 0.42f, 1.25f}, .radii = {0.55f, 0.32f, 0.5f}, .colour = art::Palette::Candy.red});
         builder.RoundedBox({.centre = {0.0f, 0.5f, 0.0f},
                             .halfSize = {0.5f, 0.06f, 1.0f},
                             .radius = 0.05f,
@@ -76,13 +77,16 @@ Boat AddBoat(jv::Object& root) {
         .useGravity = false, .constraints = jv::kFreezePositionY | jv::kFreezePositionX | jv::kFreezeRotation});
     boat.behaviour = &body.Add<SplashMountain_PlayerBehaviour>(
         PlayerBehaviourSettings{.body = &rigidbody, .forwardSpeed = kForwardSpeed});
+    // A rigid body joins the physics world only with a solid shape of its own: a small ball under the
+    // keel, narrower than the gap between the obstacles of the two sides, so it never meets one.
+    body.Add<jv::SphereCollider>(jv::SphereColliderSettings{.center = {0.0f, 0.1f, 0.0f}, .radius = 0.1f});
     jv::Object& hull = body.AddChild("Hull");
     hull.SetLocalPosition({0.0f, kHullHeight, 0.0f});
     hull.SetLayer(kWettingLayer);
     hull.Add<jv::MeshRenderer>(HullMesh(), jv::Material{.perPixelLight = true});
     // Above the roll axis, so that leaning carries it clear of an obstacle on that side.
     hull.Add<jv::BoxCollider>(
-        jv::BoxColliderSettings{.center = {0.0f, 1.1f, 0.2f}, .size = {0.5f, 0.7f, 1.6f}, .isTrigger = true});
+        jv::BoxColliderSettings{.center = {0.0f, 0.8f, 0.2f}, .size = {0.5f, 0.7f, 1.6f}, .isTrigger = true});
     for (int i = 0; i < 2; ++i) {
         boat.riders.push_back(AddRider(hull, i));
     }
@@ -96,6 +100,5 @@ Boat AddBoat(jv::Object& root) {
     boat.rig = &rig;
     return boat;
 }
-
 
 }  // namespace MiniGames::SplashMountain_Minigame

@@ -23,7 +23,7 @@ struct Characters {
 
 // Physics layers that the level content follows.
 inline constexpr int kObstacleLayer = 22;
-inline constexpr int kPickupLayer = 21;  // coins and the finish line
+inline constexpr int kPickupLayer = 21;   // coins and the finish line
 inline constexpr int kWettingLayer = 18;  // the boat's hull, which soaks the bystanders
 
 }  // namespace MiniGames::SplashMountain_Minigame::SplashMountainScripts

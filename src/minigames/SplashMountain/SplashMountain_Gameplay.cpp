@@ -2,6 +2,7 @@
 
 #include "art/GuestRig.h"
 #include "components/ProgressBarManager.h"
+#include "core/VibrationManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Tween.h"
@@ -9,7 +10,6 @@
 #include "minigames/SplashMountain/SplashMountain_Minigame.h"
 #include "minigames/SplashMountain/SplashMountain_PlayerBehaviour.h"
 #include "minigames/SplashMountain/SplashMountain_PlayerRailMovement.h"
-#include "minigames/VibrationManager.h"
 
 namespace MiniGames::SplashMountain_Minigame::SplashMountainScripts {
 

@@ -3,15 +3,18 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
-#include "minigames/VibrationManager.h"
+#include "minigames/SplashMountain/SplashMountainHaptics.h"
 
 namespace MiniGames::SplashMountain_Minigame::SplashMountainScripts {
 
-using MiniGameSystem::VibrationManager;
 using MiniGameSystem::VibrationTypes;
 
 void SplashMountain_Obstacle::InitObstacle() {
     _obstacleAnimator = GetObject().Get<jv::Animator>();
+}
+
+bool SplashMountain_Obstacle::Solid() const {
+    return _settings.boxCollider && _settings.boxCollider->Enabled();
 }
 
 void SplashMountain_Obstacle::Show() {
@@ -24,7 +27,7 @@ void SplashMountain_Obstacle::BreakObstacle() {
         return;
     }
     crashed = true;
-    VibrationManager::Vibrate(VibrationTypes::MediumImpact);
+    Vibrate(VibrationTypes::MediumImpact);
     if (_settings.boxCollider) {
         _settings.boxCollider->SetEnabled(false);
     }

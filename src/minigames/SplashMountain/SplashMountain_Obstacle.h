@@ -29,6 +29,7 @@ public:
 
     ObstaclePos Pos() const { return _settings.pos; }
     jv::BoxCollider* Collider() const { return _settings.boxCollider; }
+    bool Solid() const;  // its box collider still meets the boat
 
     bool isOpened = false;
     bool crashed = false;

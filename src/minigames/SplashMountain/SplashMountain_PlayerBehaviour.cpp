@@ -14,8 +14,9 @@ void SplashMountain_PlayerBehaviour::InitBehaviour(SplashMountain_Gameplay& game
 void SplashMountain_PlayerBehaviour::StartCar() {
     SetForwardVelocity(0.0f);
     const float target = _settings.forwardSpeed * speedMultiplier;
-    jv::Tweens::Value(*this, 0.0f, target, kStartSeconds, [this](float speed) { SetForwardVelocity(speed); })
-        .OnComplete([this] { _carRunning = true; });
+    jv::Tweens::Value(*this, 0.0f, target, kStartSeconds, [this](float speed) {
+        SetForwardVelocity(speed);
+    }).OnComplete([this] { _carRunning = true; });
 }
 
 void SplashMountain_PlayerBehaviour::OnPhysicsStep() {

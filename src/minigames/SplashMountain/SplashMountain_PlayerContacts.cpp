@@ -3,16 +3,15 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
+#include "minigames/SplashMountain/SplashMountainHaptics.h"
 #include "minigames/SplashMountain/SplashMountainTypes.h"
 #include "minigames/SplashMountain/SplashMountain_Gameplay.h"
 #include "minigames/SplashMountain/SplashMountain_Obstacle.h"
 #include "minigames/SplashMountain/SplashMountain_PlayerBehaviour.h"
 #include "minigames/SplashMountain/SplashMountain_Props.h"
-#include "minigames/VibrationManager.h"
 
 namespace MiniGames::SplashMountain_Minigame::SplashMountainScripts {
 
-using MiniGameSystem::VibrationManager;
 using MiniGameSystem::VibrationTypes;
 
 void SplashMountain_PlayerBehaviour::OnTriggerEnter(jv::Collider& other) {
@@ -27,7 +26,7 @@ void SplashMountain_PlayerBehaviour::OnTriggerEnter(jv::Collider& other) {
         }
     } else if (object.Layer() == kPickupLayer) {
         if (auto* coin = object.Get<SplashMountain_Coin>()) {
-            VibrationManager::Vibrate(VibrationTypes::SoftImpact);
+            Vibrate(VibrationTypes::SoftImpact);
             coin->Collected();
         } else {
             _gameplay->FinishLine();

@@ -56,8 +56,8 @@ void SplashMountain_PlayerRailMovement::HandleRewardedObject() {
         first->SetActive(false);
     }
     const auto count = static_cast<int32_t>(_settings.characters.size());
-    const int32_t selected = MiniGameSystem::GameDataManager::GetSelectedRewardedItem(
-        MiniGameSystem::MiniGameTypes::SplashMountain);
+    const int32_t selected =
+        MiniGameSystem::GameDataManager::GetSelectedRewardedItem(MiniGameSystem::MiniGameTypes::SplashMountain);
     _currentChar = &_settings.characters[static_cast<std::size_t>(((selected % count) + count) % count)];
     if (_currentChar->character) {
         _currentChar->character->SetActive(true);

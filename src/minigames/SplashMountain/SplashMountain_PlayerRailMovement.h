@@ -25,11 +25,11 @@ struct RailMovementSettings {
     std::vector<Characters> characters;  // one a rewarded item; the first is shown in the template
     SplashMountain_PlayerBehaviour* behaviour = nullptr;
     SplashMountain_InputManager* input = nullptr;
-    jv::Object* hull = nullptr;             // the part of the boat that rolls, with the hull's trigger
-    jv::Object* cameraContainer = nullptr;  // the camera rig
-    float absAngleClamp = 28.0f;            // degrees of roll at full deflection (sign: which way is right)
-    float lerpMultiplier = 8.0f;            // 1/s, how fast hull and rig follow
-    float cameraAbsAngleClamp = 6.0f;       // degrees of rig yaw at full deflection
+    jv::Object* hull = nullptr;                // the part of the boat that rolls, with the hull's trigger
+    jv::Object* cameraContainer = nullptr;     // the camera rig
+    float absAngleClamp = 28.0f;               // degrees of roll at full deflection (sign: which way is right)
+    float lerpMultiplier = 8.0f;               // 1/s, how fast hull and rig follow
+    float cameraAbsAngleClamp = 6.0f;          // degrees of rig yaw at full deflection
     float obstacleActivationDistance = 30.0f;  // metres ahead at which an obstacle pops up
     float maxSpeedMultiplier = 1.6f;           // speed factor at full deflection
     float splashMinDelta = 0.3f;               // deflection ratio for a side splash

@@ -38,7 +38,8 @@ void SplashMountain_PlayerAnimator::ResetAllTriggers() {
 void SplashMountain_PlayerAnimator::State(PlayerState state) {
     ResetAllTriggers();
     const auto value = static_cast<std::int32_t>(state);
-    if (value < static_cast<std::int32_t>(PlayerState::ToRight) || value > static_cast<std::int32_t>(PlayerState::Hurt)) {
+    if (value < static_cast<std::int32_t>(PlayerState::ToRight) ||
+        value > static_cast<std::int32_t>(PlayerState::Hurt)) {
         throw std::out_of_range("PlayerState");
     }
 }

@@ -8,5 +8,6 @@
 namespace playtest {
 
 std::unique_ptr<ScriptedPlayer> MakeBalloonPumpPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeSplashMountainPlayer(Goal goal, int variant);
 
 }  // namespace playtest
