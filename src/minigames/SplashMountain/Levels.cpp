@@ -126,7 +126,7 @@ std::shared_ptr<const jv::AnimatorController> CoinController() {
     const auto spin =
         jv::Clip::Make("Spin", 1.6f)
             .Loop()
-            .Euler("Body", {{0.0f, jv::vec3(90, 0, 0)}, {0.8f, jv::vec3(90, 0, 180)}, {1.6f, jv::vec3(90, 0, 360)}})
+            .Euler("Body", {{0.0f, jv::vec3(0, 0, 0)}, {0.8f, jv::vec3(0, 180, 0)}, {1.6f, jv::vec3(0, 360, 0)}})
             .Build();
     const auto collected =
         jv::Clip::Make("Collected", 0.35f)

@@ -93,7 +93,7 @@ Boat AddBoat(jv::Object& root) {
     boat.hull = &hull;
     jv::Object& rig = body.AddChild("CameraRig");
     jv::Object& camera = rig.AddChild("Camera");
-    const art::CameraPose pose = art::CameraPoseOf(art::CameraPresets::Chase, {0.0f, 0.6f, 1.5f});
+    const art::CameraPose pose = art::CameraPoseOf(art::CameraPresets::Chase, {0.0f, 0.9f, -0.6f});
     camera.SetLocalPose(pose.position, pose.rotation);
     camera.SetTag("MainCamera");
     boat.camera = &camera.Add<jv::Camera>(art::CameraSettingsOf(art::CameraPresets::Chase));
