@@ -4,6 +4,7 @@
 #include "minigames/QueueCut/QueueCut.h"
 #include "minigames/RollerCoaster/RollerCoaster.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergy.h"
+#include "minigames/SplashMountain/SplashMountain.h"
 #include "minigames/WhackAMole/WhackAMole.h"
 
 namespace app {
@@ -22,6 +23,8 @@ MiniGameSystem::GameTemplates GameTable() {
     templates.RegisterMiniGame(MiniGameTypes::RollerCoasterEnergy, &games::RollerCoasterEnergy_Minigame::MakeTemplate,
                                {.variants = games::RollerCoasterEnergy_Minigame::kVariantCount});
     templates.RegisterMiniGame(MiniGameTypes::QueueCut, &games::QueueCut_Minigame::MiniGameTemplate, {.variants = 3});
+    templates.RegisterMiniGame(MiniGameTypes::SplashMountain, &games::SplashMountain_Minigame::MiniGameTemplate,
+                               {.variants = games::SplashMountain_Minigame::kVariantCount});
     return templates;
 }
 

@@ -13,5 +13,6 @@ std::unique_ptr<ScriptedPlayer> MakeRollerCoasterEnergyPlayer(Goal goal, int var
 std::unique_ptr<ScriptedPlayer> MakeQueueCutPlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeGetReadyPlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeWhacAMolePlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeSplashMountainPlayer(Goal goal, int variant);
 
 }  // namespace playtest

@@ -13,6 +13,7 @@ const std::vector<PlayerEntry>& Players() {
         {"QueueCut", &MakeQueueCutPlayer},
         {"GetReady", &MakeGetReadyPlayer},
         {"WhacAMole", &MakeWhacAMolePlayer},
+        {"SplashMountain", &MakeSplashMountainPlayer},
     };
     return players;
 }
