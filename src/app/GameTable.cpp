@@ -1,6 +1,7 @@
 #include "app/GameTable.h"
 
 #include "minigames/BalloonPump/BalloonPump.h"
+#include "minigames/GetReady/GetReady.h"
 #include "minigames/QueueCut/QueueCut.h"
 #include "minigames/RollerCoaster/RollerCoaster.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergy.h"
@@ -23,6 +24,7 @@ MiniGameSystem::GameTemplates GameTable() {
     templates.RegisterMiniGame(MiniGameTypes::RollerCoasterEnergy, &games::RollerCoasterEnergy_Minigame::MakeTemplate,
                                {.variants = games::RollerCoasterEnergy_Minigame::kVariantCount});
     templates.RegisterMiniGame(MiniGameTypes::QueueCut, &games::QueueCut_Minigame::MiniGameTemplate, {.variants = 3});
+    templates.RegisterMiniGame(MiniGameTypes::GetReady, &games::GetReady_Minigame::MiniGameTemplate, {.variants = 3});
     templates.RegisterMiniGame(MiniGameTypes::SplashMountain, &games::SplashMountain_Minigame::MiniGameTemplate,
                                {.variants = games::SplashMountain_Minigame::kVariantCount});
     return templates;
