@@ -1,6 +1,8 @@
 #include "app/GameTable.h"
 
 #include "minigames/BalloonPump/BalloonPump.h"
+#include "minigames/RollerCoaster/RollerCoaster.h"
+#include "minigames/RollerCoasterEnergy/RollerCoasterEnergy.h"
 
 namespace app {
 
@@ -9,6 +11,11 @@ MiniGameSystem::GameTemplates GameTable() {
     MiniGameSystem::GameTemplates templates;
     templates.RegisterMiniGame(MiniGameTypes::BalloonPump, &MiniGames::BalloonPump_Minigame::MiniGameTemplate,
                                {.variants = 3});
+    templates.RegisterMiniGame(MiniGameTypes::RollerCoaster, &MiniGames::RollerCoaster_Minigame::MakeTemplate,
+                               {.variants = MiniGames::RollerCoaster_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::RollerCoasterEnergy,
+                               &MiniGames::RollerCoasterEnergy_Minigame::MakeTemplate,
+                               {.variants = MiniGames::RollerCoasterEnergy_Minigame::kVariantCount});
     return templates;
 }
 

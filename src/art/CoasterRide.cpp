@@ -1,8 +1,10 @@
 #include "art/CoasterRide.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
 #include "art/Park.h"
 #include "engine/base/Random.h"
@@ -122,7 +124,65 @@ void AddLandmarks(Placer& placer, glm::vec3 middle, const RideParkSettings& sett
     }
 }
 
+// The deck's top at the origin, its legs reaching `height` down to the ground.
+SharedMesh PlatformMesh(float height) {
+    const auto key = static_cast<std::uint32_t>(height * 10.0f);
+    return MeshCache::Shared().Get("CoasterPlatform", key, 1.0f, [height](std::uint32_t, float detail) {
+        MeshBuilder b(detail);
+        for (float x : {-1.3f, 1.3f}) {
+            for (float z : {-4.0f, 0.0f, 4.0f}) {
+                b.Tube({.points = {{x, -height, z}, {x, -0.2f, z}},
+                        .radii = {0.1f},
+                        .colour = Palette::Candy.blue,
+                        .gloss = Gloss::Paint});
+            }
+        }
+        b.RoundedBox({.centre = {0, -0.2f, 0},
+                      .halfSize = {1.6f, 0.2f, 4.5f},
+                      .radius = 0.12f,
+                      .colour = Palette::Paving.light,
+                      .gloss = Gloss::Ground});
+        for (float z : {-4.3f, 4.3f}) {
+            b.Tube({.points = {{1.4f, 0, z}, {1.4f, 1.0f, z}},
+                    .radii = {0.06f},
+                    .colour = Palette::Candy.red,
+                    .gloss = Gloss::Paint});
+        }
+        b.Tube({.points = {{1.4f, 1.0f, -4.3f}, {1.4f, 1.0f, 4.3f}},
+                .radii = {0.05f},
+                .colour = Palette::Cream,
+                .gloss = Gloss::Paint});
+        return b.Build();
+    });
+}
+
 }  // namespace
+
+jv::Object& AddStation(jv::Object& parent, const jv::Spline& track, std::uint32_t seed) {
+    constexpr float kAlong = 0.02f;  // of the track: the station's middle
+    constexpr float kAside = 2.9f;   // metres to the left of the rails
+    const TrackFrame frame = TrackFrameAt(track, kAlong);
+    jv::Object& station = parent.AddChild("Station");
+    const glm::vec3 left = -glm::normalize(glm::vec3(frame.right.x, 0.0f, frame.right.z));
+    const glm::vec3 at = frame.position + left * kAside;
+    const float deck = std::round(std::max(0.4f, at.y - 0.3f) * 10.0f) / 10.0f;
+    station.SetLocalPosition({at.x, deck, at.z});
+    station.SetLocalRotation(jv::LookRotation(glm::vec3(frame.forward.x, 0.0f, frame.forward.z)));
+    station.Add<jv::MeshRenderer>(PlatformMesh(deck), jv::Material{});
+    constexpr std::array<ClipId, 3> kClips{ClipId::Wave, ClipId::Cheer, ClipId::Wave};
+    const std::vector<std::uint32_t> seeds = CrowdSeeds(seed * 31u + 5u, static_cast<int>(kClips.size()));
+    for (std::size_t i = 0; i < kClips.size(); ++i) {
+        jv::Object& guest = station.AddChild("Guest");
+        guest.SetLocalPosition({-0.4f + 0.3f * static_cast<float>(i % 2), 0.0f, -2.5f + 2.5f * static_cast<float>(i)});
+        guest.SetLocalEuler({0.0f, -90.0f + 20.0f * (static_cast<float>(i) - 1.0f), 0.0f});  // facing the rails
+        guest.Add<GuestRig>(GuestRigSettings{.seed = seeds[i],
+                                             .detail = 0.8f,
+                                             .clip = kClips[i],
+                                             .clipOffset = 0.4f * static_cast<float>(i),
+                                             .mood = Mood::Joy});
+    }
+    return station;
+}
 
 jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const RideParkSettings& settings) {
     jv::Object& root = parent.AddChild("Park");

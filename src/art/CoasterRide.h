@@ -26,6 +26,9 @@ struct RideParkSettings {
 // Lawn, paths and scenery under a new child "Park" of `parent`.
 jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const RideParkSettings& settings);
 
+// A boarding platform beside the start of the track, raised to the rails, with guests waving the cart off.
+jv::Object& AddStation(jv::Object& parent, const jv::Spline& track, std::uint32_t seed);
+
 // The track's mesh and its SplinePath under a new child "Track" of `parent`; `seed` keys the cached mesh.
 jv::SplinePath& AddTrack(jv::Object& parent, const jv::Spline& spline, std::uint32_t seed,
                          const TrackSettings& settings = {});

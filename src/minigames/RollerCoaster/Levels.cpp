@@ -339,6 +339,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     const jv::Spline spline = TrackSpline(row);
     art::SpawnRidePark(level, spline, {.seed = row.seed});
     jv::SplinePath& path = art::AddTrack(level, spline, row.seed);
+    art::AddStation(level, spline, row.seed);
     TrackPoints points;
     for (std::size_t i = 0; i < row.sides.size(); ++i) {
         const float fraction = BarrierFraction(row, i);

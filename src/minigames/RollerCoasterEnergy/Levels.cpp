@@ -334,6 +334,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     const Laid laid = LayTrack(row);
     art::SpawnRidePark(level, laid.spline, {.seed = row.seed});
     jv::SplinePath& path = art::AddTrack(level, laid.spline, 100 + row.seed);
+    art::AddStation(level, laid.spline, row.seed);
 
     jv::Object& cartObject = level.AddChild("Cart");
     std::vector<art::Stream*> speed = AddStreams(cartObject, "SpeedLines", art::EffectSettings::SpeedLines(),
@@ -390,6 +391,10 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
         .fireSparkleParticles = sparks,
         .maxSpeedReachTime = kReachTime,
         .batteryDecreasePerFrame = row.drain,
+        .cameraNormalAngle = {0.0f, 3.4f, -6.2f},
+        .cameraLongAngle = {0.0f, 5.6f, -8.8f},
+        .cameraNormalEuler = {16.0f, 0.0f, 0.0f},
+        .cameraLongEuler = {23.0f, 0.0f, 0.0f},
         .maxSpeed = kMaxSpeed,
     });
     level.Add<RollerCoasterEnergyLevelManager>(*cart);

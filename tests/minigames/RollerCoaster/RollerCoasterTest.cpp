@@ -190,7 +190,7 @@ TEST_F(RollerCoasterFlow, Pictures) {
         GTEST_SKIP() << "set JV_SHOTS to a folder for pictures";
     }
     Build(kRollerCoaster);
-    Frames(80);
+    Frames(10);
     pictures->Shoot("rollercoaster-start");
     const playtest::PlayerEntry* entry = playtest::FindPlayer("RollerCoaster");
     auto player = entry->make(playtest::Goal::Win, 0);
