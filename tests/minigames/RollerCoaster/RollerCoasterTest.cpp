@@ -184,6 +184,26 @@ TEST_F(RollerCoasterFlow, ProgressCountsFromTheStartAndWrapsBelowIt) {
     EXPECT_NEAR(bar->Fill(), 1.0f, 0.02f);
 }
 
+TEST_F(RollerCoasterFlow, PausingFreezesTheRideWhereItStands) {
+    Build(kRollerCoaster);
+    Controller& controller = StartRide();
+    Frames(60);
+    jv::EventSystem::Instance().PointerDown(0, {540.0f, 820.0f});
+    Frame();
+    jv::EventSystem::Instance().PointerMove(0, {700.0f, 820.0f});
+    const jv::ScopeId scope = controller.GetObject().Scope();
+    jv::Scopes::SetPaused(scope, true);
+    const float fraction = controller.Player()->Follower().Fraction();
+    const float lean = controller.Player()->TargetSideMovement();
+    Frames(60);
+    EXPECT_EQ(controller.Player()->Follower().Fraction(), fraction);
+    EXPECT_EQ(controller.Player()->TargetSideMovement(), lean);
+    jv::Scopes::SetPaused(scope, false);
+    Frames(10);
+    EXPECT_GT(controller.Player()->Follower().Fraction(), fraction);
+    EXPECT_GT(controller.Player()->TargetSideMovement(), lean);
+}
+
 TEST_F(RollerCoasterFlow, Pictures) {
     auto pictures = RidePictures::FromEnvironment();
     if (!pictures) {

@@ -152,6 +152,25 @@ TEST_F(EnergyFlow, ReachingTheEndWinsOnAnEmptyBattery) {
     EXPECT_EQ(result, Result::Won);
 }
 
+TEST_F(EnergyFlow, PausingFreezesTheCartAndItsBattery) {
+    Build(kEnergy);
+    Frames(5);
+    Cart& cart = RunningCart();
+    Press();
+    Frames(30);
+    const jv::ScopeId scope = cart.GetObject().Scope();
+    jv::Scopes::SetPaused(scope, true);
+    const float time = cart.Time();
+    const float battery = cart.BatteryLeft();
+    Frames(60);
+    EXPECT_EQ(cart.Time(), time);
+    EXPECT_EQ(cart.BatteryLeft(), battery);
+    jv::Scopes::SetPaused(scope, false);
+    Frames(5);
+    EXPECT_GT(cart.Time(), time);
+    EXPECT_LT(cart.BatteryLeft(), battery);
+}
+
 TEST(EnergyGauge, ColoursAndReadout) {
     const struct {
         float fraction;
