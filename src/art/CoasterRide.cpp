@@ -14,11 +14,14 @@ namespace art {
 namespace {
 
 constexpr float kGrassTile = 90.0f;  // metres: one lawn piece
+constexpr float kGrassScale = 1.8f;  // the lawn's patches are broad; larger tiles cost nothing in looks
 constexpr float kSceneryDetail = 0.55f;
-constexpr float kFarDetail = 0.45f;
-constexpr float kRiderDetail = 1.1f;
+constexpr float kFarDetail = 0.4f;
+constexpr float kRiderDetail = 0.75f;
+// The track is long: at full detail it alone would spend the frame's triangles.
+constexpr float kTrackDetail = 0.45f;
 constexpr float kSampleMetres = 2.0f;  // spacing of the track samples that scenery keeps clear of
-constexpr int kLandmarks = 10;
+constexpr int kLandmarks = 8;
 constexpr float kCartRearSeat = -0.3f;  // metres: the seat nearer the following camera
 
 struct Placer {
@@ -62,13 +65,21 @@ glm::vec3 Middle(const std::vector<glm::vec3>& samples) {
     return sum / static_cast<float>(samples.size());
 }
 
-void AddLawn(Placer& placer, glm::vec3 middle) {
-    for (int i = -1; i <= 1; ++i) {
-        for (int j = -1; j <= 1; ++j) {
-            const glm::vec3 at = middle + glm::vec3(i * kGrassTile, 0.0f, j * kGrassTile);
-            // Drawn from both sides: the flat ground pieces do not show from above when culled.
-            placer.Put(Piece::Grass, 0, {at.x, 0.0f, at.z}, 0.0f, 1.0f, 1.0f,
-                       {.doubleSided = true, .softShadow = true});
+// Lawn tiles over the track's ground plan and a margin beyond it, so that no edge of the world shows.
+void AddLawn(Placer& placer) {
+    constexpr float kMargin = 70.0f;  // metres beyond the track in every direction
+    glm::vec2 low(1e9f);
+    glm::vec2 high(-1e9f);
+    for (glm::vec3 sample : placer.trackSamples) {
+        low = glm::min(low, glm::vec2(sample.x, sample.z) - kMargin);
+        high = glm::max(high, glm::vec2(sample.x, sample.z) + kMargin);
+    }
+    const float tile = kGrassTile * kGrassScale;
+    for (float x = low.x; x < high.x; x += tile) {
+        for (float z = low.y; z < high.y; z += tile) {
+            jv::Object& lawn = placer.Put(Piece::Grass, 0, {x + tile * 0.5f, 0.0f, z + tile * 0.5f}, 0.0f, 1.0f, 1.0f,
+                                          {.castsShadow = false, .softShadow = true});
+            lawn.SetLocalScale({kGrassScale, 1.0f, kGrassScale});
         }
     }
 }
@@ -176,7 +187,7 @@ jv::Object& AddStation(jv::Object& parent, const jv::Spline& track, std::uint32_
         guest.SetLocalPosition({-0.4f + 0.3f * static_cast<float>(i % 2), 0.0f, -2.5f + 2.5f * static_cast<float>(i)});
         guest.SetLocalEuler({0.0f, -90.0f + 20.0f * (static_cast<float>(i) - 1.0f), 0.0f});  // facing the rails
         guest.Add<GuestRig>(GuestRigSettings{.seed = seeds[i],
-                                             .detail = 0.8f,
+                                             .detail = 0.6f,
                                              .clip = kClips[i],
                                              .clipOffset = 0.4f * static_cast<float>(i),
                                              .mood = Mood::Joy});
@@ -188,7 +199,7 @@ jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const Rid
     jv::Object& root = parent.AddChild("Park");
     Placer placer{root, SampleGround(track), jv::RandomStream(settings.seed * 7919u + 3u)};
     const glm::vec3 middle = Middle(placer.trackSamples);
-    AddLawn(placer, middle);
+    AddLawn(placer);
     AddTrackside(placer, track, settings);
     AddLandmarks(placer, middle, settings);
     return root;
@@ -198,8 +209,9 @@ jv::SplinePath& AddTrack(jv::Object& parent, const jv::Spline& spline, std::uint
                          const TrackSettings& settings) {
     jv::Object& track = parent.AddChild("Track");
     auto& path = track.Add<jv::SplinePath>(spline);
-    const SharedMesh mesh = MeshCache::Shared().Get(
-        "CoasterTrack", seed, 1.0f, [&](std::uint32_t, float detail) { return BuildTrack(spline, settings, detail); });
+    const SharedMesh mesh =
+        MeshCache::Shared().Get("CoasterTrack", seed, kTrackDetail,
+                                [&](std::uint32_t, float detail) { return BuildTrack(spline, settings, detail); });
     track.Add<jv::MeshRenderer>(mesh, jv::Material{});
     return path;
 }

@@ -82,6 +82,7 @@ constexpr float kFirstBarrier = 0.2f;    // of the track
 constexpr float kLastBarrier = 0.88f;
 constexpr float kBarrierWarning = 14.0f;  // metres ahead of the car when an arm swings down
 constexpr float kFinishFraction = 0.965f;
+constexpr float kArchBeyond = 6.0f;  // metres
 constexpr float kArmReach = 1.8f;    // metres from the post inwards
 constexpr float kPostSide = 2.0f;    // metres from the track's middle
 constexpr float kArmHeight = 1.55f;  // metres above the rails
@@ -197,7 +198,8 @@ void AddObstacle(jv::Object& level, const jv::Spline& spline, float fraction, in
 }
 
 void AddFinishArch(jv::Object& level, const jv::Spline& spline) {
-    const art::TrackFrame frame = art::TrackFrameAt(spline, kFinishFraction);
+    // A little beyond the finish point, so that the car stops in sight of it.
+    const art::TrackFrame frame = art::TrackFrameAt(spline, kFinishFraction + kArchBeyond / spline.Length());
     jv::Object& arch = level.AddChild("Finish");
     arch.SetLocalPosition({frame.position.x, 0.0f, frame.position.z});
     arch.SetLocalRotation(jv::LookRotation(jv::vec3(frame.forward.x, 0.0f, frame.forward.z)));

@@ -211,7 +211,7 @@ art::SharedMesh MarkerMesh() {
                  .bands = {0.3f, 0.45f},
                  .bandColour = art::Palette::Cream,
                  .gloss = art::Gloss::Paint,
-                 .segments = 12});
+                 .segments = 8});
         return b.Build();
     });
 }
@@ -225,7 +225,8 @@ art::SharedMesh ChevronMesh() {
                           .radius = 0.025f,
                           .rotation = art::Euler(0.0f, side * 35.0f, 0.0f),
                           .colour = art::Palette::Gold,
-                          .gloss = art::Gloss::Paint});
+                          .gloss = art::Gloss::Paint,
+                          .bevelSegments = 1});
         }
         return b.Build();
     });
@@ -338,7 +339,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
 
     jv::Object& cartObject = level.AddChild("Cart");
     std::vector<art::Stream*> speed = AddStreams(cartObject, "SpeedLines", art::EffectSettings::SpeedLines(),
-                                                 {{-0.5f, 0.9f, -0.9f}, {0.5f, 0.9f, -0.9f}});
+                                                 {{-0.95f, 0.45f, -0.6f}, {0.95f, 0.45f, -0.6f}});
     std::vector<art::Stream*> sparks =
         AddStreams(cartObject, "Sparks", Sparks(), {{-0.55f, 0.1f, -0.7f}, {0.55f, 0.1f, -0.7f}});
 

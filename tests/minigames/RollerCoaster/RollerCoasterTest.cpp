@@ -216,7 +216,14 @@ TEST_F(RollerCoasterFlow, Pictures) {
     auto player = entry->make(playtest::Goal::Win, 0);
     const double start = seconds;
     int shot = 1;
+    double endedAt = -1.0;
     while (result == Result::Running && seconds - start < 60.0) {
+        if (endedAt < 0.0 && MiniGameSystemManager::CurrentMiniGameManager() && RunningController().Ended()) {
+            endedAt = seconds;
+        }
+        if (endedAt > 0.0 && seconds - endedAt > 0.8) {
+            break;  // the result's moment, before the level closes
+        }
         player->Play(playtest::PlayerView(*scene, seconds), *finger);
         finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
         Frame();
