@@ -33,6 +33,11 @@ protected:
         EXPECT_NE(game, nullptr);
         return game->GetController();
     }
+    jv::Object& Tutorial() {
+        jv::Object* tutorial = RunningController().GameCanvas()->Find("Tutorial");
+        EXPECT_NE(tutorial, nullptr);
+        return *tutorial;
+    }
     // Waits out the opening glide, then starts the ride with a touch on the joystick.
     Controller& StartRide() {
         Frames(160);
@@ -101,11 +106,13 @@ TEST_F(RollerCoasterFlow, TouchesDuringTheGlideDoNotStartTheRide) {
     jv::EventSystem::Instance().PointerDown(0, {540.0f, 820.0f});
     Frames(150);  // held through the end of the glide
     EXPECT_FALSE(controller.Player()->ControlEnabled());
+    EXPECT_TRUE(Tutorial().ActiveSelf());  // shown halfway through the glide
     jv::EventSystem::Instance().PointerUp(0, {540.0f, 820.0f});
     Frame();
     jv::EventSystem::Instance().PointerDown(0, {540.0f, 820.0f});
     Frame();
     EXPECT_TRUE(controller.Player()->ControlEnabled());
+    EXPECT_FALSE(Tutorial().ActiveSelf());
 }
 
 TEST_F(RollerCoasterFlow, UprightRidersDriftBackAfterTheFingerLifts) {

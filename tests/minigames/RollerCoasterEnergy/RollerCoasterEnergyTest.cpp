@@ -82,6 +82,19 @@ TEST_F(EnergyFlow, HoldingAllTheWayEmptiesTheBatteryAndLosesEveryVariant) {
     }
 }
 
+TEST_F(EnergyFlow, TheHintLeavesAtTheFirstTouch) {
+    Build(kEnergy);
+    Frames(5);
+    auto* game = dynamic_cast<RollerCoasterEnergyMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager());
+    ASSERT_NE(game, nullptr);
+    jv::Object* hint = game->MiniGameCanvas()->Find("Tutorial");
+    ASSERT_NE(hint, nullptr);
+    Frames(60);
+    EXPECT_TRUE(hint->ActiveSelf());
+    Press();
+    EXPECT_FALSE(hint->ActiveSelf());
+}
+
 TEST_F(EnergyFlow, IdleLeavesTheCartAtTheStation) {
     Build(kEnergy);
     EXPECT_EQ(PlayLevel("RollerCoasterEnergy", playtest::Goal::Idle, 30.0), Result::Running);
