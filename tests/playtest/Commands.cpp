@@ -1,17 +1,21 @@
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include <CLI/CLI.hpp>
 
+#include "app/GameTable.h"
 #include "art/gallery/GallerySheets.h"
 #include "core/GameTypes.h"
 #include "core/LevelManager.h"
+#include "engine/app/Engine.h"
 #include "engine/platform/Display.h"
 #include "engine/render/RenderSpheresBench.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Alert.h"
 #include "playtest/ErrorCollector.h"
 #include "playtest/GameRun.h"
-#include "app/GameTable.h"
 #include "playtest/HumanFinger.h"
 #include "playtest/LevelPlay.h"
 #include "playtest/Monkey.h"
@@ -203,92 +207,29 @@ public:
     }
 
     Outcome Run(const CommonOptions& common, ErrorCollector&) override {
+        const Goal goal = _outcome == "win" ? Goal::Win : _outcome == "lose" ? Goal::Lose : Goal::Idle;
+        const LevelResult result = PlayLevel(common, _game, _variant, goal);
         Outcome outcome;
-        const std::string levelId = LevelIdFor(_game, _variant);
-        const PlayerEntry* entry = FindPlayer(_game);
-        if (levelId.empty() || !entry) {
-            outcome.json["error"] = "no scripted player for " + _game;
+        if (!result.error.empty()) {
+            outcome.json["error"] = result.error;
             outcome.didWhatWasAsked = false;
             return outcome;
         }
-        CommonOptions options = common;
-        _folder = std::filesystem::temp_directory_path() / ("playtest-config-" + std::to_string(common.seed));
-        std::filesystem::create_directories(_folder);
-        options.remoteConfig = WriteSingleLevelConfig(levelId, _folder.string());
-        GameRun run(options, !common.shotsDir.empty());
-        std::string error;
-        if (!run.Start(error)) {
-            outcome.json["error"] = error;
-            outcome.didWhatWasAsked = false;
-            return outcome;
-        }
-        return Play(run, *entry);
-    }
-
-private:
-    static constexpr double kStartSeconds = 30.0;  // consent, remote values and the first load
-    static constexpr double kIdleSeconds = 60.0;
-    static constexpr double kMaxLevelSeconds = 240.0;
-    static constexpr int kPlayShots = 4;
-    static constexpr double kPlayShotEvery = 3.0;  // seconds of play between pictures
-
-    Goal TheGoal() const { return _outcome == "win" ? Goal::Win : _outcome == "lose" ? Goal::Lose : Goal::Idle; }
-
-    // Taps "Continue" on the consent prompt, as a new player does, until the level has started.
-    static bool ReachLevelStart(GameRun& run, const LevelWatch& watch) {
-        const double end = run.Seconds() + kStartSeconds;
-        double nextLook = 0.0;
-        while (run.Seconds() < end && watch.Started() == 0) {
-            if (run.Seconds() >= nextLook && run.Finger().Idle()) {
-                TapButtonLabelled(run, "Continue");
-                nextLook = run.Seconds() + 1.0;
-            }
-            run.Frame();
-        }
-        return watch.Started() > 0;
-    }
-
-    Outcome Play(GameRun& run, const PlayerEntry& entry) {
-        Outcome outcome;
-        LevelWatch watch;
-        const bool started = ReachLevelStart(run, watch);
-        run.Shot("start");
-        const double start = run.Seconds();
-        const int touchesBefore = run.Finger().Touches();
-        auto player = entry.make(TheGoal(), _variant);
-        const double limit = TheGoal() == Goal::Idle ? kIdleSeconds : kMaxLevelSeconds;
-        int shots = 0;
-        while (started && watch.Ended() == 0 && run.Seconds() - start < limit) {
-            player->Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
-            if (TheGoal() == Goal::Lose && run.Finger().Idle()) {
-                TapButtonLabelled(run, "No thanks");
-            }
-            run.Frame();
-            if (shots < kPlayShots && run.Seconds() - start >= kPlayShotEvery * (shots + 1)) {
-                run.Shot("play-" + std::to_string(++shots));
-            }
-        }
-        const double seconds = run.Seconds() - start;
-        run.Advance(1.0);
-        run.Shot("end");
-        const std::string result = watch.Won() ? "won" : watch.Lost() ? "lost" : "running";
         outcome.json = {
             {"game", _game},
-            {"result", result},
-            {"seconds", seconds},
-            {"touches", run.Finger().Touches() - touchesBefore},
-            {"trace", std::to_string(PoseTrace(run))},
+            {"result", result.result},
+            {"seconds", result.seconds},
+            {"touches", result.touches},
+            {"trace", std::to_string(result.trace)},
         };
-        const std::string wanted = TheGoal() == Goal::Win ? "won" : TheGoal() == Goal::Lose ? "lost" : "running";
-        outcome.didWhatWasAsked = started && result == wanted;
-        std::filesystem::remove_all(_folder);
+        outcome.didWhatWasAsked = result.result == WantedResult(goal);
         return outcome;
     }
 
+private:
     std::string _game;
     std::string _outcome = "win";
     int _variant = 0;
-    std::filesystem::path _folder;
 };
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "playtest/LevelPlay.h"
 
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -8,10 +11,13 @@
 #include "core/GameTypes.h"
 #include "core/LevelIDs.h"
 #include "core/LevelManager.h"
+#include "engine/app/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Alert.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "playtest/GameRun.h"
+#include "playtest/Playtest.h"
 
 namespace playtest {
 namespace {
@@ -50,14 +56,116 @@ void HashTree(const jv::Object& object, std::uint64_t& hash) {
     }
 }
 
+constexpr double kStartSeconds = 30.0;  // consent, remote values and the first load
+constexpr double kIdleSeconds = 60.0;
+constexpr double kMaxLevelSeconds = 240.0;
+constexpr int kPlayShots = 4;
+constexpr double kPlayShotEvery = 3.0;  // seconds of play between pictures
+constexpr int kTraceEveryFrames = 30;
+
+// Whether the loading screen or an alert still covers the game.
+bool Covered(GameRun& run) {
+    return jv::Alert::IsOpen() || run.App().Scene().Find("LoadingScreen") != nullptr;
+}
+
+// Taps "Continue" on the consent prompt, as a new player does, until the level has started and nothing
+// covers it.
+bool ReachLevelStart(GameRun& run, const LevelWatch& watch) {
+    const double end = run.Seconds() + kStartSeconds;
+    double nextLook = 0.0;
+    while (run.Seconds() < end && (watch.Started() == 0 || Covered(run))) {
+        if (run.Seconds() >= nextLook && run.Finger().Idle()) {
+            TapButtonLabelled(run, "Continue");
+            nextLook = run.Seconds() + 1.0;
+        }
+        run.Frame();
+    }
+    return watch.Started() > 0 && !Covered(run);
+}
+
+// A line on standard error every ten simulated seconds, so a stuck run shows where it stands.
+void ReportProgress(const GameRun& run, double start) {
+    constexpr double kEvery = 10.0;
+    const double played = run.Seconds() - start;
+    if (std::fmod(played, kEvery) < GameRun::kFrameSeconds) {
+        std::fprintf(stderr, "playtest: %.0f s played%s%s\n", played, jv::Engine::Frozen() ? ", frozen" : "",
+                     jv::Alert::IsOpen() ? ", alert open" : "");
+    }
+}
+
+LevelResult PlayStartedLevel(GameRun& run, const LevelWatch& watch, ScriptedPlayer& player, Goal goal) {
+    LevelResult result;
+    run.Shot("start");
+    const double start = run.Seconds();
+    const int touchesBefore = run.Finger().Touches();
+    const double limit = goal == Goal::Idle ? kIdleSeconds : kMaxLevelSeconds;
+    int shots = 0;
+    int frame = 0;
+    while (watch.Ended() == 0 && run.Seconds() - start < limit) {
+        // Poses every half second, and the result, make the run's trace.
+        if (frame++ % kTraceEveryFrames == 0) {
+            result.trace = result.trace * 31 + PoseTrace(run);
+        }
+        player.Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
+        if (goal == Goal::Lose && run.Finger().Idle()) {
+            TapButtonLabelled(run, "No thanks");
+        }
+        run.Frame();
+        ReportProgress(run, start);
+        if (shots < kPlayShots && run.Seconds() - start >= kPlayShotEvery * (shots + 1)) {
+            run.Shot("play-" + std::to_string(++shots));
+        }
+    }
+    result.seconds = run.Seconds() - start;
+    result.touches = run.Finger().Touches() - touchesBefore;
+    result.result = watch.Won() ? "won" : watch.Lost() ? "lost" : "running";
+    result.trace = result.trace * 31 + std::hash<std::string>{}(result.result);
+    run.Advance(1.0);
+    run.Shot("end");
+    run.Frame();
+    return result;
+}
+
 }  // namespace
+
+std::string WantedResult(Goal goal) {
+    return goal == Goal::Win ? "won" : goal == Goal::Lose ? "lost" : "running";
+}
+
+LevelResult PlayLevel(const CommonOptions& options, const std::string& game, int variant, Goal goal) {
+    LevelResult failed;
+    const std::string levelId = LevelIdFor(game, variant);
+    const PlayerEntry* entry = FindPlayer(game);
+    if (levelId.empty() || !entry) {
+        failed.error = "no scripted player for " + game;
+        return failed;
+    }
+    CommonOptions own = options;
+    const auto folder = std::filesystem::temp_directory_path() / ("playtest-config-" + std::to_string(options.seed));
+    std::filesystem::create_directories(folder);
+    own.remoteConfig = WriteSingleLevelConfig(levelId, folder.string());
+    GameRun run(own, !options.shotsDir.empty());
+    if (!run.Start(failed.error)) {
+        std::filesystem::remove_all(folder);
+        return failed;
+    }
+    LevelWatch watch;
+    if (!ReachLevelStart(run, watch)) {
+        failed.error = "the level never started, or stayed covered";
+        std::filesystem::remove_all(folder);
+        return failed;
+    }
+    auto player = entry->make(goal, variant);
+    LevelResult result = PlayStartedLevel(run, watch, *player, goal);
+    std::filesystem::remove_all(folder);
+    return result;
+}
 
 LevelWatch::LevelWatch() {
     using MiniGameSystem::LevelManager;
     LevelManager::LevelSessionStarted.Subscribe(*this, [this] { ++_started; });
-    LevelManager::LevelSessionCompleted.Subscribe(*this, [this](const MiniGameSystem::LevelCompletionPayload& end) {
-        ++(end.isSuccessful ? _won : _lost);
-    });
+    LevelManager::LevelSessionCompleted.Subscribe(
+        *this, [this](const MiniGameSystem::LevelCompletionPayload& end) { ++(end.isSuccessful ? _won : _lost); });
 }
 
 bool TapButtonLabelled(GameRun& run, const std::string& label) {

@@ -41,4 +41,22 @@ std::string LevelIdFor(const std::string& game, int variant);
 // Writes a remote configuration that plays only `levelId`, over the shipped one; returns its path.
 std::string WriteSingleLevelConfig(const std::string& levelId, const std::string& folder);
 
+struct CommonOptions;
+
+struct LevelResult {
+    std::string result;    // "won", "lost" or "running"
+    double seconds = 0.0;  // simulated, from the level's start to its result
+    int touches = 0;
+    std::uint64_t trace = 0;  // poses along the way and the result: equal for equal seeds
+    std::string error;        // why the level could not be played
+};
+
+// Plays one level of `game` (its variant) in a new run of the game: accepts consent by touch, waits until
+// nothing covers the level, then lets the game's scripted player play for `goal`, taking pictures when
+// the options ask for them (start, play-1 ... play-4, end).
+LevelResult PlayLevel(const CommonOptions& options, const std::string& game, int variant, Goal goal);
+
+// What a level's result should read for a goal.
+std::string WantedResult(Goal goal);
+
 }  // namespace playtest

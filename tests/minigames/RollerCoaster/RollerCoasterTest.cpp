@@ -23,8 +23,7 @@ using coaster::RollerCoasterScripts::PlayerController;
 using coaster::RollerCoasterScripts::PlayerTrigger;
 using coaster::RollerCoasterScripts::RollerCoasterMiniGameManager;
 
-const GameUnderTest kRollerCoaster{MiniGameTypes::RollerCoaster, "L", coaster::kVariantCount,
-                                   &coaster::RegisterRollerCoaster};
+const GameUnderTest kRollerCoaster{MiniGameTypes::RollerCoaster, "L", coaster::kVariantCount, &coaster::MakeTemplate};
 
 class RollerCoasterFlow : public MiniGameFlow {
 protected:

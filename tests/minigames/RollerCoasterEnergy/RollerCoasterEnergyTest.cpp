@@ -21,8 +21,7 @@ using energy::RollerCoasterEnergyScripts::RollerCoasterBatteryUIController;
 using energy::RollerCoasterEnergyScripts::RollerCoasterEnergyBatteryBehaviour;
 using energy::RollerCoasterEnergyScripts::RollerCoasterEnergyMinigameManager;
 
-const GameUnderTest kEnergy{MiniGameTypes::RollerCoasterEnergy, "AC", energy::kVariantCount,
-                            &energy::RegisterRollerCoasterEnergy};
+const GameUnderTest kEnergy{MiniGameTypes::RollerCoasterEnergy, "AC", energy::kVariantCount, &energy::MakeTemplate};
 constexpr jv::vec2 kPress{540.0f, 1100.0f};
 
 class EnergyFlow : public MiniGameFlow {

@@ -10,6 +10,9 @@ const std::vector<PlayerEntry>& Players() {
         {"BalloonPump", &MakeBalloonPumpPlayer},
         {"RollerCoaster", &MakeRollerCoasterPlayer},
         {"RollerCoasterEnergy", &MakeRollerCoasterEnergyPlayer},
+        {"QueueCut", &MakeQueueCutPlayer},
+        {"GetReady", &MakeGetReadyPlayer},
+        {"WhacAMole", &MakeWhacAMolePlayer},
     };
     return players;
 }
