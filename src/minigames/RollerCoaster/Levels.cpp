@@ -11,6 +11,7 @@
 #include <string>
 
 #include "art/CoasterRide.h"
+#include "art/Effects.h"
 #include "art/Light.h"
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
@@ -260,9 +261,11 @@ const std::vector<art::GuestTrigger>& RiderTriggers() {
 }
 
 // Hands the riders' animation triggers on to the two guests, each as the clip of that name.
+// The finish throws confetti over the car.
 class RiderMoods : public jv::Component {
 public:
-    RiderMoods(jv::Animator* animator, std::array<art::GuestRig*, 2> riders) : _animator(animator), _riders(riders) {}
+    RiderMoods(jv::Animator* animator, std::array<art::GuestRig*, 2> riders, art::Effect* confetti)
+        : _animator(animator), _riders(riders), _confetti(confetti) {}
 
 protected:
     void OnFrame() override {
@@ -274,12 +277,16 @@ protected:
             for (art::GuestRig* rider : _riders) {
                 rider->Trigger(trigger.name);
             }
+            if (trigger.name == "Victory") {
+                _confetti->Burst(GetObject().Position() + jv::vec3(0.0f, 2.2f, 0.0f));
+            }
         }
     }
 
 private:
     jv::Animator* _animator;
     std::array<art::GuestRig*, 2> _riders;
+    art::Effect* _confetti;
 };
 
 // The track's trigger points and what each one does, bound by name to the car's follower.
@@ -312,7 +319,8 @@ PlayerController& AddCar(jv::Object& level, jv::SplinePath& path, const LevelRow
     volume.Add<jv::BoxCollider>(jv::BoxColliderSettings{.size = kRiderVolumeSize, .isTrigger = true});
     volume.Add<PlayerTrigger>();
     auto& riders = cart.object->Add<jv::Animator>(jv::AnimatorSettings{.controller = RiderController()});
-    cart.object->Add<RiderMoods>(&riders, cart.riders);
+    auto& confetti = cart.object->Add<art::Effect>(art::EffectSettings::Confetti());
+    cart.object->Add<RiderMoods>(&riders, cart.riders, &confetti);
 
     jv::Object& cameraParent = car.AddChild("CameraParent");
     cameraParent.SetLocalPosition(kCameraOffset);

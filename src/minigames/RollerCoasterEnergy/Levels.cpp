@@ -299,6 +299,38 @@ void AddLift(jv::Object& level, const jv::Spline& spline, float from, float to, 
     }
 }
 
+const std::vector<art::GuestTrigger>& RiderTriggers() {
+    static const std::vector<art::GuestTrigger> triggers{
+        {.name = "Cheer", .clip = art::ClipId::Cheer, .mood = art::Mood::Joy},
+        {.name = "Sad", .clip = art::ClipId::Sad, .mood = art::Mood::Sad},
+    };
+    return triggers;
+}
+
+// The ride's end as the riders take it: cheering under confetti at the top, glum when the cart stalls.
+class RideMoments : public jv::Component {
+public:
+    RideMoments(RollerCoasterEnergyCartController* cart, std::array<art::GuestRig*, 2> riders, art::Effect* confetti)
+        : _cart(cart), _riders(riders), _confetti(confetti) {}
+
+protected:
+    void OnCreate() override { _cart->OnComplete.Subscribe(this, &RideMoments::Ended); }
+
+private:
+    void Ended(bool success) {
+        for (art::GuestRig* rider : _riders) {
+            rider->Trigger(success ? "Cheer" : "Sad");
+        }
+        if (success) {
+            _confetti->Burst(GetObject().Position() + jv::vec3(0.0f, 2.2f, 0.0f));
+        }
+    }
+
+    RollerCoasterEnergyCartController* _cart;
+    std::array<art::GuestRig*, 2> _riders;
+    art::Effect* _confetti;
+};
+
 struct TrackPoints {
     std::vector<jv::SplineTrigger> triggers;
     std::map<std::string, std::function<void()>> actions;
@@ -381,7 +413,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
             found->second();
         }
     });
-    art::CartRig rig = art::AddCart(cartObject, row.seed);
+    art::CartRig rig = art::AddCart(cartObject, row.seed, RiderTriggers());
     rig.object->SetLocalPosition({0.0f, 0.22f, 0.0f});
     cartObject.Add<jv::SphereCollider>(
         jv::SphereColliderSettings{.center = {0, 0.8f, 0}, .radius = 0.7f, .isTrigger = true});
@@ -398,6 +430,8 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
         .cameraLongEuler = {23.0f, 0.0f, 0.0f},
         .maxSpeed = kMaxSpeed,
     });
+    auto& confetti = cartObject.Add<art::Effect>(art::EffectSettings::Confetti());
+    cartObject.Add<RideMoments>(*cart, rig.riders, &confetti);
     level.Add<RollerCoasterEnergyLevelManager>(*cart);
 }
 

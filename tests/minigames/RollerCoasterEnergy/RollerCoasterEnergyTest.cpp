@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
 #include "minigames/MiniGameFlow.h"
 #include "minigames/RidePictures.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterBatteryUIController.h"
@@ -160,6 +161,13 @@ TEST_F(EnergyFlow, ReachingTheEndWinsOnAnEmptyBattery) {
         Frame();
     }
     cart.TargetSpeed(400.0f);  // a track point far faster than any: the end comes before the next lift stops it
+    auto* game = dynamic_cast<RollerCoasterEnergyMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager());
+    ASSERT_NE(game, nullptr);
+    const jv::Text& readout = *game->MiniGameCanvas()->Find("Speed")->Get<jv::Text>();
+    while (!cart.IsFinished() && seconds < 120.0) {
+        Frame();
+    }
+    EXPECT_EQ(readout.text, "0 KM/h");  // the stopped cart reads 0, not the speed it ended at
     Wait(30.0);
     EXPECT_EQ(result, Result::Won);
 }
