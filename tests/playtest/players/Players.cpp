@@ -8,6 +8,7 @@ namespace playtest {
 const std::vector<PlayerEntry>& Players() {
     static const std::vector<PlayerEntry> players = {
         {"BalloonPump", &MakeBalloonPumpPlayer},
+        {"TyperCoaster", &MakeTypeCoasterPlayer},
     };
     return players;
 }
