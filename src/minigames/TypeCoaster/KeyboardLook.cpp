@@ -26,19 +26,19 @@ constexpr float kSpaceKey = 520.0f;
 constexpr float kKeyGap = 8.0f;
 constexpr float kRowGap = 18.0f;
 constexpr float kCaptionSize = 62.0f;
-constexpr float kSpecialCaptionSize = 40.0f;
+constexpr float kCommandCaptionSize = 40.0f;
 constexpr float kPreviewSize = 150.0f;
 constexpr float kPreviewCaption = 96.0f;
 
 const jv::Colour kPanel = jv::Rgb(0x6555CC);
 const jv::Colour kKeyFace = jv::Rgb(0xFFF8EC);
-const jv::Colour kSpecialFace = jv::Rgb(0xD6CCFA);
+const jv::Colour kCommandFace = jv::Rgb(0xD6CCFA);
 const jv::Colour kPressed = jv::Rgb(0xFFD22E);
 const jv::Colour kInk = jv::Rgb(0x33205E);
 
-struct KeySpec {
+struct KeyShape {
     KeyCode code = KeyCode::Normal;
-    std::string caption;  // special keys' fixed captions
+    std::string caption;  // command keys' fixed captions
     float width = kKeyWidth;
 };
 
@@ -69,15 +69,16 @@ jv::CanvasGroup& AddPreview(jv::Object& key, jv::Text*& caption) {
     return group;
 }
 
-void AddKey(jv::Object& row, const KeySpec& spec) {
-    const bool character = spec.code == KeyCode::Normal;
-    jv::Object& key = jv::CreateElement(row, character ? "Key" : spec.caption, {.sizeDelta = {spec.width, kKeyHeight}});
+void AddKey(jv::Object& row, const KeyShape& shape) {
+    const bool character = shape.code == KeyCode::Normal;
+    jv::Object& key =
+        jv::CreateElement(row, character ? "Key" : shape.caption, {.sizeDelta = {shape.width, kKeyHeight}});
     key.Add<jv::Image>(jv::ImageSettings{
-        .colour = character ? kKeyFace : kSpecialFace, .cornerRadius = 22.0f, .raycastTarget = false});
-    key.Add<jv::LayoutElement>(jv::LayoutElementSettings{.preferredWidth = spec.width, .preferredHeight = kKeyHeight});
-    jv::Text& caption = AddCaption(key, spec.caption, character ? kCaptionSize : kSpecialCaptionSize, kInk);
+        .colour = character ? kKeyFace : kCommandFace, .cornerRadius = 22.0f, .raycastTarget = false});
+    key.Add<jv::LayoutElement>(jv::LayoutElementSettings{.preferredWidth = shape.width, .preferredHeight = kKeyHeight});
+    jv::Text& caption = AddCaption(key, shape.caption, character ? kCaptionSize : kCommandCaptionSize, kInk);
     jv::Image* icon = nullptr;
-    if (spec.code == KeyCode::Capslock) {
+    if (shape.code == KeyCode::Capslock) {
         jv::Object& arrow = jv::CreateElement(key, "Icon", {.sizeDelta = {44.0f, 44.0f}});
         icon = &arrow.Add<jv::Image>(jv::ImageSettings{.colour = kInk, .cornerRadius = 10.0f, .raycastTarget = false});
         caption.GetObject().SetActive(false);
@@ -91,7 +92,7 @@ void AddKey(jv::Object& row, const KeySpec& spec) {
     area.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f)});
     area.Add<jv::LayoutElement>(jv::LayoutElementSettings{.ignoreLayout = true});
     auto& input = area.Add<MiniGameSystem::EasyInputManager>();
-    key.Add<KeyFunction>(KeyFunctionSettings{.keyCode = spec.code,
+    key.Add<KeyFunction>(KeyFunctionSettings{.keyCode = shape.code,
                                              .keyUpCanvas = preview,
                                              .text = &caption,
                                              .textKeyUp = previewCaption,
@@ -100,7 +101,7 @@ void AddKey(jv::Object& row, const KeySpec& spec) {
                                              .bgPressedColor = kPressed});
 }
 
-jv::Object& AddRow(jv::Object& panel, int index, const std::vector<KeySpec>& keys) {
+jv::Object& AddRow(jv::Object& panel, int index, const std::vector<KeyShape>& keys) {
     const float top = -kRowGap - static_cast<float>(index) * (kKeyHeight + kRowGap);
     jv::Object& row = jv::CreateElement(panel, "Row" + std::to_string(index + 1),
                                         {.anchorMin = {0.0f, 1.0f},
@@ -111,14 +112,14 @@ jv::Object& AddRow(jv::Object& panel, int index, const std::vector<KeySpec>& key
     row.Add<jv::LayoutElement>(jv::LayoutElementSettings{.ignoreLayout = true});
     row.Add<jv::RowLayout>(jv::LinearLayoutSettings{
         .spacing = kKeyGap, .childAlignment = {0.5f, 0.5f}, .controlChildWidth = true, .controlChildHeight = true});
-    for (const KeySpec& key : keys) {
+    for (const KeyShape& key : keys) {
         AddKey(row, key);
     }
     return row;
 }
 
-std::vector<KeySpec> Letters(const std::string& letters) {
-    return std::vector<KeySpec>(letters.size());
+std::vector<KeyShape> Letters(const std::string& letters) {
+    return std::vector<KeyShape>(letters.size());
 }
 
 }  // namespace
@@ -138,8 +139,8 @@ VirtualKeyboard::Keyboard& BuildKeyboard(jv::Object& canvas) {
     panelArea.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f)});
     panel.Add<KeyFunction>(
         KeyFunctionSettings{.keyCode = KeyCode::BG, .keyInput = &panelArea.Add<MiniGameSystem::EasyInputManager>()});
-    std::vector<KeySpec> third{{.code = KeyCode::Capslock, .caption = "shift", .width = kWideKey}};
-    for (const KeySpec& letter : Letters("zxcvbnm")) {
+    std::vector<KeyShape> third{{.code = KeyCode::Capslock, .caption = "shift", .width = kWideKey}};
+    for (const KeyShape& letter : Letters("zxcvbnm")) {
         third.push_back(letter);
     }
     third.push_back({.code = KeyCode::Back, .caption = "<", .width = kWideKey});

@@ -60,6 +60,7 @@ constexpr float kLabelAbove = 0.45f;     // metres above the tile where its lett
 constexpr float kLabelFont = 120.0f;     // canvas units at the reference distance
 constexpr float kLabelReference = 8.0f;  // metres
 constexpr float kLabelFarthest = 45.0f;  // metres beyond which letters are not drawn
+constexpr float kLabelNearest = 4.0f;    // metres: nearer letters are under the cart or behind it
 constexpr float kRiderScale = 0.78f;
 constexpr float kRiderSeatHeight = 0.5f;
 constexpr float kRiderSpacing = 0.36f;
@@ -132,7 +133,7 @@ protected:
             return;
         }
         const jv::vec3 screen = camera->WorldToScreenPoint(tile->Position() + tile->Up() * kLabelAbove);
-        const bool visible = screen.z > 1.0f && screen.z < kLabelFarthest;
+        const bool visible = screen.z > kLabelNearest && screen.z < kLabelFarthest;
         _text->raycastTarget = false;
         auto* rect = GetObject().Get<jv::RectTransform>();
         rect->anchoredPosition = jv::vec2(screen.x, screen.y);

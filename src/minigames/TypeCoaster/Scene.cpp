@@ -29,8 +29,8 @@ constexpr std::uint32_t kParkSeed = 41;
 constexpr float kParkStart = 190.0f;  // metres ahead: the park's attractions stand beyond the track's end
 constexpr float kHintSize = 72.0f;
 constexpr float kHintAboveKeyboard = 70.0f;
-constexpr float kLookAhead = 7.0f;  // metres ahead of the cart that the camera looks at
-constexpr jv::vec3 kChaseOffset{0.0f, 4.4f, -5.6f};
+constexpr jv::vec3 kChaseOffset{0.0f, 5.6f, -6.2f};
+constexpr jv::vec3 kLookPoint{0.0f, -2.2f, 2.5f};    // below and ahead of the cart: it rides above the keyboard
 constexpr jv::vec3 kOverviewArm{0.0f, 3.5f, -4.0f};  // extra pull-back before the first key
 constexpr float kStartGlideSeconds = 1.2f;
 constexpr float kTreeSpacing = 9.0f;
@@ -74,7 +74,7 @@ protected:
         }
         _cart = &cart->GetObject();
         jv::Object& ahead = cart->GetObject().AddChild("LookAhead");
-        ahead.SetLocalPosition({0.0f, 0.0f, kLookAhead});
+        ahead.SetLocalPosition(kLookPoint);
         _rig->SetFollow(&cart->GetObject());
         _rig->SetLookAt(&ahead);
         _rig->Snap();
