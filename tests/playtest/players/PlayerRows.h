@@ -10,6 +10,5 @@ namespace playtest {
 std::unique_ptr<ScriptedPlayer> MakeBalloonPumpPlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeWhacAMolePlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeTypeCoasterPlayer(Goal goal, int variant);
-std::unique_ptr<ScriptedPlayer> MakeWaterSliderHandlerPlayer(Goal goal, int variant);
 
 }  // namespace playtest
