@@ -14,5 +14,6 @@ std::unique_ptr<ScriptedPlayer> MakeQueueCutPlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeGetReadyPlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeWhacAMolePlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeSplashMountainPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeTypeCoasterPlayer(Goal goal, int variant);
 
 }  // namespace playtest

@@ -14,6 +14,7 @@ const std::vector<PlayerEntry>& Players() {
         {"GetReady", &MakeGetReadyPlayer},
         {"WhacAMole", &MakeWhacAMolePlayer},
         {"SplashMountain", &MakeSplashMountainPlayer},
+        {"TyperCoaster", &MakeTypeCoasterPlayer},
     };
     return players;
 }
