@@ -6,7 +6,6 @@
 #include "minigames/RollerCoaster/RollerCoaster.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergy.h"
 #include "minigames/SplashMountain/SplashMountain.h"
-#include "minigames/TypeCoaster/TypeCoaster.h"
 #include "minigames/WhackAMole/WhackAMole.h"
 
 namespace app {
@@ -28,8 +27,6 @@ MiniGameSystem::GameTemplates GameTable() {
     templates.RegisterMiniGame(MiniGameTypes::GetReady, &games::GetReady_Minigame::MiniGameTemplate, {.variants = 3});
     templates.RegisterMiniGame(MiniGameTypes::SplashMountain, &games::SplashMountain_Minigame::MiniGameTemplate,
                                {.variants = games::SplashMountain_Minigame::kVariantCount});
-    templates.RegisterMiniGame(MiniGameTypes::TyperCoaster, &games::TypeCoaster_Minigame::MiniGameTemplate,
-                               {.variants = games::TypeCoaster_Minigame::kVariantCount});
     return templates;
 }
 

@@ -20,14 +20,7 @@ namespace {
 namespace typer = MiniGames::TypeCoaster_Minigame;
 using namespace typer::TypeCoasterScripts;
 
-void RegisterTypeCoaster(MiniGamesPrefabList& list) {
-    constexpr const char* kKey = "minigames/TypeCoaster";
-    jv::Assets::Register<jv::Template>(kKey,
-                                       [] { return std::make_shared<const jv::Template>(typer::MiniGameTemplate()); });
-    list.MiniGamePrefabs[static_cast<std::size_t>(ToInt(MiniGameTypes::TyperCoaster))] = {kKey};
-}
-
-const GameUnderTest kTypeCoaster{MiniGameTypes::TyperCoaster, "AP", 3, &RegisterTypeCoaster};
+const GameUnderTest kTypeCoaster{MiniGameTypes::TyperCoaster, "AP", 3, &typer::MiniGameTemplate};
 
 class TypeCoasterFlow : public MiniGameFlow {
 protected:
