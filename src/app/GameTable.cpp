@@ -1,6 +1,7 @@
 #include "app/GameTable.h"
 
 #include "minigames/BalloonPump/BalloonPump.h"
+#include "minigames/HeightPass/HeightPass.h"
 
 namespace app {
 
@@ -8,6 +9,8 @@ MiniGameSystem::GameTemplates GameTable() {
     using MiniGameSystem::MiniGameTypes;
     MiniGameSystem::GameTemplates templates;
     templates.RegisterMiniGame(MiniGameTypes::BalloonPump, &MiniGames::BalloonPump_Minigame::MiniGameTemplate,
+                               {.variants = 3});
+    templates.RegisterMiniGame(MiniGameTypes::HeightPass, &MiniGames::HeightPass_Minigame::MiniGameTemplate,
                                {.variants = 3});
     return templates;
 }

@@ -8,6 +8,8 @@ namespace playtest {
 const std::vector<PlayerEntry>& Players() {
     static const std::vector<PlayerEntry> players = {
         {"BalloonPump", &MakeBalloonPumpPlayer},
+        {"HeightPass", &MakeHeightPassPlayer},
+        {"SledgeHammer", &MakeSledgeHammerPlayer},
     };
     return players;
 }
