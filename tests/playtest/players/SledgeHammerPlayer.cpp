@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kReactionSeconds = 0.3;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr float kTapTravelSeconds = 1.5f * kFrameSeconds;  // from the decision to the press reaching the game
+constexpr float kTapTravelSeconds = 2.5f * kFrameSeconds;  // from the decision to the press reaching the game
 constexpr float kTimingError = 0.03f;                      // seconds either way
 constexpr double kAfterTapSeconds = 0.35;                  // before looking at the next marker
 constexpr int kCarelessPowerTaps = 3;
