@@ -10,6 +10,10 @@
 #include "app/SdkClients.h"
 #include "art/Effects.h"
 #include "components/DynamicPerformanceScaler.h"
+#include "devtools/ConsoleStartup.h"
+#include "devtools/InGameConsole.h"
+#include "sdk/debugging/Debugging.h"
+#include "sdk/debugging/ProjectGitStatus.h"
 #include "core/QuenzarSdkBridge.h"
 #include "core/VibrationManager.h"
 #include "engine/app/Engine.h"
@@ -76,6 +80,7 @@ GameApp::GameApp() : _parts(std::make_unique<Parts>()) {}
 
 GameApp::~GameApp() {
     jv::Engine::Quitting().Raise();
+    devtools::InGameConsole::Shutdown();
     jv::Alert::CloseAll();
     com::quenzar::sdk::QuenzarConsent::SetAlert(nullptr);
     MiniGameSystem::VibrationManager::SetHaptics(nullptr);
@@ -198,9 +203,25 @@ void GameApp::StartSdk(const StartSettings& settings) {
     sdk::QuenzarConsent::SetAlert(&parts.consent);
     parts.sdkClients = InstallSdkClients(parts.dataFolder->Path(), jv::MainThreadQueue::Main());
     MiniGameSystem::SdkBridge::Install(&parts.sdkBridge);
+    StartConsole();
     for (const sdk::StartupHook& hook : sdk::SdkStartupHooks()) {
         jv::Engine::AddStartupHook(hook.phase, hook.name, hook.run);
     }
+}
+
+// The testers' console: its allow-list check reads this install's advertising identifier.
+void GameApp::StartConsole() {
+    std::weak_ptr<SdkClients> clients = _parts->sdkClients;
+    devtools::ConfigureConsole([clients](std::function<void(std::string)> deliver) {
+        RequestAdvertisingId(clients.lock(), std::move(deliver));
+    });
+    using jv::Engine;
+    using jv::StartupPhase;
+    Engine::AddStartupHook(StartupPhase::AfterCodeLoaded, "Debugging.HandleMediationDebug",
+                           &sdk::Debugging::HandleMediationDebug);
+    Engine::AddStartupHook(StartupPhase::BeforeSceneLoad, "ProjectGitStatus.Test", &sdk::ProjectGitStatus::Test);
+    Engine::AddStartupHook(StartupPhase::AfterSceneLoad, "InGameConsole.InGameConsoleInit",
+                           [] { devtools::InGameConsole::InGameConsoleInit(); });
 }
 
 void GameApp::OpenDisplay(const StartSettings& settings) {

@@ -2,19 +2,29 @@
 
 #include "minigames/BalloonPump/BalloonPump.h"
 #include "minigames/HeightPass/HeightPass.h"
+#include "minigames/QueueCut/QueueCut.h"
+#include "minigames/RollerCoaster/RollerCoaster.h"
+#include "minigames/RollerCoasterEnergy/RollerCoasterEnergy.h"
 #include "minigames/SledgeHammer/SledgeHammer.h"
 
 namespace app {
 
+using MiniGameSystem::MiniGameTypes;
+namespace games = MiniGames;
+
 MiniGameSystem::GameTemplates GameTable() {
-    using MiniGameSystem::MiniGameTypes;
     MiniGameSystem::GameTemplates templates;
-    templates.RegisterMiniGame(MiniGameTypes::BalloonPump, &MiniGames::BalloonPump_Minigame::MiniGameTemplate,
-                               {.variants = 3});
-    templates.RegisterMiniGame(MiniGameTypes::SledgeHammer, &MiniGames::SledgeHammer_Minigame::MiniGameTemplate,
-                               {.variants = 3});
-    templates.RegisterMiniGame(MiniGameTypes::HeightPass, &MiniGames::HeightPass_Minigame::MiniGameTemplate,
-                               {.variants = 3});
+    templates.RegisterMiniGame(MiniGameTypes::BalloonPump, &games::BalloonPump_Minigame::MiniGameTemplate,
+                               {.variants = games::BalloonPump_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::RollerCoaster, &games::RollerCoaster_Minigame::MakeTemplate,
+                               {.variants = games::RollerCoaster_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::RollerCoasterEnergy, &games::RollerCoasterEnergy_Minigame::MakeTemplate,
+                               {.variants = games::RollerCoasterEnergy_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::QueueCut, &games::QueueCut_Minigame::MiniGameTemplate, {.variants = 3});
+    templates.RegisterMiniGame(MiniGameTypes::SledgeHammer, &games::SledgeHammer_Minigame::MiniGameTemplate,
+                               {.variants = games::SledgeHammer_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::HeightPass, &games::HeightPass_Minigame::MiniGameTemplate,
+                               {.variants = games::HeightPass_Minigame::kVariantCount});
     return templates;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/GameTable.h"
 #include "core/AssetsManager.h"
+#include "devtools/TesterPanel.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
@@ -41,6 +42,7 @@ void BuildInterface(jv::Object& root) {
         .floating3DItemOverlayUIsHandlerParent = &floatingItems,
     });
     screens::BuildScreens(canvas);
+    devtools::BuildTesterPanel(canvas);
 }
 
 }  // namespace

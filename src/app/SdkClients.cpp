@@ -23,6 +23,7 @@ namespace services = joyvanta::services;
 
 struct SdkClients {
     std::unique_ptr<services::HeadlessAdPresentation> presentation;
+    std::shared_ptr<services::LocalAttributionService> attribution;
 };
 
 namespace {
@@ -56,12 +57,13 @@ std::shared_ptr<SdkClients> InstallSdkClients(const std::filesystem::path& dataD
     ads.impressionRevenue = sdk::SdkSettings::Services().impressionRevenue;
     sdk::QuenzarIronSource::SetClient(
         std::make_shared<services::LocalAdService>(ads, queue, *clients->presentation, FreezeGame));
-    sdk::QuenzarAdjust::SetClient(std::make_shared<services::LocalAttributionService>(
+    clients->attribution = std::make_shared<services::LocalAttributionService>(
         services::LocalAttributionSettings{
             .journalFile = journals / "attribution.jsonl",
             .advertisingIdFile = journals / "advertising-id.txt",
         },
-        queue));
+        queue);
+    sdk::QuenzarAdjust::SetClient(clients->attribution);
     sdk::QuenzarGAnalytics::SetClient(
         std::make_shared<services::LocalGameAnalyticsService>(journals / "game-analytics.jsonl", kJournalBytes));
     sdk::AnzuWrapper::SetClient(
@@ -70,6 +72,14 @@ std::shared_ptr<SdkClients> InstallSdkClients(const std::filesystem::path& dataD
         std::make_shared<services::LocalStoreReview>(sdk::SdkSettings::Services().storeReviewUrl, queue));
     RegisterGameGetters();
     return clients;
+}
+
+void RequestAdvertisingId(const std::shared_ptr<SdkClients>& clients, std::function<void(std::string)> deliver) {
+    if (!clients || !clients->attribution) {
+        deliver({});
+        return;
+    }
+    clients->attribution->GetAdvertisingId([deliver](const std::string& id) { deliver(id); });
 }
 
 void UninstallSdkClients() {

@@ -3,9 +3,9 @@
 // number) and resource buttons (grant coins or stars). Hidden from the start until a tester sets the console
 // property "Show Level Jump Buttons" (group "LIVE OPS") to true; false hides it again.
 //
-// InGame_Controller connects each helper's Init to the activate event and DeInit to the deactivate event
-// when it starts, and then switches the panel off. Init connects the helper's button handlers and shows its
-// buttons; DeInit disconnects them and hides the buttons. A helper connects its handlers at most once, so
+// InGame_Controller connects each button panel's Init to the activate event and DeInit to the deactivate event
+// when it starts, and then switches the panel off. Init connects the panel's button handlers and shows its
+// buttons; DeInit disconnects them and hides the buttons. A panel connects its handlers at most once, so
 // showing the panel twice in a row still makes one press do one thing.
 
 #include <functional>

@@ -36,11 +36,11 @@ void Merrivox_OpenLevel::OnOpenNextLevel() {
 }
 
 void Merrivox_OpenLevel::OnOpenLastLevel() {
-    const MiniGameSystem::SessionData& session = MiniGameSystem::LevelManager::Session();
-    if (!session.HasSession()) {
+    const MiniGameSystem::SessionData& played = MiniGameSystem::LevelManager::Session();
+    if (!played.HasSession()) {
         return;
     }
-    JumpTo(session.CurrentLevelIndex() - 1);
+    JumpTo(played.CurrentLevelIndex() - 1);
 }
 
 void Merrivox_OpenLevel::JumpTo(int index) {

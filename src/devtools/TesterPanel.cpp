@@ -35,27 +35,27 @@ jv::Object& Container(jv::Object& canvas, const char* name, float rowIndex) {
 
 Merrivox_OpenLevel& LevelJump(jv::Object& canvas) {
     jv::Object& container = Container(canvas, "~LevelJumpButtons", 0.0f);
-    auto& helper = canvas.Add<Merrivox_OpenLevel>();
-    helper.ButtonContainer = &container;
-    helper.BtnLastLevel = &ConsoleWidgets::CreateButton(container, "< Previous", kButtonText);
-    helper.BtnNextLevel = &ConsoleWidgets::CreateButton(container, "Next >", kButtonText);
-    helper.InputLevel =
+    auto& buttons = canvas.Add<Merrivox_OpenLevel>();
+    buttons.ButtonContainer = &container;
+    buttons.BtnLastLevel = &ConsoleWidgets::CreateButton(container, "< Previous", kButtonText);
+    buttons.BtnNextLevel = &ConsoleWidgets::CreateButton(container, "Next >", kButtonText);
+    buttons.InputLevel =
         &ConsoleWidgets::CreateInputField(container, std::nullopt, std::nullopt, InputValidation::Integer);
-    helper.BtnSetLevel = &ConsoleWidgets::CreateButton(container, "Set", kButtonText);
-    return helper;
+    buttons.BtnSetLevel = &ConsoleWidgets::CreateButton(container, "Set", kButtonText);
+    return buttons;
 }
 
 Merrivox_Resource& Resources(jv::Object& canvas) {
     jv::Object& container = Container(canvas, "~ResourceButtons", 1.0f);
-    auto& helper = canvas.Add<Merrivox_Resource>();
-    helper.ButtonContainer = &container;
-    helper.InputCoinAmount =
+    auto& buttons = canvas.Add<Merrivox_Resource>();
+    buttons.ButtonContainer = &container;
+    buttons.InputCoinAmount =
         &ConsoleWidgets::CreateInputField(container, std::nullopt, std::nullopt, InputValidation::Integer);
-    helper.BtnGetCoin = &ConsoleWidgets::CreateButton(container, "Coins", kButtonText);
-    helper.InputStarAmount =
+    buttons.BtnGetCoin = &ConsoleWidgets::CreateButton(container, "Coins", kButtonText);
+    buttons.InputStarAmount =
         &ConsoleWidgets::CreateInputField(container, std::nullopt, std::nullopt, InputValidation::Integer);
-    helper.BtnGetStar = &ConsoleWidgets::CreateButton(container, "Stars", kButtonText);
-    return helper;
+    buttons.BtnGetStar = &ConsoleWidgets::CreateButton(container, "Stars", kButtonText);
+    return buttons;
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 
 #include "ConsoleViewFixture.h"
 #include "devtools/InGameConsoleConfig.h"
-#include "engine/base/Log.h"
 #include "devtools/InGame_Controller.h"
 #include "devtools/TesterPanel.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/UiFactory.h"
 #include "engine/ui/OffscreenGl.h"
+#include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace {
@@ -22,10 +22,14 @@ constexpr glm::ivec2 kWindow{540, 960};
 
 class ConsolePictureTest : public ConsoleViewFixture {
 protected:
-    // One context for the suite: the font's glyph atlas is uploaded into the first context that draws it.
-    static void SetUpTestSuite() { _gl = std::make_unique<jv::testing::OffscreenGl>(kWindow); }
-    static void TearDownTestSuite() { _gl.reset(); }
-    static inline std::unique_ptr<jv::testing::OffscreenGl> _gl;
+    // One context for the whole run: the font's glyph atlas lives in the first context that draws it, and
+    // the driver is kept loaded until the process ends, so the leak checker can name its allocations.
+    static void SetUpTestSuite() {
+        if (!_gl) {
+            _gl = new jv::testing::OffscreenGl(kWindow);
+        }
+    }
+    static inline jv::testing::OffscreenGl* _gl = nullptr;
 
     void SetUp() override {
         devtools::InGameConsoleCommandsPanel::SetCommandTable(&devtools::InGameConsoleConfig::BindCommands);

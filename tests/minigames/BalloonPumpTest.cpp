@@ -4,13 +4,14 @@
 #include "minigames/BalloonPump/BalloonPumpLevelManager.h"
 #include "minigames/BalloonPump/BalloonPumpMinigameManager.h"
 #include "minigames/MiniGameFlow.h"
+#include "minigames/Pictures.h"
 
 namespace minigametest {
 namespace {
 
 namespace balloon = MiniGames::BalloonPump_Minigame;
 
-const GameUnderTest kBalloonPump{MiniGameTypes::BalloonPump, "AO", 3, &balloon::RegisterBalloonPump};
+const GameUnderTest kBalloonPump{MiniGameTypes::BalloonPump, "AO", balloon::kVariantCount, &balloon::MiniGameTemplate};
 
 class BalloonPumpFlow : public MiniGameFlow {};
 
@@ -49,6 +50,51 @@ TEST_F(BalloonPumpFlow, IdleTouchesNothingAndTheLevelWaits) {
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->CurrentLevel()->CurrentCustomerIndex(), 0);
     EXPECT_TRUE(game->CurrentLevel()->ReadyToBalloon());
+}
+
+// Plays one level with the player, shooting every two seconds and a moment after the result.
+class BalloonPumpPictures : public BalloonPumpFlow {
+protected:
+    void PlayAndShoot(playtest::Goal goal, const std::string& prefix) {
+        constexpr int kFramesBetweenShots = 120;
+        constexpr int kFramesAfterResult = 15;
+        result = Result::Running;
+        auto player = playtest::FindPlayer("BalloonPump")->make(goal, 0);
+        int afterResult = 0;
+        for (int frame = 1; frame < 60 * 40 && afterResult < kFramesAfterResult; ++frame) {
+            if (popups[PopupTypes::SecondChanceRetryPopup]->GetObject().ActiveSelf()) {
+                pictures.Shot(prefix + "-burst");  // the popup stands in front in the game
+                DeclineSecondChance();
+            }
+            player->Play(playtest::PlayerView(*scene, seconds), *finger);
+            finger->Update(static_cast<float>(seconds), 1.0f / 60.0f);
+            Frame();
+            afterResult += result == Result::Running ? 0 : 1;
+            if (frame % kFramesBetweenShots == 0 && result == Result::Running) {
+                pictures.Shot(prefix + "-play-" + std::to_string(frame / kFramesBetweenShots));
+            }
+        }
+        pictures.Shot(prefix + "-end");
+    }
+
+    Pictures pictures;
+};
+
+TEST_F(BalloonPumpPictures, StartPlayWinAndLoss) {
+    if (!Pictures::Folder()) {
+        GTEST_SKIP() << "JV_PICTURES is not set";
+    }
+    std::string error;
+    ASSERT_TRUE(pictures.Open(error)) << error;
+    Build(kBalloonPump);
+    Frames(30);
+    pictures.Shot("balloonpump-start");
+    pictures.Shot("balloonpump-start-9x21", kTall);
+    pictures.Shot("balloonpump-start-3x4", kWide);
+    PlayAndShoot(playtest::Goal::Win, "balloonpump-win");
+    NextLevel();
+    Frames(30);
+    PlayAndShoot(playtest::Goal::Lose, "balloonpump-lose");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "components/ProgressBarManager.h"
 #include "core/LevelFlowFixture.h"
+#include "core/LevelList.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/input/EventSystem.h"
@@ -32,7 +33,7 @@ struct GameUnderTest {
     MiniGameTypes type;
     std::string label;  // the game label of its levels ("AO")
     int variants;
-    void (*registerTemplate)(MiniGamesPrefabList& list);
+    jv::Template (*make)();  // the function of its row in the game table
 };
 
 enum class Result { Running, Won, Lost };
@@ -68,7 +69,6 @@ protected:
         raycaster = std::make_unique<jv::PhysicsRaycaster>(*physics);
         jv::EventSystem::Instance().AddRaycaster(jv::UiRaycaster::Instance());
         jv::EventSystem::Instance().AddRaycaster(*raycaster);
-        RegisterLists(game);
         BuildManagers(game);
         finger = std::make_unique<playtest::HumanFinger>(0, seed * 7919 + 1, [](const playtest::TouchInput& input) {
             auto& events = jv::EventSystem::Instance();
@@ -96,28 +96,11 @@ protected:
         return order;
     }
 
-    template <class T>
-    static void Offer(std::string key, T asset) {
-        jv::Assets::Register<T>(std::move(key),
-                                [shared = std::make_shared<const T>(std::move(asset))] { return shared; });
-    }
-
-    void RegisterLists(const GameUnderTest& game) {
-        MiniGamesPrefabList minis;
-        minis.MiniGamePrefabs.resize(kMiniGameTypeCount);
-        game.registerTemplate(minis);
-        Offer("lists/mini", minis);
-        MicroGamesPrefabList micros;
-        micros.MicroGamePrefabs.resize(kMicroGameTypeCount);
-        Offer("lists/micro", micros);
-    }
-
     void BuildManagers(const GameUnderTest& game) {
-        GameManagerSettings settings{{"lists/mini"}, {"lists/micro"}, {}};
-        for (int variant = 0; variant < game.variants; ++variant) {
-            const std::string id = game.label + static_cast<char>('a' + variant);
-            settings.levelManagerLevelList.Levels.push_back({id, variant, *ParseLevelId(id), game.type});
-        }
+        // The game table with this mini-game's row only, installed as the application installs its own.
+        GameTemplates templates;
+        templates.RegisterMiniGame(game.type, game.make, {.variants = game.variants});
+        GameManagerSettings settings = templates.Install();
         jv::Object& root = scene->CreateObject("GameManager");
         root.SetActive(false);
         root.AddChild("Assets").Add<AssetsManager>();

@@ -1,21 +1,18 @@
 #pragma once
-// BalloonPump's content: the mini-game's object template and its level variants. The application
-// registers the template in its template list (RegisterBalloonPump); the level list names the variants.
+// BalloonPump's content: the mini-game's object template and its level variants. The application's
+// game table registers MiniGameTemplate with kVariantCount variants; the level list names them AOa, AOb...
 
 #include <vector>
 
-#include "core/LevelData.h"
 #include "engine/scene/Template.h"
 
 namespace MiniGames::BalloonPump_Minigame {
 
-inline constexpr const char* kTemplateKey = "minigames/BalloonPump";
+inline constexpr int kVariantCount = 3;
 
 // The level variants, in order (Levels.cpp).
 std::vector<jv::Template> LevelTemplates();
-// The mini-game's template (Scene.cpp): stall, camera, canvas with bar and touch area, the variants.
+// The mini-game's template (Scene.cpp): stall, camera, canvas with gauge, hand, hint and touch area, the variants.
 jv::Template MiniGameTemplate();
-// Registers the template under kTemplateKey and names it in the list's BalloonPump slot.
-void RegisterBalloonPump(MiniGameSystem::MiniGamesPrefabList& list);
 
 }  // namespace MiniGames::BalloonPump_Minigame

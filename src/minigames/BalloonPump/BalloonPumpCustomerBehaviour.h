@@ -44,6 +44,7 @@ public:
     void PlayPickUpAnim();
     void PlayFailAnim();
     void HoldRope();
+    art::GuestRig* Animator() const { return _settings.animator; }
 
 protected:
     void OnCreate() override;

@@ -2,13 +2,13 @@
 
 #include "components/GenericInputHandler.h"
 #include "components/ProgressBarManager.h"
+#include "core/VibrationManager.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Tween.h"
 #include "minigames/BalloonPump/AirParticle.h"
 #include "minigames/BalloonPump/BalloonPumpCustomerBehaviour.h"
 #include "minigames/BalloonPump/BalloonPumpUIBarController.h"
 #include "minigames/BalloonPump/BalloonPump_BalloonBehaviour.h"
-#include "minigames/VibrationManager.h"
 
 namespace MiniGames::BalloonPump_Minigame::BalloonPumpScripts {
 

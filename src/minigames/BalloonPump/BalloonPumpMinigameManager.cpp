@@ -1,10 +1,10 @@
 #include "minigames/BalloonPump/BalloonPumpMinigameManager.h"
 
 #include "components/GenericInputHandler.h"
+#include "core/VibrationManager.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Tween.h"
 #include "minigames/BalloonPump/BalloonPumpLevelManager.h"
-#include "minigames/VibrationManager.h"
 
 namespace MiniGames::BalloonPump_Minigame::BalloonPumpScripts {
 

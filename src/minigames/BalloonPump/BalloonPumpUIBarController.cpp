@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/VibrationManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Image.h"
 #include "minigames/BalloonPump/BalloonPump_BalloonBehaviour.h"
-#include "minigames/VibrationManager.h"
 
 namespace MiniGames::BalloonPump_Minigame::BalloonPumpScripts {
 

@@ -1,8 +1,8 @@
 #include "minigames/BalloonPump/BalloonPump_BalloonBehaviour.h"
 
+#include "core/VibrationManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
-#include "minigames/VibrationManager.h"
 
 namespace MiniGames::BalloonPump_Minigame::BalloonPumpScripts {
 

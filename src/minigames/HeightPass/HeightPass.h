@@ -1,12 +1,11 @@
 #pragma once
 // HeightPass's content: the mini-game's object template and its level variants. Each variant brings its
 // own place, camera and canvas (Scene.cpp builds them; Levels.cpp adds the queue of guests). The
-// application registers the template in its template list; the level list names the variants.
+// application's game table registers MiniGameTemplate with kVariantCount variants (Fa, Fb, Fc).
 
 #include <cstdint>
 #include <vector>
 
-#include "core/LevelData.h"
 #include "engine/scene/Template.h"
 #include "minigames/HeightPass/SpriteChange.h"
 
@@ -21,7 +20,7 @@ class Effect;
 
 namespace MiniGames::HeightPass_Minigame {
 
-inline constexpr const char* kTemplateKey = "minigames/HeightPass";
+inline constexpr int kVariantCount = 3;
 inline constexpr int kGaugeLayer = 9;  // the gauge's target; the guests' rays look for nothing else
 
 namespace HeightPassScripts {
@@ -62,7 +61,5 @@ void AddTriggerBox(jv::Object& object, jv::vec3 size);
 std::vector<jv::Template> LevelTemplates();
 // The mini-game's template (Scene.cpp): the manager with its variants.
 jv::Template MiniGameTemplate();
-// Registers the template under kTemplateKey and names it in the list's HeightPass slot.
-void RegisterHeightPass(MiniGameSystem::MiniGamesPrefabList& list);
 
 }  // namespace MiniGames::HeightPass_Minigame

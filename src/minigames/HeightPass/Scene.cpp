@@ -12,7 +12,6 @@
 #include "art/MeshBuilder.h"
 #include "art/Park.h"
 #include "art/widgets/Widgets.h"
-#include "engine/assets/Assets.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/scene/Camera.h"
@@ -280,14 +279,6 @@ Stage BuildStage(jv::Object& level, const StageLayout& layout) {
 
 jv::Template MiniGameTemplate() {
     return jv::Template("HeightPass", BuildMiniGame, false);
-}
-
-void RegisterHeightPass(MiniGameSystem::MiniGamesPrefabList& list) {
-    jv::Assets::Register<jv::Template>(kTemplateKey,
-                                       [] { return std::make_shared<const jv::Template>(MiniGameTemplate()); });
-    const auto slot = static_cast<std::size_t>(MiniGameSystem::ToInt(MiniGameSystem::MiniGameTypes::HeightPass));
-    list.MiniGamePrefabs.resize(std::max(list.MiniGamePrefabs.size(), slot + 1));
-    list.MiniGamePrefabs[slot] = {kTemplateKey};
 }
 
 }  // namespace MiniGames::HeightPass_Minigame

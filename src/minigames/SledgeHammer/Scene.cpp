@@ -11,7 +11,6 @@
 #include "components/CountdownTimerBehaviour.h"
 #include "components/GenericInputHandler.h"
 #include "engine/animation/Animator.h"
-#include "engine/assets/Assets.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/scene/Camera.h"
@@ -307,14 +306,6 @@ void BuildMiniGame(jv::Object& root) {
 
 jv::Template MiniGameTemplate() {
     return jv::Template("SledgeHammer", BuildMiniGame, false);
-}
-
-void RegisterSledgeHammer(MiniGameSystem::MiniGamesPrefabList& list) {
-    jv::Assets::Register<jv::Template>(kTemplateKey,
-                                       [] { return std::make_shared<const jv::Template>(MiniGameTemplate()); });
-    const auto slot = static_cast<std::size_t>(MiniGameSystem::ToInt(MiniGameSystem::MiniGameTypes::SledgeHammer));
-    list.MiniGamePrefabs.resize(std::max(list.MiniGamePrefabs.size(), slot + 1));
-    list.MiniGamePrefabs[slot] = {kTemplateKey};
 }
 
 }  // namespace MiniGames::SledgeHammer_Minigame

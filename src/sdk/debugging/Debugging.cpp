@@ -77,6 +77,7 @@ struct DebuggingState {
     std::unique_ptr<OnGUIDrawer> restartNotice;
     std::unique_ptr<AnalyticsEventsList> events;
     jv::Ref<jv::Object> blocker;
+    std::function<void()> launchTestSuite;
     std::optional<Resolution> resolution;
     std::function<void(Resolution)> applyResolution;
 };
@@ -278,6 +279,36 @@ void Debugging::ToggleInGameAdsDebug() {
         DebuggingGui::InGameAdsButton([](bool on) { QuenzarSDK::ToggleInGameAdsDebug(Value(), on); }));
 }
 
+void Debugging::SetTestSuiteLauncher(std::function<void()> launcher) {
+    State().launchTestSuite = std::move(launcher);
+}
+
+void Debugging::ShowIronSrcDebugger() {
+    auto& state = State();
+    const auto flag = SDKConstants::UserDataKeys::USER_MED_TEST_SUITE_STATUS;
+    if (!state._mediationDebugSession) {
+        UserData::Save(flag, true);
+        UserData::ForceSyncSaveData();
+        if (!state.restartNotice || !state.restartNotice->Registered()) {
+            state.restartNotice = std::make_unique<OnGUIDrawer>(kRestartNotice);
+            state.restartNotice->SetOnGUI(DebuggingGui::RestartNotice());
+        } else {
+            OnGUIDrawer refused(kRestartNotice);  // logged; the open notice stays
+        }
+        return;
+    }
+    QuenzarSDK::DoIfOrWhenOccured("OnMediationSdkInitializedEvent", NoArgCallback::Make(jv::Owner::Forever(), [flag] {
+                                      if (State().launchTestSuite) {
+                                          State().launchTestSuite();
+                                      } else {
+                                          QuenzarSDK::LogError("Debugging",
+                                                               "This build's mediation client has no test suite");
+                                      }
+                                      UserData::Save(flag, false);
+                                      UserData::ForceSyncSaveData();
+                                  }));
+}
+
 bool Debugging::AreBannerAdsEnabled() {
     return !QuenzarSDK::AreBannerAdsDisabled();
 }
@@ -403,6 +434,9 @@ void Debugging::ResetForTests() {
     if (state.inGameAdsDrawer) {
         state.inGameAdsDrawer->Destroy();
     }
+    if (state.restartNotice) {
+        state.restartNotice->Destroy();
+    }
     state = {};
 }
 
@@ -411,6 +445,7 @@ void Debugging::BindCommands(devtools::ConsoleBindings& bind) {
     bind.Method("Decr Res", "RESOLUTION", &DecrRes);
     bind.Method("Show Config Values", "SDK CONFIG", &ShowConfigValues);
     bind.Method("Copy User Id", "MEDIATION DEBUGGING", &CopyUserId);
+    bind.Method("Show IronSrc Debugger", "MEDIATION DEBUGGING", &ShowIronSrcDebugger);
     bind.Method("ToggleInGameAdsDebug", "MEDIATION DEBUGGING", &ToggleInGameAdsDebug);
     bind.Method("Show Analytic Events", "ANALYTICS DEBUGGING", &ShowAnalyticEvents);
     bind.Method("Toggle TimeScale Display", "TIMING DEBUGGING", &ToggleTimeScaleDisplay);

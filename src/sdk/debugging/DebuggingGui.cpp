@@ -205,9 +205,9 @@ struct EventsWindowState {
                 break;
             default: {
                 const float step = k == 2 ? -1.0f : 1.0f;
-                titleSize = std::max(1.0f, titleSize + step);
-                nameSize = std::max(1.0f, nameSize + step);
-                valueSize = std::max(1.0f, valueSize + step);
+                titleSize = DebuggingGui::NextTextSize(titleSize, step);
+                nameSize = DebuggingGui::NextTextSize(nameSize, step);
+                valueSize = DebuggingGui::NextTextSize(valueSize, step);
             }
         }
     }
@@ -221,6 +221,25 @@ std::function<void()> DebuggingGui::ValueBox(std::function<float()> value, float
         const float width = jv::Screen::Width();
         Box(top > 0.0f ? "##TimeScale" : "##Fps", Px(width * kBoxLeftFraction, top * factors.y),
             Px(width / 3.0f * factors.x, kBoxHeight * factors.y), fmt::format("{:.1f}", value()), kBoxFontSize);
+    };
+}
+
+std::function<void()> DebuggingGui::RestartNotice() {
+    return [] {
+        const ImVec2 screen = ImGui::GetIO().DisplaySize;
+        const ImVec2 factors = Factors();
+        const ImVec2 size{screen.x * factors.x, screen.y * factors.y};
+        ImGui::SetNextWindowPos({0.0f, 0.0f});
+        ImGui::SetNextWindowSize(size);
+        ImGui::Begin("##PleaseRestartApp", nullptr, kOverlay);
+        ImDrawList* draw = ImGui::GetWindowDrawList();
+        draw->AddRectFilled({0.0f, 0.0f}, size, IM_COL32(0, 0, 0, 255));
+        const char* text = "Please Re-Open The App";
+        const float pixels = 4.0f * ImGui::GetFontSize();
+        const ImVec2 extent = ImGui::GetFont()->CalcTextSizeA(pixels, size.x, 0.0f, text);
+        draw->AddText(ImGui::GetFont(), pixels, {(size.x - extent.x) * 0.5f, (size.y - extent.y) * 0.5f},
+                      IM_COL32(255, 0, 255, 255), text);
+        ImGui::End();
     };
 }
 

@@ -19,12 +19,12 @@ using height::HeightPassScripts::HeightPassInputManager;
 using height::HeightPassScripts::HeightPassLevelManager;
 using height::HeightPassScripts::HeightPassMinigameManager;
 
-const GameUnderTest kHeightPass{MiniGameTypes::HeightPass, "F", 3, &height::RegisterHeightPass};
+const GameUnderTest kHeightPass{MiniGameTypes::HeightPass, "F", height::kVariantCount, &height::MiniGameTemplate};
 constexpr int kGuests[] = {6, 8, 10};
 constexpr int kEndGameScore = 150;
 
 // A variant whose queue is empty: the stage alone, a queue of nobody and the level's rules.
-void RegisterEmptyQueue(MiniGamesPrefabList& list) {
+jv::Template EmptyQueueTemplate() {
     using namespace height::HeightPassScripts;
     const jv::Template empty("Empty", [](jv::Object& level) {
         const height::Stage stage = height::BuildStage(level, {});
@@ -38,16 +38,13 @@ void RegisterEmptyQueue(MiniGamesPrefabList& list) {
                                                                   .acceptedOutPos = stage.acceptedOut,
                                                                   .rejectedOutPos = stage.rejectedOut});
     });
-    jv::Assets::Register<jv::Template>(height::kTemplateKey, [empty] {
-        return std::make_shared<const jv::Template>(
-            "HeightPass",
-            [empty](jv::Object& root) {
-                root.Add<HeightPassMinigameManager>(MiniGameManagerSettings{.gameType = MiniGameTypes::HeightPass},
-                                                    HeightPassSettings{.levels = {empty}});
-            },
-            false);
-    });
-    list.MiniGamePrefabs[static_cast<std::size_t>(ToInt(MiniGameTypes::HeightPass))] = {height::kTemplateKey};
+    return jv::Template(
+        "HeightPass",
+        [empty](jv::Object& root) {
+            MiniGameManagerSettings base{.gameType = MiniGameTypes::HeightPass};
+            root.Add<HeightPassMinigameManager>(std::move(base), HeightPassSettings{.levels = {empty}});
+        },
+        false);
 }
 
 class HeightPassFlow : public MiniGameFlow {
@@ -165,7 +162,7 @@ TEST_F(HeightPassFlow, AReleaseInTheMiddleDecidesNothingAndTheGuestWaits) {
 }
 
 TEST_F(HeightPassFlow, AnEmptyQueueFinishesWithSuccessAtOnce) {
-    Build({MiniGameTypes::HeightPass, "F", 1, &RegisterEmptyQueue});
+    Build({MiniGameTypes::HeightPass, "F", 1, &EmptyQueueTemplate});
     CountScores();
     EXPECT_EQ(PlayLevel("HeightPass", playtest::Goal::Idle, 5.0), Result::Won);
     EXPECT_LT(seconds - levelStart, 3.0);

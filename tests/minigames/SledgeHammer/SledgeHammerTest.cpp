@@ -17,7 +17,7 @@ using hammer::SledgeHammerScripts::SledgeHammerAccuracyIndicator;
 using hammer::SledgeHammerScripts::SledgeHammerLevelManager;
 using hammer::SledgeHammerScripts::SledgeHammerMinigameManager;
 
-const GameUnderTest kSledgeHammer{MiniGameTypes::SledgeHammer, "J", 3, &hammer::RegisterSledgeHammer};
+const GameUnderTest kSledgeHammer{MiniGameTypes::SledgeHammer, "J", hammer::kVariantCount, &hammer::MiniGameTemplate};
 constexpr int kEndGameScore = 150;
 constexpr int kBellScore = 100;
 

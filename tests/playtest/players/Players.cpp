@@ -10,6 +10,10 @@ const std::vector<PlayerEntry>& Players() {
         {"BalloonPump", &MakeBalloonPumpPlayer},
         {"HeightPass", &MakeHeightPassPlayer},
         {"SledgeHammer", &MakeSledgeHammerPlayer},
+        {"RollerCoaster", &MakeRollerCoasterPlayer},
+        {"RollerCoasterEnergy", &MakeRollerCoasterEnergyPlayer},
+        {"QueueCut", &MakeQueueCutPlayer},
+        {"GetReady", &MakeGetReadyPlayer},
     };
     return players;
 }

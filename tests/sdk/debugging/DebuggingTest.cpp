@@ -8,6 +8,7 @@
 #include "devtools/ConsoleStartup.h"
 #include "engine/app/Engine.h"
 #include "engine/platform/OpenLink.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -17,9 +18,11 @@
 #include "sdk/SdkFixture.h"
 #include "sdk/config/SDKConfig.h"
 #include "sdk/core/QuenzarRuntime.h"
+#include "sdk/core/SDKConstants.h"
 #include "sdk/core/SdkEnvironment.h"
 #include "sdk/data/UserData.h"
 #include "sdk/debugging/Debugging.h"
+#include "sdk/debugging/DebuggingGui.h"
 #include "sdk/debugging/InGamePopups.h"
 #include "sdk/debugging/ProjectGitStatus.h"
 
@@ -235,7 +238,7 @@ TEST_F(DebuggingTest, AfterCloseTheEventsWindowOpensAgain) {
     EXPECT_TRUE(Debugging::IsAnalyticsOpen());
 }
 
-TEST_F(DebuggingTest, TheResolutionStepsNeverReachZero) {
+TEST_F(DebuggingTest, TheResolutionAndTextSizeStepsNeverReachZero) {
     EXPECT_EQ(Debugging::Scaled({1080, 1920}, Debugging::kIncreaseFactor), (Resolution{1350, 2400}));
     EXPECT_EQ(Debugging::Scaled({1080, 1920}, Debugging::kDecreaseFactor), (Resolution{810, 1440}));
     EXPECT_EQ(Debugging::Scaled({1, 1}, Debugging::kDecreaseFactor), (Resolution{1, 1}));
@@ -246,6 +249,11 @@ TEST_F(DebuggingTest, TheResolutionStepsNeverReachZero) {
     }
     EXPECT_EQ(applied, (Resolution{1, 1}));
     EXPECT_EQ(Debugging::CurrentResolution(), "1 x 1");
+    float size = 3.0f;
+    for (int i = 0; i < 10; ++i) {
+        size = DebuggingGui::NextTextSize(size, -1.0f);  // T- held for ten passes
+    }
+    EXPECT_EQ(size, 1.0f);
     Debugging::IncrRes();
     EXPECT_EQ(applied, (Resolution{1, 1}));  // 1.25 truncates back to 1
 }
@@ -292,21 +300,70 @@ TEST_F(DebuggingTest, TheRevisionsMapFallsBackToError) {
     EXPECT_FALSE(ProjectGitStatus::GitRevisions().empty());
 }
 
-TEST_F(DebuggingTest, DeleteUserDataLeavesNoFile) {
-    const fs::path folder = fs::temp_directory_path() / ("debugging-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    SdkEnvironment::Set({.persistentDataPath = folder});
-    QuenzarRuntime::Initialize();
-    UserData::Init();
+// The SDK's user data in a folder of the test's own.
+class DebuggingUserDataTest : public DebuggingTest {
+protected:
+    void SetUp() override {
+        DebuggingTest::SetUp();
+        folder = fs::temp_directory_path() / ("debugging-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        SdkEnvironment::Set({.persistentDataPath = folder});
+        QuenzarRuntime::Initialize();
+        UserData::Init();
+    }
+    void TearDown() override {
+        UserData::ShutdownForTests();
+        jv::Engine::Reset();
+        fs::remove_all(folder);
+        DebuggingTest::TearDown();
+    }
+    fs::path folder;
+};
+
+TEST_F(DebuggingUserDataTest, TheMediationTestSuiteAsksForARestartThenLaunchesOnce) {
+    const char* flag = SDKConstants::UserDataKeys::USER_MED_TEST_SUITE_STATUS;
+    int launched = 0;
+    Debugging::SetTestSuiteLauncher([&launched] { ++launched; });
+    Debugging::HandleMediationDebug();
+    Debugging::ShowIronSrcDebugger();
+    EXPECT_TRUE(UserData::Load(flag, false));
+    EXPECT_TRUE(OnGUIDrawer::IsRegistered("__PleaseRestartApp"));
+    Debugging::ShowIronSrcDebugger();  // the notice is open: the duplicate is refused, the notice stays
+    EXPECT_EQ(OnGUIDrawer::Count(), 1u);
+    GuiPass();
+
+    // The next run.
+    Debugging::ResetForTests();
+    Debugging::SetTestSuiteLauncher([&launched] { ++launched; });
+    Debugging::HandleMediationDebug();
+    ASSERT_TRUE(Debugging::MediationDebugSession());
+    Debugging::ShowIronSrcDebugger();
+    EXPECT_EQ(launched, 0);  // the mediation client has not started yet
+    QuenzarSDK::SendSDKEvent("OnMediationSdkInitializedEvent");
+    EXPECT_EQ(launched, 1);
+    EXPECT_FALSE(UserData::Load(flag, true));
+
+    // The run after that is normal again.
+    Debugging::ResetForTests();
+    Debugging::HandleMediationDebug();
+    EXPECT_FALSE(Debugging::MediationDebugSession());
+}
+
+TEST_F(DebuggingUserDataTest, DeleteUserDataLeavesNeitherFileNorPreference) {
+    jv::PreferenceStore preferences(folder / "preferences.sqlite3");
+    preferences.SetString("LevelIndex", "7");
+    preferences.Save();
+    SdkEnvironment::Current().preferences = &preferences;
     UserData::Save("USER_APP_WISE_UID", std::string("abc"));
     UserData::ForceSyncSaveData();
     ASSERT_TRUE(fs::exists(UserData::FilePath()));
     Debugging::DeleteUserData();
     EXPECT_FALSE(fs::exists(UserData::FilePath()));
+    EXPECT_FALSE(preferences.HasKey("LevelIndex"));
     EXPECT_TRUE(jv::Engine::QuitRequested());
-    UserData::ShutdownForTests();
-    jv::Engine::Reset();
-    fs::remove_all(folder);
+    SdkEnvironment::Current().preferences = nullptr;
 }
 
 }  // namespace
