@@ -42,21 +42,21 @@ constexpr art::CameraPreset kView{.verticalFovDegrees = 46.0f,
                                   .fogNear = 18.0f,
                                   .fogFar = 130.0f,
                                   .bend = 0.0007f};
-constexpr jv::vec3 kViewSubject{0.35f, 0.0f, 0.0f};
+constexpr jv::vec3 kViewSubject{0.4f, 0.0f, 0.0f};
 
 // The gauge, in metres from its foot.
 constexpr float kGaugeX = 0.95f;  // from the spot
 constexpr float kGaugeZ = 0.1f;   // from the spot
 constexpr float kPostRadius = 0.075f;
 constexpr float kPostHeight = 2.75f;
-constexpr float kArmLength = 0.42f;    // reaching towards the guest
+constexpr float kArmLength = 0.3f;     // reaching towards the guest
 constexpr float kTargetDepth = 0.8f;   // the target's size across the ray
 constexpr float kTargetHeight = 3.0f;  // from the mark up
 
 // Where guests leave, from the spot.
 constexpr jv::vec3 kAcceptedOut{4.2f, 0.0f, -0.7f};
-constexpr jv::vec3 kRejectedOut{-4.2f, 0.0f, -0.5f};
-constexpr float kFaceRight = 270.0f;  // yaw that turns a guest's face to +X
+constexpr jv::vec3 kRejectedOut{-4.2f, 0.0f, 0.6f};  // behind the spot, so a leaving guest does not loom
+constexpr float kFaceRight = 270.0f;                 // yaw that turns a guest's face to +X
 constexpr float kFaceLeft = 90.0f;
 
 // Canvas layout, in canvas units.

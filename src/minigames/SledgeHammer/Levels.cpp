@@ -70,8 +70,9 @@ constexpr float kCharacterX = -0.45f;
 constexpr float kCharacterZ = -0.05f;
 constexpr float kCharacterYaw = 18.0f;  // turned a little towards the machine
 constexpr float kSwingZ = kMachineZ + kPadZ;
-constexpr float kPivotFromCharacter = 0.3f;
-constexpr float kHandle = 1.05f;  // pivot to the head's middle
+constexpr float kPivotFromCharacter = 0.6f;  // the swing's pivot, beside the head on the machine's side
+constexpr jv::vec2 kRestGrip{0.38f, 0.78f};  // at rest the hammer stands upright in the hand, beside the body
+constexpr float kHandle = 1.05f;             // pivot to the head's middle
 constexpr float kHeadRadius = 0.19f;
 constexpr float kHeadLength = 0.56f;
 constexpr float kRestLean = 0.35f;       // the hammer at rest leans this much away from the machine
@@ -382,8 +383,9 @@ MachineParts AddMachine(jv::Object& level, const LevelRow& row) {
 // ---- The character ----
 
 struct Swing {
-    jv::vec3 pivot{0.0f};
-    float rest = 0.0f;  // degrees about Z
+    jv::vec3 rest{0.0f};     // the pivot at rest, in the hand
+    jv::vec3 pivot{0.0f};    // the pivot while swinging
+    float restAngle = 0.0f;  // degrees about Z
     float windUp = 0.0f;
     float hit = 0.0f;
 };
@@ -391,11 +393,13 @@ struct Swing {
 // The pivot stands where the head, swung down, lands on the pad.
 Swing SwingFor(const LevelRow& row, jv::vec3 pad) {
     Swing swing;
-    const float pivotX = row.side * (kPivotFromCharacter - std::abs(kCharacterX));
+    const float character = -row.side * std::abs(kCharacterX);
+    const float pivotX = character + row.side * kPivotFromCharacter;
     const float dx = pad.x - pivotX;
     const float drop = std::sqrt(std::max(kHandle * kHandle - dx * dx, 0.01f));
     swing.pivot = {pivotX, pad.y + kHeadRadius + drop, kSwingZ};
-    swing.rest = HandleAngle({-row.side * kRestLean, 1.0f});
+    swing.rest = {character + row.side * kRestGrip.x, kRestGrip.y, kSwingZ};
+    swing.restAngle = HandleAngle({row.side * kRestLean, 1.0f});
     swing.windUp = row.side * kWindUpDegrees;
     swing.hit = HandleAngle({dx, -drop});
     return swing;
@@ -408,8 +412,9 @@ std::shared_ptr<const jv::AnimatorController> SwingController(const Swing& swing
         jv::Clip::Make("Idle", 2.0f)
             .Loop()
             .Smooth()
-            .Euler("HammerPivot", {{0.0f, z(swing.rest)}, {1.0f, z(swing.rest + 4.0f)}, {2.0f, z(swing.rest)}})
-            .Position("HammerPivot", {{0.0f, p}, {2.0f, p}})
+            .Euler("HammerPivot",
+                   {{0.0f, z(swing.restAngle)}, {1.0f, z(swing.restAngle + 4.0f)}, {2.0f, z(swing.restAngle)}})
+            .Position("HammerPivot", {{0.0f, swing.rest}, {2.0f, swing.rest}})
             .Build();
     // The lift follows the guests' cheering jump (scaled to the character), so the hammer stays in hand.
     const float up = kHeroScale;
@@ -447,7 +452,7 @@ std::shared_ptr<const jv::AnimatorController> SwingController(const Swing& swing
         .State("Hit", hit)
         .Transition("Idle", "WindUp")
         .When("WindUp")
-        .Blend(0.15f)
+        .Blend(0.25f)
         .Transition("WindUp", "Hit")
         .When("Hit")
         .Build();
@@ -491,8 +496,8 @@ SledgeHammerPlayerBehaviour& AddStriker(jv::Object& level, const LevelRow& row, 
     jv::Object& striker = level.AddChild("Striker");
     art::GuestRig& rig = AddGuest(striker, row);
     const Swing swing = SwingFor(row, pad);
-    jv::Object& pivot = Add(striker, "HammerPivot", swing.pivot);
-    pivot.SetLocalEuler({0.0f, 0.0f, swing.rest});
+    jv::Object& pivot = Add(striker, "HammerPivot", swing.rest);
+    pivot.SetLocalEuler({0.0f, 0.0f, swing.restAngle});
     std::vector<jv::Object*> hammers;
     for (std::uint32_t item = 0; item < 2; ++item) {
         hammers.push_back(

@@ -215,7 +215,7 @@ PowerWidgets AddPower(jv::Object& canvas) {
 jv::Object& AddTapToStart(jv::Object& canvas) {
     jv::Object& prompt = jv::CreateStretched(canvas, "TapToStart");
     art::AddHint(prompt, "TAP TO SWING!");
-    jv::Object& hand = art::AddHand(prompt, "Hand", art::At({0.5f, 0.0f}, {60, 330}, {216, 216})).GetObject();
+    jv::Object& hand = art::AddHand(prompt, "Hand", art::At({0.5f, 0.0f}, {120, 420}, {216, 216})).GetObject();
     jv::Tweens::PunchScale(hand, jv::vec3(-0.18f), 0.5f).SetLoops(jv::kLoopForever);
     return prompt;
 }
