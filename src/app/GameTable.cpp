@@ -2,9 +2,11 @@
 
 #include "minigames/BalloonPump/BalloonPump.h"
 #include "minigames/GetReady/GetReady.h"
+#include "minigames/HeightPass/HeightPass.h"
 #include "minigames/QueueCut/QueueCut.h"
 #include "minigames/RollerCoaster/RollerCoaster.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergy.h"
+#include "minigames/SledgeHammer/SledgeHammer.h"
 #include "minigames/SplashMountain/SplashMountain.h"
 #include "minigames/WhackAMole/WhackAMole.h"
 
@@ -27,6 +29,10 @@ MiniGameSystem::GameTemplates GameTable() {
     templates.RegisterMiniGame(MiniGameTypes::GetReady, &games::GetReady_Minigame::MiniGameTemplate, {.variants = 3});
     templates.RegisterMiniGame(MiniGameTypes::SplashMountain, &games::SplashMountain_Minigame::MiniGameTemplate,
                                {.variants = games::SplashMountain_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::SledgeHammer, &games::SledgeHammer_Minigame::MiniGameTemplate,
+                               {.variants = games::SledgeHammer_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::HeightPass, &games::HeightPass_Minigame::MiniGameTemplate,
+                               {.variants = games::HeightPass_Minigame::kVariantCount});
     return templates;
 }
 
