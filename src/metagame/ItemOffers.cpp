@@ -1,5 +1,7 @@
 #include "metagame/ItemOffers.h"
 
+#include <algorithm>
+
 #include "core/GameDataManager.h"
 #include "core/LevelManager.h"
 #include "core/MiniGameManager.h"
@@ -95,7 +97,9 @@ void ToolsetMicroGame::SetAllButtons() {
     if (!mini) {
         return;
     }
-    for (int i = 0; i < 3; ++i) {
+    // An item the mini-game does not have reads as None, which shows nothing; it is not asked for.
+    const int shown = std::min(3, static_cast<int>(GameDataManager::GetRewardedItemCount(mini->GameType())));
+    for (int i = 0; i < shown; ++i) {
         switch (GameDataManager::GetRewardedItemData(mini->GameType(), i)) {
             case ItemStatus::Lock:
                 SetLocked(i);
