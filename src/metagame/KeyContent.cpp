@@ -155,8 +155,8 @@ void BuildChestroom(jv::Object& root) {
 
 // ---- Key system ----
 
-constexpr float kSlotY = 0.84f;       // anchor height of the slots: just below the panel
-constexpr float kSlotSpacing = 0.7f;  // metres
+constexpr float kSlotY = 0.78f;       // anchor height of the slots: below the panel and its buttons
+constexpr float kSlotSpacing = 0.62f;  // metres
 
 jv::Object& KeyMesh(jv::Object& parent, const char* name, jv::vec3 at, float scale) {
     return Prop(parent, name, art::ParkPiece(art::Piece::Key, 0, 1.0f), at, {0.0f, 0.0f, 30.0f}, scale);
