@@ -58,6 +58,7 @@ public:
     // The rewarded placement: the running mini-game's type name followed by this micro game's.
     std::string Placement() const;
     int32_t Prize() const { return _prize; }
+    const MicroGameButtonSettings& ButtonSettings() const { return _settings; }
 
     void OnRewardedPressed();
     void OnBuyMoneyPressed();
@@ -80,7 +81,6 @@ protected:
 
     void SetButtonsEnabled(bool enabled);
     void SetShowMoneyInPanel(bool show) { _settings.showMoneyInPanel = show; }
-    const MicroGameButtonSettings& ButtonSettings() const { return _settings; }
     // Starts the closing hook unless the flow must stay open.
     void CloseUnlessStayingOpen(bool rewardedWatched);
     // Whether a button's choice leaves the micro game open: `stayOpen` for every choice by default.

@@ -28,6 +28,9 @@
 #include "core/UIManager.h"
 #include "core/VibrationManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -115,6 +118,8 @@ protected:
         VibrationManager::ResetForTests();
         coretest::ResetEngineTime();
         SdkBridge::Install(&sdk);
+        jv::EventSystem::Instance().Reset();
+        jv::EventSystem::Instance().AddRaycaster(jv::UiRaycaster::Instance());
         sdk.remote["LevelOrder"] = levelOrder;
         RegisterAssets();
         scene = std::make_unique<jv::Scene>();
@@ -129,6 +134,7 @@ protected:
             }
         }
         scene.reset();
+        jv::EventSystem::Instance().Reset();
         coretest::ResetEngineTime();
         SdkBridge::Install(nullptr);
         jv::Assets::Clear();
@@ -239,6 +245,23 @@ protected:
         if (button->IsActiveAndEnabled() && button->interactable) {
             button->Press();
         }
+    }
+    // A finger's tap on the middle of an interface element: down in one frame, up in the next.
+    void Tap(jv::Object& element) {
+        jv::UiSystem::UpdateLayout();
+        auto* rect = element.Get<jv::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        const jv::vec2 at = rect->ScreenRect().Centre();
+        jv::EventSystem::Instance().PointerDown(0, at);
+        jv::EventSystem::Instance().Update(0.0f);
+        Frames(1);
+        jv::EventSystem::Instance().PointerUp(0, at);
+        jv::EventSystem::Instance().Update(0.1f);
+        Frames(1);
+    }
+    void Tap(jv::Button* button) {
+        ASSERT_NE(button, nullptr);
+        Tap(button->GetObject());
     }
     int32_t Money() const { return GameDataManager::Score(); }
     int32_t Gems() const { return GameDataManager::SecondaryScore(); }
