@@ -7,8 +7,8 @@
 #include "core/MiniGameManager.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace Metagame {

@@ -63,8 +63,8 @@ void Floating3DRewardedKeyBubbleUIElement::ResetBubble() {
 }
 
 void Floating3DRewardedKeyBubbleUIElement::Disable() {
+    // The press area stays as the bubble left it: it follows the bubble and hides while the bubble does.
     Floating3DItemOverlayUIElement::Disable();
-    SetCatcher(false);
 }
 
 void Floating3DRewardedKeyBubbleUIElement::SetCatcher(bool on) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,13 +31,14 @@
 #include "core/VibrationManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/EventSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
 #include "metagame/MetagameContent.h"
 #include "metagame/MicroGameWithButtons.h"
 #include "metagame/OpenConditions.h"
@@ -252,6 +255,11 @@ protected:
         auto* rect = element.Get<jv::RectTransform>();
         ASSERT_NE(rect, nullptr);
         const jv::vec2 at = rect->ScreenRect().Centre();
+        if (std::getenv("JV_TAP_DEBUG")) {
+            jv::Graphic* hit = jv::UiSystem::GraphicAt(at);
+            std::fprintf(stderr, "tap %s at %.0f,%.0f hits %s\n", element.Name().c_str(), at.x, at.y,
+                         hit ? hit->GetObject().Name().c_str() : "nothing");
+        }
         jv::EventSystem::Instance().PointerDown(0, at);
         jv::EventSystem::Instance().Update(0.0f);
         Frames(1);

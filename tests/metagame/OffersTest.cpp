@@ -23,9 +23,8 @@ protected:
     }
     int FinishedRewarded(bool rewarded) const { return rewarded ? finishedWatched : finishedUnwatched; }
     void CountFinishes() {
-        MicroGameSystemManager::MicroGameFinished.Subscribe(*micro, [this](bool rewarded) {
-            ++(rewarded ? finishedWatched : finishedUnwatched);
-        });
+        MicroGameSystemManager::MicroGameFinished.Subscribe(
+            *micro, [this](bool rewarded) { ++(rewarded ? finishedWatched : finishedUnwatched); });
     }
     std::string Toast() const {
         auto* toast = ui->GetOverlayUI<screens::FeedbackUI>(OverlayTypes::FeedBackOverlay);
