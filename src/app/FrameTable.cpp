@@ -15,7 +15,9 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/DebugGui.h"
 #include "engine/ui/UiRenderer.h"
+#include "sdk/debugging/Debugging.h"
 #include "sdk/core/QuenzarRuntime.h"
 
 namespace app {
@@ -39,6 +41,13 @@ void RegisterPhysics(const FrameContext& context) {
     });
 }
 
+// The SDK's immediate-mode debug windows, over everything else.
+void DrawDebugWindows(glm::ivec2 size) {
+    jv::DebugGui::BeginFrame(size, jv::Time::UnscaledDelta());
+    sdk::OnGUIDrawer::RunGuiPass();
+    jv::DebugGui::EndFrame();
+}
+
 void RegisterDrawing(const FrameContext& context) {
     if (!context.renderer || !context.display) {
         return;
@@ -53,6 +62,7 @@ void RegisterDrawing(const FrameContext& context) {
         renderer->Render(frame, display->DrawableSize());
         renderer->BeginOverlay();
         ui->DrawCanvases(display->DrawableSize());
+        DrawDebugWindows(display->DrawableSize());
         renderer->EndFrame();
         if (picture && picture->wanted) {
             picture->size = display->DrawableSize();

@@ -7,7 +7,15 @@
 #include "app/FrameTable.h"
 #include "app/Options.h"
 #include "app/RootScene.h"
+#include "app/SdkClients.h"
 #include "art/Effects.h"
+#include "components/DynamicPerformanceScaler.h"
+#include "devtools/ConsoleStartup.h"
+#include "devtools/InGameConsole.h"
+#include "sdk/debugging/Debugging.h"
+#include "sdk/debugging/ProjectGitStatus.h"
+#include "core/QuenzarSdkBridge.h"
+#include "core/VibrationManager.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
@@ -19,10 +27,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/LogFile.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Reachability.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -46,6 +56,7 @@ struct GameApp::Parts {
     std::unique_ptr<jv::LogFile> logFile;
     std::unique_ptr<jv::PreferenceStore> preferences;
     std::unique_ptr<jv::HttpClient> http;
+    std::unique_ptr<jv::Reachability> reachability;
     jv::AudioMixer mixer;
     jv::RealClock clock;
     std::unique_ptr<jv::AudioDevice> audio;
@@ -56,6 +67,9 @@ struct GameApp::Parts {
     std::unique_ptr<jv::PhysicsWorld> physics;
     std::unique_ptr<jv::PhysicsRaycaster> physicsRaycaster;
     std::shared_ptr<joyvanta::services::LocalFirebaseService> remoteConfig;
+    std::shared_ptr<SdkClients> sdkClients;
+    std::unique_ptr<jv::Haptics> haptics;
+    MiniGameSystem::QuenzarSdkBridge sdkBridge;
     FrameContext frame;
     ConsentPrompt consent;
     PictureRequest picture;
@@ -66,8 +80,11 @@ GameApp::GameApp() : _parts(std::make_unique<Parts>()) {}
 
 GameApp::~GameApp() {
     jv::Engine::Quitting().Raise();
+    devtools::InGameConsole::Shutdown();
     jv::Alert::CloseAll();
     com::quenzar::sdk::QuenzarConsent::SetAlert(nullptr);
+    MiniGameSystem::VibrationManager::SetHaptics(nullptr);
+    MiniGameSystem::SdkBridge::Install(nullptr);
     if (_parts->physicsRaycaster) {
         jv::EventSystem::Instance().RemoveRaycaster(*_parts->physicsRaycaster);
         jv::EventSystem::Instance().RemoveRaycaster(jv::UiRaycaster::Instance());
@@ -81,6 +98,7 @@ GameApp::~GameApp() {
     }
     jv::Engine::Reset();
     jv::SceneDrawer::ClearContributors();
+    UninstallSdkClients();
 }
 
 std::filesystem::path GameApp::ConfigDir() {
@@ -122,6 +140,17 @@ std::string RemoteConfigSource(const StartSettings& settings) {
     return (GameApp::ConfigDir() / "remote-config.json").string();
 }
 
+// The configured services that are reached over the network; a file is no address.
+std::vector<std::string> OutsideAddresses(const StartSettings& settings) {
+    std::vector<std::string> addresses;
+    for (const std::string& address : {RemoteConfigSource(settings), sdk::SdkSettings::Services().countryServiceUrl}) {
+        if (address.starts_with("http://") || address.starts_with("https://")) {
+            addresses.push_back(address);
+        }
+    }
+    return addresses;
+}
+
 }  // namespace
 
 bool GameApp::Start(const StartSettings& settings, std::string& error) {
@@ -133,6 +162,11 @@ bool GameApp::Start(const StartSettings& settings, std::string& error) {
     parts.preferences = std::make_unique<jv::PreferenceStore>(parts.dataFolder->File("preferences.sqlite3"));
     parts.http = std::make_unique<jv::HttpClient>(jv::MainThreadQueue::Main());
     parts.audio = std::make_unique<jv::AudioDevice>(parts.mixer);
+    parts.haptics = jv::MakeDeviceHaptics();
+    MiniGameSystem::VibrationManager::SetHaptics(parts.haptics.get());
+    parts.reachability = std::make_unique<jv::Reachability>(jv::ReachabilitySettings{
+        .addresses = OutsideAddresses(settings),
+    });
 
     StartSdk(settings);
     if (settings.display != DisplayMode::None) {
@@ -167,9 +201,27 @@ void GameApp::StartSdk(const StartSettings& settings) {
                                                                                     parts.http.get());
     sdk::QuenzarFirebase::SetClient(parts.remoteConfig);
     sdk::QuenzarConsent::SetAlert(&parts.consent);
+    parts.sdkClients = InstallSdkClients(parts.dataFolder->Path(), jv::MainThreadQueue::Main());
+    MiniGameSystem::SdkBridge::Install(&parts.sdkBridge);
+    StartConsole();
     for (const sdk::StartupHook& hook : sdk::SdkStartupHooks()) {
         jv::Engine::AddStartupHook(hook.phase, hook.name, hook.run);
     }
+}
+
+// The testers' console: its allow-list check reads this install's advertising identifier.
+void GameApp::StartConsole() {
+    std::weak_ptr<SdkClients> clients = _parts->sdkClients;
+    devtools::ConfigureConsole([clients](std::function<void(std::string)> deliver) {
+        RequestAdvertisingId(clients.lock(), std::move(deliver));
+    });
+    using jv::Engine;
+    using jv::StartupPhase;
+    Engine::AddStartupHook(StartupPhase::AfterCodeLoaded, "Debugging.HandleMediationDebug",
+                           &sdk::Debugging::HandleMediationDebug);
+    Engine::AddStartupHook(StartupPhase::BeforeSceneLoad, "ProjectGitStatus.Test", &sdk::ProjectGitStatus::Test);
+    Engine::AddStartupHook(StartupPhase::AfterSceneLoad, "InGameConsole.InGameConsoleInit",
+                           [] { devtools::InGameConsole::InGameConsoleInit(); });
 }
 
 void GameApp::OpenDisplay(const StartSettings& settings) {
@@ -234,8 +286,14 @@ void GameApp::RunStartup() {
     ForwardApplicationState(*parts.scene);
     jv::Engine::SetDrawing(parts.renderer != nullptr);
     jv::SceneDrawer::AddContributor([](jv::RenderFrame& frame) { art::AppendEffects(frame); });
-    BuildRootScene(*parts.scene);
+    BuildRootScene(*parts.scene, {
+                                     .preferences = parts.preferences.get(),
+                                     .reachability = parts.reachability.get(),
+                                     .mixer = &parts.mixer,
+                                 });
     parts.consent.ShowPending();
+    Engine::AddStartupHook(StartupPhase::AfterSceneLoad, "DynamicPerformanceScaler.Init",
+                           [] { MiniGameSystem::DynamicPerformanceScaler::Init(); });
     Engine::RunStartupPhase(StartupPhase::AfterSceneLoad);
 }
 

@@ -68,6 +68,7 @@ public:
 private:
     struct Parts;
     void StartSdk(const StartSettings& settings);
+    void StartConsole();
     void OpenDisplay(const StartSettings& settings);
     void RunStartup();
 

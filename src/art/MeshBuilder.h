@@ -14,9 +14,9 @@
 // `underside` amount, so that shade stays violet even where no light reaches.
 //
 // Shapes are placed by their own centre/rotation fields and then by the builder's transform stack,
-// and skinned to the builder's current joint (SetJoint). While building, a triangle's winding agrees
-// with its outward normal (cross(b - a, c - a) points out); Build flips every triangle to the
-// engine's left-handed convention, and Append takes finished meshes in that convention.
+// and skinned to the builder's current joint (SetJoint). A triangle's winding agrees with its outward
+// normal (cross(b - a, c - a) points out), which is the renderer's front face; Append takes finished
+// meshes in the same convention.
 
 #include <cstdint>
 #include <functional>

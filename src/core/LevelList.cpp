@@ -37,6 +37,10 @@ void GameTemplates::RegisterMicroGame(MicroGameTypes type, TemplateFunction make
     _microGames[static_cast<std::size_t>(ToInt(type))] = std::move(make);
 }
 
+int GameTemplates::Variants(MiniGameTypes type) const {
+    return HasMiniGame(type) ? _miniGames[static_cast<std::size_t>(ToInt(type))].registration.variants : 0;
+}
+
 bool GameTemplates::HasMiniGame(MiniGameTypes type) const {
     return static_cast<bool>(_miniGames[static_cast<std::size_t>(ToInt(type))].make);
 }

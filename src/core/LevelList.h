@@ -42,6 +42,8 @@ public:
     void RegisterMicroGame(MicroGameTypes type, TemplateFunction make);
 
     bool HasMiniGame(MiniGameTypes type) const;
+    // Authored level variants of a registered mini-game; 0 when it has no template.
+    int Variants(MiniGameTypes type) const;
     // The asset key a registered template loads under; empty when there is none.
     std::string MiniGameKey(MiniGameTypes type) const;
     std::string MicroGameKey(MicroGameTypes type) const;

@@ -52,6 +52,11 @@ void LoadingScreenController::Step() {
 }
 
 void LoadingScreenController::OnFrame() {
+    // The signal may have gone out on a send this listener does not hear (the one with data); it has come all
+    // the same.
+    if (!_mainSceneLoaded && sdk::QuenzarSDK::IsEventEmitted(MiniGameSystem::kRemoteConfigFetchedEvent)) {
+        OnFetchCompleted();
+    }
     if (_fetchComplete.has_value() && _mainSceneLoaded && _runOnce) {
         _runOnce = false;
         StartFinalFill();

@@ -578,6 +578,7 @@ void BuildRateUs(jv::Object& uiRoot) {
     });
     overlay.Add<AndroidRateUs>(RateUsSettings{
         .mainObject = &content, .animator = &motion, .noThanksButton = later.button, .rateButton = rate.button});
+    content.SetActive(false);  // shown only while the prompt is open
 }
 
 void BuildDescription(jv::Object& uiRoot) {

@@ -1,13 +1,17 @@
 // The console's pages drawn at the window size testers see (540 x 960), saved as pictures beside the test
-// (console_logs.png, console_commands.png) for a person to look at.
+// (console_logs.png, console_commands.png, tester_panel.png) for a person to look at.
 
+#include <memory>
 #include <vector>
 
 #include "ConsoleViewFixture.h"
 #include "devtools/InGameConsoleConfig.h"
+#include "devtools/InGame_Controller.h"
+#include "devtools/TesterPanel.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/OffscreenGl.h"
+#include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace {
@@ -18,6 +22,15 @@ constexpr glm::ivec2 kWindow{540, 960};
 
 class ConsolePictureTest : public ConsoleViewFixture {
 protected:
+    // One context for the whole run: the font's glyph atlas lives in the first context that draws it, and
+    // the driver is kept loaded until the process ends, so the leak checker can name its allocations.
+    static void SetUpTestSuite() {
+        if (!_gl) {
+            _gl = new jv::testing::OffscreenGl(kWindow);
+        }
+    }
+    static inline jv::testing::OffscreenGl* _gl = nullptr;
+
     void SetUp() override {
         devtools::InGameConsoleCommandsPanel::SetCommandTable(&devtools::InGameConsoleConfig::BindCommands);
         ConsoleViewFixture::SetUp();
@@ -44,7 +57,7 @@ protected:
 };
 
 TEST_F(ConsolePictureTest, PagesDrawAboveTheGameAtTheTestersWindowSize) {
-    jv::testing::OffscreenGl gl(kWindow);
+    jv::testing::OffscreenGl& gl = *_gl;
     ASSERT_TRUE(gl.Ok()) << "no offscreen GL ES 3 context";
     ASSERT_TRUE(jv::Font::Default()) << "the game's font is missing";
 
@@ -73,4 +86,17 @@ TEST_F(ConsolePictureTest, PagesDrawAboveTheGameAtTheTestersWindowSize) {
     Frame();
     const auto commands = Draw(gl, "console_commands.png");
     EXPECT_LT(At(commands, {540.0f, 60.0f}).g, 200);  // still green below the page
+}
+
+TEST_F(ConsolePictureTest, TheTestersPanelShowsOverTheGame) {
+    jv::testing::OffscreenGl& gl = *_gl;
+    ASSERT_TRUE(gl.Ok()) << "no offscreen GL ES 3 context";
+    jv::Object& canvas = jv::CreateCanvas(jv::Scene::Current(), "GameInterface");
+    devtools::BuildTesterPanel(canvas);
+    Frame();
+    devtools::InGame_Controller::SetAreLevelJumpButtonsEnabled(true);
+    Frame();
+    const auto pixels = Draw(gl, "tester_panel.png");
+    EXPECT_LT(At(pixels, {20.0f, 1920.0f - 360.0f}).g, 120);  // the panel's dark strip over the green
+    devtools::InGame_Controller::SetAreLevelJumpButtonsEnabled(false);
 }

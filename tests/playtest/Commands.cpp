@@ -1,17 +1,23 @@
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include <CLI/CLI.hpp>
 
+#include "app/GameTable.h"
 #include "art/gallery/GallerySheets.h"
 #include "core/GameTypes.h"
 #include "core/LevelManager.h"
+#include "engine/app/Engine.h"
 #include "engine/platform/Display.h"
 #include "engine/render/RenderSpheresBench.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Alert.h"
 #include "playtest/ErrorCollector.h"
 #include "playtest/GameRun.h"
 #include "playtest/HumanFinger.h"
+#include "playtest/LevelPlay.h"
 #include "playtest/Monkey.h"
 #include "playtest/Playtest.h"
 #include "playtest/ScriptedPlayer.h"
@@ -31,6 +37,20 @@ public:
     Outcome Run(const CommonOptions&, ErrorCollector&) override {
         Outcome outcome;
         outcome.json = nlohmann::json::array();
+        const MiniGameSystem::GameTemplates table = app::GameTable();
+        for (int value = 0; value < MiniGameSystem::kMiniGameTypeCount; ++value) {
+            const auto type = static_cast<MiniGameSystem::MiniGameTypes>(value);
+            if (!table.HasMiniGame(type)) {
+                continue;
+            }
+            const std::string name(MiniGameSystem::Name(type));
+            const PlayerEntry* player = FindPlayer(name);
+            outcome.json.push_back({
+                {"game", name},
+                {"canLose", player && player->canLose},
+                {"variants", table.Variants(type)},
+            });
+        }
         return outcome;
     }
 };
@@ -176,11 +196,48 @@ public:
     }
 };
 
+// Plays one level of one mini-game through the real level flow, as a person would.
+class GameCommand : public Command {
+public:
+    void Define(CLI::App& cli) override {
+        _sub = cli.add_subcommand("game", "Plays one level of a mini-game");
+        _sub->add_option("name", _game, "The mini-game's type name")->required();
+        _sub->add_option("--outcome", _outcome, "win, lose or idle")->check(CLI::IsMember({"win", "lose", "idle"}));
+        _sub->add_option("--variant", _variant, "Level variant, 0 up")->capture_default_str();
+    }
+
+    Outcome Run(const CommonOptions& common, ErrorCollector&) override {
+        const Goal goal = _outcome == "win" ? Goal::Win : _outcome == "lose" ? Goal::Lose : Goal::Idle;
+        const LevelResult result = PlayLevel(common, _game, _variant, goal);
+        Outcome outcome;
+        if (!result.error.empty()) {
+            outcome.json["error"] = result.error;
+            outcome.didWhatWasAsked = false;
+            return outcome;
+        }
+        outcome.json = {
+            {"game", _game},
+            {"result", result.result},
+            {"seconds", result.seconds},
+            {"touches", result.touches},
+            {"trace", std::to_string(result.trace)},
+        };
+        outcome.didWhatWasAsked = result.result == WantedResult(goal);
+        return outcome;
+    }
+
+private:
+    std::string _game;
+    std::string _outcome = "win";
+    int _variant = 0;
+};
+
 }  // namespace
 
 std::vector<std::unique_ptr<Command>> Commands() {
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<ListCommand>());
+    commands.push_back(std::make_unique<GameCommand>());
     commands.push_back(std::make_unique<BenchCommand>());
     commands.push_back(std::make_unique<MonkeyCommand>());
     commands.push_back(std::make_unique<GalleryCommand>());

@@ -76,6 +76,7 @@ void GameRun::Frame() {
     _finger->Update(static_cast<float>(_seconds), static_cast<float>(kFrameSeconds));
     _app.RunFrame(kFrameSeconds);
     _seconds += kFrameSeconds;
+    WritePendingShot();
 }
 
 void GameRun::Advance(double seconds, const std::function<bool()>& until) {
@@ -92,20 +93,27 @@ bool GameRun::Shot(const std::string& name) {
     if (!_drawing || !_app.Display() || _options.shotsDir.empty()) {
         return false;
     }
+    // The picture is of the next frame the run draws anyway, so pictures never change the run.
+    _pendingShot = name;
     _app.RequestPicture();
-    Frame();
+    return true;
+}
+
+void GameRun::WritePendingShot() {
+    if (_pendingShot.empty()) {
+        return;
+    }
     glm::ivec2 size;
     std::vector<std::uint8_t> rgba;
     if (!_app.TakePicture(size, rgba)) {
-        return false;
+        return;
     }
     std::filesystem::create_directories(_options.shotsDir);
-    const std::string path = (std::filesystem::path(_options.shotsDir) / (name + ".png")).string();
+    const std::string path = (std::filesystem::path(_options.shotsDir) / (_pendingShot + ".png")).string();
+    _pendingShot.clear();
     if (!jv::WritePng(path, size, rgba)) {
         jv::Log::Error("Could not write the picture {}", path);
-        return false;
     }
-    return true;
 }
 
 }  // namespace playtest

@@ -36,8 +36,10 @@ public:
     // The player's finger: pointer 0, held to a person's limits, aiming with the run's seed.
     HumanFinger& Finger() { return *_finger; }
 
-    // Saves the current picture as DIR/name.png when pictures were asked for; true when written.
+    // Saves the next drawn frame as DIR/name.png when pictures were asked for; true when one will be.
     bool Shot(const std::string& name);
+    // Writes a picture asked for that the last frame drew.
+    void WritePendingShot();
     bool Drawing() const { return _drawing; }
 
     app::GameApp& App() { return _app; }
@@ -50,6 +52,7 @@ private:
     app::GameApp _app;
     std::unique_ptr<HumanFinger> _finger;
     double _seconds = 0.0;
+    std::string _pendingShot;
 };
 
 }  // namespace playtest

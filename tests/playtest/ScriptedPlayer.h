@@ -52,6 +52,7 @@ public:
 struct PlayerEntry {
     std::string game;  // MiniGameTypes name
     std::unique_ptr<ScriptedPlayer> (*make)(Goal goal, int variant);
+    bool canLose = true;  // the mini-game's rules let careless play lose it
 };
 
 // One row a mini-game, in tests/playtest/players/Players.cpp.

@@ -1,5 +1,5 @@
 #pragma once
-// SdkFixture plus a fresh data folder with the user data store started, empty global and session values,
+// SdkFixture plus a fresh data folder with the user data store started, empty global and per-run values,
 // and the frame events bound, so that modules that keep values can start as they do in the game.
 
 #include <unistd.h>

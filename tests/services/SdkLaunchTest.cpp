@@ -72,6 +72,10 @@ protected:
     void Shutdown() {
         ANRDetector::Shutdown();
         UserData::ShutdownForTests();
+        // Modules that hold timers go before the bus their timers are subscribed on.
+        QuenzarIronSource::ResetForTests();
+        QuenzarAppTracking::ResetForTests();
+        QuenzarLevelTracking::ResetForTests();
         QuenzarSDK::ResetForTests();
         AnzuWrapper::ResetForTests();
         RatingSystem::ResetForTests();
@@ -205,6 +209,7 @@ TEST_F(SdkLaunchTest, FirstLaunchAsksConsentOnceThenIsReadyWithABannerAndASecond
     EXPECT_EQ(alert.shown, 0);
     EXPECT_EQ(ready, 1);
     EXPECT_EQ(UserData::Load<std::int32_t>("SDK_USER_SESSION_COUNT", -1), 1);
+    EXPECT_EQ(ErrorCount(), 0u);  // a healthy start logs no errors
 }
 
 class SdkAdsTest : public SdkLaunchTest {

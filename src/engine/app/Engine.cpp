@@ -17,6 +17,7 @@ struct Loop {
     std::array<std::vector<NamedWork>, static_cast<std::size_t>(StartupPhase::Count)> startup;
     Engine::StepCounter steps = [] { return 1; };
     bool drawing = true;
+    bool frozen = false;
     bool quitRequested = false;
     long long frameCount = 0;
     Event<bool> paused;
@@ -45,6 +46,14 @@ const std::vector<NamedWork>& Phase(FramePhase phase) {
     return State().frame[static_cast<std::size_t>(phase)];
 }
 
+void RunFrozenFrame() {
+    auto& loop = State();
+    if (loop.drawing) {
+        RunAll(Phase(FramePhase::Draw));
+    }
+    ++loop.frameCount;
+}
+
 }  // namespace
 
 void Engine::AddFrameWork(FramePhase phase, std::string name, Work work) {
@@ -66,6 +75,10 @@ void Engine::RunStartupPhase(StartupPhase phase) {
 void Engine::RunFrame() {
     auto& loop = State();
     RunAll(Phase(FramePhase::MainThreadWork));
+    if (loop.frozen) {
+        RunFrozenFrame();
+        return;
+    }
     RunAll(Phase(FramePhase::Input));
     const int steps = loop.steps();
     for (int step = 0; step < steps; ++step) {
@@ -117,6 +130,7 @@ void Engine::Reset() {
     }
     loop.steps = [] { return 1; };
     loop.quitRequested = false;
+    loop.frozen = false;
     loop.frameCount = 0;
     loop.paused.Clear();
     loop.focused.Clear();
@@ -125,6 +139,13 @@ void Engine::Reset() {
 
 long long Engine::FrameCount() {
     return State().frameCount;
+}
+
+void Engine::SetFrozen(bool frozen) {
+    State().frozen = frozen;
+}
+bool Engine::Frozen() {
+    return State().frozen;
 }
 
 }  // namespace jv

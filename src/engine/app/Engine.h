@@ -66,6 +66,11 @@ public:
     static void SetDrawing(bool drawing);
     static bool Drawing();
 
+    // While frozen (a full-screen advertisement), a frame runs only the main-thread work and drawing: the
+    // game stands still and takes no input, real time goes on, and no pause is sent.
+    static void SetFrozen(bool frozen);
+    static bool Frozen();
+
     // Application state, raised by the platform layer and heard by the SDK and the game.
     static Event<bool>& Paused();   // true when minimised or sent to the background
     static Event<bool>& Focused();  // true when focus is gained

@@ -1,5 +1,5 @@
 #pragma once
-// Names of the keys that several SDK modules share: user data, session values, global values, user
+// Names of the keys that several SDK modules share: user data, per-run values, global values, user
 // properties and analytics platforms. A key used by one module only is named in that module.
 
 namespace com::quenzar::sdk::SDKConstants {

@@ -56,18 +56,18 @@ void OnResume() {
     QuenzarSDK::SendAnalyticEvent("SDK_APP_CAME_FG");
 }
 
-// ----- Sessions -----
+// ----- Play count -----
 
 double& WentToBackgroundAt() {
     static double at = 0;
     return at;
 }
 
-void SessionBackground() {
+void RememberBackgroundStart() {
     WentToBackgroundAt() = Now();
 }
 
-void SessionForeground() {
+void CountPlayAfterLongBackground() {
     if (Now() - WentToBackgroundAt() <= QuenzarSessionTracking::BG_TIME_FOR_A_NEW_SESSION) {
         return;
     }
@@ -351,8 +351,8 @@ void QuenzarBackgroundTracking::ResetForTests() {
 void QuenzarSessionTracking::RegisterSessionHandling() {
     const char* key = Keys::UserDataKeys::SDK_USER_SESSION_COUNT;
     UserData::Save(key, UserData::Load<std::int32_t>(key, -1) + 1);
-    QuenzarSDK::AddListener("BGHANDLE_OnBackground", NoArgCallback::Of(&SessionBackground));
-    QuenzarSDK::AddListener("BGHANDLE_OnForeground", NoArgCallback::Of(&SessionForeground));
+    QuenzarSDK::AddListener("BGHANDLE_OnBackground", NoArgCallback::Of(&RememberBackgroundStart));
+    QuenzarSDK::AddListener("BGHANDLE_OnForeground", NoArgCallback::Of(&CountPlayAfterLongBackground));
 }
 
 void QuenzarLevelTracking::InitializeOnStart() {

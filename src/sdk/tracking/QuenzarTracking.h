@@ -1,9 +1,9 @@
 #pragma once
-// Session, background, level and launch-quality tracking.
+// Play-count, background, level and launch-quality tracking.
 //
 // - QuenzarBackgroundTracking turns the pause notifications into "BGHANDLE_OnBackground" and
 //   "BGHANDLE_OnForeground" (repeats of one kind are ignored), each followed by its analytics event.
-// - QuenzarSessionTracking numbers sessions in "SDK_USER_SESSION_COUNT" (the first run is 0); a stay of
+// - QuenzarSessionTracking counts the plays of an install in "SDK_USER_SESSION_COUNT" (the first run is 0); a stay of
 //   more than 120 s in the background starts a new one and restarts the run's event numbering.
 // - QuenzarLevelTracking times levels between "LT_BeginTracking" and "LT_EndTracking" without background
 //   time, samples the frame rate once a second, and sends the level goal tokens once each. An end without

@@ -1,5 +1,5 @@
 #pragma once
-// Dictionary and array helpers of the SDK, over its insertion-ordered `Dictionary` and over vectors.
+// Dictionary and array utilities of the SDK, over its insertion-ordered `Dictionary` and over vectors.
 //
 // DictionaryUtilities keep the source's order. GetSubDictionary with a key given twice throws
 // std::invalid_argument, as adding the same key twice does. A merge function that throws passes its

@@ -1,5 +1,5 @@
 #pragma once
-// Text helpers of the SDK: code-unit mixing for the per-install user identifier, and dotted-version
+// Text utilities of the SDK: code-unit mixing for the per-install user identifier, and dotted-version
 // comparison.
 //
 // The mixing functions work on UTF-16 code units (std::u16string), as the identifier algorithm is defined

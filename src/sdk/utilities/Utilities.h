@@ -1,5 +1,5 @@
 #pragma once
-// The SDK's smaller helpers: screen density, the application's version, JSON and field dumps, timed
+// The SDK's smaller utilities: screen density, the application's version, JSON and field dumps, timed
 // routines on a runner, and the per-install user identifier.
 
 #include <cstdint>

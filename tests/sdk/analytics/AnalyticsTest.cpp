@@ -50,7 +50,7 @@ protected:
     std::vector<std::pair<std::string, AnalyticEvent>> routed;
 };
 
-TEST_F(AnalyticsTest, EventsAreNumberedInTheRunAndCarryTheSession) {
+TEST_F(AnalyticsTest, EventsAreNumberedInTheRunAndCarryThePlayCount) {
     UserData::Save("SDK_USER_SESSION_COUNT", std::int32_t{4});
     QuenzarSDK::SendAnalyticEvent("A");
     QuenzarSDK::SendAnalyticEvent("B");
@@ -135,7 +135,7 @@ TEST_F(AnalyticsTest, TriggerActionFromThePressedControlThenTheCachedRelease) {
 
 TEST_F(AnalyticsTest, FailingGettersGiveTheirFallbacks) {
     InGameAnalyticsProvider::RegisterGameGetters(
-        {[]() -> std::int32_t { throw std::runtime_error("no session"); }, nullptr, nullptr});
+        {[]() -> std::int32_t { throw std::runtime_error("no level loaded"); }, nullptr, nullptr});
     const DictionaryPtr progress = InGameAnalyticsProvider::GetGameProgressTracingParameters();
     EXPECT_FALSE(progress->Contains("LevelIndex"));
     EXPECT_EQ(progress->Find("LevelTag")->As<std::string>(), "-1");

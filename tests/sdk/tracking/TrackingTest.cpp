@@ -48,7 +48,7 @@ protected:
     AnalyticsCapture capture;
 };
 
-TEST_F(TrackingTest, BackgroundSignalsOnceAndLongStaysStartSessions) {
+TEST_F(TrackingTest, BackgroundSignalsOnceAndLongStaysStartANewPlay) {
     EXPECT_EQ(UserData::Load<std::int32_t>("SDK_USER_SESSION_COUNT", -1), 0);
     int backgrounds = 0;
     QuenzarSDK::AddListener("BGHANDLE_OnBackground", NoArgCallback::Make(&backgrounds, [&] { ++backgrounds; }));

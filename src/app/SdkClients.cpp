@@ -1,0 +1,93 @@
+#include "app/SdkClients.h"
+
+#include "core/LevelIDs.h"
+#include "core/LevelManager.h"
+#include "engine/app/Engine.h"
+#include "engine/input/EventSystem.h"
+#include "sdk/ads/QuenzarAnzuSDK.h"
+#include "sdk/ads/QuenzarIronSource.h"
+#include "sdk/analytics/QuenzarAnalytics.h"
+#include "sdk/analytics/QuenzarGAnalytics.h"
+#include "sdk/attribution/QuenzarAdjust.h"
+#include "sdk/config/SdkSettings.h"
+#include "sdk/consent/RatingSystem.h"
+#include "services/HeadlessAdPresentation.h"
+#include "services/LocalAdService.h"
+#include "services/LocalAnalyticsServices.h"
+#include "services/LocalStoreReview.h"
+
+namespace app {
+
+namespace sdk = com::quenzar::sdk;
+namespace services = joyvanta::services;
+
+struct SdkClients {
+    std::unique_ptr<services::HeadlessAdPresentation> presentation;
+    std::shared_ptr<services::LocalAttributionService> attribution;
+};
+
+namespace {
+
+constexpr std::int64_t kJournalBytes = 1 << 20;  // each journal rotates past a mebibyte
+
+// While an advertisement fills the screen the game stands still and takes no input.
+void FreezeGame(bool frozen) {
+    if (frozen) {
+        jv::EventSystem::Instance().ReleaseAll();
+    }
+    jv::Engine::SetFrozen(frozen);
+}
+
+void RegisterGameGetters() {
+    sdk::InGameAnalyticsProvider::RegisterGameGetters({
+        .GetCurrentLevelIndex = [] { return MiniGameSystem::LevelManager::Session().CurrentLevelIndex(); },
+        .GetCurrentLevelTag =
+            [] { return std::string(MiniGameSystem::Name(MiniGameSystem::LevelManager::Session().CurrentLevelID())); },
+        .GetAdditionalAnalytics = []() -> sdk::DictionaryPtr { return nullptr; },
+    });
+}
+
+}  // namespace
+
+std::shared_ptr<SdkClients> InstallSdkClients(const std::filesystem::path& dataDir, jv::MainThreadQueue& queue) {
+    auto clients = std::make_shared<SdkClients>();
+    const std::filesystem::path journals = dataDir / "services";
+    clients->presentation = std::make_unique<services::HeadlessAdPresentation>(queue);
+    services::LocalAdSettings ads;
+    ads.impressionRevenue = sdk::SdkSettings::Services().impressionRevenue;
+    sdk::QuenzarIronSource::SetClient(
+        std::make_shared<services::LocalAdService>(ads, queue, *clients->presentation, FreezeGame));
+    clients->attribution = std::make_shared<services::LocalAttributionService>(
+        services::LocalAttributionSettings{
+            .journalFile = journals / "attribution.jsonl",
+            .advertisingIdFile = journals / "advertising-id.txt",
+        },
+        queue);
+    sdk::QuenzarAdjust::SetClient(clients->attribution);
+    sdk::QuenzarGAnalytics::SetClient(
+        std::make_shared<services::LocalGameAnalyticsService>(journals / "game-analytics.jsonl", kJournalBytes));
+    sdk::AnzuWrapper::SetClient(
+        std::make_shared<services::LocalInGameAdsService>(journals / "in-game-ads.jsonl", kJournalBytes));
+    sdk::RatingSystem::SetClient(
+        std::make_shared<services::LocalStoreReview>(sdk::SdkSettings::Services().storeReviewUrl, queue));
+    RegisterGameGetters();
+    return clients;
+}
+
+void RequestAdvertisingId(const std::shared_ptr<SdkClients>& clients, std::function<void(std::string)> deliver) {
+    if (!clients || !clients->attribution) {
+        deliver({});
+        return;
+    }
+    clients->attribution->GetAdvertisingId([deliver](const std::string& id) { deliver(id); });
+}
+
+void UninstallSdkClients() {
+    sdk::QuenzarIronSource::SetClient(nullptr);
+    sdk::QuenzarAdjust::SetClient(nullptr);
+    sdk::QuenzarGAnalytics::SetClient(nullptr);
+    sdk::AnzuWrapper::SetClient(nullptr);
+    sdk::RatingSystem::SetClient(nullptr);
+}
+
+}  // namespace app

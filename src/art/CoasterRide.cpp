@@ -1,0 +1,169 @@
+#include "art/CoasterRide.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "art/MeshCache.h"
+#include "art/Park.h"
+#include "engine/base/Random.h"
+#include "engine/draw/MeshRenderer.h"
+
+namespace art {
+namespace {
+
+constexpr float kGrassTile = 90.0f;  // metres: one lawn piece
+constexpr float kSceneryDetail = 0.55f;
+constexpr float kFarDetail = 0.45f;
+constexpr float kRiderDetail = 1.1f;
+constexpr float kSampleMetres = 2.0f;  // spacing of the track samples that scenery keeps clear of
+constexpr int kLandmarks = 10;
+constexpr float kCartRearSeat = -0.3f;  // metres: the seat nearer the following camera
+
+struct Placer {
+    jv::Object& root;
+    std::vector<glm::vec3> trackSamples;  // on the ground below the track
+    jv::RandomStream random;
+
+    bool Clear(glm::vec3 at, float clearance) const {
+        return std::none_of(trackSamples.begin(), trackSamples.end(), [&](glm::vec3 sample) {
+            return glm::distance(glm::vec2(sample.x, sample.z), glm::vec2(at.x, at.z)) < clearance;
+        });
+    }
+
+    jv::Object& Put(Piece piece, std::uint32_t seed, glm::vec3 at, float yaw, float scale, float detail,
+                    jv::Material material = {}) {
+        jv::Object& object = root.AddChild(std::string(PieceName(piece)));
+        object.SetLocalPosition(at);
+        object.SetLocalEuler({0.0f, yaw, 0.0f});
+        object.SetLocalScale(glm::vec3(scale));
+        object.Add<jv::MeshRenderer>(ParkPiece(piece, seed, detail), material);
+        return object;
+    }
+};
+
+std::vector<glm::vec3> SampleGround(const jv::Spline& track) {
+    std::vector<glm::vec3> samples;
+    const int count = std::max(2, static_cast<int>(track.Length() / kSampleMetres));
+    for (int i = 0; i <= count; ++i) {
+        glm::vec3 at = track.PositionAt(static_cast<float>(i) / static_cast<float>(count));
+        at.y = 0.0f;
+        samples.push_back(at);
+    }
+    return samples;
+}
+
+glm::vec3 Middle(const std::vector<glm::vec3>& samples) {
+    glm::vec3 sum(0.0f);
+    for (glm::vec3 sample : samples) {
+        sum += sample;
+    }
+    return sum / static_cast<float>(samples.size());
+}
+
+void AddLawn(Placer& placer, glm::vec3 middle) {
+    for (int i = -1; i <= 1; ++i) {
+        for (int j = -1; j <= 1; ++j) {
+            const glm::vec3 at = middle + glm::vec3(i * kGrassTile, 0.0f, j * kGrassTile);
+            // Drawn from both sides: the flat ground pieces do not show from above when culled.
+            placer.Put(Piece::Grass, 0, {at.x, 0.0f, at.z}, 0.0f, 1.0f, 1.0f,
+                       {.doubleSided = true, .softShadow = true});
+        }
+    }
+}
+
+// Trees and the odd tent or lamp on both sides of the track, set back by a random margin.
+void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
+    const int count = std::max(2, static_cast<int>(track.Length() / settings.treeSpacing));
+    for (int i = 0; i < count; ++i) {
+        const float fraction = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+        const glm::vec3 at = track.PositionAt(fraction);
+        const glm::vec3 along = track.TangentAt(fraction);
+        const glm::vec3 side = glm::normalize(glm::vec3(along.z, 0.0f, -along.x) + glm::vec3(1e-4f));
+        for (float sign : {-1.0f, 1.0f}) {
+            const float away = settings.clearance + placer.random.Range(0.5f, 6.0f);
+            glm::vec3 spot = at + side * sign * away;
+            spot.y = 0.0f;
+            if (!placer.Clear(spot, settings.clearance)) {
+                continue;
+            }
+            const float pick = placer.random.Value();
+            const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
+            const float yaw = placer.random.Range(0.0f, 360.0f);
+            if (pick < 0.72f) {
+                placer.Put(Piece::Tree, seed, spot, yaw, placer.random.Range(0.9f, 1.4f), kSceneryDetail);
+            } else if (pick < 0.86f && placer.Clear(spot, settings.clearance + 3.0f)) {
+                placer.Put(Piece::Tent, seed, spot, yaw, 0.9f, kSceneryDetail);
+            } else {
+                placer.Put(Piece::Lamp, seed, spot, yaw, 1.0f, kSceneryDetail);
+            }
+        }
+    }
+}
+
+// The big attractions in a ring around the ride, far enough to sit in the haze.
+void AddLandmarks(Placer& placer, glm::vec3 middle, const RideParkSettings& settings) {
+    constexpr std::array<Piece, 5> kPieces{Piece::FerrisStand, Piece::Castle, Piece::Tent, Piece::Tent, Piece::Tree};
+    for (int i = 0; i < kLandmarks; ++i) {
+        const float angle = glm::two_pi<float>() * (static_cast<float>(i) + placer.random.Range(0.0f, 0.6f)) /
+                            static_cast<float>(kLandmarks);
+        const float radius = settings.landmarkRadius + placer.random.Range(-4.0f, 8.0f);
+        const glm::vec3 at = middle + glm::vec3(std::sin(angle) * radius, 0.0f, std::cos(angle) * radius);
+        if (!placer.Clear(at, settings.clearance + 6.0f)) {
+            continue;
+        }
+        const Piece piece = kPieces[static_cast<std::size_t>(i) % kPieces.size()];
+        const float yaw = glm::degrees(angle) + 180.0f;  // facing the ride
+        jv::Object& object = placer.Put(piece, static_cast<std::uint32_t>(i + 1), at, yaw, 1.6f, kFarDetail);
+        if (piece == Piece::FerrisStand) {
+            jv::Object& wheel = object.AddChild("FerrisWheel");
+            wheel.SetLocalPosition({0.0f, 6.0f, 0.0f});
+            wheel.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisWheel, 1, kFarDetail), jv::Material{});
+        }
+    }
+}
+
+}  // namespace
+
+jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const RideParkSettings& settings) {
+    jv::Object& root = parent.AddChild("Park");
+    Placer placer{root, SampleGround(track), jv::RandomStream(settings.seed * 7919u + 3u)};
+    const glm::vec3 middle = Middle(placer.trackSamples);
+    AddLawn(placer, middle);
+    AddTrackside(placer, track, settings);
+    AddLandmarks(placer, middle, settings);
+    return root;
+}
+
+jv::SplinePath& AddTrack(jv::Object& parent, const jv::Spline& spline, std::uint32_t seed,
+                         const TrackSettings& settings) {
+    jv::Object& track = parent.AddChild("Track");
+    auto& path = track.Add<jv::SplinePath>(spline);
+    const SharedMesh mesh = MeshCache::Shared().Get(
+        "CoasterTrack", seed, 1.0f, [&](std::uint32_t, float detail) { return BuildTrack(spline, settings, detail); });
+    track.Add<jv::MeshRenderer>(mesh, jv::Material{});
+    return path;
+}
+
+CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestTrigger>& triggers) {
+    CartRig cart;
+    cart.object = &parent.AddChild("Cart");
+    jv::Object& body = cart.object->AddChild("Body");
+    body.Add<jv::MeshRenderer>(ParkPiece(Piece::Cart, seed, 1.0f), jv::Material{.perPixelLight = true});
+    cart.seats = &cart.object->AddChild("Seats");
+    const std::vector<std::uint32_t> seeds = CrowdSeeds(seed, 2);
+    for (std::size_t i = 0; i < cart.riders.size(); ++i) {
+        jv::Object& rider = cart.seats->AddChild(i == 0 ? "RiderLeft" : "RiderRight");
+        const float side = i == 0 ? -1.0f : 1.0f;
+        rider.SetLocalPosition({side * 0.27f, kCartSeatHeight, kCartRearSeat});
+        rider.SetLocalScale(glm::vec3(kCartRiderScale));
+        cart.riders[i] = &rider.Add<GuestRig>(GuestRigSettings{.seed = seeds[i],
+                                                               .detail = kRiderDetail,
+                                                               .clip = ClipId::Sit,
+                                                               .clipOffset = 0.5f * static_cast<float>(i),
+                                                               .groundShadow = false,
+                                                               .triggers = triggers});
+    }
+    return cart;
+}
+
+}  // namespace art

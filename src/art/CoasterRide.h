@@ -1,0 +1,46 @@
+#pragma once
+// The scene of a coaster ride: a lawn with paths, tents, trees, a Ferris wheel and a castle around a
+// track that winds through the park, the track itself on its supports, and carts with seated riders.
+// Both coaster games (and any ride on rails) build it, then put their own things along the track.
+//
+// The track's spline is in the ride's space, where the ground is y = 0. Scenery keeps `clearance`
+// metres from the track, so nothing stands in the cart's way.
+
+#include <array>
+#include <cstdint>
+
+#include "art/GuestRig.h"
+#include "art/Track.h"
+#include "engine/animation/Spline.h"
+#include "engine/scene/Object.h"
+
+namespace art {
+
+struct RideParkSettings {
+    std::uint32_t seed = 1;
+    float clearance = 4.5f;        // metres between the track and any scenery
+    float treeSpacing = 7.0f;      // metres along the track between trees on each side
+    float landmarkRadius = 42.0f;  // metres from the track's middle to the ring of big attractions
+};
+
+// Lawn, paths and scenery under a new child "Park" of `parent`.
+jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const RideParkSettings& settings);
+
+// The track's mesh and its SplinePath under a new child "Track" of `parent`; `seed` keys the cached mesh.
+jv::SplinePath& AddTrack(jv::Object& parent, const jv::Spline& spline, std::uint32_t seed,
+                         const TrackSettings& settings = {});
+
+struct CartRig {
+    jv::Object* object = nullptr;  // the cart, floor's middle at its origin, facing +Z
+    jv::Object* seats = nullptr;   // the riders sit under this; lean it to lean them
+    std::array<GuestRig*, 2> riders{};
+};
+
+inline constexpr float kCartRiderScale = 0.78f;
+inline constexpr float kCartSeatHeight = 0.52f;  // metres: where a seated rider's feet origin goes
+
+// A cart with two riders side by side, seeded, sitting; `triggers` maps the game's names onto clips. The
+// riders sit facing back along the track, towards a camera that follows the cart.
+CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestTrigger>& triggers = {});
+
+}  // namespace art

@@ -1,0 +1,18 @@
+#pragma once
+// BalloonPump's content: the mini-game's object template and its level variants. The application's
+// game table registers MiniGameTemplate with kVariantCount variants; the level list names them AOa, AOb...
+
+#include <vector>
+
+#include "engine/scene/Template.h"
+
+namespace MiniGames::BalloonPump_Minigame {
+
+inline constexpr int kVariantCount = 3;
+
+// The level variants, in order (Levels.cpp).
+std::vector<jv::Template> LevelTemplates();
+// The mini-game's template (Scene.cpp): stall, camera, canvas with gauge, hand, hint and touch area, the variants.
+jv::Template MiniGameTemplate();
+
+}  // namespace MiniGames::BalloonPump_Minigame

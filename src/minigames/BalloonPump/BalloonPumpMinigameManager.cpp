@@ -1,0 +1,36 @@
+#include "minigames/BalloonPump/BalloonPumpMinigameManager.h"
+
+#include "components/GenericInputHandler.h"
+#include "core/VibrationManager.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Tween.h"
+#include "minigames/BalloonPump/BalloonPumpLevelManager.h"
+
+namespace MiniGames::BalloonPump_Minigame::BalloonPumpScripts {
+
+using MiniGameSystem::VibrationManager;
+using MiniGameSystem::VibrationTypes;
+
+void BalloonPumpMinigameManager::OnJustBeforeMiniGameActivated(int32_t minigameLevelIndex) {
+    const auto count = static_cast<int32_t>(_settings.levelTemplates.size());
+    const jv::Template& level = _settings.levelTemplates[static_cast<std::size_t>(minigameLevelIndex % count)];
+    _currentLevel = level.Instantiate(&GetObject()).Get<BalloonPumpLevelManager>();
+    _currentLevel->Initialize(*_settings.inputHandler, *_settings.pumpUIBarController);
+    _currentLevel->GainScore.Subscribe(this, &BalloonPumpMinigameManager::GiveScore);
+    _currentLevel->OnComplete.Subscribe(this, &BalloonPumpMinigameManager::Finished);
+}
+
+void BalloonPumpMinigameManager::Finished(bool isSuccess) {
+    _currentLevel->Dispose();
+    _currentLevel->GainScore.Unsubscribe(this, &BalloonPumpMinigameManager::GiveScore);
+    _currentLevel->OnComplete.Unsubscribe(this, &BalloonPumpMinigameManager::Finished);
+    if (isSuccess) {
+        VibrationManager::Vibrate(VibrationTypes::Success);
+        FinishMiniGame(true, kWinDelaySeconds);
+        return;
+    }
+    VibrationManager::Vibrate(VibrationTypes::Failure);
+    jv::Tweens::DelayedCall(GetObject(), kFailPopupDelaySeconds, [this] { OpenRewardedPopup(); });
+}
+
+}  // namespace MiniGames::BalloonPump_Minigame::BalloonPumpScripts

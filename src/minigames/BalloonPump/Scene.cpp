@@ -1,0 +1,286 @@
+// BalloonPump's scene: the stall with its camera and light, and the mini-game's canvas: a touch area
+// over the whole screen, the balloon gauge on the right with its serving window, and the pointing hand
+// and hint, which leave at the first touch. The level variants come from Levels.cpp.
+
+#include "art/Effects.h"
+#include "art/StallScene.h"
+#include "art/widgets/Widgets.h"
+#include "components/GenericInputHandler.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Shapes.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/BalloonPump/BalloonPump.h"
+#include "minigames/BalloonPump/BalloonPumpCustomerBehaviour.h"
+#include "minigames/BalloonPump/BalloonPumpLevelManager.h"
+#include "minigames/BalloonPump/BalloonPumpMinigameManager.h"
+#include "minigames/BalloonPump/BalloonPumpUIBarController.h"
+
+namespace MiniGames::BalloonPump_Minigame {
+namespace {
+
+using namespace BalloonPumpScripts;
+
+constexpr float kLowerLimit = 0.70f;
+constexpr float kUpperLimit = 0.90f;
+constexpr int kEndGameScore = 150;
+constexpr std::uint32_t kStallSeed = 5;
+constexpr int kOnlookers = 2;  // guests beside the queue, who cheer a win and grieve a burst
+
+// The gauge, in canvas units (the look's 52 x 288 at 540 wide, doubled), on the right: the pump and the
+// balloon stand on the left of the counter.
+constexpr jv::vec2 kGaugeSize{104.0f, 576.0f};
+constexpr jv::vec2 kGaugeAnchor{1.0f, 0.5f};
+constexpr jv::vec2 kGaugeOffset{-120.0f, 0.0f};
+constexpr float kGaugeInset = 10.0f;  // the gauge widget's fill inset
+constexpr float kGlowSpread = 36.0f;
+constexpr float kIconSize = 96.0f;
+constexpr float kWindowOverhang = 24.0f;
+
+// The pointing hand, pressing where the finger goes, above the hint.
+constexpr jv::vec2 kHandSize{240.0f, 240.0f};
+constexpr jv::vec2 kHandAt{540.0f, 560.0f};  // the fingertip, canvas units from the bottom left
+constexpr float kHandPressScale = 0.82f;
+constexpr float kHandPressSeconds = 0.45f;
+
+const jv::Colour kInk = jv::Rgb(0x33205E);
+const jv::Colour kWindowTop = jv::Rgb(0x9BF046);
+const jv::Colour kWindowBottom = jv::Rgb(0x35C23A);
+
+ColourGradient FillGradient() {
+    return {{{0.0f, jv::Rgb(0xFFE03A)}, {kLowerLimit, jv::Rgb(0xFF9A1F)}, {kUpperLimit, jv::Rgb(0xFF4757)}}};
+}
+
+std::shared_ptr<const jv::AnimatorController> GaugeController() {
+    const auto hidden = jv::Clip::Make("Hidden", 0.01f).Scale("", {{0.0f, jv::vec3(0.0f)}}).Build();
+    const auto enter = jv::Clip::Make("Enter", 0.35f)
+                           .Smooth()
+                           .Scale("", {{0.0f, jv::vec3(0.0f)}, {0.22f, jv::vec3(1.08f)}, {0.35f, jv::vec3(1.0f)}})
+                           .Build();
+    const auto idle = jv::Clip::Make("Idle", 0.01f).Scale("", {{0.0f, jv::vec3(1.0f)}}).Build();
+    const auto danger = jv::Clip::Make("Danger", 0.4f)
+                            .Loop()
+                            .Smooth()
+                            .Scale("", {{0.0f, jv::vec3(1.0f)}, {0.2f, jv::vec3(1.06f)}, {0.4f, jv::vec3(1.0f)}})
+                            .Build();
+    const auto exit = jv::Clip::Make("Exit", 0.25f)
+                          .Smooth()
+                          .Scale("", {{0.0f, jv::vec3(1.0f)}, {0.08f, jv::vec3(1.06f)}, {0.25f, jv::vec3(0.0f)}})
+                          .Build();
+    return jv::AnimatorController::Builder()
+        .Trigger("Enter")
+        .Trigger("Exit")
+        .Trigger("Danger")
+        .Trigger("Idle")
+        .State("Hidden", hidden)
+        .State("Enter", enter)
+        .State("Idle", idle)
+        .State("Danger", danger)
+        .State("Exit", exit)
+        .FromAny("Enter")
+        .When("Enter")
+        .Blend(0.05f)
+        .Transition("Enter", "Idle")
+        .AtExit()
+        .FromAny("Danger")
+        .When("Danger")
+        .Blend(0.1f)
+        .FromAny("Idle")
+        .When("Idle")
+        .Blend(0.1f)
+        .FromAny("Exit")
+        .When("Exit")
+        .Blend(0.05f)
+        .Build();
+}
+
+// How a level's moments look: the customer at the pump looks scared while the fill is in the danger zone
+// (near the burst), the queue looks sad when a balloon bursts, and confetti flies when the level is won.
+class LevelMoments : public jv::Component {
+public:
+    static constexpr float kConfettiSide = 0.6f;  // metres either side of the counter's middle
+
+    LevelMoments(const BalloonPumpMinigameManager& manager, const BalloonPumpUIBarController& bar,
+                 art::Effect& confetti, std::vector<art::GuestRig*> onlookers)
+        : _manager(manager), _bar(bar), _confetti(confetti), _onlookers(std::move(onlookers)) {}
+
+protected:
+    void OnFrame() override {
+        BalloonPumpLevelManager* level = _manager.CurrentLevel();
+        if (level != _level) {
+            Follow(level);
+        }
+        if (_level && _level->ReadyToBalloon()) {
+            ShowFear(*_level->Customers()[static_cast<std::size_t>(_level->CurrentCustomerIndex())].CustomerBehaviour);
+        }
+    }
+
+private:
+    void Follow(BalloonPumpLevelManager* level) {
+        _level = level;
+        _scared = nullptr;
+        if (level) {
+            level->OnComplete.Subscribe(this, &LevelMoments::Ended);
+        }
+    }
+
+    // Only while the fill can still serve or burst: the trigger of the burst or the pick-up sets the face after.
+    void ShowFear(BalloonPumpCustomerBehaviour& customer) {
+        const float fill = _bar.Fill();
+        if (fill >= _bar.UpperLimit()) {
+            return;
+        }
+        const bool scared = fill >= _bar.LowerLimit();
+        art::GuestRig* rig = customer.Animator();
+        if (scared && _scared != rig) {
+            rig->SetMood(art::Mood::Scared);
+            _scared = rig;
+        } else if (!scared && _scared == rig) {
+            rig->SetMood(std::nullopt);
+            _scared = nullptr;
+        }
+    }
+
+    void Ended(bool isSuccess) {
+        if (isSuccess) {
+            const jv::vec3 counter = _confetti.GetObject().Position();
+            _confetti.Burst(counter - kConfettiSide * jv::kRight);
+            _confetti.Burst(counter + kConfettiSide * jv::kRight);
+            React(art::ClipId::Cheer, art::Mood::Joy);
+            return;
+        }
+        React(art::ClipId::Sad, art::Mood::Sad);
+        for (const Customer& customer : _level->Customers()) {
+            if (!customer.IsDone && customer.CustomerBehaviour->Animator()) {
+                customer.CustomerBehaviour->Animator()->SetMood(art::Mood::Sad);
+            }
+        }
+    }
+
+    void React(art::ClipId clip, art::Mood mood) {
+        for (art::GuestRig* onlooker : _onlookers) {
+            onlooker->SetMood(mood);
+            onlooker->Play(clip);
+        }
+    }
+
+    const BalloonPumpMinigameManager& _manager;
+    const BalloonPumpUIBarController& _bar;
+    art::Effect& _confetti;
+    BalloonPumpLevelManager* _level = nullptr;
+    art::GuestRig* _scared = nullptr;
+    std::vector<art::GuestRig*> _onlookers;
+};
+
+art::Effect& AddConfetti(const art::StallScene& stall) {
+    jv::Object& confetti = stall.counter->AddChild("Confetti");
+    return confetti.Add<art::Effect>(art::EffectSettings::Confetti());
+}
+
+jv::Image& AddBox(jv::Object& parent, const char* name, jv::RectSettings rect, jv::ImageSettings look) {
+    look.raycastTarget = false;
+    return jv::CreateElement(parent, name, rect).Add<jv::Image>(look);
+}
+
+// The green serving window across the gauge, between the two limits, with a star.
+void AddServingWindow(jv::Object& gauge) {
+    const float innerHeight = kGaugeSize.y - 2 * kGaugeInset;
+    const float middle = (kLowerLimit + kUpperLimit) / 2.0f - 0.5f;
+    jv::Object& window =
+        jv::CreateElement(gauge, "Window",
+                          art::At({0.5f, 0.5f}, {0, middle * innerHeight},
+                                  {kGaugeSize.x + kWindowOverhang, (kUpperLimit - kLowerLimit) * innerHeight}));
+    auto& panel = window.Add<jv::Panel>(
+        jv::PanelLook{.top = kWindowTop, .bottom = kWindowBottom, .radius = 18, .outline = 6, .shadowAlpha = 0.3f});
+    panel.raycastTarget = false;
+    art::AddIcon(window, "Star", art::Filling(), "\u2B50", 56.0f).raycastTarget = false;
+}
+
+// The gauge: a glow behind, the look's gauge widget, the serving window and the balloon's icon on top.
+// The holder carries the animator and the bar, so the whole gauge enters and leaves together.
+BalloonPumpUIBarController& AddGauge(jv::Object& canvas) {
+    jv::Object& holder = jv::CreateElement(canvas, "Gauge", art::At(kGaugeAnchor, kGaugeOffset, kGaugeSize));
+    const float radius = kGaugeSize.x / 2.0f;
+    jv::Image& glow =
+        AddBox(holder, "Glow", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {kGlowSpread, kGlowSpread}},
+               {.colour = jv::Colour(1.0f, 0.8f, 0.3f, 0.35f), .cornerRadius = radius + kGlowSpread / 2});
+    const art::BarWidget tube = art::AddGauge(holder, "Tube", art::Filling());
+    tube.object->Get<jv::Panel>()->raycastTarget = false;
+    AddServingWindow(holder);
+    jv::Image& icon =
+        AddBox(holder, "Icon", art::At({0.5f, 1.0f}, {0, kIconSize * 0.7f}, {kIconSize, kIconSize * 1.15f}),
+               {.cornerRadius = kIconSize / 2});
+    auto& animator = holder.Add<jv::Animator>(jv::AnimatorSettings{.controller = GaugeController()});
+    return holder.Add<BalloonPumpUIBarController>(BarSettings{
+        .animator = &animator,
+        .fillBarImage = tube.fill,
+        .shadow = &glow,
+        .gradient = FillGradient(),
+        .upperLimit = kUpperLimit,
+        .lowerLimit = kLowerLimit,
+        .balloonSpriteParent = &icon,
+    });
+}
+
+// The pointing hand presses and holds where the finger goes, in a loop; it leaves with the hint at the
+// player's first touch.
+void AddHand(jv::Object& canvas, GenericInputHandler& input) {
+    jv::Object& hand = jv::CreateElement(canvas, "Hand",
+                                         {.anchorMin = {0, 0},
+                                          .anchorMax = {0, 0},
+                                          .pivot = {0.35f, 1.0f},
+                                          .anchoredPosition = kHandAt,
+                                          .sizeDelta = kHandSize});
+    art::AddHand(hand, "Glyph", art::Filling()).raycastTarget = false;
+    jv::Tweens::Scale(hand, jv::vec3(kHandPressScale), kHandPressSeconds)
+        .SetEase(jv::Ease::InOutSine)
+        .SetLoops(jv::kLoopForever, jv::LoopMode::PingPong);
+    input.OnFirstTouch.Subscribe(hand, [&hand](const jv::PointerEvent&) { hand.SetActive(false); });
+}
+
+// "HOLD TO INFLATE" above the banner, gone once the player has pressed.
+void AddHint(jv::Object& canvas, GenericInputHandler& input) {
+    jv::Text& hint = art::AddHint(canvas, "HOLD TO INFLATE");
+    hint.raycastTarget = false;
+    jv::Object& object = hint.GetObject();
+    input.OnFirstTouch.Subscribe(object, [&object](const jv::PointerEvent&) { object.SetActive(false); });
+}
+
+void BuildMiniGame(jv::Object& root) {
+    const art::StallScene stall = art::BuildStallScene(root, {.seed = kStallSeed, .queueLength = kOnlookers});
+    stall.hero->GetObject().Destroy();  // the level's customers stand in the hero's place
+
+    jv::Object& canvas = root.AddChild("Canvas");
+    canvas.Add<jv::RectTransform>();
+    canvas.Add<jv::Canvas>();
+    jv::Object& touch = jv::CreateStretched(canvas, "TouchArea");
+    touch.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f)});
+    auto& input = touch.Add<GenericInputHandler>();
+    BalloonPumpUIBarController& bar = AddGauge(canvas);
+    AddHand(canvas, input);
+    AddHint(canvas, input);
+
+    auto& manager = root.Add<BalloonPumpMinigameManager>(
+        MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::BalloonPump,
+                                                .endGameScore = kEndGameScore},
+        BalloonPumpSettings{
+            .camera = stall.camera->Get<jv::Camera>(),
+            .canvas = &canvas,
+            .inputHandler = &input,
+            .pumpUIBarController = &bar,
+            .levelTemplates = LevelTemplates(),
+        });
+    root.Add<LevelMoments>(manager, bar, AddConfetti(stall), stall.queue);
+}
+
+}  // namespace
+
+jv::Template MiniGameTemplate() {
+    return jv::Template("BalloonPump", BuildMiniGame, false);
+}
+
+}  // namespace MiniGames::BalloonPump_Minigame

@@ -1,0 +1,187 @@
+// GetReady's level templates: a row each, a list of riders, each with the forbidden things it carries and
+// where (in a hand, on the head, on the back). A rider walks in from the left to the check-in counter,
+// and, cleared, walks off to the ride on the right. The third template is the rewarded item's: riders with
+// more to hide and a little more time.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "art/Guest.h"
+#include "art/GuestRig.h"
+#include "components/GenericInputHandler.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Object.h"
+#include "minigames/GetReady/Controller.h"
+#include "minigames/GetReady/ForbiddenItem.h"
+#include "minigames/GetReady/GetReady.h"
+#include "minigames/GetReady/Rider.h"
+
+namespace MiniGames::GetReady_Minigame {
+namespace {
+
+using namespace GetReadyScripts;
+using K = ItemKind;
+using S = art::GuestSocket;
+
+struct Carried {
+    ItemKind kind;
+    art::GuestSocket socket;
+};
+
+struct RiderRow {
+    std::vector<Carried> items;  // in checklist order
+};
+
+struct LevelRow {
+    std::uint32_t seed;
+    float duration;  // seconds on the countdown
+    std::vector<RiderRow> riders;
+};
+
+const std::array<LevelRow, 3>& Levels() {
+    static const std::array<LevelRow, 3> levels{{
+        {.seed = 4,
+         .duration = 25.0f,
+         .riders = {{{{K::IceCream, S::HandRight}, {K::Balloon, S::HandLeft}}},
+                    {{{K::Soda, S::HandLeft}, {K::Camera, S::Back}}},
+                    {{{K::Phone, S::HandRight}, {K::Lollipop, S::HandLeft}, {K::Camera, S::HeadTop}}}}},
+        {.seed = 15,
+         .duration = 22.0f,
+         .riders = {{{{K::Soda, S::HandRight}, {K::Phone, S::HandLeft}}},
+                    {{{K::Balloon, S::HandRight}, {K::Lollipop, S::HandLeft}, {K::Camera, S::Back}}},
+                    {{{K::IceCream, S::HandLeft}, {K::Camera, S::HeadTop}, {K::Phone, S::HandRight}}},
+                    {{{K::Lollipop, S::HandRight}, {K::Soda, S::HandLeft}}}}},
+        {.seed = 26,
+         .duration = 30.0f,
+         .riders =
+             {{{{K::Balloon, S::HandLeft}, {K::Camera, S::Back}, {K::Soda, S::HandRight}}},
+              {{{K::Phone, S::HandLeft}, {K::IceCream, S::HandRight}, {K::Camera, S::HeadTop}, {K::Lollipop, S::Back}}},
+              {{{K::Lollipop, S::HandRight}, {K::Balloon, S::HandLeft}, {K::Phone, S::HeadTop}}},
+              {{{K::Soda, S::HandLeft}, {K::IceCream, S::HandRight}, {K::Camera, S::Back}, {K::Balloon, S::HeadTop}}}}},
+    }};
+    return levels;
+}
+
+constexpr float kRiderScale = 1.3f;  // the rider is the picture's subject, as the stall's hero is
+constexpr float kRiderDetail = 1.25f;
+constexpr float kWalkInSeconds = 1.2f;
+constexpr float kWalkOffSeconds = 1.6f;
+const jv::vec3 kFromLeft{-3.6f, 0.0f, 0.4f};
+const jv::vec3 kAtCounter{0.0f, 0.0f, 0.0f};
+const jv::vec3 kToRide{4.2f, 0.0f, 0.6f};
+
+// Where an item sits on its socket, in the socket's frame.
+jv::vec3 SocketOffset(art::GuestSocket socket) {
+    switch (socket) {
+        case S::HeadTop:
+            return {0.0f, 0.06f, 0.0f};
+        case S::Back:
+            return {0.0f, 0.05f, -0.12f};  // slung in front, towards the camera
+        default:
+            return {0.0f, 0.06f, -0.06f};
+    }
+}
+
+// Moves an item onto its rider's socket once the rig has built its sockets.
+class SocketAttachment : public jv::Component {
+public:
+    SocketAttachment(art::GuestRig& rig, art::GuestSocket socket) : _rig(&rig), _socket(socket) {}
+
+protected:
+    void OnStart() override {
+        if (jv::Object* socket = _rig->Socket(_socket)) {
+            GetObject().SetParent(socket, false);
+            GetObject().SetLocalPosition(SocketOffset(_socket));
+        }
+    }
+
+private:
+    art::GuestRig* _rig;
+    art::GuestSocket _socket;
+};
+
+// The rider's walk: in from the left when it comes on screen, off to the ride when cleared.
+std::shared_ptr<const jv::AnimatorController> WalkController() {
+    const auto in = jv::Clip::Make("WalkIn", kWalkInSeconds)
+                        .Smooth()
+                        .Position("", {{0.0f, kFromLeft}, {kWalkInSeconds, kAtCounter}})
+                        .Event(kWalkInSeconds, "Arrived")
+                        .Build();
+    const auto stay = jv::Clip::Make("Stay", 0.01f).Position("", {{0.0f, kAtCounter}}).Build();
+    const auto off = jv::Clip::Make("WalkOff", kWalkOffSeconds)
+                         .Position("", {{0.0f, kAtCounter}, {kWalkOffSeconds, kToRide}})
+                         .Active("", {{0.0f, 1.0f}, {kWalkOffSeconds - 0.02f, 0.0f}})
+                         .Build();
+    return jv::AnimatorController::Builder()
+        .Trigger(Rider::Success)
+        .Trigger(Rider::Fail)
+        .State("WalkIn", in)
+        .State("Stay", stay)
+        .State("WalkOff", off)
+        .Transition("WalkIn", "Stay")
+        .AtExit()
+        .FromAny("WalkOff")
+        .When(Rider::Success)
+        .Build();
+}
+
+std::vector<art::GuestTrigger> RiderTriggers() {
+    return {
+        {.name = Rider::Success, .clip = art::ClipId::Walk, .mood = art::Mood::Joy},
+        {.name = Rider::Fail, .clip = art::ClipId::Sad, .mood = art::Mood::Sad},
+    };
+}
+
+ForbiddenItem& AddItem(jv::Object& model, art::GuestRig& rig, const Carried& carried, int order, std::uint32_t seed) {
+    jv::Object& item = model.AddChild("Item");
+    jv::Object& shape = AddItemModel(item, carried.kind, seed);
+    auto& handler = item.Add<GenericInputHandler>();
+    item.Add<SocketAttachment>(rig, carried.socket);
+    ForbiddenItemSettings settings;
+    settings.inputHandler = &handler;
+    settings.icon = ItemGlyph(carried.kind);
+    settings.itemModels = {&shape};
+    settings.order = order;
+    return item.Add<ForbiddenItem>(std::move(settings));
+}
+
+Rider& AddRider(jv::Object& level, const RiderRow& row, std::uint32_t seed) {
+    jv::Object& riderObject = level.AddChild("Rider");
+    jv::Object& model = riderObject.AddChild("RiderModel");
+    model.SetLocalPosition(kFromLeft);
+    jv::Object& body = model.AddChild("Rig");
+    body.SetLocalScale(jv::vec3(kRiderScale));
+    auto& rig = body.Add<art::GuestRig>(art::GuestRigSettings{
+        .seed = seed, .detail = kRiderDetail, .clip = art::ClipId::Walk, .triggers = RiderTriggers()});
+    auto& walk = model.Add<jv::Animator>(jv::AnimatorSettings{.controller = WalkController()});
+    walk.On(model, "Arrived", [&rig](const jv::AnimationEvent&) { rig.Play(art::ClipId::Idle); });
+    RiderSettings settings{.modelParent = &model, .characterAnimator = &rig, .motionAnimator = &walk};
+    for (std::size_t i = 0; i < row.items.size(); ++i) {
+        settings.forbiddenItems.push_back(&AddItem(body, rig, row.items[i], static_cast<int>(i), seed + i));
+    }
+    model.SetActive(false);
+    return riderObject.Add<Rider>(std::move(settings));
+}
+
+void BuildLevel(jv::Object& level, const LevelRow& row) {
+    const std::vector<std::uint32_t> seeds = art::CrowdSeeds(row.seed, static_cast<int>(row.riders.size()));
+    LevelSettings settings{.duration = row.duration};
+    for (std::size_t i = 0; i < row.riders.size(); ++i) {
+        settings.riders.push_back(&AddRider(level, row.riders[i], seeds[i]));
+    }
+    level.Add<Level>(std::move(settings));
+}
+
+}  // namespace
+
+std::vector<jv::Template> LevelTemplates() {
+    std::vector<jv::Template> templates;
+    for (std::size_t i = 0; i < Levels().size(); ++i) {
+        templates.emplace_back("Level " + std::to_string(i + 1),
+                               [row = Levels()[i]](jv::Object& level) { BuildLevel(level, row); });
+    }
+    return templates;
+}
+
+}  // namespace MiniGames::GetReady_Minigame

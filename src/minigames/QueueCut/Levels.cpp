@@ -1,0 +1,321 @@
+// QueueCut's level variants: a row each. A level is a straight queue on the paving, its front at the
+// ride's gate (z = 0, near the camera), the running lane on the right and a guard patrolling a stretch of
+// it. The intro shows the gate first and pulls back along the queue to the player, then the level starts.
+// Later rows have longer queues, fewer spare seats and a quicker guard over more of the lane.
+
+#include <array>
+#include <string>
+
+#include "art/Effects.h"
+#include "art/GuestRig.h"
+#include "art/Light.h"
+#include "art/MeshBuilder.h"
+#include "art/MeshCache.h"
+#include "art/Park.h"
+#include "art/widgets/Widgets.h"
+#include "engine/animation/Animator.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/QueueCut/QueueCut.h"
+#include "minigames/QueueCut/QueueCutCameraFollower.h"
+#include "minigames/QueueCut/QueueCutEnemyBehaviour.h"
+#include "minigames/QueueCut/QueueCutInputManager.h"
+#include "minigames/QueueCut/QueueCutLevelManager.h"
+#include "minigames/QueueCut/QueueCutPlayerBehaviour.h"
+#include "minigames/QueueCut/QueueCutQueueManager.h"
+#include "minigames/QueueCut/QueueCutSlotBehaviour.h"
+
+namespace MiniGames::QueueCut_Minigame {
+namespace {
+
+using namespace QueueCutScripts;
+
+struct LevelRow {
+    std::uint32_t seed;  // the guests
+    int guests;          // the player included
+    int playerQueueOrder;
+    int seats;
+    float interval;    // seconds between queue steps
+    float runSpeed;    // metres a second
+    float patrolNear;  // the guard's stretch of the lane, world z
+    float patrolFar;
+    float patrolTime;  // seconds a leg
+};
+
+constexpr std::array<LevelRow, 3> kLevels{{
+    {.seed = 3,
+     .guests = 12,
+     .playerQueueOrder = 0,
+     .seats = 6,
+     .interval = 2.2f,
+     .runSpeed = 2.8f,
+     .patrolNear = 2.5f,
+     .patrolFar = 8.0f,
+     .patrolTime = 2.6f},
+    {.seed = 17,
+     .guests = 14,
+     .playerQueueOrder = 0,
+     .seats = 6,
+     .interval = 2.0f,
+     .runSpeed = 3.0f,
+     .patrolNear = 2.0f,
+     .patrolFar = 10.5f,
+     .patrolTime = 3.0f},
+    {.seed = 29,
+     .guests = 16,
+     .playerQueueOrder = 12,
+     .seats = 6,
+     .interval = 1.8f,
+     .runSpeed = 3.2f,
+     .patrolNear = 1.5f,
+     .patrolFar = 11.0f,
+     .patrolTime = 2.8f},
+}};
+
+constexpr float kQueueMoveSpeed = 0.45f;  // seconds a one-place move
+constexpr float kLaneX = 1.25f;           // metres right of the queue
+constexpr float kGuestDetail = 0.75f;
+constexpr float kPlayerDetail = 1.1f;
+constexpr float kPlayerScale = 1.08f;  // the player stands out a little from the crowd
+constexpr float kGuardScale = 1.15f;
+constexpr float kMarkerRadius = 0.42f;  // metres
+constexpr float kMarkerThickness = 0.05f;
+constexpr float kBurstHeight = 1.4f;  // metres above the player's feet
+constexpr float kIntroSeconds = 2.4f;
+constexpr float kIntroEventLead = 0.05f;           // the start event comes just before the intro's end
+const jv::vec3 kGate{-3.0f, 0.0f, -1.6f};          // where boarding guests walk to: the ride's entrance
+const jv::vec3 kCameraOffset{0.6f, 10.0f, -8.0f};  // from the player, during play
+constexpr float kCameraPitch = 60.0f;              // degrees down
+constexpr float kCameraYaw = -6.0f;                // degrees, a little towards the lane
+constexpr float kCameraFov = 50.0f;
+
+jv::vec3 SlotPosition(int order) {
+    return QueueCutQueueManager::kFirstSlotPosition + jv::vec3(0.0f, 0.0f, static_cast<float>(order - 1));
+}
+
+// The place (0-based) the player takes in a row, as the queue will order it.
+int PlayerPlace(const LevelRow& row) {
+    return row.playerQueueOrder == 0 ? row.guests - 1 : row.playerQueueOrder;
+}
+
+std::vector<art::GuestTrigger> GuestTriggers() {
+    return {
+        {.name = "Walk", .clip = art::ClipId::Walk},
+        {.name = "Idle", .clip = art::ClipId::Idle},
+        {.name = "Upset", .clip = art::ClipId::Angry, .mood = art::Mood::Angry, .then = art::ClipId::Idle},
+    };
+}
+
+std::vector<art::GuestTrigger> PlayerTriggers() {
+    return {
+        {.name = "RightStep", .clip = art::ClipId::Walk, .mood = art::Mood::Joy, .blendSeconds = 0.08f},
+        {.name = "LeftStep", .clip = art::ClipId::Walk, .blendSeconds = 0.08f},
+        {.name = "Walk", .clip = art::ClipId::Run, .mood = art::Mood::Joy, .blendSeconds = 0.1f},
+        {.name = "Idle", .clip = art::ClipId::Idle},
+        {.name = "Victory", .clip = art::ClipId::Cheer, .mood = art::Mood::Joy},
+        {.name = "Fail", .clip = art::ClipId::Sad, .mood = art::Mood::Sad},
+    };
+}
+
+jv::Object& AddGuestObject(jv::Object& level, const std::string& name, jv::vec3 at, float scale) {
+    jv::Object& guest = level.AddChild(name);
+    guest.SetPosition(at);
+    guest.SetLocalScale(jv::vec3(scale));
+    return guest;
+}
+
+// A gold ring on the ground under the player, so that it stands out from the queue.
+void AddPlayerMarker(jv::Object& player) {
+    const art::SharedMesh ring =
+        art::MeshCache::Shared().Get("queuecut-ring", 0, 1.0f, [](std::uint32_t, float detail) {
+            return art::MeshBuilder(detail)
+                .Torus({.radius = kMarkerRadius,
+                        .thickness = kMarkerThickness,
+                        .colour = art::Palette::Gold,
+                        .gloss = art::Gloss::Paint})
+                .Build();
+        });
+    jv::Object& marker = player.AddChild("Marker");
+    marker.SetLocalPosition({0.0f, kMarkerThickness, 0.0f});
+    marker.Add<jv::MeshRenderer>(ring, jv::Material{.castsShadow = false, .perPixelLight = true});
+}
+
+// Confetti over the player when it reaches the front; a puff where the guard makes a catch.
+void AddMoments(jv::Object& level, QueueCutPlayerBehaviour& player, QueueCutEnemyTriggerArea& area) {
+    auto& confetti = level.AddChild("Confetti").Add<art::Effect>(art::EffectSettings::Confetti());
+    auto& puff = level.AddChild("Puff").Add<art::Effect>(art::EffectSettings::Puff());
+    jv::Object* self = &player.GetObject();
+    player.OnPlayerReachEnd.Subscribe(
+        confetti, [&confetti, self] { confetti.Burst(self->Position() + jv::vec3(0.0f, kBurstHeight, 0.0f)); });
+    area.TriggerEnter.Subscribe(puff, [&puff, self](const QueueCutEnemyTriggerArea::AfterCatch&) {
+        puff.Burst(self->Position() + jv::vec3(0.0f, kBurstHeight, 0.0f));
+    });
+}
+
+std::vector<QueueCutWaiter*> AddGuests(jv::Object& level, const LevelRow& row, jv::Object& lane,
+                                       QueueCutInputManager& input) {
+    std::vector<QueueCutWaiter*> waiters;
+    const std::vector<std::uint32_t> seeds = art::CrowdSeeds(row.seed, row.guests);
+    const int playerPlace = PlayerPlace(row);
+    int order = 1;
+    for (int i = 0; i < row.guests - 1; ++i, ++order) {
+        if (order - 1 == playerPlace) {
+            ++order;
+        }
+        jv::Object& guest = AddGuestObject(level, "Guest", SlotPosition(order), 1.0f);
+        auto& rig = guest.Add<art::GuestRig>(art::GuestRigSettings{
+            .seed = seeds[static_cast<std::size_t>(i)],
+            .detail = kGuestDetail,
+            .clipOffset = 0.37f * static_cast<float>(i),
+            .triggers = GuestTriggers(),
+        });
+        waiters.push_back(&guest.Add<QueueCutWaiterBehaviour>(QueueCutWaiterSettings{.animator = &rig}));
+    }
+    jv::Object& player = AddGuestObject(level, "Player", SlotPosition(playerPlace + 1), kPlayerScale);
+    auto& rig = player.Add<art::GuestRig>(art::GuestRigSettings{
+        .seed = seeds.back() * 7 + 5, .detail = kPlayerDetail, .mood = std::nullopt, .triggers = PlayerTriggers()});
+    AddPlayerBody(player);
+    AddPlayerMarker(player);
+    waiters.push_back(&player.Add<QueueCutPlayerBehaviour>(QueueCutPlayerSettings{
+        .animator = &rig,
+        .inputManager = &input,
+        .rigidbody = player.Get<jv::Rigidbody>(),
+        .runPosition = &lane,
+        .runSpeed = row.runSpeed,
+    }));
+    return waiters;
+}
+
+// A seed whose guest wears a cap: the guard.
+std::uint32_t GuardSeed(std::uint32_t from) {
+    std::uint32_t seed = from;
+    while (art::GuestLook::FromSeed(seed).hairStyle != art::HairStyle::Cap) {
+        ++seed;
+    }
+    return seed;
+}
+
+QueueCutEnemyBehaviour& AddGuard(jv::Object& level, const LevelRow& row) {
+    const jv::vec3 near{kLaneX, 0.0f, row.patrolNear};
+    const jv::vec3 far{kLaneX, 0.0f, row.patrolFar};
+    jv::Object& guard = AddGuestObject(level, "Guard", near, kGuardScale);
+    guard.SetLocalEuler({0.0f, 180.0f, 0.0f});  // facing along its first leg, away from the gate
+    auto& rig = guard.Add<art::GuestRig>(art::GuestRigSettings{
+        .seed = GuardSeed(row.seed * 13 + 1),
+        .clip = art::ClipId::Walk,
+        .mood = art::Mood::Bored,
+        .triggers =
+            {{.name = "Catch", .clip = art::ClipId::Angry, .mood = art::Mood::Angry, .then = art::ClipId::Walk}},
+    });
+    AddCatchArea(guard);
+    auto& area = guard.Add<QueueCutEnemyTriggerArea>();
+    return guard.Add<QueueCutEnemyBehaviour>(QueueCutEnemySettings{
+        .triggerArea = &area, .patrolPoints = {near, far}, .animator = &rig, .patrolTime = row.patrolTime});
+}
+
+jv::Object& AddCamera(jv::Object& level, jv::vec3 playerAt) {
+    jv::Object& camera = level.AddChild("Camera");
+    camera.SetPosition(playerAt + kCameraOffset);
+    camera.SetLocalEuler({kCameraPitch, kCameraYaw, 0.0f});
+    camera.SetTag("MainCamera");
+    camera.Add<jv::Camera>(jv::CameraSettings{.fieldOfView = kCameraFov});
+    return camera;
+}
+
+// The intro: from over the gate back along the queue to the player, then the level's start event.
+void AddIntro(jv::Object& level, jv::Object& camera, QueueCutLevelManager& manager) {
+    const jv::vec3 playing = camera.LocalPosition();
+    const jv::vec3 overGate = SlotPosition(1) + kCameraOffset;
+    const auto clip = jv::Clip::Make("Intro", kIntroSeconds)
+                          .Smooth()
+                          .Position("Camera", {{0.0f, overGate}, {0.6f, overGate}, {kIntroSeconds, playing}})
+                          .Event(kIntroSeconds - kIntroEventLead, "StartLevel")
+                          .Build();
+    // Once through, the intro leaves the camera to the follower.
+    auto controller = jv::AnimatorController::Builder()
+                          .State("Intro", clip)
+                          .State("Done", nullptr)
+                          .Transition("Intro", "Done")
+                          .AtExit()
+                          .Build();
+    auto& animator = level.Add<jv::Animator>(jv::AnimatorSettings{.controller = controller});
+    auto& relay = level.Add<QueueCutAnimEventTrigger>();
+    relay.TriggerEvent.Subscribe(&manager, &QueueCutLevelManager::Init);
+    animator.On(level, "StartLevel", [&relay](const jv::AnimationEvent&) { relay.AnimationEvent(); });
+}
+
+struct Canvas {
+    jv::Object* root = nullptr;
+    QueueCutInputManager* input = nullptr;
+    jv::Text* seats = nullptr;
+};
+
+// The touch area over the whole screen, the seat counter under the panel, and the hint with its hand,
+// which leave at the first press.
+Canvas AddCanvas(jv::Object& level) {
+    Canvas canvas;
+    canvas.root = &level.AddChild("Canvas");
+    canvas.root->Add<jv::RectTransform>();
+    canvas.root->Add<jv::Canvas>();
+    jv::Object& touch = jv::CreateStretched(*canvas.root, "TouchArea");
+    touch.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f)});
+    canvas.input = &touch.Add<QueueCutInputManager>();
+    const art::PillWidget pill = art::AddPill(
+        *canvas.root, "Seats", art::At({1.0f, 1.0f}, {-170.0f, -360.0f}, {216, 72}), "\xF0\x9F\x8E\xA2", "00");
+    canvas.seats = pill.amount;
+    jv::Text& hint = art::AddHint(*canvas.root, "HOLD TO CUT THE LINE!");
+    jv::Text& hand = art::AddHand(*canvas.root, "Hand", art::At({0.5f, 0.0f}, {140.0f, 420.0f}, {216, 216}));
+    jv::Object* hintObject = &hint.GetObject();
+    jv::Object* handObject = &hand.GetObject();
+    canvas.input->OnSelected.Subscribe(*hintObject, [hintObject, handObject] {
+        hintObject->SetActive(false);
+        handObject->SetActive(false);
+    });
+    return canvas;
+}
+
+void BuildLevel(jv::Object& level, const LevelRow& row) {
+    jv::Object& lane = level.AddChild("RunLane");
+    lane.SetPosition({kLaneX, 0.0f, 0.0f});
+    jv::Object& gate = level.AddChild("Gate");
+    gate.SetPosition(kGate);
+    const Canvas canvas = AddCanvas(level);
+    std::vector<QueueCutWaiter*> waiters = AddGuests(level, row, lane, *canvas.input);
+    QueueCutPlayerBehaviour* player = static_cast<QueueCutPlayerBehaviour*>(waiters.back());
+    jv::Object& camera = AddCamera(level, player->GetObject().Position());
+    auto& follower = camera.Add<QueueCutCameraFollower>(QueueCutCameraFollowerSettings{.target = &player->GetObject()});
+    const jv::Template slot("Slot", [](jv::Object& object) { object.Add<QueueCutSlotBehaviour>(); });
+    auto& queue = level.AddChild("Queue").Add<QueueCutQueueManager>(QueueCutQueueSettings{
+        .playerQueueOrder = row.playerQueueOrder,
+        .slotPrefab = slot,
+        .waiters = waiters,
+        .queueMoveInterval = row.interval,
+        .queueMoveSpeed = kQueueMoveSpeed,
+        .endPoint = &gate,
+        .camFollower = &follower,
+        .seats = {.seatText = canvas.seats, .startSeatCount = row.seats},
+    });
+    QueueCutEnemyBehaviour& guard = AddGuard(level, row);
+    AddMoments(level, *player, *guard.GetObject().Get<QueueCutEnemyTriggerArea>());
+    auto& manager = level.Add<QueueCutLevelManager>(QueueCutLevelSettings{
+        .camera = camera.Get<jv::Camera>(), .canvas = canvas.root, .enemy = &guard, .queueManager = &queue});
+    AddIntro(level, camera, manager);
+}
+
+}  // namespace
+
+std::vector<jv::Template> LevelTemplates() {
+    std::vector<jv::Template> templates;
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+        templates.emplace_back("Level " + std::to_string(i + 1),
+                               [row = kLevels[i]](jv::Object& level) { BuildLevel(level, row); });
+    }
+    return templates;
+}
+
+}  // namespace MiniGames::QueueCut_Minigame

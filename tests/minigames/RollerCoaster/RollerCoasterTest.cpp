@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/SplineFollower.h"
+#include "minigames/MiniGameFlow.h"
+#include "minigames/RidePictures.h"
+#include "minigames/RollerCoaster/Controller.h"
+#include "minigames/RollerCoaster/Obstacle.h"
+#include "minigames/RollerCoaster/PlayerController.h"
+#include "minigames/RollerCoaster/RollerCoaster.h"
+#include "minigames/RollerCoaster/RollerCoasterMiniGameManager.h"
+
+namespace minigametest {
+
+void EnterTrigger(MiniGames::RollerCoaster_Minigame::RollerCoasterScripts::PlayerTrigger& volume,
+                  const jv::Object& other);
+
+namespace {
+
+namespace coaster = MiniGames::RollerCoaster_Minigame;
+using coaster::RollerCoasterScripts::Controller;
+using coaster::RollerCoasterScripts::ObstacleTrigger;
+using coaster::RollerCoasterScripts::PlayerController;
+using coaster::RollerCoasterScripts::PlayerTrigger;
+using coaster::RollerCoasterScripts::RollerCoasterMiniGameManager;
+
+const GameUnderTest kRollerCoaster{MiniGameTypes::RollerCoaster, "L", coaster::kVariantCount, &coaster::MakeTemplate};
+
+class RollerCoasterFlow : public MiniGameFlow {
+protected:
+    Controller& RunningController() {
+        auto* game = dynamic_cast<RollerCoasterMiniGameManager*>(MiniGameSystemManager::CurrentMiniGameManager());
+        EXPECT_NE(game, nullptr);
+        return game->GetController();
+    }
+    // Waits out the opening glide, then starts the ride with a touch on the joystick.
+    Controller& StartRide() {
+        Frames(160);
+        Controller& controller = RunningController();
+        jv::EventSystem::Instance().PointerDown(0, {540.0f, 820.0f});
+        Frame();
+        jv::EventSystem::Instance().PointerUp(0, {540.0f, 820.0f});
+        Frame();
+        return controller;
+    }
+    // Plays on (no touches) until the level has a result or `limit` seconds have passed.
+    void Wait(double limit) {
+        const double start = seconds;
+        while (result == Result::Running && seconds - start < limit) {
+            if (popups[PopupTypes::SecondChanceRetryPopup]->GetObject().ActiveSelf()) {
+                DeclineSecondChance();
+            }
+            Frame();
+        }
+    }
+};
+
+TEST_F(RollerCoasterFlow, APersonWinsEveryVariantOnSeveralSeeds) {
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        Build(kRollerCoaster, seed);
+        for (int variant = 0; variant < kRollerCoaster.variants; ++variant) {
+            SCOPED_TRACE(variant);
+            ASSERT_EQ(PlayLevel("RollerCoaster", playtest::Goal::Win, 90.0), Result::Won);
+            const double played = seconds - levelStart;
+            if (seed == 1) {
+                std::printf("variant %d won in %.1f s\n", variant, played);
+            }
+            if (variant == 0) {
+                EXPECT_GE(played, 10.0);
+                EXPECT_LE(played, 45.0);
+            }
+            NextLevel();
+        }
+        EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+        TearDown();
+    }
+}
+
+TEST_F(RollerCoasterFlow, RidingWithoutLeaningLosesEveryVariant) {
+    Build(kRollerCoaster);
+    for (int variant = 0; variant < kRollerCoaster.variants; ++variant) {
+        SCOPED_TRACE(variant);
+        EXPECT_EQ(PlayLevel("RollerCoaster", playtest::Goal::Lose, 90.0), Result::Lost);
+        NextLevel();
+    }
+}
+
+TEST_F(RollerCoasterFlow, IdleNeverStartsTheRide) {
+    Build(kRollerCoaster);
+    EXPECT_EQ(PlayLevel("RollerCoaster", playtest::Goal::Idle, 30.0), Result::Running);
+    Controller& controller = RunningController();
+    EXPECT_TRUE(controller.Waiting());
+    EXPECT_FLOAT_EQ(controller.Player()->Follower().Fraction(), 0.0f);
+}
+
+TEST_F(RollerCoasterFlow, TouchesDuringTheGlideDoNotStartTheRide) {
+    Build(kRollerCoaster);
+    Frames(30);
+    Controller& controller = RunningController();
+    jv::EventSystem::Instance().PointerDown(0, {540.0f, 820.0f});
+    Frames(150);  // held through the end of the glide
+    EXPECT_FALSE(controller.Player()->ControlEnabled());
+    jv::EventSystem::Instance().PointerUp(0, {540.0f, 820.0f});
+    Frame();
+    jv::EventSystem::Instance().PointerDown(0, {540.0f, 820.0f});
+    Frame();
+    EXPECT_TRUE(controller.Player()->ControlEnabled());
+}
+
+TEST_F(RollerCoasterFlow, UprightRidersDriftBackAfterTheFingerLifts) {
+    Build(kRollerCoaster);
+    Controller& controller = StartRide();
+    jv::EventSystem::Instance().PointerDown(0, {540.0f, 820.0f});
+    Frame();
+    jv::EventSystem::Instance().PointerMove(0, {700.0f, 820.0f});
+    Frames(30);
+    EXPECT_GT(controller.Player()->TargetSideMovement(), 0.9f);
+    jv::EventSystem::Instance().PointerUp(0, {700.0f, 820.0f});
+    Frames(60);
+    EXPECT_NEAR(controller.Player()->TargetSideMovement(), 0.5f, 0.01f);
+}
+
+TEST_F(RollerCoasterFlow, AnObstacleEnteredTwiceCostsOneHeart) {
+    Build(kRollerCoaster);
+    Controller& controller = StartRide();
+    auto* obstacle = scene->FindFirst<ObstacleTrigger>();
+    ASSERT_NE(obstacle, nullptr);
+    const jv::Object* arm = &obstacle->GetObject();
+    auto* volume = scene->FindFirst<PlayerTrigger>();
+    ASSERT_NE(volume, nullptr);
+    EnterTrigger(*volume, *arm);
+    EnterTrigger(*volume, *arm);
+    EXPECT_EQ(controller.HitCounter(), 0);
+    EXPECT_TRUE(arm->Get<ObstacleTrigger>()->hitted);
+}
+
+// The third hit fails; more hits and the finish point then change nothing, and no heart past the third
+// is looked for.
+TEST_F(RollerCoasterFlow, TheRideEndsOnceOnTheThirdHit) {
+    Build(kRollerCoaster);
+    Controller& controller = StartRide();
+    Frames(30);
+    controller.OnHitObstacle();
+    controller.OnHitObstacle();
+    EXPECT_FALSE(controller.Ended());
+    EXPECT_TRUE(controller.Player()->ControlEnabled());
+    controller.OnHitObstacle();
+    EXPECT_TRUE(controller.Ended());
+    EXPECT_EQ(controller.Player()->Follower().Speed(), 0.0f);  // stopped at once
+    controller.OnHitObstacle();
+    controller.StartFinish();
+    EXPECT_EQ(controller.HitCounter(), 2);
+    Wait(5.0);
+    EXPECT_EQ(result, Result::Lost);
+    EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+}
+
+TEST_F(RollerCoasterFlow, HitsAfterTheFinishAreIgnored) {
+    Build(kRollerCoaster);
+    Controller& controller = StartRide();
+    controller.StartFinish();
+    EXPECT_EQ(controller.Player()->Follower().Speed(), 0.0f);
+    controller.OnHitObstacle();
+    controller.OnHitObstacle();
+    controller.OnHitObstacle();
+    EXPECT_EQ(controller.HitCounter(), -1);
+    Wait(5.0);
+    EXPECT_EQ(result, Result::Won);
+}
+
+TEST_F(RollerCoasterFlow, ProgressCountsFromTheStartAndWrapsBelowIt) {
+    Build(kRollerCoaster);
+    Controller& controller = StartRide();
+    controller.OnGameEnd();  // stops the car and its per-frame progress
+    PlayerController& car = *controller.Player();
+    car.Follower().SetFraction(0.5f);
+    car.UpdateProgressBar();
+    Frames(90);
+    EXPECT_NEAR(bar->Fill(), 0.5f, 0.02f);
+    car.Follower().SetFraction(0.0f);  // not beyond the start: p - s + 1
+    car.UpdateProgressBar();
+    Frames(90);
+    EXPECT_NEAR(bar->Fill(), 1.0f, 0.02f);
+}
+
+TEST_F(RollerCoasterFlow, Pictures) {
+    auto pictures = RidePictures::FromEnvironment();
+    if (!pictures) {
+        GTEST_SKIP() << "set JV_SHOTS to a folder for pictures";
+    }
+    Build(kRollerCoaster);
+    Frames(80);
+    pictures->Shoot("rollercoaster-start");
+    const playtest::PlayerEntry* entry = playtest::FindPlayer("RollerCoaster");
+    auto player = entry->make(playtest::Goal::Win, 0);
+    const double start = seconds;
+    int shot = 1;
+    while (result == Result::Running && seconds - start < 60.0) {
+        player->Play(playtest::PlayerView(*scene, seconds), *finger);
+        finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
+        Frame();
+        if (shot <= 4 && seconds - start > 4.0 * shot) {
+            pictures->Shoot("rollercoaster-play-" + std::to_string(shot++));
+        }
+    }
+    pictures->Shoot("rollercoaster-end");
+}
+
+}  // namespace
+}  // namespace minigametest

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "minigames/MiniGameFlow.h"
+#include "minigames/RidePictures.h"
+#include "minigames/RollerCoasterEnergy/RollerCoasterBatteryUIController.h"
+#include "minigames/RollerCoasterEnergy/RollerCoasterEnergy.h"
+#include "minigames/RollerCoasterEnergy/RollerCoasterEnergyBatteryBehaviour.h"
+#include "minigames/RollerCoasterEnergy/RollerCoasterEnergyCartController.h"
+#include "minigames/RollerCoasterEnergy/RollerCoasterEnergyLevelManager.h"
+#include "minigames/RollerCoasterEnergy/RollerCoasterEnergyMinigameManager.h"
+
+namespace minigametest {
+
+using Cart = MiniGames::RollerCoasterEnergy_Minigame::RollerCoasterEnergyScripts::RollerCoasterEnergyCartController;
+void EnterTrigger(Cart& cart, const jv::Object& other);
+
+namespace {
+
+namespace energy = MiniGames::RollerCoasterEnergy_Minigame;
+using energy::RollerCoasterEnergyScripts::RollerCoasterBatteryUIController;
+using energy::RollerCoasterEnergyScripts::RollerCoasterEnergyBatteryBehaviour;
+using energy::RollerCoasterEnergyScripts::RollerCoasterEnergyMinigameManager;
+
+const GameUnderTest kEnergy{MiniGameTypes::RollerCoasterEnergy, "AC", energy::kVariantCount, &energy::MakeTemplate};
+constexpr jv::vec2 kPress{540.0f, 1100.0f};
+
+class EnergyFlow : public MiniGameFlow {
+protected:
+    Cart& RunningCart() {
+        auto* game = dynamic_cast<RollerCoasterEnergyMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager());
+        EXPECT_NE(game, nullptr);
+        return *game->CurrentLevel()->RollerCoasterEnergyCartControllerRef;
+    }
+    void Press() {
+        jv::EventSystem::Instance().PointerDown(0, kPress);
+        Frame();
+    }
+    void Lift() {
+        jv::EventSystem::Instance().PointerUp(0, kPress);
+        Frame();
+    }
+    void Wait(double limit) {
+        const double start = seconds;
+        while (result == Result::Running && seconds - start < limit) {
+            if (popups[PopupTypes::SecondChanceRetryPopup]->GetObject().ActiveSelf()) {
+                DeclineSecondChance();
+            }
+            Frame();
+        }
+    }
+};
+
+TEST_F(EnergyFlow, APersonWinsEveryVariantOnSeveralSeeds) {
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        Build(kEnergy, seed);
+        for (int variant = 0; variant < kEnergy.variants; ++variant) {
+            SCOPED_TRACE(variant);
+            ASSERT_EQ(PlayLevel("RollerCoasterEnergy", playtest::Goal::Win, 90.0), Result::Won);
+            const double played = seconds - levelStart;
+            if (seed == 1) {
+                std::printf("variant %d won in %.1f s\n", variant, played);
+            }
+            if (variant == 0) {
+                EXPECT_GE(played, 10.0);
+                EXPECT_LE(played, 45.0);
+            }
+            NextLevel();
+        }
+        EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+        TearDown();
+    }
+}
+
+TEST_F(EnergyFlow, HoldingAllTheWayEmptiesTheBatteryAndLosesEveryVariant) {
+    Build(kEnergy);
+    for (int variant = 0; variant < kEnergy.variants; ++variant) {
+        SCOPED_TRACE(variant);
+        EXPECT_EQ(PlayLevel("RollerCoasterEnergy", playtest::Goal::Lose, 90.0), Result::Lost);
+        NextLevel();
+    }
+}
+
+TEST_F(EnergyFlow, IdleLeavesTheCartAtTheStation) {
+    Build(kEnergy);
+    EXPECT_EQ(PlayLevel("RollerCoasterEnergy", playtest::Goal::Idle, 30.0), Result::Running);
+    EXPECT_EQ(RunningCart().Time(), 0.0f);
+    EXPECT_FLOAT_EQ(RunningCart().BatteryLeft(), 100.0f);
+}
+
+// Holding on: the charge stops at 0.05 and the cart keeps its speed; an empty battery alone does not lose
+// while the cart still moves, and a touch on it does nothing. (Standing still on it loses: the careless
+// player's run above.)
+TEST_F(EnergyFlow, AnEmptyBatteryAloneDoesNotLose) {
+    Build(kEnergy);
+    Frames(5);
+    Cart& cart = RunningCart();
+    Press();
+    while (cart.BatteryLeft() > Cart::kEmptyBattery && seconds < 60.0) {
+        Frame();
+    }
+    const float speed = cart.Speed();
+    Frames(10);
+    EXPECT_NEAR(cart.BatteryLeft(), Cart::kDrainFloor, 1e-4f);
+    EXPECT_FLOAT_EQ(cart.Speed(), speed);
+    Lift();
+    Press();
+    EXPECT_FALSE(cart.Touching());
+    Frames(10);
+    EXPECT_GT(cart.Speed(), 0.0f);
+    EXPECT_EQ(result, Result::Running);
+    EXPECT_FALSE(cart.IsFinished());
+}
+
+// A pickup refills every time its volume is entered (capped at 100) and starts a stopped cart at full
+// speed; its haptic and animation play on the first pass only.
+TEST_F(EnergyFlow, PickupsRefillEachEntryAndStartAStoppedCart) {
+    Build(kEnergy);
+    Frames(5);
+    Cart& cart = RunningCart();
+    Press();
+    Frames(120);
+    Lift();
+    const float drained = cart.BatteryLeft();
+    ASSERT_LT(drained, 80.0f);
+    auto* pickup = scene->FindFirst<RollerCoasterEnergyBatteryBehaviour>();
+    ASSERT_NE(pickup, nullptr);
+    cart.TargetSpeed(0.0f);
+    Frames(60);
+    ASSERT_EQ(cart.Speed(), 0.0f);
+    EnterTrigger(cart, pickup->GetObject());
+    EXPECT_FLOAT_EQ(cart.BatteryLeft(), drained + pickup->ContainingEnergyAmount);
+    EXPECT_FALSE(pickup->IsEnable());
+    Frames(20);
+    EXPECT_GT(cart.Speed(), 0.0f);  // nothing else moves a stopped cart that nobody touches
+    EnterTrigger(cart, pickup->GetObject());
+    EnterTrigger(cart, pickup->GetObject());
+    EXPECT_FLOAT_EQ(cart.BatteryLeft(), 100.0f);
+}
+
+TEST_F(EnergyFlow, ReachingTheEndWinsOnAnEmptyBattery) {
+    Build(kEnergy);
+    Frames(5);
+    Cart& cart = RunningCart();
+    Press();
+    while (cart.BatteryLeft() > Cart::kEmptyBattery && seconds < 60.0) {
+        Frame();
+    }
+    cart.TargetSpeed(400.0f);  // a track point far faster than any: the end comes before the next lift stops it
+    Wait(30.0);
+    EXPECT_EQ(result, Result::Won);
+}
+
+TEST(EnergyGauge, ColoursAndReadout) {
+    const struct {
+        float fraction;
+        jv::vec4 colour;
+    } colours[] = {
+        {1.0f, RollerCoasterBatteryUIController::kGreen},   {0.75f, RollerCoasterBatteryUIController::kGreen},
+        {0.74f, RollerCoasterBatteryUIController::kYellow}, {0.36f, RollerCoasterBatteryUIController::kYellow},
+        {0.35f, RollerCoasterBatteryUIController::kRed},    {0.0f, RollerCoasterBatteryUIController::kRed}};
+    for (const auto& row : colours) {
+        EXPECT_EQ(RollerCoasterBatteryUIController::ColourFor(row.fraction), row.colour) << row.fraction;
+    }
+    EXPECT_EQ(RollerCoasterBatteryUIController::SpeedText(0.0f), "0 KM/h");
+    EXPECT_EQ(RollerCoasterBatteryUIController::SpeedText(119.6f), "120 KM/h");
+    EXPECT_EQ(RollerCoasterBatteryUIController::SpeedText(80.4f), "80 KM/h");
+}
+
+TEST_F(EnergyFlow, Pictures) {
+    auto pictures = RidePictures::FromEnvironment();
+    if (!pictures) {
+        GTEST_SKIP() << "set JV_SHOTS to a folder for pictures";
+    }
+    Build(kEnergy);
+    Frames(20);
+    pictures->Shoot("energy-start");
+    const playtest::PlayerEntry* entry = playtest::FindPlayer("RollerCoasterEnergy");
+    auto player = entry->make(playtest::Goal::Win, 0);
+    const double start = seconds;
+    int shot = 1;
+    while (result == Result::Running && seconds - start < 60.0) {
+        player->Play(playtest::PlayerView(*scene, seconds), *finger);
+        finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
+        Frame();
+        if (shot <= 4 && seconds - start > 3.5 * shot) {
+            pictures->Shoot("energy-play-" + std::to_string(shot++));
+        }
+    }
+    pictures->Shoot("energy-end");
+}
+
+}  // namespace
+}  // namespace minigametest

@@ -1,0 +1,62 @@
+#pragma once
+// Playing levels as a person would, for the playtest commands: accepting the consent prompt, tapping a
+// labelled button, playing the running mini-game with its scripted player, and following the level's
+// events (started, won, lost).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/base/Lifetime.h"
+#include "playtest/ScriptedPlayer.h"
+
+namespace playtest {
+
+class GameRun;
+
+// Hears the level events while it lives.
+class LevelWatch : public jv::Owner {
+public:
+    LevelWatch();
+    int Started() const { return _started; }
+    int Won() const { return _won; }
+    int Lost() const { return _lost; }
+    int Ended() const { return _won + _lost; }
+
+private:
+    int _started = 0;
+    int _won = 0;
+    int _lost = 0;
+};
+
+// Taps the centre of the first visible button whose label reads `label`; false when there is none.
+bool TapButtonLabelled(GameRun& run, const std::string& label);
+
+// A hash of every active object's world position, for comparing runs.
+std::uint64_t PoseTrace(const GameRun& run);
+
+// The name of the level identifier for a mini-game's variant ("AOa" for BalloonPump's first).
+std::string LevelIdFor(const std::string& game, int variant);
+
+// Writes a remote configuration that plays only `levelId`, over the shipped one; returns its path.
+std::string WriteSingleLevelConfig(const std::string& levelId, const std::string& folder);
+
+struct CommonOptions;
+
+struct LevelResult {
+    std::string result;    // "won", "lost" or "running"
+    double seconds = 0.0;  // simulated, from the level's start to its result
+    int touches = 0;
+    std::uint64_t trace = 0;  // poses along the way and the result: equal for equal seeds
+    std::string error;        // why the level could not be played
+};
+
+// Plays one level of `game` (its variant) in a new run of the game: accepts consent by touch, waits until
+// nothing covers the level, then lets the game's scripted player play for `goal`, taking pictures when
+// the options ask for them (start, play-1 ... play-4, end).
+LevelResult PlayLevel(const CommonOptions& options, const std::string& game, int variant, Goal goal);
+
+// What a level's result should read for a goal.
+std::string WantedResult(Goal goal);
+
+}  // namespace playtest

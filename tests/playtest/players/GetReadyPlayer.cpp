@@ -1,0 +1,79 @@
+// GetReady's player: when a rider stands at the counter and the checklist card has come in, it taps the
+// rider's forbidden items one by one where it sees them, a reaction after the card arrived and a moment
+// between taps. To lose, it finds the first item (which starts the countdown) and then waits.
+
+#include <set>
+
+#include "engine/scene/Object.h"
+#include "playtest/HumanFinger.h"
+#include "playtest/ScriptedPlayer.h"
+#include "playtest/players/PlayerRows.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kReactionSeconds = 0.25;
+constexpr double kBetweenTaps = 0.3;
+constexpr float kFoundScale = 0.3f;  // an item shrinking below this has been found
+
+class GetReadyPlayer final : public ScriptedPlayer {
+public:
+    explicit GetReadyPlayer(Goal goal) : _goal(goal) {}
+
+    void Play(const PlayerView& view, HumanFinger& finger) override {
+        const jv::Object* card = view.Find("Checklist");
+        const jv::Object* rider = view.Find("RiderModel");
+        if (_goal == Goal::Idle || !card || !rider || !finger.Idle()) {
+            return;
+        }
+        if (card->LocalScale().x < 0.99f) {
+            _cardSince = -1.0;
+            return;
+        }
+        if (_cardSince < 0.0) {
+            _cardSince = view.Seconds();
+        }
+        const bool ready = view.Seconds() - _cardSince >= kReactionSeconds;
+        if (!ready || view.Seconds() - _lastTap < kBetweenTaps || (_goal == Goal::Lose && !_tapped.empty())) {
+            return;
+        }
+        if (const jv::Object* item = NextItem(*rider)) {
+            jv::vec2 screen;
+            if (view.ToScreen(item->Position(), screen) && PlayerView::IsPlayable(screen)) {
+                finger.Tap(screen);
+                _tapped.insert(item);
+                _lastTap = view.Seconds();
+            }
+        }
+    }
+
+private:
+    // The first item still showing on the rider that has not been tapped yet.
+    const jv::Object* NextItem(const jv::Object& rider) const {
+        const jv::Object* body = rider.Find("Rig");
+        for (std::size_t i = 0; body && i < body->ChildCount(); ++i) {
+            const jv::Object& socket = body->Child(i);
+            for (std::size_t j = 0; j < socket.ChildCount(); ++j) {
+                const jv::Object& item = socket.Child(j);
+                const jv::Object* model = item.Find("Model");
+                if (item.Name() == "Item" && model && model->LocalScale().x > kFoundScale && !_tapped.count(&item)) {
+                    return model;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    Goal _goal;
+    std::set<const jv::Object*> _tapped;
+    double _cardSince = -1.0;
+    double _lastTap = -10.0;
+};
+
+}  // namespace
+
+std::unique_ptr<ScriptedPlayer> MakeGetReadyPlayer(Goal goal, int) {
+    return std::make_unique<GetReadyPlayer>(goal);
+}
+
+}  // namespace playtest

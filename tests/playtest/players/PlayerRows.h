@@ -1,0 +1,16 @@
+#pragma once
+// The makers of the scripted players, one a mini-game, for the players' table.
+
+#include <memory>
+
+#include "playtest/ScriptedPlayer.h"
+
+namespace playtest {
+
+std::unique_ptr<ScriptedPlayer> MakeBalloonPumpPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeRollerCoasterPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeRollerCoasterEnergyPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeQueueCutPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeGetReadyPlayer(Goal goal, int variant);
+
+}  // namespace playtest

@@ -1,0 +1,370 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "devtools/CommandControls.h"
+#include "devtools/ConsoleBindings.h"
+#include "devtools/ConsoleStartup.h"
+#include "engine/app/Engine.h"
+#include "engine/platform/OpenLink.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/ui/DebugGui.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "sdk/SdkFixture.h"
+#include "sdk/config/SDKConfig.h"
+#include "sdk/core/QuenzarRuntime.h"
+#include "sdk/core/SDKConstants.h"
+#include "sdk/core/SdkEnvironment.h"
+#include "sdk/data/UserData.h"
+#include "sdk/debugging/Debugging.h"
+#include "sdk/debugging/DebuggingGui.h"
+#include "sdk/debugging/InGamePopups.h"
+#include "sdk/debugging/ProjectGitStatus.h"
+
+namespace sdktest {
+namespace {
+
+namespace fs = std::filesystem;
+using devtools::CommandData;
+using devtools::CommandRegistry;
+
+class DebuggingTest : public SdkFixture {
+protected:
+    void SetUp() override {
+        SdkFixture::SetUp();
+        SDKConfig::ResetForTests();
+        InGamePopups::ResetForTests();
+        scene.MakeCurrent();
+    }
+    void TearDown() override {
+        Debugging::ResetForTests();
+        InGamePopups::ResetForTests();
+        SDKConfig::ResetForTests();
+        scene.Clear();
+        SdkFixture::TearDown();
+    }
+
+    // One pass of the immediate-mode GUI, as the application runs it each frame (no drawing here).
+    void GuiPass(bool pointerDown = false) {
+        jv::DebugGui::FeedPointer({270.0f, 480.0f}, pointerDown);
+        jv::DebugGui::BeginFrame({540, 960}, 1.0f / 60.0f);
+        OnGUIDrawer::RunGuiPass();
+        jv::DebugGui::EndFrame();
+        scene.RunDestroys();
+    }
+
+    std::size_t DrawerObjects() {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+            const jv::Object& root = scene.Root(i);
+            count += root.Name().rfind("~OnGUIDrawer#", 0) == 0 && !root.PendingDestroy() ? 1 : 0;
+        }
+        return count;
+    }
+
+    jv::Scene scene;
+};
+
+TEST_F(DebuggingTest, TheConsoleListsEveryCommandGroupInItsOrder) {
+    devtools::ConsoleBindings bind;
+    devtools::RegisterConsoleCommands(bind);
+    std::vector<std::string> groups;
+    for (const auto& group : bind.Build()) {
+        groups.push_back(group.name);
+    }
+    EXPECT_EQ(groups, (std::vector<std::string>{"In Game Console", "RESOLUTION", "SDK CONFIG", "MEDIATION DEBUGGING",
+                                                "ANALYTICS DEBUGGING", "TIMING DEBUGGING", "PERFORMANCE DEBUGGING",
+                                                "USER DATA", "APP INFO", "LIVE OPS"}));
+}
+
+TEST_F(DebuggingTest, ConfigurationPagesHoldFourEntriesAndMaskCredentials) {
+    SDKConfig::SetConfig(SDKConfigKeys::STR_ADJUST_APP_TOKEN, Value(std::string("secret-token")));
+    SDKConfig::SetConfig(SDKConfigKeys::STR_APP_NAME_EN, Value(std::string("Joyvanta!")));
+    const std::vector<std::string> pages = Debugging::ConfigPages();
+    ASSERT_EQ(pages.size(), 12u);
+    const auto entries = [](const std::string& page) { return std::count(page.begin(), page.end(), ':'); };
+    for (std::size_t i = 0; i + 1 < pages.size(); ++i) {
+        EXPECT_EQ(entries(pages[i]), 4) << i;
+    }
+    EXPECT_EQ(entries(pages.back()), 2);
+    const std::string all = [&] {
+        std::string text;
+        for (const auto& page : pages)
+            text += page;
+        return text;
+    }();
+    EXPECT_NE(all.find("STR_ADJUST_APP_TOKEN :\n************"), std::string::npos);
+    EXPECT_EQ(all.find("secret-token"), std::string::npos);
+    EXPECT_NE(all.find("STR_APP_NAME_EN :\nJoyvanta!"), std::string::npos);
+}
+
+TEST_F(DebuggingTest, TheConfigurationPopupPagesWithNextAndPrev) {
+    Debugging::ShowConfigValues();
+    auto buttonTexts = [](InGamePopup& popup) {
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < popup._buttonsField->ChildCount(); ++i) {
+            texts.push_back(popup._buttonsField->Child(i).GetInChildren<jv::Text>(true)->text);
+        }
+        return texts;
+    };
+    auto open = InGamePopups::OpenPopups();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]->_titleText->text, "SDK Configuration[1/12]");
+    EXPECT_EQ(buttonTexts(*open[0]), (std::vector<std::string>{"Next", "Close"}));
+
+    open[0]->_buttonsField->Child(0).Get<jv::Button>()->Press();  // Next
+    open = InGamePopups::OpenPopups();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]->_titleText->text, "SDK Configuration[2/12]");
+    EXPECT_EQ(buttonTexts(*open[0]), (std::vector<std::string>{"Next", "Prev", "Close"}));
+
+    const std::vector<std::string> pages = Debugging::ConfigPages();
+    Debugging::ShowConfigPage(pages, 11);
+    EXPECT_EQ(buttonTexts(*InGamePopups::OpenPopups().back()), (std::vector<std::string>{"Prev", "Close"}));
+}
+
+TEST_F(DebuggingTest, APopupWithoutACloseButtonRecordGetsOk) {
+    InGamePopup* popup = InGamePopups::ShowPopup({"Title", nullptr}, {"Body", nullptr});
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->_buttonsField->ChildCount(), 1u);
+    jv::Object& ok = popup->_buttonsField->Child(0);
+    EXPECT_EQ(ok.GetInChildren<jv::Text>(true)->text, "OK");
+    ok.Get<jv::Button>()->Press();
+    EXPECT_TRUE(InGamePopups::OpenPopups().empty());
+}
+
+TEST_F(DebuggingTest, ARefusedDuplicateDrawerDoesNothing) {
+    auto first = std::make_unique<OnGUIDrawer>("Same");
+    int drawn = 0;
+    first->SetOnGUI([&drawn] { ++drawn; });
+    {
+        OnGUIDrawer second("Same");
+        EXPECT_FALSE(second.Registered());
+        // The SDK's labelled error form writes at information level.
+        EXPECT_TRUE(Logged(jv::LogType::Log, "[QuenzarSDK] - [Debugging] -> OnGuiDrawer already Instantiated! Same"));
+        second.SetOnGUI([] { FAIL() << "a refused drawer drew"; });
+        second.Destroy();
+    }  // and its end takes nothing with it
+    EXPECT_TRUE(OnGUIDrawer::IsRegistered("Same"));
+    GuiPass();
+    EXPECT_EQ(drawn, 1);
+    first.reset();
+    EXPECT_EQ(OnGUIDrawer::Count(), 0u);
+}
+
+TEST_F(DebuggingTest, EachToggleTwiceLeavesNoOverlayBehind) {
+    QuenzarSDK::FunctionBinder::BindExact("MediationQ_InGameAds_ToggleDebugStats",
+                                          QuenzarSDK::FunctionBinder::Action2([](const Value&, const Value&) {}));
+    using Toggle = void (*)();
+    const Toggle toggles[] = {&Debugging::ToggleFPSCounter, &Debugging::ToggleTimeScaleDisplay,
+                              &Debugging::ToggleInGameAdsDebug};
+    for (Toggle toggle : toggles) {
+        toggle();
+        GuiPass();
+        EXPECT_EQ(OnGUIDrawer::Count(), 1u);
+        toggle();
+        GuiPass();
+        EXPECT_EQ(OnGUIDrawer::Count(), 0u);
+        EXPECT_EQ(DrawerObjects(), 0u);
+    }
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(DebuggingTest, TheInGameAdsButtonTogglesOffOnItsFirstPassThenOnARelease) {
+    std::vector<bool> toggled;
+    QuenzarSDK::FunctionBinder::BindExact(
+        "MediationQ_InGameAds_ToggleDebugStats",
+        QuenzarSDK::FunctionBinder::Action2(
+            [&toggled](const Value&, const Value& on) { toggled.push_back(on.As<bool>()); }));
+    Debugging::ToggleInGameAdsDebug();
+    GuiPass();
+    EXPECT_EQ(toggled, (std::vector<bool>{false}));
+    GuiPass();
+    EXPECT_EQ(toggled.size(), 1u);
+}
+
+TEST_F(DebuggingTest, TheFrameRateCounterAveragesTenFrames) {
+    Debugging::ToggleFPSCounter();
+    jv::Time::Reset();
+    for (int i = 0; i < 10; ++i) {
+        jv::Time::BeginFrame(1.0 / 50.0);
+        QuenzarSDK::SendSDKEvent("Unity_OnUpdate");
+    }
+    EXPECT_NEAR(Debugging::ShownFps(), 50.0f, 0.5f);
+    Debugging::ToggleFPSCounter();
+    jv::Time::Reset();
+}
+
+TEST_F(DebuggingTest, TheEventsWindowOpensOnceListsEventsAndFiltersByContains) {
+    Debugging::ShowAnalyticEvents();
+    ASSERT_TRUE(Debugging::IsAnalyticsOpen());
+    AnalyticsEventsList* events = OpenAnalyticsEvents();
+    ASSERT_NE(events, nullptr);
+    Debugging::ShowAnalyticEvents();  // open already: nothing changes
+    EXPECT_EQ(OpenAnalyticsEvents(), events);
+
+    const auto send = [](const char* name) {
+        QuenzarSDK::SendSDKEvent("InternalAnalytic_EventOccuredForAllPlatforms",
+                                 Value(AnalyticEvent{name, MakeDictionary({{"m_level", Value(3)}})}));
+    };
+    send("GD_LevelStart");
+    send("AD_Interstitial");
+    EXPECT_EQ(events->Filtered().size(), 2u);  // no filter: every event
+    EXPECT_EQ(events->Filtered().front().name, "AD_Interstitial");
+
+    events->SetFilter("Level");
+    ASSERT_EQ(events->Filtered().size(), 1u);
+    send("GD_LevelEnd");  // a new event is filtered as the old ones: by "contains"
+    EXPECT_EQ(events->Filtered().size(), 2u);
+    events->SetFilter("");
+    EXPECT_EQ(events->Filtered().size(), 3u);
+    GuiPass();
+
+    EXPECT_EQ(AnalyticsEventsList::Stamp(3725.0), "01:02:05");
+}
+
+TEST_F(DebuggingTest, AfterCloseTheEventsWindowOpensAgain) {
+    Debugging::ShowAnalyticEvents();
+    ASSERT_NE(scene.Find("~BlockerCanvas"), nullptr);
+    Debugging::ResetForTests();  // closes it as its Close button does
+    EXPECT_FALSE(Debugging::IsAnalyticsOpen());
+    EXPECT_FALSE(OnGUIDrawer::IsRegistered("Events Window"));
+    Debugging::ShowAnalyticEvents();
+    EXPECT_TRUE(Debugging::IsAnalyticsOpen());
+}
+
+TEST_F(DebuggingTest, TheResolutionAndTextSizeStepsNeverReachZero) {
+    EXPECT_EQ(Debugging::Scaled({1080, 1920}, Debugging::kIncreaseFactor), (Resolution{1350, 2400}));
+    EXPECT_EQ(Debugging::Scaled({1080, 1920}, Debugging::kDecreaseFactor), (Resolution{810, 1440}));
+    EXPECT_EQ(Debugging::Scaled({1, 1}, Debugging::kDecreaseFactor), (Resolution{1, 1}));
+    Resolution applied;
+    Debugging::SetResolutionApplier([&applied](Resolution resolution) { applied = resolution; });
+    for (int i = 0; i < 40; ++i) {
+        Debugging::DecrRes();
+    }
+    EXPECT_EQ(applied, (Resolution{1, 1}));
+    EXPECT_EQ(Debugging::CurrentResolution(), "1 x 1");
+    float size = 3.0f;
+    for (int i = 0; i < 10; ++i) {
+        size = DebuggingGui::NextTextSize(size, -1.0f);  // T- held for ten passes
+    }
+    EXPECT_EQ(size, 1.0f);
+    Debugging::IncrRes();
+    EXPECT_EQ(applied, (Resolution{1, 1}));  // 1.25 truncates back to 1
+}
+
+TEST_F(DebuggingTest, PopupLinksOpenOnlyWithWebAndStoreSchemes) {
+    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "intent://x", "relative/page", ""}) {
+        EXPECT_FALSE(OpenPopupLink(refused)) << refused;
+    }
+    EXPECT_TRUE(jv::IsOpenableLink("https://example.org/privacy"));
+    EXPECT_TRUE(jv::IsOpenableLink("market://details?id=x"));
+}
+
+TEST_F(DebuggingTest, TheFakeCrashReachesTheConsolesHandlingAsALoggedException) {
+    devtools::ConsoleBindings bind;
+    Debugging::BindCommands(bind);
+    const CommandRegistry registry = bind.Build();
+    const CommandData* crash = nullptr;
+    for (const auto& group : registry) {
+        for (const auto& command : group.commands) {
+            crash = command.Label == "Crashlytics-FakeCrash" ? &command : crash;
+        }
+    }
+    ASSERT_NE(crash, nullptr);
+    devtools::MethodCommand command(*crash);
+    command.Call();
+    EXPECT_TRUE(Logged(jv::LogType::Exception, Debugging::kFakeCrashMessage));
+}
+
+TEST_F(DebuggingTest, AFailingOverlayIsLoggedAndTheOthersStillDraw) {
+    OnGUIDrawer failing("A");
+    failing.SetOnGUI([] { throw std::runtime_error("overlay broke"); });
+    OnGUIDrawer drawing("B");
+    int drawn = 0;
+    drawing.SetOnGUI([&drawn] { ++drawn; });
+    GuiPass();
+    EXPECT_EQ(drawn, 1);
+    EXPECT_TRUE(Logged(jv::LogType::Exception, "overlay broke"));
+}
+
+TEST_F(DebuggingTest, TheRevisionsMapFallsBackToError) {
+    EXPECT_EQ(ProjectGitStatus::Parse("not json"), (ProjectGitStatus::Revisions{{"ERROR", "ERROR"}}));
+    EXPECT_EQ(ProjectGitStatus::Parse(R"({"b": "2", "a": "1"})"),
+              (ProjectGitStatus::Revisions{{"b", "2"}, {"a", "1"}}));
+    EXPECT_FALSE(ProjectGitStatus::GitRevisions().empty());
+}
+
+// The SDK's user data in a folder of the test's own.
+class DebuggingUserDataTest : public DebuggingTest {
+protected:
+    void SetUp() override {
+        DebuggingTest::SetUp();
+        folder = fs::temp_directory_path() / ("debugging-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        SdkEnvironment::Set({.persistentDataPath = folder});
+        QuenzarRuntime::Initialize();
+        UserData::Init();
+    }
+    void TearDown() override {
+        UserData::ShutdownForTests();
+        jv::Engine::Reset();
+        fs::remove_all(folder);
+        DebuggingTest::TearDown();
+    }
+    fs::path folder;
+};
+
+TEST_F(DebuggingUserDataTest, TheMediationTestSuiteAsksForARestartThenLaunchesOnce) {
+    const char* flag = SDKConstants::UserDataKeys::USER_MED_TEST_SUITE_STATUS;
+    int launched = 0;
+    Debugging::SetTestSuiteLauncher([&launched] { ++launched; });
+    Debugging::HandleMediationDebug();
+    Debugging::ShowIronSrcDebugger();
+    EXPECT_TRUE(UserData::Load(flag, false));
+    EXPECT_TRUE(OnGUIDrawer::IsRegistered("__PleaseRestartApp"));
+    Debugging::ShowIronSrcDebugger();  // the notice is open: the duplicate is refused, the notice stays
+    EXPECT_EQ(OnGUIDrawer::Count(), 1u);
+    GuiPass();
+
+    // The next run.
+    Debugging::ResetForTests();
+    Debugging::SetTestSuiteLauncher([&launched] { ++launched; });
+    Debugging::HandleMediationDebug();
+    ASSERT_TRUE(Debugging::MediationDebugSession());
+    Debugging::ShowIronSrcDebugger();
+    EXPECT_EQ(launched, 0);  // the mediation client has not started yet
+    QuenzarSDK::SendSDKEvent("OnMediationSdkInitializedEvent");
+    EXPECT_EQ(launched, 1);
+    EXPECT_FALSE(UserData::Load(flag, true));
+
+    // The run after that is normal again.
+    Debugging::ResetForTests();
+    Debugging::HandleMediationDebug();
+    EXPECT_FALSE(Debugging::MediationDebugSession());
+}
+
+TEST_F(DebuggingUserDataTest, DeleteUserDataLeavesNeitherFileNorPreference) {
+    jv::PreferenceStore preferences(folder / "preferences.sqlite3");
+    preferences.SetString("LevelIndex", "7");
+    preferences.Save();
+    SdkEnvironment::Current().preferences = &preferences;
+    UserData::Save("USER_APP_WISE_UID", std::string("abc"));
+    UserData::ForceSyncSaveData();
+    ASSERT_TRUE(fs::exists(UserData::FilePath()));
+    Debugging::DeleteUserData();
+    EXPECT_FALSE(fs::exists(UserData::FilePath()));
+    EXPECT_FALSE(preferences.HasKey("LevelIndex"));
+    EXPECT_TRUE(jv::Engine::QuitRequested());
+    SdkEnvironment::Current().preferences = nullptr;
+}
+
+}  // namespace
+}  // namespace sdktest
