@@ -52,7 +52,8 @@ TEST_F(OpenRules, StayingOpenMicroGamesNeverOpenBeforeOrAfterALevel) {
     Start();
     for (MicroGameTypes type : {MicroGameTypes::ChestroomKeySystem, MicroGameTypes::ProgressionSystem}) {
         EXPECT_FALSE(CanOpen(type)) << Name(type) << " would wait for a finish that never comes";
-        EXPECT_FALSE(micro->CheckMicroGameShouldOpenInsideOfMinigamesActivation(kGame, ToInt(type), false, "J", true, 0));
+        EXPECT_FALSE(
+            micro->CheckMicroGameShouldOpenInsideOfMinigamesActivation(kGame, ToInt(type), false, "J", true, 0));
     }
     EXPECT_EQ(log.CountOf("ChestroomKeySystem stays open during play and is never opened before or after a level"), 2u);
 }
