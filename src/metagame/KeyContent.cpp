@@ -155,7 +155,7 @@ void BuildChestroom(jv::Object& root) {
 
 // ---- Key system ----
 
-constexpr float kSlotY = 0.78f;        // anchor height of the slots: below the panel and its buttons
+constexpr float kSlotY = 0.72f;        // anchor height of the slots: below the panel and its buttons
 constexpr float kSlotSpacing = 0.62f;  // metres
 
 jv::Object& KeyMesh(jv::Object& parent, const char* name, jv::vec3 at, float scale) {

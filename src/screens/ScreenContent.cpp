@@ -268,9 +268,11 @@ SettingsPopUp& AddSettingsPopUp(jv::Object& content) {
     art::AddVeil(root, 0.6f);
     jv::Object& card = art::AddCard(root, "Card", At(kCentre, {0, 120}, {760, 560}));
     art::AddRibbon(card, "Title", At(kTop, {0, 10}, {620, 130}), "SETTINGS");
-    art::AddText(card, "VibrationLabel", At({0.0f, 0.5f}, {220, -10}, {360, 90}), "VIBRATION", TextRole::Level,
-                 jv::kInk)
-        .look = {.colour = jv::kInk};
+    jv::Text& vibrationLabel = art::AddText(card, "VibrationLabel", At({0.0f, 0.5f}, {230, -10}, {380, 90}),
+                                            "VIBRATION", TextRole::Level, jv::kInk);
+    vibrationLabel.look = {.colour = jv::kInk};
+    vibrationLabel.layout.bestFit = true;
+    vibrationLabel.layout.maxSize = art::RoleSize(TextRole::Level);
     art::ButtonWidget toggle =
         art::AddButton(card, "Vibration", At({1.0f, 0.5f}, {-190, -10}, {240, 110}), jv::ButtonLooks::Reward(), "");
     jv::Object& on = art::AddText(*toggle.object, "On", Filling(), "ON", TextRole::Level).GetObject();

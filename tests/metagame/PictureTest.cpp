@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiRenderer.h"
 #include "metagame/KeySystem.h"
+#include "metagame/ScreenTour.h"
 #include "metagame/Spinner.h"
 
 namespace meta_test {
@@ -140,6 +141,19 @@ TEST_F(MetaPictures, Offers) {
     micro->OpenMicroGame(*Running(), ToInt(MicroGameTypes::ProgressionSystem));
     Seconds(0.8f);
     Shoot("road");
+}
+
+TEST_F(MetaPictures, TheTourOpensEveryScreenAndMicroGame) {
+    ASSERT_NE(display, nullptr);
+    std::filesystem::create_directories(folder);
+    Start();
+    const std::vector<std::string> names =
+        Metagame::OpenEveryScreen({.advance = [this](double seconds) { Seconds(static_cast<float>(seconds)); },
+                                   .shot = [this](const std::string& name) { Shoot("tour-" + name); }});
+    EXPECT_EQ(names.size(), 9u + kMicroGameTypeCount + 1u) << "no no-connection popup without its checker";
+    EXPECT_EQ(names.front(), "panel");
+    EXPECT_EQ(names.back(), "level-end");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "micro-Chestroom"), 1);
 }
 
 }  // namespace
