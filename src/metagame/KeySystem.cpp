@@ -17,6 +17,7 @@
 #include "engine/scene/Scope.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "screens/Overlays.h"
 
 namespace Metagame {
 
@@ -502,7 +503,7 @@ void RewardedChestBehaviour::OnClicked() {
     _clickBlock = true;
     SdkBridge::Current().SendAnalyticEvent("UI_Button_Rewarded_Chest", {}, false);
     if (!SdkBridge::Current().IsRewardedAdReady()) {
-        ShowToast(kNoVideoMessage);
+        screens::ShowToast(kNoVideoMessage);
         _clickBlock = false;
         return;
     }

@@ -48,8 +48,6 @@ inline constexpr const char* kNoVideoMessage = "No video available!";
 
 // Sends a micro game's analytics event: no parameters, with game progress.
 void SendMicroGameEvent(std::string_view name);
-// The toast of the feedback overlay, when there is one.
-void ShowToast(const std::string& message);
 
 class MicroGameWithButtons : public MiniGameSystem::MicroGameManager {
 public:

@@ -10,6 +10,7 @@
 #include "metagame/MicroGameWithButtons.h"
 #include "screens/GamePanelUI.h"
 #include "screens/NoConnection.h"
+#include "screens/Overlays.h"
 #include "screens/SettingsPopUp.h"
 
 namespace Metagame {
@@ -48,7 +49,7 @@ public:
     }
 
     void Overlays() {
-        ShowToast(kNoVideoMessage);
+        screens::ShowToast(kNoVideoMessage);
         Picture("toast", 0.4);
         Leave();
         for (const auto& [type, name] :
