@@ -204,7 +204,7 @@ protected:
         ui = &canvas.Add<UIManager>(UIManagerSettings{.overlaysParent = &overlays,
                                                       .floating3DItemOverlayUIsHandlerParent = parts.keySystemParent,
                                                       .initializeFloatingOverlays = parts.initializeFloatingOverlays});
-        screens::BuildScreens(canvas);
+        screens::BuildScreens(canvas, levelEnd);
         root.AddChild("Runner").Add<MiniGameSystemManager>();
         micro = &root.AddChild("Micro").Add<MicroGameSystemManager>(Metagame::MicroGameConditionList());
         levels = &root.AddChild("Levels").Add<LevelManager>();
@@ -277,6 +277,7 @@ protected:
 
     std::string levelOrder = "\"Ja\",\"Jb\",\"Jc\"";
     bool allowLogWarnings = false;
+    screens::LevelEndVariant levelEnd = screens::kLevelEndVariant;
     StandInSdk sdk;
     TestStore store;
     LogCapture log;

@@ -156,5 +156,17 @@ TEST_F(MetaPictures, TheTourOpensEveryScreenAndMicroGame) {
     EXPECT_EQ(std::count(names.begin(), names.end(), "micro-Chestroom"), 1);
 }
 
+TEST_F(MetaPictures, LevelCompleteOnItsPrizeStage) {
+    ASSERT_NE(display, nullptr);
+    std::filesystem::create_directories(folder);
+    levelEnd = screens::LevelEndVariant::LevelComplete;
+    TearDown();
+    SetUp();
+    Start();
+    Running()->FinishMiniGame(true, 0.0f);
+    Seconds(3.0f);
+    Shoot("level-complete");
+}
+
 }  // namespace
 }  // namespace meta_test
