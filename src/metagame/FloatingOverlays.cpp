@@ -10,6 +10,7 @@
 #include "engine/base/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
+#include "screens/Overlays.h"
 
 namespace Metagame {
 
@@ -327,7 +328,7 @@ void Floating3DRewardedMoneyBubbleUIElement::OnTappedOnTheItem() {
         return;
     }
     _blocked = false;
-    ShowToast(kNoVideoMessage);
+    screens::ShowToast(kNoVideoMessage);
 }
 
 void Floating3DRewardedMoneyBubbleUIElement::OnRewardedAdWatched(const std::string& placement, bool rewarded) {

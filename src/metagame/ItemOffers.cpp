@@ -1,12 +1,14 @@
 #include "metagame/ItemOffers.h"
 
+#include <algorithm>
+
 #include "core/GameDataManager.h"
 #include "core/LevelManager.h"
 #include "core/MiniGameManager.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Shapes.h"
 #include "engine/ui/Text.h"
 
 namespace Metagame {
@@ -95,7 +97,9 @@ void ToolsetMicroGame::SetAllButtons() {
     if (!mini) {
         return;
     }
-    for (int i = 0; i < 3; ++i) {
+    // An item the mini-game does not have reads as None, which shows nothing; it is not asked for.
+    const int shown = std::min(3, static_cast<int>(GameDataManager::GetRewardedItemCount(mini->GameType())));
+    for (int i = 0; i < shown; ++i) {
         switch (GameDataManager::GetRewardedItemData(mini->GameType(), i)) {
             case ItemStatus::Lock:
                 SetLocked(i);

@@ -22,7 +22,7 @@
 
 namespace jv {
 class Text;
-class Panel;
+class Image;
 }  // namespace jv
 
 namespace Metagame {
@@ -38,7 +38,7 @@ struct ToolsetSettings {
     std::array<jv::Text*, 3> rewardedObjectImages{};  // pictures of items 0, 1, 2
     std::array<jv::Object*, 3> locks{};
     std::array<jv::Object*, 3> tags{};
-    std::array<jv::Panel*, 3> selectedFrameRenderers{};
+    std::array<jv::Image*, 3> selectedFrameRenderers{};
     jv::Text* coinItemPriceAvailable = nullptr;
     jv::Text* coinItemPriceLocked = nullptr;
     jv::Object* priceTagAvailable = nullptr;

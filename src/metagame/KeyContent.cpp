@@ -35,11 +35,12 @@ namespace {
 
 constexpr jv::vec3 kRoomCamera{0.0f, 6.4f, -5.2f};
 constexpr jv::vec3 kRoomLookAt{0.0f, 0.2f, 1.3f};
-constexpr float kRoomFov = 60.0f;  // the three columns fit at 9:21
-constexpr float kColumn = 1.2f;    // metres between chest places
+constexpr float kRoomFov = 60.0f;    // the three columns fit at 9:21
+constexpr float kColumn = 1.2f;      // metres between chest places
+constexpr float kPlaceLift = 0.06f;  // metres: chests stand on the rug, not in it
 constexpr std::array<float, 3> kRows{-0.5f, 0.9f, 2.3f};
 constexpr int kNormalChests = 8;
-constexpr float kLidOpenDegrees = -115.0f;
+constexpr float kLidOpenDegrees = 115.0f;
 
 struct ChestParts {
     jv::Object* object = nullptr;
@@ -91,7 +92,7 @@ ChestParts AddChest(jv::Object& set, jv::Object& canvas, const std::function<jv:
 
 KeyBehaviour& AddRoomKey(jv::Object& set, int index) {
     jv::Object& key = Prop(set, "Key", art::ParkPiece(art::Piece::Key, 0, 1.0f),
-                           {(static_cast<float>(index) - 1.0f) * 0.9f, 2.4f, -1.9f}, {0.0f, 0.0f, 30.0f}, 1.2f);
+                           {(static_cast<float>(index) - 1.0f) * 1.1f, 1.2f, 3.6f}, {0.0f, 0.0f, 30.0f}, 1.6f);
     auto& motion = key.Add<art::MotionPlayer>();
     motion.Define("Use", [&key](art::MotionPlayer& p) {
         p.StopAll();
@@ -100,7 +101,7 @@ KeyBehaviour& AddRoomKey(jv::Object& set, int index) {
     motion.Define("Reset", [&key](art::MotionPlayer& p) {
         p.StopAll();
         key.SetLocalScale(jv::vec3(0.0f));
-        p.Track(jv::Tweens::Scale(key, jv::vec3(1.2f), 0.35f).SetEase(jv::Ease::OutBack));
+        p.Track(jv::Tweens::Scale(key, jv::vec3(1.6f), 0.35f).SetEase(jv::Ease::OutBack));
     });
     return key.Add<KeyBehaviour>(&motion);
 }
@@ -117,7 +118,7 @@ void BuildChestroom(jv::Object& root) {
     for (float z : kRows) {
         for (int column = -1; column <= 1; ++column) {
             jv::Object& place = main.AddChild("Place");
-            place.SetLocalPosition({kColumn * static_cast<float>(column), 0.0f, z});
+            place.SetLocalPosition({kColumn * static_cast<float>(column), kPlaceLift, z});
             settings.chestParents.push_back(&place);
         }
     }
@@ -154,8 +155,8 @@ void BuildChestroom(jv::Object& root) {
 
 // ---- Key system ----
 
-constexpr float kSlotY = 0.84f;       // anchor height of the slots: just below the panel
-constexpr float kSlotSpacing = 0.7f;  // metres
+constexpr float kSlotY = 0.72f;        // anchor height of the slots: below the panel and its buttons
+constexpr float kSlotSpacing = 0.62f;  // metres
 
 jv::Object& KeyMesh(jv::Object& parent, const char* name, jv::vec3 at, float scale) {
     return Prop(parent, name, art::ParkPiece(art::Piece::Key, 0, 1.0f), at, {0.0f, 0.0f, 30.0f}, scale);

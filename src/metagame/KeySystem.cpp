@@ -17,6 +17,7 @@
 #include "engine/scene/Scope.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "screens/Overlays.h"
 
 namespace Metagame {
 
@@ -63,8 +64,8 @@ void Floating3DRewardedKeyBubbleUIElement::ResetBubble() {
 }
 
 void Floating3DRewardedKeyBubbleUIElement::Disable() {
+    // The press area stays as the bubble left it: it follows the bubble and hides while the bubble does.
     Floating3DItemOverlayUIElement::Disable();
-    SetCatcher(false);
 }
 
 void Floating3DRewardedKeyBubbleUIElement::SetCatcher(bool on) {
@@ -502,7 +503,7 @@ void RewardedChestBehaviour::OnClicked() {
     _clickBlock = true;
     SdkBridge::Current().SendAnalyticEvent("UI_Button_Rewarded_Chest", {}, false);
     if (!SdkBridge::Current().IsRewardedAdReady()) {
-        ShowToast(kNoVideoMessage);
+        screens::ShowToast(kNoVideoMessage);
         _clickBlock = false;
         return;
     }

@@ -18,13 +18,6 @@ void SendMicroGameEvent(std::string_view name) {
     SdkBridge::Current().SendAnalyticEvent(name, {}, true);
 }
 
-void ShowToast(const std::string& message) {
-    UIManager* ui = GameManager::UIManager();
-    if (auto* toast = ui ? ui->GetOverlayUI<screens::FeedbackUI>(OverlayTypes::FeedBackOverlay) : nullptr) {
-        toast->ShowFeedBackText(message);
-    }
-}
-
 namespace {
 
 screens::GamePanelUI* Panel() {
@@ -124,7 +117,7 @@ void MicroGameWithButtons::OnRewardedPressed() {
     SetButtonsEnabled(false);
     HandleRewardedButtonEvent();
     if (!SdkBridge::Current().IsRewardedAdReady()) {
-        ShowToast(kNoVideoMessage);
+        screens::ShowToast(kNoVideoMessage);
         SetButtonsEnabled(true);
         return;
     }

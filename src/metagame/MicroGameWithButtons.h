@@ -48,8 +48,6 @@ inline constexpr const char* kNoVideoMessage = "No video available!";
 
 // Sends a micro game's analytics event: no parameters, with game progress.
 void SendMicroGameEvent(std::string_view name);
-// The toast of the feedback overlay, when there is one.
-void ShowToast(const std::string& message);
 
 class MicroGameWithButtons : public MiniGameSystem::MicroGameManager {
 public:
@@ -58,6 +56,7 @@ public:
     // The rewarded placement: the running mini-game's type name followed by this micro game's.
     std::string Placement() const;
     int32_t Prize() const { return _prize; }
+    const MicroGameButtonSettings& ButtonSettings() const { return _settings; }
 
     void OnRewardedPressed();
     void OnBuyMoneyPressed();
@@ -80,7 +79,6 @@ protected:
 
     void SetButtonsEnabled(bool enabled);
     void SetShowMoneyInPanel(bool show) { _settings.showMoneyInPanel = show; }
-    const MicroGameButtonSettings& ButtonSettings() const { return _settings; }
     // Starts the closing hook unless the flow must stay open.
     void CloseUnlessStayingOpen(bool rewardedWatched);
     // Whether a button's choice leaves the micro game open: `stayOpen` for every choice by default.

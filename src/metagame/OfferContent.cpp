@@ -74,6 +74,7 @@ jv::Template ItemOfferTemplate(const std::string& title, bool forMoney) {
             art::ButtonWidget buy = art::AddButton(card, "Buy", At(kBottom, {0, 130}, {620, 170}),
                                                    jv::ButtonLooks::Orange(), "\U0001F4B5 ");
             jv::Text& price = *buy.label;
+            art::AddIcon(*buy.object, "Money", At({0.0f, 0.5f}, {80, 4}, {100, 100}), "\U0001F4B5", 72);
             art::ButtonWidget noThanks = art::AddLinkButton(
                 *offer.content, "NoThanks", At(kBottom, {0, kLowestButtonY + 60}, {420, 90}), "No thanks");
             art::MotionPlayer& motion = AddOfferMotions(*offer.content, card, picture.GetObject());
@@ -96,7 +97,7 @@ jv::Template ItemOfferTemplate(const std::string& title, bool forMoney) {
 // ---- Toolset ----
 
 struct ToolCell {
-    jv::Panel* frame = nullptr;
+    jv::Image* frame = nullptr;
     jv::Text* picture = nullptr;
     jv::Object* lock = nullptr;
     jv::Object* tag = nullptr;
@@ -109,9 +110,11 @@ ToolCell AddToolCell(jv::Object& strip, int index) {
     ToolCell cell;
     jv::Object& object =
         jv::CreateElement(strip, "Tool", At(kCentre, {kGap * static_cast<float>(index - 1), 0}, {kCell, kCell}));
-    cell.frame = &object.Add<jv::Panel>(
-        jv::PanelLook{.top = jv::Rgb(0xFFF8EC), .bottom = jv::Rgb(0xE2E6FF), .radius = 36, .outline = 8});
+    object.Add<jv::Panel>(jv::PanelLook{.top = jv::kInk, .bottom = jv::kInk, .radius = 36});
     cell.button = &object.Add<jv::Button>();
+    art::KeepColour(*cell.button, jv::Colour(1.0f));
+    jv::Object& face = jv::CreateElement(object, "Face", At(kCentre, {0, 0}, {kCell - 16, kCell - 16}));
+    cell.frame = &face.Add<jv::Image>(jv::ImageSettings{.cornerRadius = 30, .raycastTarget = false});
     cell.picture = &art::AddIcon(object, "Picture", Filling(), "", 120);
     cell.lock = &art::AddIcon(object, "Lock", At({1.0f, 1.0f}, {-20, -20}, {80, 80}), "\U0001F512", 64).GetObject();
     jv::Object& tag = jv::CreateElement(object, "Tag", At(kBottom, {0, -10}, {170, 56}));
@@ -123,7 +126,7 @@ ToolCell AddToolCell(jv::Object& strip, int index) {
 
 void BuildToolset(jv::Object& root) {
     OfferRoot offer = AddOfferRoot(root, "Toolset");
-    jv::Object& strip = jv::CreateElement(*offer.content, "Strip", At(kBottom, {0, kLowestButtonY + 250}, {700, 230}));
+    jv::Object& strip = jv::CreateElement(*offer.content, "Strip", At(kBottom, {0, kLowestButtonY + 290}, {700, 230}));
     strip.Add<jv::Panel>(
         jv::PanelLook{.top = jv::Rgb(0x9B5CFF, 0.9f), .bottom = jv::Rgb(0x6555CC, 0.9f), .radius = 48, .outline = 6});
     ToolsetSettings settings{

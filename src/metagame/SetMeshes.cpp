@@ -42,7 +42,7 @@ art::SharedMesh Wedge(Colour colour, int variant) {
         constexpr float kThickness = 0.16f;
         constexpr float kInner = 0.28f;
         const float r = kWheelRadius - 0.06f;
-        b.Lathe({.rotation = FacingCamera() * art::Euler(0.0f, 90.0f - kSliceDegrees * 0.5f + 180.0f, 0.0f),
+        b.Lathe({.rotation = FacingCamera() * art::Euler(0.0f, 300.0f, 0.0f),  // the sweep centred on +Y
                  .profile = {{kInner, 0.0f},
                              {kInner, 0.0f},
                              {r, 0.0f},
@@ -154,16 +154,14 @@ art::SharedMesh ChestBody(bool rewarded) {
                       .radius = 0.08f,
                       .colour = wood,
                       .gloss = Gloss::Paint});
-        for (float x : {-0.32f, 0.32f}) {
-            b.RoundedBox({.centre = {x, 0.3f, 0},
-                          .halfSize = {0.06f, 0.31f, 0.37f},
-                          .radius = 0.03f,
-                          .colour = band,
-                          .gloss = Gloss::Paint});
-        }
+        b.RoundedBox({.centre = {0, 0.56f, -0.005f},
+                      .halfSize = {0.505f, 0.045f, 0.365f},
+                      .radius = 0.015f,
+                      .colour = band,
+                      .gloss = Gloss::Paint});
         b.RoundedBox({.centre = {0, 0.5f, -0.37f},
                       .halfSize = {0.1f, 0.12f, 0.04f},
-                      .radius = 0.03f,
+                      .radius = 0.015f,
                       .colour = band,
                       .gloss = Gloss::Paint});
         // The treasure inside, seen when the lid opens.
@@ -178,15 +176,16 @@ art::SharedMesh ChestLid(bool rewarded) {
     return Cached("chest-lid", rewarded ? 1 : 0, [rewarded](MeshBuilder& b) {
         const Colour wood = rewarded ? Palette::Candy.purple : Palette::Wood;
         // Hinged at the origin (the back top edge); the lid reaches forward (-Z).
-        b.Lathe({.base = {-0.5f, 0.0f, -0.36f},
-                 .rotation = art::Euler(0.0f, 0.0f, -90.0f),
-                 .profile = {{0.0f, 0.0f}, {0.36f, 0.0f}, {0.36f, 1.0f}, {0.0f, 1.0f}},
-                 .colour = wood,
-                 .gloss = Gloss::Paint,
-                 .segments = 12,
-                 .sweepDegrees = 180.0f});
+        b.RoundedBox({.centre = {0.0f, 0.1f, -0.37f},
+                      .halfSize = {0.52f, 0.11f, 0.38f},
+                      .radius = 0.09f,
+                      .colour = wood,
+                      .gloss = Gloss::Paint});
         if (rewarded) {
-            b.Star({.centre = {0, 0.2f, -0.72f}, .radius = 0.18f, .depth = 0.05f});
+            b.Star({.centre = {0.0f, 0.23f, -0.37f},
+                    .rotation = art::Euler(90.0f, 0.0f, 0.0f),
+                    .radius = 0.2f,
+                    .depth = 0.05f});
         }
     });
 }
@@ -235,6 +234,23 @@ art::SharedMesh RoomWalls() {
                 .radii = {0.18f},
                 .colour = Palette::Gold,
                 .gloss = Gloss::Paint});
+    });
+}
+
+art::SharedMesh Plaza() {
+    return Cached("plaza", 0, [](MeshBuilder& b) {
+        constexpr float kRadius = 30.0f;
+        b.Lathe({.profile = {{0.0f, -0.02f}, {kRadius, -0.02f}, {kRadius, 0.0f}, {0.0f, 0.0f}},
+                 .colour = Palette::Paving.light,
+                 .segments = 48});
+        b.Lathe({.base = {0, 0.001f, 0},
+                 .profile = {{2.6f, 0.0f}, {3.2f, 0.0f}, {3.2f, 0.01f}, {2.6f, 0.01f}},
+                 .colour = Palette::Paving.dark,
+                 .segments = 48});
+        b.Lathe({.base = {0, 0.002f, 0},
+                 .profile = {{0.0f, 0.0f}, {2.6f, 0.0f}, {2.6f, 0.01f}, {0.0f, 0.01f}},
+                 .colour = Palette::Path,
+                 .segments = 48});
     });
 }
 

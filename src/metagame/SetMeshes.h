@@ -28,6 +28,8 @@ art::SharedMesh ChestLid(bool rewarded);
 // The room: a floor, a back wall with stripes and two side curtains.
 art::SharedMesh RoomFloor();
 art::SharedMesh RoomWalls();
+// A round paved square for a set to stand on.
+art::SharedMesh Plaza();
 // A key slot's frame.
 art::SharedMesh SlotFrame();
 

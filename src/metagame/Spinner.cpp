@@ -71,13 +71,23 @@ void Slice::OnSelected(Action onFinished) {
     for (jv::TweenId id : {_moveTween, _scaleTween, _rotateTween, _delayTween}) {
         jv::Tweens::Cancel(id);
     }
-    _rotateTween = jv::Tweens::Rotate(self, jv::vec3(0.0f), kPresentSeconds).SetUnscaled().Id();
+    _rotateTween = TurnTo(jv::quat(1.0f, 0.0f, 0.0f, 0.0f));
     _scaleTween = jv::Tweens::Scale(self, jv::vec3(kPresentScale), kPresentSeconds).SetUnscaled().Id();
     _moveTween = jv::Tweens::Move(self, _settings.presentAt, kPresentSeconds)
                      .SetUnscaled()
                      .SetEase(jv::Ease::OutBack)
                      .OnComplete([this] { Got(); })
                      .Id();
+}
+
+// Turns the slice to a world rotation the short way round.
+jv::TweenId Slice::TurnTo(jv::quat target) {
+    jv::Object& self = GetObject();
+    const jv::quat from = self.Rotation();
+    return jv::Tweens::Value(*this, 0.0f, 1.0f, kPresentSeconds,
+                             [&self, from, target](float t) { self.SetRotation(glm::slerp(from, target, t)); })
+        .SetUnscaled()
+        .Id();
 }
 
 void Slice::Got() {
@@ -102,7 +112,7 @@ void Slice::Got() {
 void Slice::MyReset() {
     jv::Object& self = GetObject();
     _scaleTween = jv::Tweens::Scale(self, jv::vec3(1.0f), kPresentSeconds).SetUnscaled().Id();
-    _rotateTween = jv::Tweens::Rotate(self, jv::QuatToEuler(_beforeRot), kPresentSeconds).SetUnscaled().Id();
+    _rotateTween = TurnTo(_beforeRot);
     _moveTween = jv::Tweens::Move(self, _beforePos, kPresentSeconds).SetUnscaled().Id();
 }
 

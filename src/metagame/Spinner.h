@@ -77,6 +77,7 @@ protected:
     void OnCreate() override { ShowAmount(); }
     void Got();
     void MyReset();
+    jv::TweenId TurnTo(jv::quat target);
 
     SliceSettings _settings;
     Action _onFinishedAction;

@@ -29,7 +29,8 @@ constexpr jv::vec3 kHub{0.0f, 3.7f, 0.0f};
 constexpr jv::vec3 kCameraAt{0.0f, 3.1f, -12.0f};
 constexpr jv::vec3 kLookAt{0.0f, 2.9f, 0.0f};
 constexpr float kFov = 56.0f;                      // wide enough for the wheel at 9:21
-constexpr jv::vec3 kPresentAt{0.0f, 1.9f, -3.5f};  // where a won slice comes forward
+constexpr jv::vec3 kPresentAt{0.0f, 1.7f, -2.0f};  // where a won slice comes forward
+constexpr float kRestDegrees = -30.0f;             // a slice's middle under the pointer
 constexpr float kLabelSize = 64.0f;
 
 struct WheelLook {
@@ -99,6 +100,7 @@ BuiltWheel AddWheel(jv::Object& set, jv::Object& canvas, const std::function<jv:
     root.SetLocalPosition(kHub);
     built.root = &root;
     jv::Object& turning = root.AddChild("Turning");
+    turning.SetLocalEuler({0.0f, 0.0f, kRestDegrees});
     built.settings.wheelObject = &turning;
     for (int i = 0; i < 6; ++i) {
         Slice& slice = AddSlice(turning, canvas, camera, look, i, mega);
@@ -148,7 +150,7 @@ void BuildSpinner(jv::Object& root) {
     jv::Camera& camera = AddSetCamera(main, kCameraAt, kLookAt, kFov);
     const std::function<jv::Camera*()> cameraOf = [&camera] { return &camera; };
     art::SpawnBackdrop(main, {.seed = 11, .detail = 0.5f, .nearEdge = 7.0f});
-    Prop(main, "Paving", art::ParkPiece(art::Piece::Ground, 3, 0.6f), {0.0f, 0.0f, 4.0f});
+    Prop(main, "Plaza", meshes::Plaza(), {0.0f, 0.0f, 0.3f});
     Prop(main, "Stand", meshes::Stand(kHub.y), jv::vec3(0.0f));
     for (int i = 0; i < 4; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;

@@ -20,6 +20,7 @@
 #include "screens/LoadingScreenController.h"
 #include "screens/NoConnection.h"
 #include "screens/Overlays.h"
+#include "screens/Podium.h"
 #include "screens/RewardedOptionPopupUI.h"
 #include "screens/SettingsPopUp.h"
 #include "screens/Transitions.h"
@@ -268,9 +269,11 @@ SettingsPopUp& AddSettingsPopUp(jv::Object& content) {
     art::AddVeil(root, 0.6f);
     jv::Object& card = art::AddCard(root, "Card", At(kCentre, {0, 120}, {760, 560}));
     art::AddRibbon(card, "Title", At(kTop, {0, 10}, {620, 130}), "SETTINGS");
-    art::AddText(card, "VibrationLabel", At({0.0f, 0.5f}, {220, -10}, {360, 90}), "VIBRATION", TextRole::Level,
-                 jv::kInk)
-        .look = {.colour = jv::kInk};
+    jv::Text& vibrationLabel = art::AddText(card, "VibrationLabel", At({0.0f, 0.5f}, {230, -10}, {380, 90}),
+                                            "VIBRATION", TextRole::Level, jv::kInk);
+    vibrationLabel.look = {.colour = jv::kInk};
+    vibrationLabel.layout.bestFit = true;
+    vibrationLabel.layout.maxSize = art::RoleSize(TextRole::Level);
     art::ButtonWidget toggle =
         art::AddButton(card, "Vibration", At({1.0f, 0.5f}, {-190, -10}, {240, 110}), jv::ButtonLooks::Reward(), "");
     jv::Object& on = art::AddText(*toggle.object, "On", Filling(), "ON", TextRole::Level).GetObject();
@@ -460,10 +463,10 @@ void BuildLevelComplete(jv::Object& root) {
     jv::Object& content = Holder(variantObject, "Content");
     AddCelebration(content);
     jv::Object& body = Holder(content, "Body");
+    AddPodium(body, At(kCentre, {0, 20}, {940, 940}), root);
     AddStars(body, -300);
     jv::Text& level = art::AddRibbon(body, "Level", At(kTop, {0, -540}, {860, 156}), "LEVEL");
-    art::AddIcon(body, "Trophy", At(kCentre, {0, 120}, {520, 520}), "\U0001F3C6", 420);
-    art::AddText(body, "Complete", At(kCentre, {0, -300}, {900, 140}), "COMPLETE!", TextRole::Title);
+    art::AddText(body, "Complete", At(kCentre, {0, -440}, {900, 140}), "COMPLETE!", TextRole::Title);
     auto& motion = AddVariantMotions(variantObject, body, 1.2f, 2.0f);
     variantObject.Add<LevelCompletePopupUIVariant>(VariantSettings{.animator = &motion, .mainObject = &content},
                                                    &level);
@@ -738,11 +741,11 @@ void BuildTransitions(jv::Object& uiRoot) {
     fade.SetActive(false);
 }
 
-void BuildScreens(jv::Object& uiRoot) {
+void BuildScreens(jv::Object& uiRoot, LevelEndVariant variant) {
     BuildGamePanel(uiRoot);
     BuildOverlays(uiRoot);
     BuildSecondChancePopups(uiRoot);
-    BuildLevelEndPopup(uiRoot);
+    BuildLevelEndPopup(uiRoot, variant);
     BuildNoConnectionPopup(uiRoot);
     BuildTransitions(uiRoot);
 }

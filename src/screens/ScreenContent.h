@@ -31,7 +31,7 @@ void BuildNoConnectionPopup(jv::Object& uiRoot);
 void BuildOverlays(jv::Object& uiRoot);
 void BuildTransitions(jv::Object& uiRoot);
 // Every screen above, in registry order.
-void BuildScreens(jv::Object& uiRoot);
+void BuildScreens(jv::Object& uiRoot, LevelEndVariant variant = kLevelEndVariant);
 
 // The loading screen: its own canvas above everything, removed when the game is ready.
 jv::Object& BuildLoadingScreen(jv::Scene& scene);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,11 +30,15 @@
 #include "core/UIManager.h"
 #include "core/VibrationManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
 #include "metagame/MetagameContent.h"
 #include "metagame/MicroGameWithButtons.h"
 #include "metagame/OpenConditions.h"
@@ -115,6 +121,8 @@ protected:
         VibrationManager::ResetForTests();
         coretest::ResetEngineTime();
         SdkBridge::Install(&sdk);
+        jv::EventSystem::Instance().Reset();
+        jv::EventSystem::Instance().AddRaycaster(jv::UiRaycaster::Instance());
         sdk.remote["LevelOrder"] = levelOrder;
         RegisterAssets();
         scene = std::make_unique<jv::Scene>();
@@ -129,6 +137,7 @@ protected:
             }
         }
         scene.reset();
+        jv::EventSystem::Instance().Reset();
         coretest::ResetEngineTime();
         SdkBridge::Install(nullptr);
         jv::Assets::Clear();
@@ -195,7 +204,7 @@ protected:
         ui = &canvas.Add<UIManager>(UIManagerSettings{.overlaysParent = &overlays,
                                                       .floating3DItemOverlayUIsHandlerParent = parts.keySystemParent,
                                                       .initializeFloatingOverlays = parts.initializeFloatingOverlays});
-        screens::BuildScreens(canvas);
+        screens::BuildScreens(canvas, levelEnd);
         root.AddChild("Runner").Add<MiniGameSystemManager>();
         micro = &root.AddChild("Micro").Add<MicroGameSystemManager>(Metagame::MicroGameConditionList());
         levels = &root.AddChild("Levels").Add<LevelManager>();
@@ -240,12 +249,35 @@ protected:
             button->Press();
         }
     }
+    // A finger's tap on the middle of an interface element: down in one frame, up in the next.
+    void Tap(jv::Object& element) {
+        jv::UiSystem::UpdateLayout();
+        auto* rect = element.Get<jv::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        const jv::vec2 at = rect->ScreenRect().Centre();
+        if (std::getenv("JV_TAP_DEBUG")) {
+            jv::Graphic* hit = jv::UiSystem::GraphicAt(at);
+            std::fprintf(stderr, "tap %s at %.0f,%.0f hits %s\n", element.Name().c_str(), at.x, at.y,
+                         hit ? hit->GetObject().Name().c_str() : "nothing");
+        }
+        jv::EventSystem::Instance().PointerDown(0, at);
+        jv::EventSystem::Instance().Update(0.0f);
+        Frames(1);
+        jv::EventSystem::Instance().PointerUp(0, at);
+        jv::EventSystem::Instance().Update(0.1f);
+        Frames(1);
+    }
+    void Tap(jv::Button* button) {
+        ASSERT_NE(button, nullptr);
+        Tap(button->GetObject());
+    }
     int32_t Money() const { return GameDataManager::Score(); }
     int32_t Gems() const { return GameDataManager::SecondaryScore(); }
     ItemStatus Item(int32_t item) const { return GameDataManager::GetRewardedItemData(kGame, item); }
 
     std::string levelOrder = "\"Ja\",\"Jb\",\"Jc\"";
     bool allowLogWarnings = false;
+    screens::LevelEndVariant levelEnd = screens::kLevelEndVariant;
     StandInSdk sdk;
     TestStore store;
     LogCapture log;

@@ -67,7 +67,7 @@ TEST_F(SpinnerTest, FreeSpinPaysTheSliceUnderThePointerThenOffersTheMegaWheel) {
     ASSERT_NE(free, nullptr);
     const int32_t before = Money();
     Press(spinner->Settings().freeSpinButton);
-    Seconds(3.05f);  // the wheel has stopped; the won slice is coming forward
+    Seconds(2.95f);  // the wheel has all but stopped; the won slice has not moved yet
     const int32_t expected = MoneyUnderPointer(*free);
     ASSERT_GT(expected, 0);
     Seconds(2.2f);
@@ -107,7 +107,8 @@ TEST_F(SpinnerTest, MegaWheelWithoutAPinnedItemPaysItsSlice) {
     Seconds(1.2f);
     Press(spinner->Settings().buttons.rewardedButton);
     sdk.FinishAd(true);
-    Seconds(3.05f);
+    ASSERT_TRUE(spinner->CurrentWheel()->RotateStarted()) << "the mega wheel spins";
+    Seconds(2.95f);  // the wheel has all but stopped; the won slice has not moved yet
     const int32_t expected = MoneyUnderPointer(*spinner->CurrentWheel());
     const int32_t money = Money();
     Seconds(3.0f);

@@ -89,7 +89,7 @@ private:
 class ScreenTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
-    static constexpr MiniGameTypes kGame = MiniGameTypes::SpinningPendulum;
+    static constexpr MiniGameTypes kGame = MiniGameTypes::TeaCupOperator;  // label E, which has a description
 
     void SetUp() override {
         GameConfig::RestoreDefaults();
@@ -100,7 +100,7 @@ protected:
         UIManager::ResetRecords();
         coretest::ResetEngineTime();
         SdkBridge::Install(&sdk);
-        sdk.remote["LevelOrder"] = "\"Aa\",\"Ab\",\"Ac\"";
+        sdk.remote["LevelOrder"] = "\"Ea\",\"Eb\",\"Ec\"";
         RegisterAssets();
         scene = std::make_unique<jv::Scene>();
         scene->MakeCurrent();
@@ -121,7 +121,7 @@ protected:
     }
 
     void RegisterAssets() {
-        Offer("mini/A", jv::Template(
+        Offer("mini/E", jv::Template(
                             "A",
                             [](jv::Object& root) {
                                 root.Add<jv::Camera>();
@@ -132,7 +132,7 @@ protected:
                             false));
         MiniGamesPrefabList minis;
         minis.MiniGamePrefabs.resize(kMiniGameTypeCount);
-        minis.MiniGamePrefabs[ToInt(kGame)] = {"mini/A"};
+        minis.MiniGamePrefabs[ToInt(kGame)] = {"mini/E"};
         MicroGamesPrefabList micros;
         micros.MicroGamePrefabs.resize(kMicroGameTypeCount);
         Offer("lists/mini", minis);
@@ -141,7 +141,7 @@ protected:
 
     void BuildScene() {
         GameManagerSettings settings{{"lists/mini"}, {"lists/micro"}, {}};
-        for (const char* id : {"Aa", "Ab", "Ac"}) {
+        for (const char* id : {"Ea", "Eb", "Ec"}) {
             settings.levelManagerLevelList.Levels.push_back({id, 0, *ParseLevelId(id), kGame});
         }
         jv::Object& root = scene->CreateObject("GameManager");

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "ScreenFixture.h"
+#include "core/ScreenEvents.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "screens/GamePanelUI.h"
+#include "screens/NoConnection.h"
+#include "screens/Overlays.h"
+#include "screens/RewardedOptionPopupUI.h"
+#include "screens/SettingsPopUp.h"
+
+namespace screens_test {
+namespace {
+
+using screens::GamePanelUI;
+using screens::RewardedOptionPopupUI;
+
+// The first object of that name below `root`, inactive ones included.
+jv::Object* Named(jv::Object& root, const std::string& name) {
+    if (root.Name() == name) {
+        return &root;
+    }
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        if (jv::Object* found = Named(root.Child(i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class Screens : public ScreenTest {
+protected:
+    GamePanelUI& Panel() const { return *Find<GamePanelUI>(); }
+    jv::Button& PanelButton(const std::string& name) const {
+        jv::Object* object = Named(Panel().GetObject(), name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object->Get<jv::Button>();
+    }
+    bool Shown(const std::string& name) const {
+        jv::Object* object = Named(Panel().GetObject(), name);
+        return object && object->ActiveInHierarchy();
+    }
+    RewardedOptionPopupUI* SecondChance(PopupTypes type) const {
+        return dynamic_cast<RewardedOptionPopupUI*>(ui->GetPopupUI(type));
+    }
+};
+
+TEST_F(Screens, PanelRestartVibrationAndTheHiddenSoundButton) {
+    Start();
+    int restarts = 0;
+    GamePanelEvents::RestartLevelClicked.Subscribe(*levels, [&restarts] { ++restarts; });
+    PanelButton("Restart").Press();
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(sdk.Sent("UI_Button_Refresh"), 1);
+    EXPECT_FALSE(Shown("Sound")) << "no sound button while the game has no sound";
+    const bool before = GameDataManager::Vibration();
+    PanelButton("Vibrate").Press();
+    EXPECT_NE(GameDataManager::Vibration(), before);
+    jv::Object* on = Named(*Named(Panel().GetObject(), "Vibrate"), "On");
+    ASSERT_NE(on, nullptr);
+    EXPECT_EQ(on->ActiveSelf(), GameDataManager::Vibration()) << "the indicator follows the switch";
+}
+
+TEST_F(Screens, BothVibrationControlsShowTheSameState) {
+    Start();
+    auto* settings = Find<screens::SettingsPopUp>();
+    ASSERT_NE(settings, nullptr);
+    jv::Object& settingsRoot = *Named(Panel().GetObject(), "Settings");
+    jv::Object* settingsOn = nullptr;
+    for (std::size_t i = 0; i < settingsRoot.ChildCount() && !settingsOn; ++i) {
+        settingsOn = Named(settingsRoot.Child(i), "On");
+    }
+    jv::Object* panelOn = Named(*Named(Panel().GetObject(), "Vibrate"), "On");
+    ASSERT_NE(panelOn, nullptr);
+    const bool first = GameDataManager::Vibration();
+    settings->OnVibrationClicked();
+    EXPECT_NE(GameDataManager::Vibration(), first);
+    EXPECT_EQ(panelOn->ActiveSelf(), GameDataManager::Vibration()) << "the panel hears the settings popup";
+    PanelButton("Vibrate").Press();
+    EXPECT_EQ(GameDataManager::Vibration(), first);
+    auto* slider = Panel().GetObject().GetInChildren<jv::Slider>(true);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_FLOAT_EQ(slider->Value(), first ? 1.0f : 0.0f) << "the settings popup hears the panel";
+    settings->OnVibrationClicked();
+    settings->OnVibrationClicked();
+    EXPECT_EQ(GameDataManager::Vibration(), first) << "twice returns to the first state";
+}
+
+TEST_F(Screens, SecondChanceWatchReportsAtOnceNoThanksAfterItsClosingMotion) {
+    Start();
+    int watched = 0;
+    int declined = 0;
+    RewardedOptionPopupEvents::WatchRewardedButtonClicked.Subscribe(*levels, [&watched] { ++watched; });
+    RewardedOptionPopupEvents::NoThanksClicked.Subscribe(*levels, [&declined] { ++declined; });
+    ui->ChangeToPopup(PopupTypes::SecondChanceRetryPopup);
+    auto* retry = SecondChance(PopupTypes::SecondChanceRetryPopup)->CurrentVariant();
+    ASSERT_NE(retry, nullptr);
+    EXPECT_FALSE(retry->ButtonsEnabled()) << "inert until the opening motion ends";
+    Seconds(0.5f);
+    ASSERT_TRUE(retry->ButtonsEnabled());
+    retry->OnRetryButtonClicked();
+    EXPECT_EQ(watched, 1) << "at once";
+    EXPECT_EQ(sdk.Sent("UI_Button_SecondChance"), 1);
+    ui->CloseCurrentPopup();
+    Frames(2);
+
+    ui->ChangeToPopup(PopupTypes::SecondChanceSkipPopup);
+    auto* skip = SecondChance(PopupTypes::SecondChanceSkipPopup)->CurrentVariant();
+    ASSERT_NE(skip, nullptr);
+    Seconds(0.5f);
+    skip->OnNoThanksClicked();
+    EXPECT_EQ(declined, 0) << "the choice waits for the closing motion";
+    Seconds(0.5f);
+    EXPECT_EQ(declined, 1);
+}
+
+TEST_F(Screens, SecondChanceCountdownRunningOutDeclines) {
+    Start();
+    int declined = 0;
+    RewardedOptionPopupEvents::NoThanksClicked.Subscribe(*levels, [&declined] { ++declined; });
+    ui->ChangeToPopup(PopupTypes::SecondChanceRetryPopup);
+    Seconds(5.2f);
+    EXPECT_EQ(declined, 0);
+    Seconds(0.6f);
+    EXPECT_EQ(declined, 1);
+}
+
+TEST_F(Screens, ToastShowsTheMessage) {
+    Start();
+    screens::ShowToast("No video available!");
+    auto* toast = ui->GetOverlayUI<screens::FeedbackUI>(OverlayTypes::FeedBackOverlay);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->LastMessage(), "No video available!");
+    EXPECT_TRUE(UIManager::IsOverlayOpen(OverlayTypes::FeedBackOverlay));
+}
+
+TEST_F(Screens, DescriptionSwitchTurnedOnByRemoteKeysTakesEffectAtTheNextStart) {
+    Start();
+    auto* description = Find<screens::MiniGameDescriptionOverlayUI>();
+    ASSERT_NE(description, nullptr);
+    jv::Text* text = description->GetObject().GetInChildren<jv::Text>(true);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "") << "off by default";
+    GameConfig::SetDescriptionStatus(true);  // as the remote keys do, after the screens were made
+    MiniGameManager* first = Running();
+    EndLevel(true);
+    for (int frame = 0; frame < 1200 && (!Running() || Running() == first); ++frame) {
+        Frames(1);  // the level-end screen closes and the next level starts
+    }
+    Frames(2);
+    ASSERT_NE(Running(), nullptr);
+    EXPECT_EQ(text->text, LevelManager::Session().GameDescription());
+    EXPECT_FALSE(text->text.empty());
+}
+
+TEST_F(Screens, NoConnectionPopupReopenedWhileShrinkingShowsAgain) {
+    Start();
+    auto* popup = Find<screens::NoConnectionPopupUI>();
+    ASSERT_NE(popup, nullptr);
+    popup->Open();
+    Seconds(0.3f);
+    EXPECT_TRUE(popup->ContentShown());
+    EXPECT_EQ(sdk.Sent("NoConnectionPopUp_Open"), 1);
+    popup->Close();
+    Seconds(0.1f);
+    popup->Open();
+    Seconds(0.3f);
+    EXPECT_TRUE(popup->ContentShown()) << "never an invisible blocker";
+    EXPECT_TRUE(popup->GetObject().ActiveInHierarchy());
+    jv::Object* card = Named(popup->GetObject(), "Card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_GT(card->LocalScale().x, 0.9f) << "grown back to its size";
+}
+
+}  // namespace
+}  // namespace screens_test
