@@ -17,8 +17,8 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/DebugGui.h"
 #include "engine/ui/UiRenderer.h"
-#include "sdk/debugging/Debugging.h"
 #include "sdk/core/QuenzarRuntime.h"
+#include "sdk/debugging/Debugging.h"
 
 namespace app {
 namespace {

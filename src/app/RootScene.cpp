@@ -2,7 +2,6 @@
 
 #include "app/GameTable.h"
 #include "core/AssetsManager.h"
-#include "devtools/TesterPanel.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
@@ -12,6 +11,7 @@
 #include "core/SoundManager.h"
 #include "core/TutorialManager.h"
 #include "core/UIManager.h"
+#include "devtools/TesterPanel.h"
 #include "engine/platform/Reachability.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"

@@ -15,8 +15,8 @@ namespace {
 
 // Error-level lines that a healthy run writes, as the system specifies them.
 const char* const kHealthyRunLines[] = {
-    "{\"joyvanta\":",                        // the build's revisions, reported at start
-    "{\"ERROR\":\"ERROR\"}",                // the same, for a build without revisions
+    "{\"joyvanta\":",                         // the build's revisions, reported at start
+    "{\"ERROR\":\"ERROR\"}",                  // the same, for a build without revisions
     "NoTouchInterstitialController active!",  // the idle interstitial is on
     "FPS_TRACK_ALREADY_RUNNING!",             // the level start is reported twice, by design
 };
