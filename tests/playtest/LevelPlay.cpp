@@ -1,6 +1,7 @@
 #include "playtest/LevelPlay.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -141,8 +142,13 @@ LevelResult PlayLevel(const CommonOptions& options, const std::string& game, int
         return failed;
     }
     CommonOptions own = options;
-    const auto folder = std::filesystem::temp_directory_path() / ("playtest-config-" + std::to_string(options.seed));
-    std::filesystem::create_directories(folder);
+    // A folder of this run's own: runs side by side must not read each other's level.
+    std::string pattern = (std::filesystem::temp_directory_path() / "playtest-config-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        failed.error = "cannot make a temporary folder";
+        return failed;
+    }
+    const std::filesystem::path folder = pattern;
     own.remoteConfig = WriteSingleLevelConfig(levelId, folder.string());
     GameRun run(own, !options.shotsDir.empty());
     if (!run.Start(failed.error)) {
