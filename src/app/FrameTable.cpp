@@ -1,8 +1,12 @@
 #include "app/FrameTable.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/draw/SceneDrawer.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/PlatformInput.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PreferenceStore.h"
@@ -11,6 +15,7 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/UiRenderer.h"
 #include "sdk/core/QuenzarRuntime.h"
 
 namespace app {
@@ -22,9 +27,12 @@ namespace sdk = com::quenzar::sdk;
 
 void RegisterPhysics(const FrameContext& context) {
     jv::Scene* scene = context.scene;
+    jv::PhysicsWorld* physics = context.physics;
     Engine::SetStepCounter([] { return jv::Time::StepsThisFrame(); });
-    Engine::AddFrameWork(FramePhase::PhysicsStep, "physics step", [scene] {
+    // Bodies step first; their contacts and triggers are delivered inside Step, before the step callbacks.
+    Engine::AddFrameWork(FramePhase::PhysicsStep, "physics step", [scene, physics] {
         jv::Time::BeginPhysicsStep();
+        physics->Step();
         scene->RunPhysicsStep();
         jv::Routines::RunPhysicsStep();
         jv::Time::EndPhysicsStep();
@@ -36,13 +44,21 @@ void RegisterDrawing(const FrameContext& context) {
         return;
     }
     jv::Renderer* renderer = context.renderer;
+    jv::UiRenderer* ui = context.uiRenderer;
     jv::Display* display = context.display;
-    Engine::AddFrameWork(FramePhase::Draw, "draw", [renderer, display] {
+    PictureRequest* picture = context.picture;
+    Engine::AddFrameWork(FramePhase::Draw, "draw", [renderer, ui, display, picture] {
         static jv::RenderFrame frame;
         jv::SceneDrawer::Build(frame);
         renderer->Render(frame, display->DrawableSize());
         renderer->BeginOverlay();
+        ui->DrawCanvases(display->DrawableSize());
         renderer->EndFrame();
+        if (picture && picture->wanted) {
+            picture->size = display->DrawableSize();
+            picture->rgba = display->ReadPixels();
+            picture->wanted = false;
+        }
         display->Swap();
     });
 }
@@ -55,11 +71,15 @@ void RegisterFrameWork(const FrameContext& context) {
     jv::AudioDevice* audio = context.audio;
 
     Engine::AddFrameWork(FramePhase::MainThreadWork, "main-thread queue", [] { jv::MainThreadQueue::Main().Drain(); });
+    Engine::AddFrameWork(FramePhase::Input, "platform input", [] { jv::PlatformInput::Poll(); });
+    Engine::AddFrameWork(FramePhase::Input, "pointer events",
+                         [] { jv::EventSystem::Instance().Update(static_cast<float>(jv::Time::UnscaledNow())); });
     RegisterPhysics(context);
     Engine::AddFrameWork(FramePhase::Frame, "frame callbacks", [scene] { scene->RunFrame(); });
     Engine::AddFrameWork(FramePhase::Frame, "sdk frame", [] { sdk::QuenzarRuntime::Update(); });
     Engine::AddFrameWork(FramePhase::Routines, "routines", [] { jv::Routines::RunFrame(); });
     Engine::AddFrameWork(FramePhase::Tweens, "tweens", [] { jv::Tweens::Update(); });
+    Engine::AddFrameWork(FramePhase::Animators, "animators", [] { jv::Animators::Update(); });
     Engine::AddFrameWork(FramePhase::LateFrame, "late-frame callbacks", [scene] { scene->RunLateFrame(); });
     Engine::AddFrameWork(FramePhase::LateFrame, "sdk late frame", [] { sdk::QuenzarRuntime::LateUpdate(); });
     RegisterDrawing(context);

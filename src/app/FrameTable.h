@@ -9,9 +9,23 @@ class AudioMixer;
 class AudioDevice;
 class Display;
 class Renderer;
+class UiRenderer;
+class PhysicsWorld;
 }  // namespace jv
 
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
 namespace app {
+
+// A picture of the next drawn frame, read before the frame is shown.
+struct PictureRequest {
+    bool wanted = false;
+    glm::ivec2 size{0};
+    std::vector<std::uint8_t> rgba;  // rows top first
+};
 
 struct FrameContext {
     jv::Scene* scene = nullptr;
@@ -19,6 +33,9 @@ struct FrameContext {
     jv::AudioDevice* audio = nullptr;
     jv::Display* display = nullptr;
     jv::Renderer* renderer = nullptr;
+    jv::UiRenderer* uiRenderer = nullptr;
+    jv::PhysicsWorld* physics = nullptr;
+    PictureRequest* picture = nullptr;
 };
 
 // Registers every phase's work; the context must outlive the loop.

@@ -3,14 +3,20 @@
 #include <chrono>
 #include <thread>
 
+#include "app/ConsentPrompt.h"
 #include "app/FrameTable.h"
 #include "app/Options.h"
 #include "app/RootScene.h"
+#include "art/Effects.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
+#include "engine/draw/SceneDrawer.h"
+#include "engine/input/EventSystem.h"
+#include "engine/physics/PhysicsRaycaster.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/HttpClient.h"
@@ -20,7 +26,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Alert.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "sdk/config/SdkSettings.h"
+#include "sdk/core/QuenzarRuntime.h"
 #include "sdk/core/SdkEnvironment.h"
 #include "sdk/core/SdkTime.h"
 #include "sdk/remoteconfig/QuenzarFirebase.h"
@@ -41,9 +51,14 @@ struct GameApp::Parts {
     std::unique_ptr<jv::AudioDevice> audio;
     std::unique_ptr<jv::Display> display;
     std::unique_ptr<jv::Renderer> renderer;
+    std::unique_ptr<jv::UiRenderer> uiRenderer;
     std::unique_ptr<jv::Scene> scene;
+    std::unique_ptr<jv::PhysicsWorld> physics;
+    std::unique_ptr<jv::PhysicsRaycaster> physicsRaycaster;
     std::shared_ptr<joyvanta::services::LocalFirebaseService> remoteConfig;
     FrameContext frame;
+    ConsentPrompt consent;
+    PictureRequest picture;
     bool realClock = true;
 };
 
@@ -51,6 +66,12 @@ GameApp::GameApp() : _parts(std::make_unique<Parts>()) {}
 
 GameApp::~GameApp() {
     jv::Engine::Quitting().Raise();
+    jv::Alert::CloseAll();
+    com::quenzar::sdk::QuenzarConsent::SetAlert(nullptr);
+    if (_parts->physicsRaycaster) {
+        jv::EventSystem::Instance().RemoveRaycaster(*_parts->physicsRaycaster);
+        jv::EventSystem::Instance().RemoveRaycaster(jv::UiRaycaster::Instance());
+    }
     if (_parts->scene) {
         _parts->scene->BroadcastQuit();
         _parts->scene->Clear();
@@ -59,6 +80,7 @@ GameApp::~GameApp() {
         _parts->preferences->Commit();
     }
     jv::Engine::Reset();
+    jv::SceneDrawer::ClearContributors();
 }
 
 std::filesystem::path GameApp::ConfigDir() {
@@ -144,6 +166,7 @@ void GameApp::StartSdk(const StartSettings& settings) {
     parts.remoteConfig = std::make_shared<joyvanta::services::LocalFirebaseService>(remote, jv::MainThreadQueue::Main(),
                                                                                     parts.http.get());
     sdk::QuenzarFirebase::SetClient(parts.remoteConfig);
+    sdk::QuenzarConsent::SetAlert(&parts.consent);
     for (const sdk::StartupHook& hook : sdk::SdkStartupHooks()) {
         jv::Engine::AddStartupHook(hook.phase, hook.name, hook.run);
     }
@@ -161,7 +184,26 @@ void GameApp::OpenDisplay(const StartSettings& settings) {
         return;
     }
     parts.renderer = std::make_unique<jv::Renderer>();
+    parts.uiRenderer = std::make_unique<jv::UiRenderer>();
 }
+
+namespace {
+
+// Focus, pause and quit reach every active component and the SDK's runtime.
+void ForwardApplicationState(jv::Scene& scene) {
+    jv::Scene* target = &scene;
+    jv::Engine::Focused().Subscribe(jv::Owner::Forever(), [target](bool focused) {
+        target->BroadcastFocus(focused);
+        sdk::QuenzarRuntime::ApplicationFocus(focused);
+    });
+    jv::Engine::Paused().Subscribe(jv::Owner::Forever(), [target](bool paused) {
+        target->BroadcastPause(paused);
+        sdk::QuenzarRuntime::ApplicationPause(paused);
+    });
+    jv::Engine::Quitting().Subscribe(jv::Owner::Forever(), [] { sdk::QuenzarRuntime::ApplicationQuit(); });
+}
+
+}  // namespace
 
 void GameApp::RunStartup() {
     using jv::Engine;
@@ -173,16 +215,27 @@ void GameApp::RunStartup() {
     Engine::RunStartupPhase(StartupPhase::BeforeSceneLoad);
     parts.scene = std::make_unique<jv::Scene>();
     parts.scene->MakeCurrent();
+    parts.physics = std::make_unique<jv::PhysicsWorld>(*parts.scene);
+    parts.physicsRaycaster = std::make_unique<jv::PhysicsRaycaster>(*parts.physics);
+    // Widgets are in front of every 3D collider; the event system takes the front-most hit.
+    jv::EventSystem::Instance().AddRaycaster(jv::UiRaycaster::Instance());
+    jv::EventSystem::Instance().AddRaycaster(*parts.physicsRaycaster);
     parts.frame = {
         .scene = parts.scene.get(),
         .preferences = parts.preferences.get(),
         .audio = parts.audio.get(),
         .display = parts.display.get(),
         .renderer = parts.renderer.get(),
+        .uiRenderer = parts.uiRenderer.get(),
+        .physics = parts.physics.get(),
+        .picture = &parts.picture,
     };
     RegisterFrameWork(parts.frame);
+    ForwardApplicationState(*parts.scene);
     jv::Engine::SetDrawing(parts.renderer != nullptr);
+    jv::SceneDrawer::AddContributor([](jv::RenderFrame& frame) { art::AppendEffects(frame); });
     BuildRootScene(*parts.scene);
+    parts.consent.ShowPending();
     Engine::RunStartupPhase(StartupPhase::AfterSceneLoad);
 }
 
@@ -206,6 +259,21 @@ int GameApp::RunUntilQuit() {
         }
     }
     return 0;
+}
+
+void GameApp::RequestPicture() {
+    _parts->picture.wanted = true;
+}
+
+bool GameApp::TakePicture(glm::ivec2& size, std::vector<std::uint8_t>& rgba) {
+    PictureRequest& picture = _parts->picture;
+    if (picture.rgba.empty()) {
+        return false;
+    }
+    size = picture.size;
+    rgba = std::move(picture.rgba);
+    picture.rgba.clear();
+    return true;
 }
 
 jv::Scene& GameApp::Scene() {

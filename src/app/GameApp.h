@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -51,6 +52,10 @@ public:
     void RunFrame(double seconds);
     // The real loop: paced to the target frame rate until the window closes. Returns the exit status.
     int RunUntilQuit();
+
+    // Asks for a picture of the next drawn frame; `TakePicture` then hands it over (empty when nothing drew).
+    void RequestPicture();
+    bool TakePicture(glm::ivec2& size, std::vector<std::uint8_t>& rgba);
 
     jv::Scene& Scene();
     jv::Display* Display();

@@ -5,9 +5,12 @@
 #include <glm/gtc/constants.hpp>
 
 #include "art/Guest.h"
+#include "art/GuestRig.h"
 #include "art/MeshBuilder.h"
 #include "art/Park.h"
 #include "engine/base/Random.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/time/Time.h"
 
 namespace art {
 namespace {
@@ -32,7 +35,14 @@ void AddLandmarks(Layout& layout, float near) {
     float side = layout.random.Value() < 0.5f ? -1.0f : 1.0f;
     glm::vec3 wheel{side * layout.random.Range(3.0f, 6.0f), 0, near + layout.random.Range(12.0f, 16.0f)};
     layout.Add(Piece::FerrisStand, wheel);
-    layout.Add(Piece::FerrisWheel, wheel + glm::vec3(0, kWheelHubHeight, -0.1f), 0, 1, Motion::Spin, 6.0f);
+    constexpr float kWheelDegreesPerSecond = 6.0f;
+    layout.Add(Piece::FerrisWheel, wheel + glm::vec3(0, kWheelHubHeight, -0.1f), 0, 1, Motion::Spin,
+               kWheelDegreesPerSecond);
+    const int hub = static_cast<int>(layout.placed.size()) - 1;
+    for (int i = 0; i < kFerrisCabins; ++i) {
+        layout.Add(Piece::FerrisCabin, FerrisCabinPivot(i), 0, 1, Motion::Upright, kWheelDegreesPerSecond);
+        layout.placed.back().parent = hub;
+    }
     layout.Add(Piece::Castle, {-side * layout.random.Range(5.0f, 8.0f), 0, near + layout.random.Range(16.0f, 22.0f)},
                layout.random.Range(-15.0f, 15.0f));
     int tents = layout.random.Range(2, 4);
@@ -83,10 +93,7 @@ void AddStrollers(Layout& layout, float near) {
     for (std::uint32_t seed : seeds) {
         glm::vec3 at{layout.random.Range(-8.0f, 8.0f), 0, near + layout.random.Range(0.5f, 2.5f)};
         float speed = layout.random.Range(0.5f, 0.9f) * (layout.random.Value() < 0.5f ? -1.0f : 1.0f);
-        GuestMeshes guest = GuestMeshesFor(seed, layout.settings.detail);
-        float yaw = speed > 0.0f ? -90.0f : 90.0f;  // facing the way it walks
-        layout.placed.push_back({guest.body, Place(at, Euler(0, yaw, 0)), Motion::Stroll, speed, seed});
-        layout.placed.push_back({guest.Face(Mood::Joy), Place(at, Euler(0, yaw, 0)), Motion::Stroll, speed, seed});
+        layout.placed.push_back({nullptr, Place(at), Motion::Stroll, speed, seed});
     }
 }
 
@@ -97,12 +104,127 @@ std::vector<PlacedMesh> BuildBackdrop(const BackdropSettings& settings) {
     float near = settings.nearEdge;
     layout.Add(Piece::Grass, {0, 0, near + 20.0f});
     layout.Add(Piece::Ground, {0, 0, 0});
+    layout.placed[0].ground = layout.placed[1].ground = true;
     AddLandmarks(layout, near);
     AddTrees(layout, near);
     AddLampsAndBunting(layout, near);
     AddSky(layout, near);
     AddStrollers(layout, near);
     return std::move(layout.placed);
+}
+
+}  // namespace art
+
+namespace art {
+namespace {
+
+constexpr float kSwayDegrees = 4.0f;
+constexpr float kStrollHalfRange = 9.0f;  // metres either side of the middle before turning back
+constexpr float kCloudWrap = 40.0f;       // metres either side before a cloud comes back round
+constexpr float kStrollerDetail = 0.5f;
+
+jv::Material BackdropMaterial(const PlacedMesh& placed) {
+    if (placed.motion == Motion::Drift) {
+        return {.unlit = true, .castsShadow = false, .receivesShadow = false, .bend = true, .fog = false};
+    }
+    if (placed.ground) {
+        return {.softShadow = true};
+    }
+    return {.bend = true};
+}
+
+void SpawnStroller(jv::Object& root, BackdropMotion& motion, const PlacedMesh& placed) {
+    jv::Object& guest = root.AddChild("Stroller");
+    guest.SetLocalPosition(glm::vec3(placed.transform[3]));
+    guest.SetLocalEuler({0.0f, placed.speed > 0.0f ? 90.0f : -90.0f, 0.0f});
+    guest.Add<GuestRig>(GuestRigSettings{.seed = placed.guestSeed,
+                                         .detail = kStrollerDetail,
+                                         .clip = ClipId::Walk,
+                                         .clipOffset = static_cast<float>(placed.guestSeed % 7) * 0.1f,
+                                         .castsShadow = false,
+                                         .mood = Mood::Joy});
+    motion.Add({guest, Motion::Stroll, placed.speed, guest.LocalPosition()});
+}
+
+}  // namespace
+
+void BackdropMotion::OnFrame() {
+    Advance(jv::Time::Delta());
+}
+
+void BackdropMotion::Advance(float seconds) {
+    _time += seconds;
+    for (Mover& mover : _movers) {
+        Move(mover);
+    }
+}
+
+void BackdropMotion::Move(Mover& mover) const {
+    jv::Object* object = mover.object.Get();
+    if (!object) {
+        return;
+    }
+    const float t = _time + mover.phase;
+    switch (mover.motion) {
+        case Motion::Still:
+            break;
+        case Motion::Spin:
+            object->SetLocalEuler({0.0f, 0.0f, t * mover.speed});
+            break;
+        case Motion::Upright:
+            object->SetLocalEuler({0.0f, 0.0f, -t * mover.speed});
+            break;
+        case Motion::Sway:
+            object->SetLocalEuler({kSwayDegrees * std::sin(glm::two_pi<float>() * t / mover.speed), 0.0f, 0.0f});
+            break;
+        case Motion::Drift: {
+            const float x = mover.start.x + t * mover.speed;
+            const float wrapped = std::fmod(x + kCloudWrap, 2.0f * kCloudWrap);
+            object->SetLocalPosition(
+                {(wrapped < 0 ? wrapped + 2.0f * kCloudWrap : wrapped) - kCloudWrap, mover.start.y, mover.start.z});
+            break;
+        }
+        case Motion::Stroll: {
+            // To and fro across the range: a triangle wave in x, facing the way it goes.
+            const float span = 2.0f * kStrollHalfRange;
+            const float travelled = std::fmod(mover.start.x + kStrollHalfRange + t * mover.speed, 2.0f * span);
+            const float along = travelled < 0 ? travelled + 2.0f * span : travelled;
+            const bool back = along > span;
+            object->SetLocalPosition({(back ? 2.0f * span - along : along) - kStrollHalfRange, 0.0f, mover.start.z});
+            const bool east = (mover.speed > 0.0f) != back;
+            object->SetLocalEuler({0.0f, east ? 90.0f : -90.0f, 0.0f});
+            break;
+        }
+    }
+}
+
+jv::Object& SpawnBackdrop(jv::Object& parent, const BackdropSettings& settings) {
+    jv::Object& root = parent.AddChild("Backdrop");
+    auto& motion = root.Add<BackdropMotion>();
+    const std::vector<PlacedMesh> pieces = BuildBackdrop(settings);
+    std::vector<jv::Object*> spawned(pieces.size(), nullptr);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const PlacedMesh& placed = pieces[i];
+        if (!placed.mesh) {
+            SpawnStroller(root, motion, placed);
+            continue;
+        }
+        jv::Object& holder = placed.parent >= 0 ? *spawned[static_cast<std::size_t>(placed.parent)] : root;
+        jv::Object& piece = holder.AddChild("Piece");
+        spawned[i] = &piece;
+        glm::vec3 scale{glm::length(glm::vec3(placed.transform[0])), glm::length(glm::vec3(placed.transform[1])),
+                        glm::length(glm::vec3(placed.transform[2]))};
+        glm::mat3 axes(placed.transform);
+        piece.SetLocalPose(glm::vec3(placed.transform[3]),
+                           glm::quat_cast(glm::mat3(axes[0] / scale.x, axes[1] / scale.y, axes[2] / scale.z)));
+        piece.SetLocalScale(scale);
+        piece.Add<jv::MeshRenderer>(placed.mesh, BackdropMaterial(placed));
+        if (placed.motion != Motion::Still) {
+            motion.Add(
+                {piece, placed.motion, placed.speed, piece.LocalPosition(), static_cast<float>(root.ChildCount() % 5)});
+        }
+    }
+    return root;
 }
 
 }  // namespace art

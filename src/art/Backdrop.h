@@ -2,7 +2,9 @@
 // The park behind a mini-game: a lawn, paving, tents, a castle, a Ferris wheel, trees, lamps with
 // bunting between them, clouds and a few strolling guests, laid out from a seed so that levels
 // differ. The far pieces stand beyond `nearEdge` metres ahead of the camera's subject (+Z); nothing
-// is placed inside the play area. Pieces that move gently say how; the scene animates them.
+// is placed inside the play area. Pieces that move gently say how; SpawnBackdrop makes the scene
+// objects and a BackdropMotion that moves them (the wheel turns, bunting sways, clouds drift,
+// strolling guests walk to and fro).
 
 #include <cstdint>
 #include <vector>
@@ -10,23 +12,29 @@
 #include <glm/glm.hpp>
 
 #include "art/MeshCache.h"
+#include "engine/base/Lifetime.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace art {
 
 enum class Motion {
     Still,
-    Spin,    // turns about its local Z at `speed` degrees a second (the Ferris wheel)
-    Sway,    // rocks a few degrees about its local Z (bunting), period `speed` seconds
-    Drift,   // slides along X at `speed` metres a second and wraps (clouds)
-    Stroll,  // a guest walking along X at `speed` metres a second, turning back at the ends
+    Spin,     // turns about its local Z at `speed` degrees a second (the Ferris wheel)
+    Sway,     // rocks a few degrees about its local Z (bunting), period `speed` seconds
+    Drift,    // slides along X at `speed` metres a second and wraps (clouds)
+    Stroll,   // a guest walking along X at `speed` metres a second, turning back at the ends
+    Upright,  // hangs on a piece that spins at `speed` and turns against it to stay level (cabins)
 };
 
 struct PlacedMesh {
-    SharedMesh mesh;
+    SharedMesh mesh;  // null for a strolling guest, who is a GuestRig
     glm::mat4 transform{1.0f};
     Motion motion = Motion::Still;
     float speed = 0.0f;
-    std::uint32_t guestSeed = 0;  // for Stroll: whose guest meshes these are
+    std::uint32_t guestSeed = 0;  // for Stroll: who is walking
+    bool ground = false;          // paving and lawn: soft shadows, no bend
+    int parent = -1;              // index of the piece this one hangs on; its transform is then local
 };
 
 struct BackdropSettings {
@@ -37,5 +45,29 @@ struct BackdropSettings {
 };
 
 std::vector<PlacedMesh> BuildBackdrop(const BackdropSettings& settings);
+
+class BackdropMotion : public jv::Component {
+public:
+    struct Mover {
+        jv::Ref<jv::Object> object;
+        Motion motion = Motion::Still;
+        float speed = 0.0f;
+        glm::vec3 start{0.0f};
+        float phase = 0.0f;  // seconds
+    };
+    void Add(Mover mover) { _movers.push_back(std::move(mover)); }
+    void Advance(float seconds);
+
+protected:
+    void OnFrame() override;
+
+private:
+    void Move(Mover& mover) const;
+    std::vector<Mover> _movers;
+    float _time = 0.0f;
+};
+
+// The backdrop's objects under a new child "Backdrop" of `parent`. Far pieces bend with distance.
+jv::Object& SpawnBackdrop(jv::Object& parent, const BackdropSettings& settings);
 
 }  // namespace art

@@ -636,9 +636,9 @@ GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail) {
                             [](std::uint32_t s, float d) { return BuildGuestBody(GuestLook::FromSeed(s), d); });
     for (int m = 0; m < kMoodCount; ++m) {
         std::string recipe = std::string("guest.face.") + MoodName(static_cast<Mood>(m));
-        meshes.faces[static_cast<std::size_t>(m)] = cache.Get(recipe, seed, detail, [m](std::uint32_t s, float d) {
-            return BuildGuestFace(GuestLook::FromSeed(s), static_cast<Mood>(m), d);
-        });
+        meshes.faces[static_cast<std::size_t>(m)] = cache.GetWithoutCaster(
+            recipe, seed, detail,
+            [m](std::uint32_t s, float d) { return BuildGuestFace(GuestLook::FromSeed(s), static_cast<Mood>(m), d); });
     }
     return meshes;
 }

@@ -84,22 +84,28 @@ GuestClip Idle() {
             {}};
 }
 
+// A bouncy, toy-like walk: the body rises and stretches over each step, squashes on the contact,
+// rocks from side to side, and the arms swing wide.
 GuestClip Walk() {
-    constexpr float kStride = 28.0f;
-    constexpr float kSwing = 24.0f;
+    constexpr float kStride = 34.0f;
+    constexpr float kSwing = 38.0f;
+    constexpr float kLift = 0.06f;
+    constexpr float kRock = 5.0f;
     return {ClipId::Walk,
             "walk",
             0.8f,
             true,
             Mood::Neutral,
-            {Track(G::Root, {Body(0, 0, 0.98f), Body(0.2f, 0.035f, 1.02f), Body(0.4f, 0, 0.98f),
-                             Body(0.6f, 0.035f, 1.02f), Body(0.8f, 0, 0.98f)}),
-             Track(G::Spine, {R(0, -3, 5), R(0.4f, -3, -5), R(0.8f, -3, 5)}),
-             Track(G::Head, {R(0, 2, -4), R(0.4f, 2, 4), R(0.8f, 2, -4)}),
+            {Track(G::Root, {Body(0, 0, 0.95f, {4, 0, kRock}), Body(0.2f, kLift, 1.04f, {4, 0, 0}),
+                             Body(0.4f, 0, 0.95f, {4, 0, -kRock}), Body(0.6f, kLift, 1.04f, {4, 0, 0}),
+                             Body(0.8f, 0, 0.95f, {4, 0, kRock})}),
+             Track(G::Spine, {R(0, -2, 9), R(0.4f, -2, -9), R(0.8f, -2, 9)}),
+             Track(G::Head, {R(0, 4, -6, -kRock), R(0.2f, -2, 0, 0), R(0.4f, 4, 6, kRock), R(0.6f, -2, 0, 0),
+                             R(0.8f, 4, -6, -kRock)}),
              Track(G::LegLeft, {R(0, kStride), R(0.4f, -kStride), R(0.8f, kStride)}),
              Track(G::LegRight, {R(0, -kStride), R(0.4f, kStride), R(0.8f, -kStride)}),
-             Track(G::ArmLeft, {R(0, -kSwing, 0, 6), R(0.4f, kSwing, 0, 6), R(0.8f, -kSwing, 0, 6)}),
-             Track(G::ArmRight, {R(0, kSwing, 0, -6), R(0.4f, -kSwing, 0, -6), R(0.8f, kSwing, 0, -6)})},
+             Track(G::ArmLeft, {R(0, -kSwing, 0, 10), R(0.4f, kSwing, 0, 14), R(0.8f, -kSwing, 0, 10)}),
+             Track(G::ArmRight, {R(0, kSwing, 0, -14), R(0.4f, -kSwing, 0, -10), R(0.8f, kSwing, 0, -14)})},
             {{0.0f, "Step"}, {0.4f, "Step"}}};
 }
 

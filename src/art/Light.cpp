@@ -1,5 +1,7 @@
 #include "art/Light.h"
 
+#include "engine/math/Space.h"
+
 namespace art {
 
 LightPreset LightPresets::Day() {
@@ -56,6 +58,44 @@ LightPreset LightPresets::Indoors() {
     indoors.fog = Hex(0x5A2FB0);
     indoors.fogMax = 0.0f;
     return indoors;
+}
+
+jv::LightingSettings ToLightingSettings(const LightPreset& light, const CameraPreset& camera,
+                                        const ShadowPreset& shadows) {
+    jv::LightingSettings lighting;
+    lighting.toSun = glm::normalize(light.toSun);
+    lighting.sunColour = light.sun;
+    lighting.glintShift = light.glintOffset;
+    lighting.ambientDown = light.ambientDown;
+    lighting.ambientUp = light.ambientUp;
+    const bool fog = camera.fogFar > camera.fogNear && light.fogMax > 0.0f;
+    lighting.fogMode = fog ? jv::FogMode::Linear : jv::FogMode::None;
+    lighting.fogColour = light.fog;
+    lighting.fogStart = camera.fogNear;
+    lighting.fogEnd = camera.fogFar;
+    lighting.fogMax = light.fogMax;
+    lighting.skyHorizon = light.skyHorizon;
+    lighting.skyMiddle = light.skyMid;
+    lighting.skyTop = light.skyTop;
+    lighting.skyMiddleHeight = light.skyMidHeight;
+    lighting.cloudBottom = light.cloudLow;
+    lighting.cloudTop = light.cloudHigh;
+    lighting.bend = camera.bend;
+    lighting.nearShadowWidth = shadows.nearWidth;
+    lighting.shadowMapSize = shadows.nearMapSize;
+    lighting.shadowBias = shadows.depthBias;
+    return lighting;
+}
+
+CameraPose CameraPoseOf(const CameraPreset& camera, glm::vec3 subject) {
+    CameraPose pose;
+    pose.position = subject + glm::vec3(0.0f, camera.height, -camera.back);
+    pose.rotation = jv::EulerToQuat({camera.pitchDownDegrees, 0.0f, camera.rollDegrees});
+    return pose;
+}
+
+jv::CameraSettings CameraSettingsOf(const CameraPreset& camera) {
+    return jv::CameraSettings{.fieldOfView = camera.verticalFovDegrees, .nearClip = 0.1f, .farClip = 300.0f};
 }
 
 }  // namespace art

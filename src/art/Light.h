@@ -4,8 +4,11 @@
 // Directions are in world space: left-handed, +Y up, +Z away from a camera that looks forward.
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "art/Palette.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/scene/Camera.h"
 
 namespace art {
 
@@ -82,5 +85,19 @@ struct CameraPresets {
                                          .fogFar = 0.0f,
                                          .bend = 0.0f};
 };
+
+// The renderer's lighting for a preset seen from a camera view. Terms the renderer fixes in its
+// shaders (shade saturation, the shadow floor, rim strengths) are the recipe's and are not copied.
+jv::LightingSettings ToLightingSettings(const LightPreset& light, const CameraPreset& camera,
+                                        const ShadowPreset& shadows = {});
+
+// Where a camera view stands for a subject on the ground at `subject`: `back` metres towards -Z,
+// `height` up, pitched down and rolled.
+struct CameraPose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+CameraPose CameraPoseOf(const CameraPreset& camera, glm::vec3 subject = glm::vec3(0.0f));
+jv::CameraSettings CameraSettingsOf(const CameraPreset& camera);
 
 }  // namespace art

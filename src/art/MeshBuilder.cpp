@@ -161,6 +161,13 @@ void MeshBuilder::AddOrientedTriangle(std::uint32_t a, std::uint32_t b, std::uin
     _mesh.indices.insert(_mesh.indices.end(), {a, b, c});
 }
 
+jv::MeshData MeshBuilder::Build() {
+    for (std::size_t i = 0; i + 2 < _mesh.indices.size(); i += 3) {
+        std::swap(_mesh.indices[i + 1], _mesh.indices[i + 2]);
+    }
+    return std::move(_mesh);
+}
+
 MeshBuilder& MeshBuilder::Append(const jv::MeshData& mesh) {
     auto offset = static_cast<std::uint32_t>(_mesh.vertices.size());
     glm::mat4 m = Current();
@@ -170,12 +177,13 @@ MeshBuilder& MeshBuilder::Append(const jv::MeshData& mesh) {
         v.normal = SafeNormalize(normalMatrix * v.normal, {0, 1, 0});
         _mesh.vertices.push_back(v);
     }
+    // Finished meshes are wound the engine's way; back to the builder's, unless a mirror flips them anyway.
     bool mirrored = glm::determinant(glm::mat3(m)) < 0.0f;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         std::uint32_t a = mesh.indices[i] + offset;
         std::uint32_t b = mesh.indices[i + 1] + offset;
         std::uint32_t c = mesh.indices[i + 2] + offset;
-        if (mirrored) {
+        if (!mirrored) {
             std::swap(b, c);
         }
         _mesh.indices.insert(_mesh.indices.end(), {a, b, c});

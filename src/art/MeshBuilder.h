@@ -14,7 +14,9 @@
 // `underside` amount, so that shade stays violet even where no light reaches.
 //
 // Shapes are placed by their own centre/rotation fields and then by the builder's transform stack,
-// and skinned to the builder's current joint (SetJoint).
+// and skinned to the builder's current joint (SetJoint). While building, a triangle's winding agrees
+// with its outward normal (cross(b - a, c - a) points out); Build flips every triangle to the
+// engine's left-handed convention, and Append takes finished meshes in that convention.
 
 #include <cstdint>
 #include <functional>
@@ -163,7 +165,8 @@ public:
     int Scaled(int count, int minimum = 3) const;
     float Detail() const { return _detail; }
     std::size_t TriangleCount() const { return _mesh.TriangleCount(); }
-    jv::MeshData Build() { return std::move(_mesh); }
+    // The finished mesh, wound as the engine expects (see MeshData).
+    jv::MeshData Build();
 
 private:
     struct GridVertex {

@@ -156,7 +156,75 @@ void FerrisStand(MeshBuilder& b) {
              .segments = 24});
 }
 
-void FerrisWheel(MeshBuilder& b, jv::RandomStream& random) {
+void FerrisCabin(MeshBuilder& b, jv::RandomStream& random) {
+    constexpr float kDrop = 0.45f;  // metres from the pivot to the cabin's middle
+    const glm::vec3 at{0, -kDrop, 0};
+    b.Tube({.points = {{0, 0, 0}, at}, .radii = {0.03f}, .colour = Palette::Cream, .sides = 3, .samplesPerSpan = 1});
+    b.RoundedBox({.centre = at,
+                  .halfSize = {0.32f, 0.28f, 0.3f},
+                  .radius = 0.12f,
+                  .colour = Candy(random),
+                  .gloss = Gloss::Paint,
+                  .bevelSegments = 2});
+    b.Lathe({.base = at + glm::vec3(0, 0.26f, 0),
+             .profile = {{0, 0}, {0.38f, 0.02f}, {0.2f, 0.16f}, {0, 0.18f}},
+             .colour = Palette::Cream,
+             .gloss = Gloss::Paint,
+             .segments = 10});
+}
+
+// Blue body, yellow bumper with a star, two orange seats, red lamps: the look's coaster cart.
+void Cart(MeshBuilder& b) {
+    constexpr float kHalfWidth = 0.62f;
+    constexpr float kHalfLength = 0.8f;
+    b.RoundedBox({.centre = {0, 0.32f, 0},
+                  .halfSize = {kHalfWidth, 0.3f, kHalfLength},
+                  .radius = 0.22f,
+                  .colour = Palette::Candy.blue,
+                  .gloss = Gloss::Paint});
+    b.Torus({.centre = {0, 0.64f, 0},
+             .rotation = Euler(0, 0, 0),
+             .radius = 0.5f,
+             .thickness = 0.07f,
+             .colour = Palette::Cream,
+             .gloss = Gloss::Paint,
+             .segments = 20,
+             .sides = 6});
+    b.RoundedBox({.centre = {0, 0.22f, kHalfLength + 0.02f},
+                  .halfSize = {kHalfWidth + 0.04f, 0.16f, 0.1f},
+                  .radius = 0.08f,
+                  .colour = Palette::Candy.yellow,
+                  .gloss = Gloss::Paint});
+    b.RoundedBox({.centre = {0, 0.22f, -kHalfLength - 0.02f},
+                  .halfSize = {kHalfWidth + 0.04f, 0.16f, 0.1f},
+                  .radius = 0.08f,
+                  .colour = Palette::Candy.yellow,
+                  .gloss = Gloss::Paint});
+    b.Star({.centre = {0, 0.28f, kHalfLength + 0.13f}, .rotation = Euler(0, 180, 0), .radius = 0.16f, .depth = 0.05f});
+    b.Star({.centre = {0, 0.28f, -kHalfLength - 0.13f}, .radius = 0.16f, .depth = 0.05f});
+    for (float side : {-1.0f, 1.0f}) {
+        b.Ellipsoid({.centre = {side * 0.38f, 0.28f, -kHalfLength - 0.1f},
+                     .radii = glm::vec3(0.07f),
+                     .colour = Palette::Candy.red,
+                     .gloss = Gloss::Balloon,
+                     .segments = 8,
+                     .rings = 6});
+    }
+    for (float z : {-0.32f, 0.32f}) {
+        b.RoundedBox({.centre = {0, 0.62f, z},
+                      .halfSize = {0.48f, 0.09f, 0.2f},
+                      .radius = 0.08f,
+                      .colour = Palette::Candy.orange,
+                      .gloss = Gloss::Cloth});
+        b.RoundedBox({.centre = {0, 0.85f, z + 0.17f},
+                      .halfSize = {0.48f, 0.22f, 0.07f},
+                      .radius = 0.06f,
+                      .colour = Palette::Candy.orange,
+                      .gloss = Gloss::Cloth});
+    }
+}
+
+void FerrisWheel(MeshBuilder& b) {
     glm::quat upright = Euler(90, 0, 0);  // the torus ring faces the camera
     b.Torus({.rotation = upright,
              .radius = kWheelRadius,
@@ -172,29 +240,14 @@ void FerrisWheel(MeshBuilder& b, jv::RandomStream& random) {
              .gloss = Gloss::Paint,
              .segments = 36,
              .sides = 5});
-    constexpr int kSpokes = 12;
-    for (int i = 0; i < kSpokes; ++i) {
-        float a = kTau * float(i) / float(kSpokes);
-        glm::vec3 dir{std::cos(a), std::sin(a), 0};
+    for (int i = 0; i < kFerrisCabins; ++i) {
+        glm::vec3 dir = FerrisCabinPivot(i) / kWheelRadius;
         b.Tube({.points = {dir * 0.2f, dir * kWheelRadius},
                 .radii = {0.035f},
                 .colour = Palette::Cream,
                 .gloss = Gloss::Paint,
                 .sides = 3,
                 .samplesPerSpan = 1});
-        Colour cabin = Candy(random);
-        glm::vec3 at = dir * kWheelRadius + glm::vec3(0, -0.45f, 0);
-        b.RoundedBox({.centre = at,
-                      .halfSize = {0.32f, 0.28f, 0.3f},
-                      .radius = 0.12f,
-                      .colour = cabin,
-                      .gloss = Gloss::Paint,
-                      .bevelSegments = 2});
-        b.Lathe({.base = at + glm::vec3(0, 0.26f, 0),
-                 .profile = {{0, 0}, {0.38f, 0.02f}, {0.2f, 0.16f}, {0, 0.18f}},
-                 .colour = Palette::Cream,
-                 .gloss = Gloss::Paint,
-                 .segments = 10});
     }
     b.Star({.centre = {0, 0, -0.2f}, .radius = 0.45f, .depth = 0.15f, .colour = Palette::Candy.red});
 }
@@ -366,7 +419,7 @@ void CandyPole(MeshBuilder& b, glm::vec3 base, float height) {
 }
 
 void Stall(MeshBuilder& b) {
-    constexpr float kHalfWidth = 2.1f;
+    constexpr float kHalfWidth = 0.8f;
     constexpr float kCounterHeight = 0.9f;
     b.RoundedBox({.centre = {0, kCounterHeight * 0.5f, 0},
                   .halfSize = {kHalfWidth, kCounterHeight * 0.5f, 0.35f},
@@ -374,14 +427,15 @@ void Stall(MeshBuilder& b) {
                   .colour = Palette::Wood,
                   .bevelSegments = 2});
     b.RoundedBox({.centre = {0, kCounterHeight + 0.04f, 0},
-                  .halfSize = {kHalfWidth + 0.1f, 0.06f, 0.45f},
+                  .halfSize = {kHalfWidth + 0.1f, 0.05f, 0.3f},
                   .radius = 0.05f,
-                  .colour = Palette::Candy.red,
+                  .colour = Palette::Path,
                   .gloss = Gloss::Paint,
                   .bevelSegments = 2});
-    for (int i = 0; i < 9; ++i) {
-        float x = glm::mix(-kHalfWidth + 0.2f, kHalfWidth - 0.2f, float(i) / 8.0f);
-        b.Ellipsoid({.centre = {x, kCounterHeight + 0.1f, -0.42f},
+    constexpr int kBulbs = 7;
+    for (int i = 0; i < kBulbs; ++i) {
+        float x = glm::mix(-kHalfWidth + 0.15f, kHalfWidth - 0.15f, float(i) / float(kBulbs - 1));
+        b.Ellipsoid({.centre = {x, kCounterHeight + 0.07f, -0.27f},
                      .radii = glm::vec3(0.05f),
                      .colour = Hex(0xFFF3C4),
                      .gloss = Gloss::Paint,
@@ -392,8 +446,8 @@ void Stall(MeshBuilder& b) {
     constexpr float kPoleHeight = 3.4f;
     CandyPole(b, {-kHalfWidth, 0, -0.2f}, kPoleHeight);
     CandyPole(b, {kHalfWidth, 0, -0.2f}, kPoleHeight);
-    constexpr int kStripes = 14;
-    constexpr int kScallops = 7;
+    constexpr int kStripes = 8;
+    constexpr int kScallops = 4;
     b.Patch(
         {.surface =
              [=](float u, float v) {
@@ -452,8 +506,20 @@ void Grass(MeshBuilder& b) {
     }
 }
 
+// A flat annulus facing up (a disc when inner is 0).
 void FlatRing(MeshBuilder& b, float inner, float outer, float height, Colour colour, float gloss) {
-    b.Lathe({.profile = {{inner, height}, {outer, height}}, .colour = colour, .gloss = gloss, .segments = 48});
+    b.Patch({.surface =
+                 [=](float u, float v) {
+                     const float angle = u * kTau;  // this way round the patch faces up
+                     const float r = glm::mix(std::max(inner, 0.001f), outer, v);
+                     return glm::vec3(std::cos(angle) * r, height, std::sin(angle) * r);
+                 },
+             .colour = colour,
+             .gloss = gloss,
+             .underside = 0.0f,
+             .uSegments = 48,
+             .vSegments = 1,
+             .wrapU = true});
 }
 
 void Balloon(MeshBuilder& b, std::uint32_t seed) {
@@ -677,11 +743,16 @@ void Bench(MeshBuilder& b) {
 
 }  // namespace
 
+glm::vec3 FerrisCabinPivot(int index) {
+    const float a = kTau * static_cast<float>(index) / static_cast<float>(kFerrisCabins);
+    return {std::cos(a) * kWheelRadius, std::sin(a) * kWheelRadius, 0.0f};
+}
+
 std::string_view PieceName(Piece piece) {
     static constexpr std::array<std::string_view, kPieceCount> kNames{
-        "tent",  "tree",  "ferris stand", "ferris wheel", "castle",    "bunting", "cloud",   "lamp",
-        "fence", "stall", "ground",       "grass",        "path",      "water",   "balloon", "coin",
-        "key",   "chest", "pump",         "mole",         "mole hole", "bench"};
+        "tent", "tree",  "ferris stand", "ferris wheel", "ferris cabin", "castle",    "bunting", "cloud",
+        "lamp", "fence", "stall",        "ground",       "grass",        "path",      "water",   "balloon",
+        "coin", "key",   "chest",        "pump",         "mole",         "mole hole", "bench",   "cart"};
     return kNames[static_cast<std::size_t>(piece)];
 }
 
@@ -705,7 +776,13 @@ jv::MeshData BuildPiece(Piece piece, std::uint32_t seed, float detail) {
             FerrisStand(b);
             break;
         case Piece::FerrisWheel:
-            FerrisWheel(b, random);
+            FerrisWheel(b);
+            break;
+        case Piece::FerrisCabin:
+            FerrisCabin(b, random);
+            break;
+        case Piece::Cart:
+            Cart(b);
             break;
         case Piece::Castle:
             Castle(b, random);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include <glm/glm.hpp>
+
 #include "art/MeshCache.h"
 #include "art/Palette.h"
 #include "engine/render/MeshData.h"
@@ -17,13 +19,14 @@ enum class Piece {
     Tent,         // 12 stripes, concave roof, scalloped hem, pennant
     Tree,         // a ball plus three at .65 size
     FerrisStand,  // A-frames and hub; the wheel turns on top of it
-    FerrisWheel,  // rim, spokes and cabins, centred on its hub at the origin, turning about Z
+    FerrisWheel,  // rim and spokes, centred on its hub at the origin, turning about Z
+    FerrisCabin,  // hangs below its pivot at the origin; stays upright as the wheel turns
     Castle,
     Bunting,  // one 6 m span of flags on a sagging string, hung at y = 0
     Cloud,    // flat-bottomed, unlit-looking puffs
     Lamp,
     Fence,    // one 2 m section
-    Stall,    // counter, striped poles and a scalloped awning framing a 3.6 m opening
+    Stall,    // counter, striped poles and a scalloped awning framing a 1.9 m opening, close to the camera
     Ground,   // 24 x 24 m of two-tone paving
     Grass,    // a 90 m wide lawn around the paving
     Path,     // a 1.2 m wide ring path of radius 6
@@ -36,8 +39,13 @@ enum class Piece {
     Mole,  // rises out of a hole from y = 0
     MoleHole,
     Bench,
+    Cart,  // a coaster cart with two seats, its floor's middle at the origin, facing +Z (along the track)
 };
-inline constexpr int kPieceCount = 22;
+inline constexpr int kPieceCount = 24;
+
+inline constexpr int kFerrisCabins = 12;
+// Where cabin `index` hangs on the wheel, in the wheel's frame (metres).
+glm::vec3 FerrisCabinPivot(int index);
 std::string_view PieceName(Piece piece);
 
 // Built fresh; `seed` picks colours and small variations.

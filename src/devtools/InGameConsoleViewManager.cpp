@@ -6,9 +6,19 @@
 #include <optional>
 #include <utility>
 
+#include <algorithm>
+
 #include "devtools/InGameConsole.h"
+#include "devtools/InGameConsoleCommandsPanel.h"
+#include "devtools/InGameConsoleLogsPanel.h"
+#include "engine/base/Screen.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiFactory.h"
 
 namespace devtools {
 namespace {
@@ -107,10 +117,86 @@ void InGameConsoleViewManager::Initialize() {
 
 void InGameConsoleViewManager::Init() {
     auto& state = State();
-    if (state.viewsBuilt) {
+    InGameConsoleView* view = state.instance.Get();
+    if (state.viewsBuilt || !view) {
         return;
     }
     state.viewsBuilt = true;
+    jv::Object& host = view->GetObject();
+    view->SetCanvas(host.Add<jv::Canvas>(jv::CanvasSettings{
+        .sortOrder = kSortOrder,
+        .overrideSorting = true,
+        .referenceResolution = kReferenceResolution,
+        .screenMatchMode = jv::ScreenMatchMode::MatchWidthOrHeight,
+        .matchWidthOrHeight = 0.5f,
+    }));
+    if (!host.Get<jv::RectTransform>()) {
+        host.Add<jv::RectTransform>();
+    }
+    view->SetLogsPanel(InGameConsoleLogsPanel::InitializePanel(host).GetObject());
+    view->SetCommandsPanel(InGameConsoleCommandsPanel::InitializePanel(host).GetObject());
+    BuildCornerButton(*view);
+}
+
+void InGameConsoleViewManager::BuildCornerButton(InGameConsoleView& view) {
+    const float side = kCornerButtonFraction * std::min(jv::Screen::Width(), jv::Screen::Height());
+    jv::Object& object = jv::CreateElement(view.GetObject(), "~_switchingButton",
+                                           {.anchorMin = {0.0f, 1.0f},
+                                            .anchorMax = {0.0f, 1.0f},
+                                            .pivot = {0.0f, 1.0f},
+                                            .anchoredPosition = {0.0f, 0.0f},
+                                            .sizeDelta = {side, side}});
+    jv::Image& image = object.Add<jv::Image>(jv::ImageSettings{.colour = kCornerButtonColour});
+    jv::Button& button = object.Add<jv::Button>();
+    button.look.normal = kCornerButtonColour;
+    button.look.pressed = kCornerButtonColour;
+    image.colour = kCornerButtonColour;
+    view.SetSwitchingButton(button);
+
+    jv::Ref<jv::Button> tinted = &button;
+    view._exceptionSubscription = InGameConsole::ExceptionOccured.Subscribe([tinted] {
+        InGameConsole::RunOnMainThread([tinted] {
+            if (jv::Button* target = tinted.Get()) {
+                target->look.normal = kExceptionColour;
+                target->look.pressed = kExceptionColour;
+                target->GetObject().Get<jv::Image>()->colour = kExceptionColour;
+            }
+        });
+    });
+    button.targetGraphic = &image;
+    button.Clicked.Clear();
+    button.Clicked.Subscribe(view, [&view] { view.CyclePanels(); });
+}
+
+jv::Canvas* InGameConsoleViewManager::Canvas() {
+    InGameConsoleView* view = Host();
+    return view ? view->Canvas.Get() : nullptr;
+}
+
+void InGameConsoleView::OnDestroy() {
+    if (_exceptionSubscription) {
+        InGameConsole::ExceptionOccured.Unsubscribe(_exceptionSubscription);
+    }
+}
+
+void InGameConsoleView::SetLogsPanel(jv::Object& panel) {
+    LogsPanel = &panel;
+    PanelsDict[ActivePanelTypes::Logs] = &panel;
+}
+
+void InGameConsoleView::SetCommandsPanel(jv::Object& panel) {
+    CommandsPanel = &panel;
+    PanelsDict[ActivePanelTypes::Commands] = &panel;
+}
+
+void InGameConsoleView::CyclePanels() {
+    constexpr int kPageCount = 3;
+    SetActivePanel(static_cast<ActivePanelTypes>((static_cast<int>(ActivePanel) + 1) % kPageCount));
+    for (auto& [type, page] : PanelsDict) {
+        if (jv::Object* object = page.Get()) {
+            object->SetActive(type == ActivePanel);
+        }
+    }
 }
 
 bool InGameConsoleViewManager::ViewsBuilt() {
@@ -130,6 +216,7 @@ void InGameConsoleViewManager::Reset() {
         host->GetObject().Destroy();
     }
     state.instance.Reset();
+    InGameConsoleLogItemPool::Clear();
     state.hostMade = false;
     state.viewsBuilt = false;
 }

@@ -139,8 +139,12 @@ TEST(MeshCache, BuildsEachKeyOnceAndSharesIt) {
     EXPECT_NE(first.get(), otherSeed.get());
     EXPECT_NE(first.get(), otherDetail.get());
     EXPECT_NE(first.get(), otherRecipe.get());
-    EXPECT_EQ(builds, 4);
+    EXPECT_EQ(builds, 8);  // each key once, plus its coarse shadow caster
     EXPECT_EQ(cache.Size(), 4u);
+    EXPECT_LT(first->ShadowTriangleCount(), first->TriangleCount());
+    SharedMesh coarse = cache.Get("ball", 1, kShadowCasterDetail, recipe);
+    EXPECT_EQ(coarse->ShadowTriangleCount(), coarse->TriangleCount());
+    EXPECT_EQ(builds, 9);
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ inline int OpenEdges(const jv::MeshData& mesh) {
     return open;
 }
 
-// Fraction of triangles (by area) whose winding disagrees with their vertex normals.
+// Fraction of triangles (by area) wound against the engine's convention: in its left-handed space
+// cross(b - a, c - a) points into the body, against the vertex normals.
 inline float InsideOutFraction(const jv::MeshData& mesh) {
     float wrong = 0.0f;
     float total = 0.0f;
@@ -54,7 +55,7 @@ inline float InsideOutFraction(const jv::MeshData& mesh) {
         glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
         float area = glm::length(face);
         total += area;
-        if (glm::dot(face, a.normal + b.normal + c.normal) < 0.0f) {
+        if (glm::dot(face, a.normal + b.normal + c.normal) > 0.0f) {
             wrong += area;
         }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "art/Backdrop.h"
+#include "art/Guest.h"
 #include "art/MeshChecks.h"
 
 namespace art {
@@ -45,10 +46,12 @@ TEST(Backdrop, VariesBySeedStaysOutOfThePlayAreaAndFitsTheBudget) {
     for (std::size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(first[i].transform, again[i].transform);
         differs = differs || (i < other.size() && first[i].transform != other[i].transform);
-        triangles += first[i].mesh->TriangleCount();
+        const PlacedMesh& placed = first[i];
+        triangles += placed.mesh ? placed.mesh->TriangleCount()
+                                 : GuestMeshesFor(placed.guestSeed, settings.detail).body->TriangleCount();
         glm::vec3 at = first[i].transform[3];
         bool groundLayer = at.y <= 0.0f && at.x == 0.0f;
-        if (!groundLayer) {
+        if (!groundLayer && first[i].parent < 0) {
             EXPECT_GE(at.z, settings.nearEdge) << i;
         }
     }

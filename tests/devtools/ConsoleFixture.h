@@ -49,6 +49,7 @@ protected:
         jv::Time::BeginFrame(1.0 / 60.0);
         _scene.RunFrame();
         jv::Routines::RunFrame();
+        _scene.RunLateFrame();
         _scene.RunDestroys();
     }
 

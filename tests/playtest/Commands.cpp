@@ -1,7 +1,20 @@
+#include <filesystem>
+
 #include <CLI/CLI.hpp>
 
+#include "art/gallery/GallerySheets.h"
+#include "core/GameTypes.h"
+#include "core/LevelManager.h"
+#include "engine/platform/Display.h"
+#include "engine/render/RenderSpheresBench.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "playtest/ErrorCollector.h"
+#include "playtest/GameRun.h"
+#include "playtest/HumanFinger.h"
+#include "playtest/Monkey.h"
 #include "playtest/Playtest.h"
+#include "playtest/ScriptedPlayer.h"
 
 namespace playtest {
 
@@ -22,11 +35,155 @@ public:
     }
 };
 
+// Timings. With --spheres: the renderers' reference scene, drawn offscreen with every frame finished.
+class BenchCommand : public Command {
+public:
+    void Define(CLI::App& cli) override {
+        _sub = cli.add_subcommand("bench", "Frame and logic timings");
+        _sub->add_flag("--spheres", _spheres, "The renderers' reference scene");
+        _sub->add_option("--game", _game, "One mini-game only");
+    }
+    Outcome Run(const CommonOptions&, ErrorCollector&) override {
+        Outcome outcome;
+        if (!_spheres) {
+            outcome.json["error"] = "only --spheres is measured so far";
+            outcome.didWhatWasAsked = false;
+            return outcome;
+        }
+        return RunSpheres();
+    }
+
+private:
+    static Outcome RunSpheres() {
+        Outcome outcome;
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::string why;
+        auto display = jv::Display::Open({.size = {540, 960}, .resizable = false}, why);
+        if (!display) {
+            outcome.json["error"] = "no graphics context: " + why;
+            outcome.didWhatWasAsked = false;
+            return outcome;
+        }
+        jv::Renderer renderer;
+        const jv::SpheresBenchResult result = jv::RenderSpheresBench(renderer);
+        outcome.json = {
+            {"frameMs", result.frameMs},
+            {"triangles", result.triangles},
+            {"drawCalls", result.drawCalls},
+        };
+        return outcome;
+    }
+
+    bool _spheres = false;
+    std::string _game;
+};
+
+// Counts the levels that end while it lives.
+class LevelCounter : public jv::Owner {
+public:
+    LevelCounter() {
+        MiniGameSystem::LevelManager::LevelSessionCompleted.Subscribe(
+            *this, [this](const MiniGameSystem::LevelCompletionPayload&) { ++_levels; });
+    }
+    int Levels() const { return _levels; }
+
+private:
+    int _levels = 0;
+};
+
+// The scripted player of the mini-game now running, if it has one.
+std::unique_ptr<ScriptedPlayer> PlayerForRunningGame(Goal goal) {
+    const auto& level = MiniGameSystem::LevelManager::Session();
+    if (!level.HasSession()) {
+        return nullptr;
+    }
+    const PlayerEntry* entry = FindPlayer(std::string(MiniGameSystem::Name(level.MiniGameType())));
+    return entry ? entry->make(goal, 0) : nullptr;
+}
+
+// Plays on by touch alone until a level ends or `seconds` pass; true when one ended.
+bool ReachNextLevel(GameRun& run, const LevelCounter& counter, double seconds) {
+    const int before = counter.Levels();
+    std::unique_ptr<ScriptedPlayer> player;
+    const double end = run.Seconds() + seconds;
+    while (run.Seconds() < end && counter.Levels() == before) {
+        if (!player) {
+            player = PlayerForRunningGame(Goal::Win);
+        }
+        if (player) {
+            player->Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
+        }
+        run.Frame();
+    }
+    return counter.Levels() > before;
+}
+
+class MonkeyCommand : public Command {
+public:
+    void Define(CLI::App& cli) override {
+        _sub = cli.add_subcommand("monkey", "Random abuse, then on to the next level by touch alone");
+        _sub->add_option("--seconds", _seconds, "Simulated seconds of abuse")->capture_default_str();
+        _sub->add_option("--game", _game, "Abuse one mini-game only");
+    }
+    Outcome Run(const CommonOptions& common, ErrorCollector&) override {
+        Outcome outcome;
+        GameRun run(common, !common.shotsDir.empty());
+        std::string error;
+        if (!run.Start(error)) {
+            outcome.json["error"] = error;
+            outcome.didWhatWasAsked = false;
+            return outcome;
+        }
+        LevelCounter counter;
+        Monkey monkey(common.seed);
+        monkey.Play(run, _seconds);
+        const bool reached = ReachNextLevel(run, counter, kRecoverySeconds);
+        outcome.json = {
+            {"touches", monkey.Counts().touches},
+            {"levels", counter.Levels()},
+            {"stuck", !reached},
+        };
+        outcome.didWhatWasAsked = reached;
+        return outcome;
+    }
+
+private:
+    static constexpr double kRecoverySeconds = 180.0;
+    double _seconds = 60.0;
+    std::string _game;
+};
+
+// Sheets of the art kit: guests in every mood, each clip as a strip of frames, props, effects, scenes.
+class GalleryCommand : public Command {
+public:
+    void Define(CLI::App& cli) override { _sub = cli.add_subcommand("gallery", "Sheets of the art kit"); }
+    Outcome Run(const CommonOptions& common, ErrorCollector&) override {
+        Outcome outcome;
+        if (common.shotsDir.empty()) {
+            outcome.json["error"] = "gallery wants --shots DIR";
+            outcome.didWhatWasAsked = false;
+            return outcome;
+        }
+        std::filesystem::create_directories(common.shotsDir);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        const auto result = art::gallery::WriteGallerySheets(common.shotsDir);
+        outcome.json["shots"] = result.files;
+        if (!result.error.empty()) {
+            outcome.json["error"] = result.error;
+            outcome.didWhatWasAsked = false;
+        }
+        return outcome;
+    }
+};
+
 }  // namespace
 
 std::vector<std::unique_ptr<Command>> Commands() {
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<ListCommand>());
+    commands.push_back(std::make_unique<BenchCommand>());
+    commands.push_back(std::make_unique<MonkeyCommand>());
+    commands.push_back(std::make_unique<GalleryCommand>());
     return commands;
 }
 

@@ -2,6 +2,7 @@
 // of standard output is one JSON value; the exit status is 0 only when the run did what was asked and
 // `errors` is empty.
 
+#include <cstdlib>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -11,10 +12,14 @@
 #include "playtest/Playtest.h"
 
 int main(int argc, char** argv) {
+    // The tool plays silently: no sound device is opened, whatever the machine has.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     playtest::ErrorCollector errors;
     playtest::CommonOptions common;
     CLI::App cli{"Plays Joyvanta! by touch on a simulated clock", "playtest"};
     cli.require_subcommand(1);
+    // Common options may stand before or after the command.
+    cli.fallthrough();
     cli.add_option("--seed", common.seed, "Seed for chance and for the players' aim")->capture_default_str();
     cli.add_option("--size", common.size, "Picture size, WxH")->capture_default_str();
     cli.add_option("--shots", common.shotsDir, "Folder for pictures");

@@ -118,6 +118,9 @@ void Engine::Reset() {
     loop.steps = [] { return 1; };
     loop.quitRequested = false;
     loop.frameCount = 0;
+    loop.paused.Clear();
+    loop.focused.Clear();
+    loop.quitting.Clear();
 }
 
 long long Engine::FrameCount() {

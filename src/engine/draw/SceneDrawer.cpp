@@ -70,7 +70,19 @@ void AddGroundDiscs(RenderFrame& frame) {
     }
 }
 
+std::vector<SceneDrawer::Contributor>& Contributors() {
+    static std::vector<SceneDrawer::Contributor> contributors;
+    return contributors;
+}
+
 }  // namespace
+
+void SceneDrawer::AddContributor(Contributor contributor) {
+    Contributors().push_back(std::move(contributor));
+}
+void SceneDrawer::ClearContributors() {
+    Contributors().clear();
+}
 
 LightingSettings& SceneDrawer::Lighting() {
     static LightingSettings lighting;
@@ -84,6 +96,9 @@ void SceneDrawer::Build(RenderFrame& frame) {
     AddCameras(frame);
     AddMeshes(frame);
     AddGroundDiscs(frame);
+    for (const auto& contributor : Contributors()) {
+        contributor(frame);
+    }
 }
 
 }  // namespace jv

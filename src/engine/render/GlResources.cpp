@@ -33,6 +33,21 @@ void DescribeVertexLayout() {
     glVertexAttribPointer(Weights, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(MeshVertex, weights)));
 }
 
+// Half the index bytes to fetch, where the vertex count allows it.
+void UploadIndices(const MeshData& data, GpuGeometry& geometry) {
+    constexpr std::size_t ShortIndexLimit = 0xFFFF;
+    if (data.vertices.size() > ShortIndexLimit) {
+        geometry.indexType = GL_UNSIGNED_INT;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        return;
+    }
+    const std::vector<std::uint16_t> shortIndices(data.indices.begin(), data.indices.end());
+    geometry.indexType = GL_UNSIGNED_SHORT;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shortIndices.size() * sizeof(std::uint16_t)),
+                 shortIndices.data(), GL_STATIC_DRAW);
+}
+
 GpuGeometry Upload(const MeshData& data, GLenum usage) {
     GpuGeometry geometry;
     glGenVertexArrays(1, &geometry.vertexArray);
@@ -43,8 +58,7 @@ GpuGeometry Upload(const MeshData& data, GLenum usage) {
                  data.vertices.data(), usage);
     glGenBuffers(1, &geometry.indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
+    UploadIndices(data, geometry);
     DescribeVertexLayout();
     glBindVertexArray(0);
     geometry.indexCount = static_cast<std::int32_t>(data.indices.size());

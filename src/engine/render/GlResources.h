@@ -1,5 +1,5 @@
 #pragma once
-// Renderer-internal GL helpers, declared with plain integer types so no GL header leaks out.
+// Renderer-internal GL utilities, declared with plain integer types so no GL header leaks out.
 
 #include <span>
 #include <string>

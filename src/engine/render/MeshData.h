@@ -32,8 +32,8 @@ struct BlendShape {
 
 struct MeshData {
     std::vector<MeshVertex> vertices;
-    // Triangles, counter-clockwise seen from outside. In the engine's left-handed space that means
-    // cross(b - a, c - a) points into the body.
+    // Triangles wind so that cross(b - a, c - a) points out of the body, the way its normals do. In
+    // the engine's left-handed space that is clockwise as seen from outside.
     std::vector<std::uint32_t> indices;
     std::vector<BlendShape> blendShapes;
 

@@ -13,6 +13,7 @@ struct GpuGeometry {
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     std::int32_t indexCount = 0;
+    unsigned indexType = 0;  // 16-bit indices when the vertices allow, else 32-bit
 };
 
 struct MeshGpu {

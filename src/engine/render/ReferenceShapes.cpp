@@ -50,8 +50,7 @@ void OrientTriangles(MeshData& mesh) {
         const MeshVertex& b = mesh.vertices[mesh.indices[t + 1]];
         const MeshVertex& c = mesh.vertices[mesh.indices[t + 2]];
         const glm::vec3 cross = glm::cross(b.position - a.position, c.position - a.position);
-        // Counter-clockwise from outside in a left-handed space: the cross product points inwards.
-        if (glm::dot(cross, a.normal + b.normal + c.normal) > 0.0f) {
+        if (glm::dot(cross, a.normal + b.normal + c.normal) < 0.0f) {
             std::swap(mesh.indices[t + 1], mesh.indices[t + 2]);
         }
     }

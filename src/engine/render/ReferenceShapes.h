@@ -22,7 +22,7 @@ MeshData Ground(float size, int cells, Surface surface);
 // A box of the given full size whose edges are rounded by radius, bevel segments a round edge.
 MeshData RoundedBox(glm::vec3 size, float radius, int bevelSegments, Surface surface);
 
-// Turns every triangle to face along its vertices' normals, in the engine's winding.
+// Turns every triangle to face along its vertices' normals: cross(b - a, c - a) points out.
 void OrientTriangles(MeshData& mesh);
 
 }  // namespace jv::shapes

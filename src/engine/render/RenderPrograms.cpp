@@ -2,8 +2,9 @@
 
 #include <GLES3/gl3.h>
 
-#include <cstdio>
+#include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/ShaderSources.h"
 
@@ -11,10 +12,24 @@ namespace jv {
 
 namespace {
 
+std::string InstancedDefines() {
+    return "#define INSTANCED 1\n#define MAX_INSTANCES " + std::to_string(MaxInstances) + "\n";
+}
+
+void BindInstanceBlock(unsigned program) {
+    const GLuint block = glGetUniformBlockIndex(program, "Instances");
+    if (block != GL_INVALID_INDEX) {
+        glUniformBlockBinding(program, block, InstanceBlockBinding);
+    }
+}
+
 std::string SceneDefines(int variant) {
     std::string defines;
     if (variant & VariantSkinned) {
         defines += "#define SKINNED 1\n";
+    }
+    if (variant & VariantInstanced) {
+        defines += InstancedDefines();
     }
     if (variant & VariantUnlit) {
         return defines + "#define UNLIT 1\n";
@@ -60,6 +75,7 @@ void FindSceneUniforms(SceneProgram& p) {
     p.opaque = at("u_opaque");
     p.joints = at("u_joints");
     p.shadowMap = at("u_shadowMap");
+    BindInstanceBlock(p.id);
     glUseProgram(p.id);
     glUniform1i(p.shadowMap, ShadowTextureUnit);
     glUniform1i(at("u_farShadowMap"), FarShadowTextureUnit);
@@ -73,12 +89,13 @@ bool BuildScene(SceneProgram& program, int variant, std::string& error) {
     return program.id != 0;
 }
 
-bool BuildShadow(ShadowProgram& program, bool skinned, std::string& error) {
-    const std::string defines = skinned ? "#define SKINNED 1\n" : "";
+bool BuildShadow(ShadowProgram& program, int kind, std::string& error) {
+    const std::string defines = kind == 1 ? "#define SKINNED 1\n" : (kind == 2 ? InstancedDefines() : "");
     program.id = BuildProgram(defines, shaders::ShadowVertex, shaders::ShadowFragment, error);
     program.world = glGetUniformLocation(program.id, "u_world");
     program.lightViewProjection = glGetUniformLocation(program.id, "u_lightViewProjection");
     program.joints = glGetUniformLocation(program.id, "u_joints");
+    BindInstanceBlock(program.id);
     return program.id != 0;
 }
 
@@ -89,6 +106,7 @@ bool BuildSky(SkyProgram& program, std::string& error) {
     program.middle = glGetUniformLocation(program.id, "u_middle");
     program.top = glGetUniformLocation(program.id, "u_top");
     program.middleHeight = glGetUniformLocation(program.id, "u_middleHeight");
+    program.topElevation = glGetUniformLocation(program.id, "u_topElevation");
     return program.id != 0;
 }
 
@@ -111,16 +129,35 @@ bool BuildFxaa(FxaaProgram& program, std::string& error) {
 
 }  // namespace
 
+void InstanceBuffer::Upload(std::span<const glm::mat4> matrices) {
+    if (!_buffer) {
+        glGenBuffers(1, &_buffer);
+    }
+    // Always the whole block, so no copy reads past the end; new storage each time, so draws
+    // still queued keep theirs.
+    constexpr GLsizeiptr BlockBytes = 2 * MaxInstances * sizeof(glm::mat4);
+    glBindBuffer(GL_UNIFORM_BUFFER, _buffer);
+    glBufferData(GL_UNIFORM_BUFFER, BlockBytes, nullptr, GL_STREAM_DRAW);
+    const auto bytes = static_cast<GLsizeiptr>(std::min<std::size_t>(matrices.size_bytes(), BlockBytes));
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, bytes, matrices.data());
+    glBindBufferBase(GL_UNIFORM_BUFFER, InstanceBlockBinding, _buffer);
+}
+
+void InstanceBuffer::Release() {
+    glDeleteBuffers(1, &_buffer);
+    _buffer = 0;
+}
+
 SceneProgram* RenderPrograms::Scene(int variant) {
     if (variant & VariantUnlit) {
-        variant &= VariantSkinned | VariantUnlit;  // unlit draws read no shadows
+        variant &= VariantSkinned | VariantUnlit | VariantInstanced;  // unlit draws read no shadows
     }
     SceneProgram& program = scene[variant];
     if (!program.id && !program.failed) {
         std::string error;
         program.failed = !BuildScene(program, variant, error);
         if (program.failed) {
-            std::fprintf(stderr, "renderer: scene variant %d failed to build: %s\n", variant, error.c_str());
+            Log::Error("Renderer: scene variant {} failed to build: {}", variant, error);
         }
     }
     return program.failed ? nullptr : &program;
@@ -131,8 +168,8 @@ bool RenderPrograms::Build(std::string& error) {
     if (!BuildScene(scene[0], 0, error)) {
         return false;
     }
-    return BuildShadow(shadow[0], false, error) && BuildShadow(shadow[1], true, error) && BuildSky(sky, error) &&
-           BuildBillboard(billboard, error) && BuildFxaa(fxaa, error);
+    return BuildShadow(shadow[0], 0, error) && BuildShadow(shadow[1], 1, error) && BuildShadow(shadow[2], 2, error) &&
+           BuildSky(sky, error) && BuildBillboard(billboard, error) && BuildFxaa(fxaa, error);
 }
 
 void RenderPrograms::Release() {
@@ -145,6 +182,7 @@ void RenderPrograms::Release() {
     glDeleteProgram(sky.id);
     glDeleteProgram(billboard.id);
     glDeleteProgram(fxaa.id);
+    instances.Release();
     *this = {};
 }
 

@@ -2,7 +2,10 @@
 // Renderer-internal: the compiled programs and their uniform locations. Plain integers, no GL header.
 
 #include <cstdint>
+#include <span>
 #include <string>
+
+#include <glm/glm.hpp>
 
 namespace jv {
 
@@ -13,7 +16,23 @@ enum SceneVariantBits : int {
     VariantUnlit = 4,
     VariantShadowed = 8,
     VariantDualShadow = 16,  // with VariantShadowed: the far map outside the near one
-    SceneVariantCount = 32,
+    VariantInstanced = 32,   // merged draws of one mesh; never skinned
+    SceneVariantCount = 64,
+};
+
+// Copies of one mesh drawn by a single merged draw, at most.
+constexpr int MaxInstances = 128;
+constexpr unsigned InstanceBlockBinding = 0;
+
+// The uniform block that merged draws read: world and normal matrix of each copy.
+class InstanceBuffer {
+public:
+    // Replaces the block's contents (pairs of world and normal matrices) and binds it.
+    void Upload(std::span<const glm::mat4> matrices);
+    void Release();
+
+private:
+    unsigned _buffer = 0;
 };
 
 struct SceneProgram {
@@ -34,7 +53,7 @@ struct ShadowProgram {
 
 struct SkyProgram {
     unsigned id = 0;
-    int inverseViewProjection = -1, horizon = -1, middle = -1, top = -1, middleHeight = -1;
+    int inverseViewProjection = -1, horizon = -1, middle = -1, top = -1, middleHeight = -1, topElevation = -1;
 };
 
 struct BillboardProgram {
@@ -49,7 +68,8 @@ struct FxaaProgram {
 
 struct RenderPrograms {
     SceneProgram scene[SceneVariantCount];
-    ShadowProgram shadow[2];  // rigid, skinned
+    ShadowProgram shadow[3];  // rigid, skinned, merged
+    InstanceBuffer instances;
     SkyProgram sky;
     BillboardProgram billboard;
     FxaaProgram fxaa;

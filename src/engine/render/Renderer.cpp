@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <span>
 #include <string>
+#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshGpu.h"
@@ -36,8 +38,9 @@ constexpr float LeastRenderScale = 0.25f;
 
 // A software rasteriser shades vertices on the calling thread and pixels on its workers, and its
 // workers start only when the commands are flushed. Flushing every so many draws lets them work
-// on the first part of the picture while this thread prepares the rest.
-constexpr std::size_t FlushEveryDraws = 48;
+// on the first part of the picture while this thread prepares the rest. Each flush costs the
+// workers a reload of the picture's tiles, so not too often.
+constexpr std::size_t FlushEveryTriangles = 40000;
 
 Effective Resolve(const LightingSettings& lighting) {
     Effective effective;
@@ -110,12 +113,26 @@ bool HasBlend(const DrawItem& item) {
     return std::any_of(item.blendWeights.begin(), item.blendWeights.end(), [](float w) { return w != 0.0f; });
 }
 
+// Copies of one rigid mesh with equal materials and shadows become one merged draw.
+bool Mergeable(const Prepared& a, const Prepared& b) {
+    const DrawItem& x = *a.item;
+    const DrawItem& y = *b.item;
+    return x.mesh == y.mesh && a.variant == b.variant && !x.mesh->Skinned() && x.material == y.material &&
+           a.shadow == b.shadow && !HasBlend(x) && !HasBlend(y);
+}
+
 void SetFaceCulling(bool doubleSided) {
     if (doubleSided) {
         glDisable(GL_CULL_FACE);
     } else {
         glEnable(GL_CULL_FACE);
     }
+}
+
+// Meshes wind clockwise seen from outside (left-handed space, see MeshData); a mirroring
+// projection turns that around.
+GLenum FrontFaceWinding(bool mirrored) {
+    return mirrored ? GL_CCW : GL_CW;
 }
 
 glm::ivec4 PixelViewport(const glm::vec4& fraction, glm::ivec2 size) {
@@ -141,6 +158,7 @@ struct Renderer::Impl {
     std::vector<Prepared> transparent;
     std::vector<const CameraView*> cameras;
     std::vector<DrawItem> cloudItems;
+    std::vector<glm::mat4> instanceMatrices;
     DrawState drawStates[SceneVariantCount];
     std::shared_ptr<const Mesh> cloudMesh;
     glm::vec3 cloudColours[2]{};
@@ -156,6 +174,9 @@ struct Renderer::Impl {
     void AddClouds(const RenderFrame& frame, std::vector<DrawItem>& clouds);
     void DrawPrepared(const Prepared& prepared, const CameraFrame& eye, const LightingSettings& lighting,
                       RenderStats& stats);
+    void DrawMerged(std::span<const Prepared> copies, const CameraFrame& eye, const LightingSettings& lighting,
+                    RenderStats& stats);
+    void DrawOpaque(const CameraFrame& eye, const LightingSettings& lighting, RenderStats& stats);
     void UsePassUniforms(SceneProgram& program, int variant, const CameraFrame& eye, const LightingSettings& lighting);
     void SetDrawUniforms(const SceneProgram& p, DrawState& state, const Prepared& prepared,
                          const LightingSettings& lighting);
@@ -170,7 +191,7 @@ bool Renderer::Impl::EnsureReady() {
     std::string error;
     if (!programs.Build(error)) {
         failed = true;  // a driver without GLSL ES 3.00: draw nothing rather than garbage
-        std::fprintf(stderr, "renderer: shaders failed to build: %s\n", error.c_str());
+        Log::Error("Renderer: shaders failed to build: {}", error);
         return false;
     }
     glGenVertexArrays(1, &emptyVertexArray);
@@ -252,18 +273,13 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
     ++pass;
     Collect(frame, camera, eye, effective, stats);
 
-    glFrontFace(eye.mirrored ? GL_CW : GL_CCW);
+    glFrontFace(FrontFaceWinding(eye.mirrored));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     BindShadowMaps();
-    for (std::size_t i = 0; i < opaque.size(); ++i) {
-        DrawPrepared(opaque[i], eye, frame.lighting, stats);
-        if ((i + 1) % FlushEveryDraws == 0) {
-            glFlush();
-        }
-    }
+    DrawOpaque(eye, frame.lighting, stats);
     batches.DrawGroundDiscs(frame.groundDiscs, camera.cullingMask, eye, programs.billboard, stats);
     if (camera.clear == CameraClear::Sky) {
         DrawSky(eye, frame.lighting, stats);
@@ -312,8 +328,12 @@ void Renderer::Impl::Collect(const RenderFrame& frame, const CameraView& camera,
     };
     std::for_each(frame.items.begin(), frame.items.end(), consider);
     std::for_each(cloudItems.begin(), cloudItems.end(), consider);
-    std::sort(opaque.begin(), opaque.end(), [](const Prepared& a, const Prepared& b) {
-        return a.variant != b.variant ? a.variant < b.variant : a.item->mesh < b.item->mesh;
+    // Program changes are the dearest, then meshes; equal neighbours merge into one draw.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const Prepared& a, const Prepared& b) {
+        const auto key = [](const Prepared& p) {
+            return std::tuple(p.variant, p.item->mesh, p.shadow.nearTaps, p.shadow.far);
+        };
+        return key(a) < key(b);
     });
     std::sort(transparent.begin(), transparent.end(),
               [](const Prepared& a, const Prepared& b) { return a.distance > b.distance; });
@@ -439,8 +459,54 @@ void Renderer::Impl::DrawPrepared(const Prepared& prepared, const CameraFrame& e
                                       ? BlendedGeometry(*item.mesh, item.blendWeights.data(), item.blendWeights.size())
                                       : item.mesh->Gpu()->main;
     glBindVertexArray(geometry.vertexArray);
-    glDrawElements(GL_TRIANGLES, geometry.indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, geometry.indexCount, geometry.indexType, nullptr);
     stats.triangles += static_cast<std::size_t>(geometry.indexCount / 3);
+    ++stats.drawCalls;
+}
+
+void Renderer::Impl::DrawOpaque(const CameraFrame& eye, const LightingSettings& lighting, RenderStats& stats) {
+    std::size_t flushedAt = stats.triangles;
+    for (std::size_t first = 0; first < opaque.size();) {
+        std::size_t end = first + 1;
+        while (end < opaque.size() && end - first < MaxInstances && Mergeable(opaque[first], opaque[end])) {
+            ++end;
+        }
+        if (end - first == 1) {
+            DrawPrepared(opaque[first], eye, lighting, stats);
+        } else {
+            DrawMerged(std::span(opaque).subspan(first, end - first), eye, lighting, stats);
+        }
+        if (stats.triangles - flushedAt >= FlushEveryTriangles) {
+            glFlush();
+            flushedAt = stats.triangles;
+        }
+        first = end;
+    }
+}
+
+void Renderer::Impl::DrawMerged(std::span<const Prepared> copies, const CameraFrame& eye,
+                                const LightingSettings& lighting, RenderStats& stats) {
+    const int variant = copies.front().variant | VariantInstanced;
+    SceneProgram* program = programs.Scene(variant);
+    if (!program) {
+        return;
+    }
+    UsePassUniforms(*program, variant, eye, lighting);
+    SetDrawUniforms(*program, drawStates[variant], copies.front(), lighting);
+    instanceMatrices.clear();
+    for (const Prepared& copy : copies) {
+        instanceMatrices.push_back(copy.item->world);
+        instanceMatrices.emplace_back(NormalMatrix(copy.item->world));
+    }
+    programs.instances.Upload(instanceMatrices);
+    const Mesh& mesh = *copies.front().item->mesh;
+    SetFaceCulling(copies.front().item->material.doubleSided);
+    EnsureUploaded(mesh);
+    const GpuGeometry& geometry = mesh.Gpu()->main;
+    glBindVertexArray(geometry.vertexArray);
+    const auto count = static_cast<GLsizei>(copies.size());
+    glDrawElementsInstanced(GL_TRIANGLES, geometry.indexCount, geometry.indexType, nullptr, count);
+    stats.triangles += static_cast<std::size_t>(geometry.indexCount / 3) * copies.size();
     ++stats.drawCalls;
 }
 
@@ -453,6 +519,7 @@ void Renderer::Impl::DrawSky(const CameraFrame& eye, const LightingSettings& lig
     glUniform3fv(p.middle, 1, &lighting.skyMiddle[0]);
     glUniform3fv(p.top, 1, &lighting.skyTop[0]);
     glUniform1f(p.middleHeight, lighting.skyMiddleHeight);
+    glUniform1f(p.topElevation, glm::radians(std::clamp(lighting.skyTopElevation, 1.0f, 90.0f)));
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVertexArray);

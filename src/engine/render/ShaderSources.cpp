@@ -35,6 +35,20 @@ namespace jv::shaders {
 // Variants: SKINNED; UNLIT or PER_PIXEL (else lit per vertex); SHADOWED reads one map through
 // u_shadowMap, DUAL_SHADOW also falls back to u_farShadowMap outside it. Per-vertex lighting
 // folds fog and emission into two varyings: the software rasteriser pays for every varying.
+// Merged draws read each copy's world and normal matrices from a uniform block, two matrices a
+// copy; single draws read plain uniforms.
+#define JV_INSTANCE_INPUTS                                                         \
+    "#ifdef INSTANCED\n"                                                           \
+    "layout(std140) uniform Instances { mat4 u_instances[2 * MAX_INSTANCES]; };\n" \
+    "#define WORLD_MATRIX u_instances[2 * gl_InstanceID]\n"                        \
+    "#define NORMAL_MATRIX mat3(u_instances[2 * gl_InstanceID + 1])\n"             \
+    "#else\n"                                                                      \
+    "uniform mat4 u_world;\n"                                                      \
+    "uniform mat3 u_normalMatrix;\n"                                               \
+    "#define WORLD_MATRIX u_world\n"                                               \
+    "#define NORMAL_MATRIX u_normalMatrix\n"                                       \
+    "#endif\n"
+
 const char* const SceneVertex =
     "layout(location = 0) in vec3 a_position;\n"
     "layout(location = 1) in vec3 a_normal;\n"
@@ -44,9 +58,7 @@ const char* const SceneVertex =
     "layout(location = 4) in vec4 a_joints;\n"
     "layout(location = 5) in vec4 a_weights;\n"
     "uniform mat4 u_joints[24];\n"
-    "#endif\n"
-    "uniform mat4 u_world;\n"
-    "uniform mat3 u_normalMatrix;\n"
+    "#endif\n" JV_INSTANCE_INPUTS
     "uniform mat4 u_viewProjection;\n"
     "uniform vec3 u_cameraPosition;\n"
     "uniform vec4 u_tint;\n"
@@ -93,8 +105,8 @@ const char* const SceneVertex =
     "    local = skin * local;\n"
     "    localNormal = mat3(skin) * localNormal;\n"
     "#endif\n"
-    "    vec3 world = (u_world * local).xyz;\n"
-    "    vec3 normal = SafeNormalize(u_normalMatrix * localNormal);\n"
+    "    vec3 world = (WORLD_MATRIX * local).xyz;\n"
+    "    vec3 normal = SafeNormalize(NORMAL_MATRIX * localNormal);\n"
     "    vec3 toEye = u_cameraPosition - world;\n"
     "    float fog = FogAmount(length(toEye));\n"
     "    toEye = SafeNormalize(toEye);\n"
@@ -195,8 +207,7 @@ const char* const ShadowVertex =
     "layout(location = 4) in vec4 a_joints;\n"
     "layout(location = 5) in vec4 a_weights;\n"
     "uniform mat4 u_joints[24];\n"
-    "#endif\n"
-    "uniform mat4 u_world;\n"
+    "#endif\n" JV_INSTANCE_INPUTS
     "uniform mat4 u_lightViewProjection;\n"
     "void main() {\n"
     "    vec4 local = vec4(a_position, 1.0);\n"
@@ -205,7 +216,7 @@ const char* const ShadowVertex =
     "              + u_joints[int(a_joints.z)] * a_weights.z + u_joints[int(a_joints.w)] * a_weights.w;\n"
     "    local = skin * local;\n"
     "#endif\n"
-    "    gl_Position = u_lightViewProjection * (u_world * local);\n"
+    "    gl_Position = u_lightViewProjection * (WORLD_MATRIX * local);\n"
     "}\n";
 
 const char* const ShadowFragment = "void main() {}\n";
@@ -223,13 +234,14 @@ const char* const SkyFragment =
     "uniform vec3 u_middle;\n"
     "uniform vec3 u_top;\n"
     "uniform float u_middleHeight;\n"
+    "uniform float u_topElevation;\n"
     "in vec2 v_ndc;\n"
     "out vec4 o_colour;\n"
     "void main() {\n"
     "    vec4 nearPoint = u_inverseViewProjection * vec4(v_ndc, -1.0, 1.0);\n"
     "    vec4 farPoint = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);\n"
     "    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);\n"
-    "    float height = asin(clamp(direction.y, 0.0, 1.0)) / 1.5707963;\n"
+    "    float height = min(asin(clamp(direction.y, 0.0, 1.0)) / u_topElevation, 1.0);\n"
     "    vec3 low = mix(u_horizon, u_middle, smoothstep(0.0, u_middleHeight, height));\n"
     "    vec3 colour = mix(low, u_top, smoothstep(u_middleHeight, 1.0, height));\n"
     "    o_colour = vec4(colour, 1.0);\n"

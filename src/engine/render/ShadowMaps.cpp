@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -95,8 +97,28 @@ void DrawCaster(const DrawItem& item, const ShadowMap& map, const RenderPrograms
     EnsureUploaded(*item.mesh);
     const GpuGeometry& geometry = item.mesh->Gpu()->shadow;
     glBindVertexArray(geometry.vertexArray);
-    glDrawElements(GL_TRIANGLES, geometry.indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, geometry.indexCount, geometry.indexType, nullptr);
     stats.triangles += static_cast<std::size_t>(geometry.indexCount / 3);
+    ++stats.drawCalls;
+}
+
+void DrawMergedCasters(const DrawItem& first, std::span<const glm::mat4> matrices, const ShadowMap& map,
+                       RenderPrograms& programs, RenderStats& stats) {
+    const ShadowProgram& program = programs.shadow[2];
+    glUseProgram(program.id);
+    glUniformMatrix4fv(program.lightViewProjection, 1, GL_FALSE, &map.lightViewProjection[0][0]);
+    programs.instances.Upload(matrices);
+    if (first.material.doubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+    }
+    EnsureUploaded(*first.mesh);
+    const GpuGeometry& geometry = first.mesh->Gpu()->shadow;
+    glBindVertexArray(geometry.vertexArray);
+    const auto copies = static_cast<GLsizei>(matrices.size() / 2);
+    glDrawElementsInstanced(GL_TRIANGLES, geometry.indexCount, geometry.indexType, nullptr, copies);
+    stats.triangles += static_cast<std::size_t>(geometry.indexCount / 3) * static_cast<std::size_t>(copies);
     ++stats.drawCalls;
 }
 
@@ -114,8 +136,8 @@ bool ShadowMap::Touches(const Sphere& sphere) const {
     return std::abs(p.x) <= reach && std::abs(p.y) <= reach;
 }
 
-void ShadowMaps::Update(const RenderFrame& frame, const CameraView& view, bool softShadows,
-                        const RenderPrograms& programs, RenderStats& stats) {
+void ShadowMaps::Update(const RenderFrame& frame, const CameraView& view, bool softShadows, RenderPrograms& programs,
+                        RenderStats& stats) {
     const LightingSettings& lighting = frame.lighting;
     const CameraFrame camera = MakeCameraFrame(view.view, view.projection);
     const glm::vec3 forward = HorizontalForward(camera);
@@ -183,24 +205,52 @@ void ShadowMaps::Place(ShadowMap& map, glm::vec3 centre, float width, int size, 
     map.active = true;
 }
 
-void ShadowMaps::Draw(ShadowMap& map, const RenderFrame& frame, const RenderPrograms& programs, RenderStats& stats) {
+void ShadowMaps::Draw(ShadowMap& map, const RenderFrame& frame, RenderPrograms& programs, RenderStats& stats) {
     glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
     glViewport(0, 0, map.size, map.size);
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_DEPTH_BUFFER_BIT);
     const Frustum light(map.lightViewProjection);
-    const bool mirrored = glm::determinant(map.lightViewProjection) < 0.0f;
-    glFrontFace(mirrored ? GL_CW : GL_CCW);
+    _casters.clear();
     for (const DrawItem& item : frame.items) {
         if (!item.mesh || !item.material.castsShadow || item.material.transparent || item.mesh->Data().Empty() ||
             !FiniteMatrix(item.world)) {
             continue;
         }
         if (light.Intersects(WorldBounds(item, glm::vec3(0.0f), 0.0f))) {
-            DrawCaster(item, map, programs, stats);
+            _casters.push_back(&item);
         }
     }
+    // Copies of one mesh sit together and merge into one draw.
+    std::stable_sort(_casters.begin(), _casters.end(), [](const DrawItem* a, const DrawItem* b) {
+        return std::tuple(a->mesh, a->material.doubleSided) < std::tuple(b->mesh, b->material.doubleSided);
+    });
+    const bool mirrored = glm::determinant(map.lightViewProjection) < 0.0f;
+    glFrontFace(mirrored ? GL_CCW : GL_CW);  // meshes wind clockwise seen from outside
+    DrawCasters(map, programs, stats);
     glFrontFace(GL_CCW);
+}
+
+void ShadowMaps::DrawCasters(const ShadowMap& map, RenderPrograms& programs, RenderStats& stats) {
+    for (std::size_t first = 0; first < _casters.size();) {
+        const DrawItem& item = *_casters[first];
+        std::size_t end = first + 1;
+        while (end < _casters.size() && end - first < MaxInstances && !item.mesh->Skinned() &&
+               _casters[end]->mesh == item.mesh && _casters[end]->material.doubleSided == item.material.doubleSided) {
+            ++end;
+        }
+        if (end - first == 1) {
+            DrawCaster(item, map, programs, stats);
+        } else {
+            _instanceMatrices.clear();
+            for (std::size_t i = first; i < end; ++i) {
+                _instanceMatrices.push_back(_casters[i]->world);
+                _instanceMatrices.emplace_back(1.0f);  // the normal slot; casters need none
+            }
+            DrawMergedCasters(item, _instanceMatrices, map, programs, stats);
+        }
+        first = end;
+    }
 }
 
 void ShadowMaps::Disable() {

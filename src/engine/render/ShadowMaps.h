@@ -40,12 +40,14 @@ struct ShadowSampling {
     bool far = false;
     float nearNormalOffset = 0.0f;  // metres along the normal
     float farNormalOffset = 0.0f;
+
+    bool operator==(const ShadowSampling&) const = default;
 };
 
 class ShadowMaps {
 public:
     // Lays the maps out for the main camera and draws what needs drawing.
-    void Update(const RenderFrame& frame, const CameraView& camera, bool softShadows, const RenderPrograms& programs,
+    void Update(const RenderFrame& frame, const CameraView& camera, bool softShadows, RenderPrograms& programs,
                 RenderStats& stats);
     void Disable();
     void InvalidateFar() { _farInvalid = true; }
@@ -59,7 +61,8 @@ public:
 
 private:
     void Place(ShadowMap& map, glm::vec3 centre, float width, int size, glm::vec3 toSun, float depthRange);
-    void Draw(ShadowMap& map, const RenderFrame& frame, const RenderPrograms& programs, RenderStats& stats);
+    void Draw(ShadowMap& map, const RenderFrame& frame, RenderPrograms& programs, RenderStats& stats);
+    void DrawCasters(const ShadowMap& map, RenderPrograms& programs, RenderStats& stats);
     bool FarNeedsRedraw(glm::vec3 centre, float width, int size, const LightingSettings& lighting);
 
     ShadowMap _near;
@@ -70,6 +73,7 @@ private:
     int _farAge = 0;
     glm::vec3 _farToSun{0.0f};
     std::vector<const DrawItem*> _casters;
+    std::vector<glm::mat4> _instanceMatrices;
 };
 
 }  // namespace jv

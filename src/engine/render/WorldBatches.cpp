@@ -8,6 +8,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/ReferenceShapes.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/RenderPrograms.h"
 
@@ -198,6 +199,7 @@ std::shared_ptr<const Mesh> WorldBatches::CloudMesh(glm::vec3 bottom, glm::vec3 
     for (std::uint32_t s = 0; s < CloudSegments; ++s) {
         data.indices.insert(data.indices.end(), {centre, s + 1, s});
     }
+    shapes::OrientTriangles(data);
     return Mesh::Create(std::move(data));
 }
 

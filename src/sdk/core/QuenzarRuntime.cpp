@@ -1,5 +1,8 @@
 #include "sdk/core/QuenzarRuntime.h"
 
+#include "engine/platform/HttpClient.h"
+#include "sdk/core/SdkEnvironment.h"
+
 #include "sdk/core/Pipeline.h"
 #include "sdk/core/QuenzarSDK.h"
 
@@ -79,6 +82,16 @@ void QuenzarRuntime::ApplicationPause(bool paused) {
 }
 void QuenzarRuntime::ApplicationQuit() {
     QuenzarSDK::SendSDKEvent("Unity_OnApplicationQuit");
+}
+
+void QuenzarRuntime::GetRequest(const std::string& url, std::function<void(const jv::HttpResponse&)> onComplete) {
+    static const jv::Owner requests;
+    jv::HttpClient* http = SdkEnvironment::Current().http;
+    if (!http) {
+        onComplete(jv::HttpResponse{.error = jv::HttpError::Other, .message = "No HTTP client is configured"});
+        return;
+    }
+    http->Get(requests, url, std::move(onComplete));
 }
 
 }  // namespace com::quenzar::sdk

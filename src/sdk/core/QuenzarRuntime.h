@@ -8,6 +8,13 @@
 // quit moments as they happen. The frame, focus and pause events go through bound invokers: no name
 // look-up per frame, and an exception in a listener reaches the host.
 
+#include <functional>
+#include <string>
+
+namespace jv {
+struct HttpResponse;
+}
+
 namespace com::quenzar::sdk {
 
 class QuenzarRuntime {
@@ -21,6 +28,10 @@ public:
     static void ApplicationFocus(bool hasFocus);
     static void ApplicationPause(bool paused);
     static void ApplicationQuit();
+
+    // An HTTP GET through the environment's client; the completion gets the finished request, failed or
+    // not, on the main thread in a later frame. Without a client it fails at once.
+    static void GetRequest(const std::string& url, std::function<void(const jv::HttpResponse&)> onComplete);
 };
 
 }  // namespace com::quenzar::sdk

@@ -20,6 +20,8 @@ struct SdkEnvironment {
     jv::HttpClient* http = nullptr;             // outside requests; null means none are made
     jv::PreferenceStore* preferences = nullptr;
     std::string appVersion = "0.1.0";
+    std::string buildNumber = "1";  // the version code, decimal
+    std::string applicationId = "com.qorv.joyvanta";
 
     static SdkEnvironment& Current();
     static void Set(SdkEnvironment environment) { Current() = std::move(environment); }

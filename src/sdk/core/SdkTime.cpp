@@ -32,9 +32,16 @@ double SdkTime::GameTime() {
 double SdkTime::TimeScale() {
     return Current().timeScale();
 }
+double SdkTime::UtcNow() {
+    if (Current().utcSeconds) {
+        return Current().utcSeconds();
+    }
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 void ManualClock::Install() {
-    SdkTime::SetSource({[this] { return _unscaled; }, [this] { return _game; }, [this] { return _scale; }});
+    SdkTime::SetSource(
+        {[this] { return _unscaled; }, [this] { return _game; }, [this] { return _scale; }, [this] { return Utc(); }});
 }
 
 }  // namespace com::quenzar::sdk

@@ -15,6 +15,7 @@ public:
         std::function<double()> unscaledTime;  // seconds of real time since start
         std::function<double()> gameTime;      // seconds of scaled time since start
         std::function<double()> timeScale;     // the engine's current time scale
+        std::function<double()> utcSeconds;    // wall-clock Unix seconds; empty: the system clock
     };
 
     static void SetSource(Source source);
@@ -23,6 +24,8 @@ public:
     static double UnscaledTime();
     static double GameTime();
     static double TimeScale();
+    // The date and time as Unix seconds (UTC), for spans that include time in the background.
+    static double UtcNow();
 };
 
 // A clock for tests and the playtest tool: moves only when told to.
@@ -36,10 +39,13 @@ public:
     double Unscaled() const { return _unscaled; }
     double Game() const { return _game; }
     double Scale() const { return _scale; }
+    // Wall-clock time moves with real time, from a fixed date.
+    double Utc() const { return kUtcStart + _unscaled; }
     // Points SdkTime at this clock; the clock must outlive that use.
     void Install();
 
 private:
+    static constexpr double kUtcStart = 1.8e9;  // Unix seconds, early 2027
     double _unscaled = 0;
     double _game = 0;
     double _scale = 1;

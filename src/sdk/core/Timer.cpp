@@ -1,5 +1,7 @@
 #include "sdk/core/Timer.h"
 
+#include <memory>
+
 #include "sdk/core/QuenzarSDK.h"
 #include "sdk/core/SdkTime.h"
 
@@ -188,6 +190,24 @@ void Timer::FrameCheck() {
     }
     ClearStops();
     Start();
+}
+
+namespace {
+
+std::vector<std::unique_ptr<Timer>>& TimerCache() {
+    static std::vector<std::unique_ptr<Timer>> cache;
+    return cache;
+}
+
+}  // namespace
+
+Timer& Timer::Create(float duration) {
+    TimerCache().push_back(std::make_unique<Timer>(duration));
+    return TimerCache().back()->Start();
+}
+
+std::size_t Timer::CacheSize() {
+    return TimerCache().size();
 }
 
 }  // namespace com::quenzar::sdk

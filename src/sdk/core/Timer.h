@@ -26,6 +26,10 @@ public:
     static void TrackBackground();
     static bool InBackground();
 
+    // A timer kept by the SDK for the rest of the process, started at once.
+    static Timer& Create(float duration = 0);
+    static std::size_t CacheSize();
+
     Timer& Start();
     Timer& Restart();
     Timer& Reset();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/Log.h"
+#include "sdk/ads/QuenzarAdRecords.h"
 #include "sdk/core/QuenzarSDK.h"
 #include "sdk/core/Timer.h"
 
@@ -133,6 +134,25 @@ void OnAnalyticEventReceivedForSending(const Value& event) {
     State().client->LogEvent(pair->first, parameters);
 }
 
+// Ad-impression revenue, under the provider's standard parameter names.
+void OnROASTracking(const Value& data) {
+    const auto* record = data.TryAs<AdInfoPtr>();
+    if (!record || !*record) {
+        return;
+    }
+    const QuenzarAdInfo& info = **record;
+    const std::vector<AnalyticsParameter> parameters = {
+        {"ad_platform", std::string(QuenzarAdInfo::MEDIATION_NAME)},
+        {"ad_source", info.AdNetwork},
+        {"ad_unit_name", info.AdUnit},
+        {"ad_format", std::string(QuenzarAdTypeName(info.AdType))},
+        {"value", info.Revenue.value_or(0.0)},
+        {"currency", std::string(QuenzarAdInfo::CURRENCY_TYPE)},
+    };
+    State().client->LogEvent("ad_impression", parameters);
+    State().client->LogEvent("custom_ad_impression", parameters);
+}
+
 void UpdateUserProperty(const Value& name, const Value& value) {
     State().client->SetUserProperty(ToText(name), ToText(value));
     QuenzarSDK::SendSDKEvent("InternalAnalytic_UserPropertyUpdated", std::make_pair(ToText(name), value));
@@ -170,6 +190,7 @@ void InitializeAnalytics() {
         OnAnalyticEventReceivedForSending(queue.front());
     }
     state.eventQueue.reset();
+    QuenzarSDK::AddListener("InternalAnalytic_OnROASUpdateEvent", DataCallback::Of(&OnROASTracking));
     QuenzarSDK::SendSDKEvent("FBase_AnalyticsInitialized");
 }
 

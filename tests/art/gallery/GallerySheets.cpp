@@ -2,179 +2,332 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "art/Backdrop.h"
+#include "art/Effects.h"
 #include "art/Guest.h"
 #include "art/GuestClips.h"
+#include "art/GuestRig.h"
 #include "art/Light.h"
-#include "art/MeshBuilder.h"
 #include "art/Park.h"
-#include "art/gallery/PreviewCanvas.h"
+#include "art/StallScene.h"
+#include "art/Track.h"
+#include "art/gallery/Studio.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/draw/SceneDrawer.h"
+#include "engine/math/Space.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
 
 namespace art::gallery {
 namespace {
 
-using preview::PreviewCamera;
-using preview::PreviewCanvas;
+constexpr glm::u8vec4 kSheetBackground{0x33, 0x20, 0x5E, 255};  // ink between cells
+constexpr float kSpacing = 6.0f;                                // metres between subjects shot one by one
 
-jv::MeshData Floor() {
-    MeshBuilder b{1.0f};
-    b.Lathe({.profile = {{0.0f, -0.1f}, {30.0f, -0.1f}, {30.0f, -0.1f}, {30.0f, 0.0f}, {30.0f, 0.0f}, {0.0f, 0.0f}},
-             .colour = Palette::Paving.light,
-             .segments = 40});
-    return b.Build();
+jv::Object& AddCamera(jv::Scene& scene, float fov) {
+    jv::Object& camera = scene.CreateObject("Camera");
+    camera.Add<jv::Camera>(jv::CameraSettings{.fieldOfView = fov});
+    return camera;
 }
 
-std::string MoodSheet(const std::string& directory) {
-    PreviewCanvas canvas(1600, 640, LightPreset{});
-    canvas.SetCamera(
-        PreviewCamera{.position = {0.0f, 2.2f, -7.5f}, .target = {0.0f, 0.9f, 0.0f}, .verticalFovDegrees = 30.0f});
-    canvas.Draw(Floor(), glm::mat4(1.0f));
-    for (int m = 0; m < kMoodCount + 1; ++m) {
-        Mood mood = static_cast<Mood>(m % kMoodCount);
-        GuestLook look = GuestLook::FromSeed(static_cast<std::uint32_t>(m + 11));
-        float x = (float(m) - 3.5f) * 1.15f;
-        canvas.Draw(BuildGuest(look, mood, 1.0f), glm::translate(glm::mat4(1.0f), {x, 0.0f, 0.0f}));
-    }
-    std::string path = directory + "/guests-moods.png";
-    canvas.WritePng(path);
-    return path;
+void Aim(jv::Object& camera, glm::vec3 from, glm::vec3 at) {
+    camera.SetPosition(from);
+    camera.SetRotation(jv::LookRotation(at - from));
 }
 
-std::string FaceSheet(const std::string& directory) {
-    constexpr int kCell = 300;
-    PreviewCanvas canvas(kCell * kMoodCount, kCell, LightPreset{});
-    for (int m = 0; m < kMoodCount; ++m) {
-        canvas.SetCamera(
-            PreviewCamera{.position = {0.0f, 1.5f, -2.6f}, .target = {0.0f, 1.1f, 0.0f}, .verticalFovDegrees = 24.0f},
-            {m * kCell, 0, kCell, kCell});
-        GuestLook look = GuestLook::FromSeed(static_cast<std::uint32_t>(m * 3 + 40));
-        canvas.Draw(BuildGuest(look, static_cast<Mood>(m), 1.25f), glm::mat4(1.0f));
-    }
-    std::string path = directory + "/guests-faces.png";
-    canvas.WritePng(path);
-    return path;
+jv::Object& AddPiece(jv::Scene& scene, Piece piece, std::uint32_t seed, glm::vec3 at, float detail = 1.0f) {
+    jv::Object& object = scene.CreateObject(std::string(PieceName(piece)));
+    object.SetPosition(at);
+    object.Add<jv::MeshRenderer>(ParkPiece(piece, seed, detail), jv::Material{.perPixelLight = true});
+    return object;
 }
 
-// One row a clip, six frames across the clip's length.
-std::string ClipSheet(const std::string& directory, int firstClip, int clipCount, const std::string& name) {
-    constexpr int kCell = 360;
-    constexpr int kFrames = 6;
-    PreviewCanvas canvas(kCell * kFrames, kCell * clipCount, LightPreset{});
-    jv::MeshData floor = Floor();
-    for (int row = 0; row < clipCount; ++row) {
-        const GuestClip& clip = GuestClips()[static_cast<std::size_t>(firstClip + row)];
-        auto seed = static_cast<std::uint32_t>(firstClip + row + 3);
-        GuestLook look = GuestLook::FromSeed(seed);
-        jv::MeshData guest = BuildGuest(look, clip.mood, 0.8f);
-        for (int frame = 0; frame < kFrames; ++frame) {
-            canvas.SetCamera(
-                PreviewCamera{
-                    .position = {2.2f, 1.9f, -4.2f}, .target = {0.0f, 0.7f, 0.0f}, .verticalFovDegrees = 30.0f},
-                {frame * kCell, row * kCell, kCell, kCell});
-            canvas.Draw(floor, glm::mat4(1.0f));
-            float time = clip.duration * float(frame) / float(clip.loops ? kFrames : kFrames - 1);
-            auto palette = SkinningPalette(GuestSkeleton(look), SampleClip(clip, time));
-            canvas.DrawSkinned(guest, glm::mat4(1.0f), std::vector<glm::mat4>(palette.begin(), palette.end()));
+GuestRig& AddGuest(jv::Scene& scene, GuestRigSettings settings, glm::vec3 at, float yaw = 0.0f) {
+    jv::Object& guest = scene.CreateObject("Guest");
+    guest.SetPosition(at);
+    guest.SetEuler({0.0f, yaw, 0.0f});
+    return guest.Add<GuestRig>(std::move(settings));
+}
+
+// A balloon held by its string's end: the knot floats a string's length above the hand, upright.
+void HoldBalloon(jv::Scene& scene, jv::Object& hand, std::uint32_t seed, float detail) {
+    constexpr float kStringLength = 0.9f;  // metres, the balloon piece's
+    jv::Object& balloon = scene.CreateObject("Balloon", &hand);
+    balloon.SetPosition(hand.Position() + glm::vec3(0.0f, kStringLength * hand.LossyScale().y, 0.0f));
+    balloon.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    balloon.Add<jv::MeshRenderer>(ParkPiece(Piece::Balloon, seed, detail), jv::Material{.perPixelLight = true});
+}
+
+void UseLight(const LightPreset& light, const CameraPreset& camera) {
+    jv::SceneDrawer::Lighting() = ToLightingSettings(light, camera);
+}
+
+// The guests of the look's line-up: each pose with the face that suits it, the park behind.
+std::string LineUpSheet(Studio& studio, const std::string& directory) {
+    jv::Scene scene;
+    UseLight(LightPresets::Day(), CameraPresets::Reward);
+    jv::Object& world = scene.CreateObject("World");
+    SpawnBackdrop(world, {.seed = 3, .detail = 0.5f, .nearEdge = 4.0f});
+    constexpr std::array<ClipId, 8> kPoses{ClipId::Idle, ClipId::Walk, ClipId::Cheer, ClipId::Scared,
+                                           ClipId::Sad,  ClipId::Wave, ClipId::Hold,  ClipId::Sit};
+    for (std::size_t i = 0; i < kPoses.size(); ++i) {
+        const float x = (static_cast<float>(i) - 3.5f) * 1.15f;
+        GuestRig& rig =
+            AddGuest(scene, {.seed = static_cast<std::uint32_t>(i + 11), .clip = kPoses[i], .clipOffset = 0.3f},
+                     {x, 0.0f, 0.0f});
+        if (kPoses[i] == ClipId::Hold) {
+            HoldBalloon(scene, *rig.Socket(GuestSocket::HandLeft), 2, 1.0f);
+        }
+        if (kPoses[i] == ClipId::Sit) {
+            AddPiece(scene, Piece::Bench, 0, {x, 0.0f, 0.12f});
         }
     }
-    std::string path = directory + "/" + name;
-    canvas.WritePng(path);
+    Aim(AddCamera(scene, 24.0f), {0.0f, 2.0f, -9.5f}, {0.0f, 0.95f, 0.0f});
+    const std::string path = directory + "/guests.png";
+    studio.Shoot({1600, 640}).Write(path);
     return path;
 }
 
-std::string PropSheet(const std::string& directory) {
+// Every mood close up.
+std::string FaceSheet(Studio& studio, const std::string& directory) {
+    constexpr int kCell = 300;
+    jv::Scene scene;
+    UseLight(LightPresets::Day(), CameraPresets::Reward);
+    Picture sheet = Picture::Blank({kCell * kMoodCount, kCell}, kSheetBackground);
+    jv::Object& camera = AddCamera(scene, 24.0f);
+    for (int m = 0; m < kMoodCount; ++m) {
+        const glm::vec3 at{static_cast<float>(m) * kSpacing, 0.0f, 0.0f};
+        AddPiece(scene, Piece::Ground, 0, at);
+        AddGuest(scene, {.seed = static_cast<std::uint32_t>(m * 3 + 40), .detail = 1.25f, .mood = static_cast<Mood>(m)},
+                 at);
+        Aim(camera, at + glm::vec3(0.0f, 1.5f, -2.6f), at + glm::vec3(0.0f, 1.1f, 0.0f));
+        sheet.Paste(studio.Shoot({kCell, kCell}), {m * kCell, 0});
+    }
+    const std::string path = directory + "/guests-faces.png";
+    sheet.Write(path);
+    return path;
+}
+
+// One row a clip, six frames across its length.
+std::string ClipSheet(Studio& studio, const std::string& directory, int firstClip, int clipCount,
+                      const std::string& name) {
+    constexpr glm::ivec2 kCell{240, 300};
+    constexpr int kFrames = 6;
+    jv::Scene scene;
+    UseLight(LightPresets::Day(), CameraPresets::Reward);
+    Picture sheet = Picture::Blank({kCell.x * kFrames, kCell.y * clipCount}, kSheetBackground);
+    jv::Object& camera = AddCamera(scene, 30.0f);
+    for (int row = 0; row < clipCount; ++row) {
+        const GuestClip& clip = GuestClips()[static_cast<std::size_t>(firstClip + row)];
+        const glm::vec3 at{static_cast<float>(row) * kSpacing, 0.0f, 0.0f};
+        AddPiece(scene, Piece::Ground, 0, at);
+        GuestRig& rig = AddGuest(scene, {.seed = static_cast<std::uint32_t>(firstClip + row + 3), .detail = 0.8f}, at);
+        rig.Play(clip.id, 0.0f);
+        Aim(camera, at + glm::vec3(2.2f, 1.9f, -4.2f), at + glm::vec3(0.0f, 0.75f, 0.0f));
+        const float step = clip.duration / static_cast<float>(clip.loops ? kFrames : kFrames - 1);
+        for (int frame = 0; frame < kFrames; ++frame) {
+            sheet.Paste(studio.Shoot(kCell), {frame * kCell.x, row * kCell.y});
+            rig.Advance(step);
+        }
+    }
+    const std::string path = directory + "/" + name;
+    sheet.Write(path);
+    return path;
+}
+
+std::string PropSheet(Studio& studio, const std::string& directory) {
     constexpr int kCell = 300;
     constexpr int kColumns = 6;
     constexpr std::array<Piece, 18> kProps{
         Piece::Tent,  Piece::Tree,  Piece::FerrisStand, Piece::Castle,   Piece::Lamp,  Piece::Bunting,
         Piece::Cloud, Piece::Fence, Piece::Stall,       Piece::Balloon,  Piece::Coin,  Piece::Key,
-        Piece::Chest, Piece::Pump,  Piece::Mole,        Piece::MoleHole, Piece::Bench, Piece::Water};
+        Piece::Chest, Piece::Pump,  Piece::Mole,        Piece::MoleHole, Piece::Bench, Piece::Cart};
     constexpr int kRows = (static_cast<int>(kProps.size()) + kColumns - 1) / kColumns;
-    PreviewCanvas canvas(kCell * kColumns, kCell * kRows, LightPreset{});
+    jv::Scene scene;
+    UseLight(LightPresets::Day(), CameraPresets::Reward);
+    Picture sheet = Picture::Blank({kCell * kColumns, kCell * kRows}, kSheetBackground);
+    jv::Object& camera = AddCamera(scene, 40.0f);
     for (std::size_t i = 0; i < kProps.size(); ++i) {
-        jv::MeshData mesh = BuildPiece(kProps[i], static_cast<std::uint32_t>(i), 1.0f);
-        glm::vec3 low(1e9f);
-        glm::vec3 high(-1e9f);
-        for (const jv::MeshVertex& v : mesh.vertices) {
-            low = glm::min(low, v.position);
-            high = glm::max(high, v.position);
-        }
-        glm::vec3 centre = 0.5f * (low + high);
-        float size = std::max({high.x - low.x, high.y - low.y, 0.3f});
-        int column = static_cast<int>(i) % kColumns;
-        int row = static_cast<int>(i) / kColumns;
-        canvas.SetCamera(PreviewCamera{.position = centre + glm::vec3(0.35f, 0.45f, -1.6f) * size * 1.3f,
-                                       .target = centre,
-                                       .verticalFovDegrees = 40.0f},
-                         {column * kCell, row * kCell, kCell, kCell});
-        canvas.Draw(mesh, glm::mat4(1.0f));
+        const glm::vec3 at{static_cast<float>(i) * kSpacing * 2.0f, 0.0f, 0.0f};
+        const jv::Bounds& box =
+            AddPiece(scene, kProps[i], static_cast<std::uint32_t>(i), at).Get<jv::MeshRenderer>()->mesh->LocalBounds();
         if (kProps[i] == Piece::FerrisStand) {
-            jv::MeshData wheel = BuildPiece(Piece::FerrisWheel, 1, 1.0f);
-            canvas.Draw(wheel, glm::translate(glm::mat4(1.0f), {0.0f, 4.8f, -0.1f}));
+            const glm::vec3 hub = at + glm::vec3(0.0f, 4.8f, -0.1f);
+            AddPiece(scene, Piece::FerrisWheel, 1, hub);
+            for (int c = 0; c < kFerrisCabins; ++c) {
+                AddPiece(scene, Piece::FerrisCabin, static_cast<std::uint32_t>(c), hub + FerrisCabinPivot(c));
+            }
         }
+        const glm::vec3 centre = at + box.Centre();
+        const glm::vec3 extent = box.max - box.min;
+        const float size = std::max({extent.x, extent.y, 0.3f});
+        Aim(camera, centre + glm::vec3(0.35f, 0.45f, -1.6f) * size * 1.3f, centre);
+        const int column = static_cast<int>(i) % kColumns;
+        const int row = static_cast<int>(i) / kColumns;
+        sheet.Paste(studio.Shoot({kCell, kCell}), {column * kCell, row * kCell});
     }
-    std::string path = directory + "/props.png";
-    canvas.WritePng(path);
+    const std::string path = directory + "/props.png";
+    sheet.Write(path);
     return path;
 }
 
-void DrawPlaced(PreviewCanvas& canvas, const std::vector<PlacedMesh>& placed) {
-    for (const PlacedMesh& p : placed) {
-        canvas.Draw(*p.mesh, p.transform);
+// A loop of track over the park with a cart of two cheering riders and coins to collect.
+std::string CoasterSheet(Studio& studio, const std::string& directory) {
+    jv::Scene scene;
+    UseLight(LightPresets::Day(), CameraPresets::Chase);
+    jv::Object& world = scene.CreateObject("World");
+    SpawnBackdrop(world, {.seed = 5, .detail = 0.5f, .nearEdge = 12.0f});
+    const jv::Spline spline({{0, 2.0f, -4}, {5, 3.0f, 4}, {2, 5.5f, 14}, {-6, 4.0f, 16}, {-8, 2.5f, 6}, {-5, 1.5f, -3}},
+                            true);
+    jv::Object& track = scene.CreateObject("Track");
+    track.Add<jv::MeshRenderer>(jv::Mesh::Create(BuildTrack(spline, {}, 1.0f), BuildTrack(spline, {}, 0.4f)),
+                                jv::Material{.perPixelLight = true});
+    const TrackFrame at = TrackFrameAt(spline, 0.02f);
+    jv::Object& cart = scene.CreateObject("Cart");
+    cart.SetPosition(at.position + at.up * 0.1f);
+    cart.SetRotation(jv::LookRotation(at.forward, at.up));
+    cart.Add<jv::MeshRenderer>(ParkPiece(Piece::Cart, 0, 1.0f), jv::Material{.perPixelLight = true});
+    for (float side : {-1.0f, 1.0f}) {
+        jv::Object& rider = scene.CreateObject("Rider", &cart);
+        rider.SetLocalPosition({side * 0.25f, 0.3f, side * 0.32f});
+        rider.SetLocalScale(glm::vec3(0.8f));
+        rider.Add<GuestRig>(GuestRigSettings{
+            .seed = side > 0 ? 21u : 22u, .clip = ClipId::Cheer, .clipOffset = 0.6f, .groundShadow = false});
     }
+    for (int i = 1; i <= 6; ++i) {
+        const TrackFrame coinAt = TrackFrameAt(spline, 0.06f + 0.025f * static_cast<float>(i));
+        jv::Object& coin = scene.CreateObject("Coin");
+        coin.SetPosition(coinAt.position + coinAt.up * 1.1f);
+        coin.SetRotation(jv::LookRotation(-coinAt.forward));
+        coin.Add<jv::MeshRenderer>(ParkPiece(Piece::Coin, 0, 1.0f), jv::Material{.perPixelLight = true});
+    }
+    const CameraPreset& view = CameraPresets::Chase;
+    jv::Object& camera = AddCamera(scene, view.verticalFovDegrees);
+    camera.SetPosition(at.position - at.forward * view.back + glm::vec3(0, view.height, 0));
+    camera.SetRotation(jv::LookRotation(at.forward) * jv::EulerToQuat({view.pitchDownDegrees, 0, view.rollDegrees}));
+    const std::string path = directory + "/coaster.png";
+    studio.Shoot({540, 960}).Write(path);
+    return path;
 }
 
-// The balloon stall as a mini-game would lay it out: framing stall, served guest, queue, park.
-std::string StallScene(const std::string& directory, std::uint32_t seed) {
-    PreviewCanvas canvas(540, 960, LightPresets::Day());
-    const CameraPreset& view = CameraPresets::Stall;
-    glm::vec3 eye{0.0f, view.height, -view.back};
-    glm::vec3 forward{0.0f, -std::tan(glm::radians(view.pitchDownDegrees)), 1.0f};
-    canvas.SetCamera(
-        PreviewCamera{.position = eye, .target = eye + forward, .verticalFovDegrees = view.verticalFovDegrees});
-    DrawPlaced(canvas, BuildBackdrop({.seed = seed, .detail = 0.5f, .nearEdge = 9.0f}));
-    // The counter spans the bottom of the screen, the hero stands just behind it, the queue behind.
-    canvas.Draw(*ParkPiece(Piece::Stall, 0, 1.0f), Place({0.0f, 0.0f, -2.0f}, Euler(0, 0, 0), {0.4f, 0.85f, 1.0f}));
-    canvas.Draw(*ParkPiece(Piece::Pump, 0, 1.0f), Place({-0.42f, 0.82f, -2.2f}, Euler(0, 20, 0), glm::vec3(0.4f)));
-    std::vector<std::uint32_t> queue = CrowdSeeds(seed, 5);
-    const std::array<glm::vec3, 5> kSpots{
-        {{0.05f, 0, -0.5f}, {0.95f, 0, 1.0f}, {-0.9f, 0, 1.6f}, {0.3f, 0, 2.6f}, {-1.6f, 0, 3.4f}}};
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        GuestLook look = GuestLook::FromSeed(queue[i]);
-        const GuestClip& clip = GuestClipOf(i == 0 ? ClipId::Hold : (i == 3 ? ClipId::Cheer : ClipId::Idle));
-        auto palette = SkinningPalette(GuestSkeleton(look), SampleClip(clip, 0.3f * float(i)));
-        std::vector<glm::mat4> joints(palette.begin(), palette.end());
-        float detail = i == 0 ? 1.25f : 0.7f;
-        glm::mat4 at = Place(kSpots[i], Euler(0, i == 0 ? 0.0f : 15.0f * float(i % 2 ? 1 : -1), 0));
-        canvas.DrawSkinned(BuildGuest(look, i == 0 ? Mood::Joy : Mood::Neutral, detail), at, joints);
-        canvas.Draw(BuildGuestShadowDisc(0.5f), at);
-        if (i == 0) {
-            Socket hand = GuestSocketOf(look, GuestSocket::HandLeft);
-            glm::vec3 handAt = at * palette[static_cast<std::size_t>(hand.joint)] * glm::vec4(hand.position, 1.0f);
-            canvas.Draw(*ParkPiece(Piece::Balloon, 0, 1.25f),
-                        Place(handAt + glm::vec3(0.25f, 0.85f, 0), Euler(0, 0, 16)));
-        }
+// Each effect a quarter of a second after its burst, over a guest for scale.
+std::string EffectSheet(Studio& studio, const std::string& directory) {
+    constexpr int kCell = 300;
+    constexpr float kAfter = 0.25f;  // seconds
+    const std::array<EffectSettings, 6> effects{EffectSettings::Confetti(),
+                                                EffectSettings::Sparkle(),
+                                                EffectSettings::Puff(),
+                                                EffectSettings::Splash(),
+                                                EffectSettings::FlyingCoins({1.2f, 2.4f, 0.0f}),
+                                                EffectSettings::SpeedLines()};
+    jv::Scene scene;
+    UseLight(LightPresets::Day(), CameraPresets::Reward);
+    Picture sheet = Picture::Blank({kCell * static_cast<int>(effects.size()), kCell}, kSheetBackground);
+    jv::Object& camera = AddCamera(scene, 40.0f);
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        const glm::vec3 at{static_cast<float>(i) * kSpacing * 2.0f, 0.0f, 0.0f};
+        AddPiece(scene, Piece::Ground, 0, at);
+        AddGuest(scene, {.seed = static_cast<std::uint32_t>(i + 60), .clip = ClipId::Cheer},
+                 at + glm::vec3(0, 0, 0.6f));
+        EffectSettings settings = effects[i];
+        settings.target += at;
+        jv::Object& holder = scene.CreateObject("Effect");
+        Effect& effect = holder.Add<Effect>(settings);
+        effect.Burst(at + glm::vec3(0.0f, 1.0f, -0.4f));
+        effect.Advance(kAfter);
+        Aim(camera, at + glm::vec3(0.0f, 1.6f, -4.2f), at + glm::vec3(0.0f, 1.2f, 0.0f));
+        sheet.Paste(studio.Shoot({kCell, kCell}), {static_cast<int>(i) * kCell, 0});
+        holder.SetActive(false);
     }
-    std::string path = directory + "/stall-" + std::to_string(seed) + ".png";
-    canvas.WritePng(path);
+    const std::string path = directory + "/effects.png";
+    sheet.Write(path);
     return path;
+}
+
+// The balloon stall as BalloonPump lays it out: the pump on the counter, a balloon in the hero's hand.
+void DressForBalloons(jv::Scene& scene, const StallScene& stall) {
+    jv::Object& pump = scene.CreateObject("Pump", stall.counter);
+    pump.SetLocalPosition({-0.45f, 0.0f, -0.1f});
+    pump.SetLocalEuler({0.0f, 20.0f, 0.0f});
+    pump.SetLocalScale(glm::vec3(0.45f));
+    pump.Add<jv::MeshRenderer>(ParkPiece(Piece::Pump, 0, 1.0f), jv::Material{.perPixelLight = true});
+    stall.hero->Play(ClipId::Hold, 0.0f);
+    HoldBalloon(scene, *stall.hero->Socket(GuestSocket::HandLeft), 0, 1.25f);
+}
+
+std::string StallSheet(Studio& studio, const std::string& directory, std::uint32_t seed) {
+    jv::Scene scene;
+    jv::Object& world = scene.CreateObject("World");
+    const StallScene stall = BuildStallScene(world, {.seed = seed});
+    DressForBalloons(scene, stall);
+    const std::string path = directory + "/stall-" + std::to_string(seed) + ".png";
+    studio.Shoot({540, 960}).Write(path);
+    return path;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
 }
 
 }  // namespace
 
-std::vector<std::string> WriteGallerySheets(const std::string& directory) {
-    return {MoodSheet(directory),
-            FaceSheet(directory),
-            ClipSheet(directory, 0, 6, "clips-1.png"),
-            ClipSheet(directory, 6, 6, "clips-2.png"),
-            ClipSheet(directory, 12, 6, "clips-3.png"),
-            PropSheet(directory),
-            StallScene(directory, 1),
-            StallScene(directory, 2)};
+GalleryResult WriteGallerySheets(const std::string& directory) {
+    GalleryResult result;
+    std::unique_ptr<Studio> studio = Studio::Open({}, result.error);
+    if (!studio) {
+        return result;
+    }
+    result.files = {LineUpSheet(*studio, directory),
+                    FaceSheet(*studio, directory),
+                    ClipSheet(*studio, directory, 0, 6, "clips-1.png"),
+                    ClipSheet(*studio, directory, 6, 6, "clips-2.png"),
+                    ClipSheet(*studio, directory, 12, 6, "clips-3.png"),
+                    PropSheet(*studio, directory),
+                    CoasterSheet(*studio, directory),
+                    EffectSheet(*studio, directory),
+                    StallSheet(*studio, directory, 1),
+                    StallSheet(*studio, directory, 2)};
+    studio.reset();
+    MeshCache::Shared().Clear();  // their GPU buffers died with the studio's context
+    return result;
+}
+
+StallTimings TimeStallScene(int builds, int frames, jv::AntiAliasing antiAliasing, std::string& error) {
+    StallTimings timings;
+    std::unique_ptr<Studio> studio = Studio::Open({.largest = {540, 960}, .antiAliasing = antiAliasing}, error);
+    if (!studio) {
+        return timings;
+    }
+    std::vector<double> buildMs;
+    for (int i = 0; i <= builds; ++i) {
+        jv::Scene scene;
+        jv::Object& world = scene.CreateObject("World");
+        const auto start = std::chrono::steady_clock::now();
+        DressForBalloons(scene, BuildStallScene(world, {.seed = 1}));
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (i > 0) {
+            buildMs.push_back(ms);  // the first build warms the kit's caches
+        }
+        if (i == builds) {
+            studio->TimeDraws({540, 960}, frames / 4);  // warm-up
+            timings.drawMs = studio->TimeDraws({540, 960}, frames);
+            timings.triangles = studio->Stats().triangles;
+            timings.drawCalls = studio->Stats().drawCalls;
+        }
+    }
+    timings.buildMs = Median(buildMs);
+    timings.spheresMs = studio->TimeSpheres();
+    studio.reset();
+    MeshCache::Shared().Clear();
+    return timings;
 }
 
 }  // namespace art::gallery

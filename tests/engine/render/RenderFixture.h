@@ -1,5 +1,5 @@
 #pragma once
-// An off-screen display for renderer tests, and helpers to read the picture back.
+// An off-screen display for renderer tests, and functions to read the picture back.
 
 #include <memory>
 #include <string>

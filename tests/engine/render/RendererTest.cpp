@@ -56,6 +56,7 @@ RenderFrame KnownScene(const std::shared_ptr<const Mesh>& cube, AntiAliasing ant
     frame.cameras.push_back(camera);
     frame.lighting.antiAliasing = antiAliasing;
     frame.lighting.renderScale = renderScale;
+    frame.lighting.shadows = false;  // plain colours, and draw counts that are easy to reason about
     frame.items.push_back({.mesh = cube.get(), .material = RenderFixture::Unlit(Red)});
     const glm::mat4 inFront = glm::translate(glm::mat4(1), {0, 0, -2});
     // On a layer the camera does not draw.
@@ -83,6 +84,35 @@ TEST_F(RendererPicture, KnownSceneReadsBackItsColours) {
         ExpectColour(Pixel(picture, Small / 2), Red, "centre");
         ExpectColour(Pixel(picture, {2, 2}), glm::vec3(Backdrop), "corner");
         EXPECT_GT(_renderer->Stats().drawCalls, 0u);
+    }
+}
+
+// A triangle in the z = 0 plane, seen by the known scene's camera from -z.
+std::shared_ptr<const Mesh> Triangle(bool crossTowardsCamera) {
+    MeshData data;
+    const glm::vec3 normal{0, 0, crossTowardsCamera ? -1.0f : 1.0f};
+    for (const glm::vec3 p : {glm::vec3(-1, -1, 0), glm::vec3(0, 1, 0), glm::vec3(1, -1, 0)}) {
+        data.vertices.push_back({.position = p, .normal = normal});
+    }
+    data.indices = {0, 1, 2};  // cross(b - a, c - a) = (0, 0, -4): towards the camera
+    if (!crossTowardsCamera) {
+        data.indices = {0, 2, 1};
+    }
+    return Mesh::Create(data);
+}
+
+TEST_F(RendererPicture, FrontFacesAreTheOnesWhoseWindingPointsAtTheViewer) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto tiny = Cube(0.01f);
+    for (const bool towards : {true, false}) {
+        const auto triangle = Triangle(towards);
+        RenderFrame frame = KnownScene(tiny, AntiAliasing::None, 1.0f);
+        frame.items.push_back({.mesh = triangle.get(), .material = Unlit(Green)});
+        const glm::vec3 expected = towards ? Green : glm::vec3(Backdrop);
+        ExpectColour(Pixel(Draw(frame), Small / 2), expected, towards ? "front face" : "back face, culled");
     }
 }
 
@@ -126,6 +156,57 @@ TEST_F(RendererPicture, CameraDrawsIntoARenderTexture) {
     EXPECT_GE(pixels[0 + 2], 150);  // backdrop blue in the corner
 }
 
+TEST_F(RendererPicture, MergedCopiesLandWhereTheirOwnMatricesPutThem) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto cube = Cube(0.4f);
+    const auto tiny = Cube(0.01f);
+    RenderFrame frame = KnownScene(tiny, AntiAliasing::None, 1.0f);
+    const glm::vec3 places[] = {{-1.0f, 1.0f, 0}, {1.0f, 0.5f, 0}, {0.3f, -1.2f, 0}};
+    for (const glm::vec3 place : places) {
+        frame.items.push_back(
+            {.mesh = cube.get(), .world = glm::translate(glm::mat4(1), place), .material = Unlit(Green)});
+    }
+    const auto picture = Draw(frame);
+    for (const glm::vec3 place : places) {
+        ExpectColour(Pixel(picture, OnScreen(frame.cameras[0], place)), Green, "copy");
+    }
+    ExpectColour(Pixel(picture, OnScreen(frame.cameras[0], {-1.0f, -1.0f, 0})), glm::vec3(Backdrop), "between");
+    // The backdrop cube, the collapsed one and one merged draw for the three copies.
+    EXPECT_EQ(_renderer->Stats().drawCalls, 3u);
+}
+
+TEST_F(RendererPicture, DiscsMultiplyBillboardsFaceTheCameraTransparentDrawsBlend) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto ground = Mesh::Create(shapes::Ground(20.0f, 4, {}));
+    const auto cube = Cube(0.8f);
+    RenderFrame frame;
+    frame.cameras.push_back(LookAt({0, 6, -6}, {0, 0, 0}, 45.0f, Small));
+    frame.lighting.shadows = false;
+    frame.lighting.antiAliasing = AntiAliasing::None;
+    frame.items.push_back({.mesh = ground.get(), .material = Unlit(glm::vec3(1.0f))});
+    Material glass = Unlit(Red);
+    glass.tint.a = 0.5f;
+    glass.transparent = true;
+    frame.items.push_back(
+        {.mesh = cube.get(), .world = glm::translate(glm::mat4(1), {-2, 0.4f, 0}), .material = glass});
+    frame.groundDiscs.push_back({.centre = {0, 0, 0}, .radius = 1.0f, .colour = {0, 0, 1}, .strength = 0.5f});
+    BillboardBatch dots;
+    dots.billboards.push_back({.position = {2, 0.5f, 0}, .size = glm::vec2(1.0f), .colour = {0, 1, 0, 1}});
+    frame.billboards.push_back(dots);
+    const auto picture = Draw(frame);
+    const CameraView& camera = frame.cameras[0];
+    ExpectColour(Pixel(picture, OnScreen(camera, {0, 0, 0})), {0.5f, 0.5f, 1.0f}, "disc centre, multiplied");
+    ExpectColour(Pixel(picture, OnScreen(camera, {0, 0, 3})), glm::vec3(1.0f), "bare ground");
+    ExpectColour(Pixel(picture, OnScreen(camera, {2, 0.5f, 0})), Green, "dot centre");
+    ExpectColour(Pixel(picture, OnScreen(camera, {-2, 0.4f, 0})), {1.0f, 0.5f, 0.5f}, "half red over white");
+}
+
 TEST_F(RendererPicture, SkinningAndBlendShapesMoveTheSurface) {
     Open(Small);
     if (!_display) {
@@ -143,7 +224,8 @@ TEST_F(RendererPicture, SkinningAndBlendShapesMoveTheSurface) {
     ASSERT_TRUE(mesh->Skinned());
     const glm::mat4 palette[2] = {glm::mat4(1), glm::translate(glm::mat4(1), {1.2f, 0, 0})};
     const float weights[1] = {1.0f};
-    RenderFrame frame = KnownScene(Cube(0.01f), AntiAliasing::None, 1.0f);
+    const auto tiny = Cube(0.01f);
+    RenderFrame frame = KnownScene(tiny, AntiAliasing::None, 1.0f);
     frame.items.push_back({.mesh = mesh.get(), .material = Unlit(Green), .jointPalette = palette});
     const auto moved = Draw(frame);
     ExpectColour(Pixel(moved, OnScreen(frame.cameras[0], {1.2f, 0, 0})), Green, "moved by joint 1");

@@ -34,7 +34,7 @@ StillScene BuildStill() {
     camera.view = glm::lookAtLH(eye, eye + glm::vec3(0, -std::sin(pitch), std::cos(pitch)), glm::vec3(0, 1, 0));
     camera.projection = glm::perspectiveLH_NO(glm::radians(50.0f), 540.0f / 960.0f, 0.3f, 300.0f);
     scene.frame.cameras.push_back(camera);
-    scene.frame.lighting.clouds = {{{-14, 22, 70}, {9, 4, 5}}, {{18, 26, 90}, {12, 5, 6}}};
+    scene.frame.lighting.clouds = {{{-12, 15, 90}, {9, 4, 5}}, {{16, 18, 110}, {12, 5, 6}}};
 
     const Material ground{.softShadow = true};
     scene.Add(scene.Keep(shapes::Ground(30, 30, {.colour = Hex(0xD6CCFA)})), {0, 0, 2}, ground);

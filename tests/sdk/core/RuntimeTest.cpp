@@ -1,7 +1,9 @@
+#include "engine/platform/HttpClient.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/core/CoroutineRunner.h"
 #include "sdk/core/Pipeline.h"
 #include "sdk/core/QuenzarRuntime.h"
+#include "sdk/core/SdkEnvironment.h"
 #include "sdk/core/Timer.h"
 
 namespace sdktest {
@@ -140,6 +142,22 @@ TEST_F(RuntimeTest, RoutinesWaitInGameOrRealTime) {
     RunUntil(5, 0.25);
     EXPECT_NEAR(realAt, 2.0, 0.01);
     EXPECT_NEAR(scaledAt, 4.0, 0.01);
+}
+
+TEST_F(RuntimeTest, CreatedTimersAreKeptAndStartAtOnce) {
+    const std::size_t before = Timer::CacheSize();
+    bool done = false;
+    Timer::Create(1).SetOnComplete([&] { done = true; });
+    EXPECT_EQ(Timer::CacheSize(), before + 1);
+    RunUntil(1.5, 0.25);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(RuntimeTest, GetRequestWithoutAClientFailsInsteadOfWaiting) {
+    SdkEnvironment::Set({});
+    std::optional<jv::HttpError> error;
+    QuenzarRuntime::GetRequest("https://example.invalid/", [&](const jv::HttpResponse& r) { error = r.error; });
+    EXPECT_EQ(error, jv::HttpError::Other);
 }
 
 }  // namespace

@@ -1,0 +1,160 @@
+#include "art/GuestRig.h"
+
+#include <algorithm>
+
+#include "engine/scene/Object.h"
+#include "engine/time/Time.h"
+
+namespace art {
+namespace {
+
+constexpr std::array<GuestSocket, 4> kSockets{GuestSocket::HandLeft, GuestSocket::HandRight, GuestSocket::HeadTop,
+                                              GuestSocket::Back};
+constexpr std::array<const char*, 4> kSocketNames{"HandLeft", "HandRight", "HeadTop", "Back"};
+
+jv::Material BodyMaterial(bool castsShadow) {
+    return jv::Material{.castsShadow = castsShadow, .receivesShadow = false};
+}
+
+jv::Material FaceMaterial() {
+    return jv::Material{.castsShadow = false, .receivesShadow = false};
+}
+
+// The rotation in a joint's matrix, without its squash and stretch.
+glm::quat RotationOf(const glm::mat4& joint) {
+    glm::mat3 axes(joint);
+    for (int i = 0; i < 3; ++i) {
+        axes[i] = glm::normalize(axes[i]);
+    }
+    return glm::normalize(glm::quat_cast(axes));
+}
+
+}  // namespace
+
+GuestRig::GuestRig(GuestRigSettings settings)
+    : _settings(std::move(settings)),
+      _look(GuestLook::FromSeed(_settings.seed)),
+      _skeleton(GuestSkeleton(_look)),
+      _mood(_settings.mood) {
+    _current = {_settings.clip, _settings.clipOffset, std::nullopt};
+}
+
+void GuestRig::OnCreate() {
+    BuildObjects();
+    WritePose();
+}
+
+void GuestRig::OnFrame() {
+    Advance(jv::Time::Delta());
+}
+
+void GuestRig::BuildObjects() {
+    _meshes = GuestMeshesFor(_settings.seed, _settings.detail);
+    jv::Object& self = GetObject();
+    _body = self.AddChild("Body").Add<jv::MeshRenderer>(_meshes.body, BodyMaterial(_settings.castsShadow));
+    _face = self.AddChild("Face").Add<jv::MeshRenderer>(_meshes.Face(CurrentMood()), FaceMaterial());
+    _shownMood = CurrentMood();
+    for (std::size_t i = 0; i < kSockets.size(); ++i) {
+        _sockets[i] = self.AddChild(kSocketNames[i]);
+    }
+    if (_settings.groundShadow) {
+        self.Add<jv::GroundShadow>();
+    }
+}
+
+void GuestRig::Play(ClipId clip, float blendSeconds, std::optional<ClipId> then) {
+    _previous = _current;
+    _current = {clip, 0.0f, then};
+    _blendSeconds = blendSeconds < 0.0f ? _settings.blendSeconds : blendSeconds;
+    _blendElapsed = 0.0f;
+    WritePose();
+}
+
+bool GuestRig::Trigger(std::string_view name) {
+    for (const GuestTrigger& trigger : _settings.triggers) {
+        if (trigger.name == name) {
+            _mood = trigger.mood ? trigger.mood : _settings.mood;
+            Play(trigger.clip, trigger.blendSeconds, trigger.then);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GuestRig::SetMood(std::optional<Mood> mood) {
+    _mood = mood;
+    WritePose();
+}
+
+Mood GuestRig::CurrentMood() const {
+    return _mood ? *_mood : GuestClipOf(_current.clip).mood;
+}
+
+bool GuestRig::Finished() const {
+    const GuestClip& clip = GuestClipOf(_current.clip);
+    return !clip.loops && _current.time >= clip.duration;
+}
+
+jv::Object* GuestRig::Socket(GuestSocket socket) const {
+    return _sockets[static_cast<std::size_t>(socket)].Get();
+}
+
+void GuestRig::Advance(float seconds) {
+    const float step = seconds * _settings.speed;
+    const GuestClip& clip = GuestClipOf(_current.clip);
+    const float from = _current.time;
+    _current.time += step;
+    _previous.time += step;
+    _blendElapsed += step;
+    if (_current.then && _current.time >= clip.duration) {
+        const float over = _current.time - clip.duration;
+        _mood = _settings.mood;  // a trigger's face lasts as long as its clip
+        Play(*_current.then);
+        _current.time = over;
+    }
+    WritePose();
+    RaiseEvents(clip, from, std::min(from + step, clip.loops ? from + step : clip.duration));
+}
+
+void GuestRig::WritePose() {
+    GuestPose pose = SampleClip(GuestClipOf(_current.clip), _current.time);
+    if (_blendElapsed < _blendSeconds) {
+        GuestPose old = SampleClip(GuestClipOf(_previous.clip), _previous.time);
+        pose = BlendPoses(old, pose, _blendElapsed / _blendSeconds);
+    }
+    std::array<glm::mat4, kGuestJointCount> palette = SkinningPalette(_skeleton, pose);
+    if (jv::MeshRenderer* body = _body.Get()) {
+        body->jointPalette.assign(palette.begin(), palette.end());
+    }
+    if (jv::MeshRenderer* face = _face.Get()) {
+        face->jointPalette.assign(palette.begin(), palette.end());
+    }
+    if (CurrentMood() != _shownMood) {
+        ShowFace(CurrentMood());
+    }
+    for (std::size_t i = 0; i < kSockets.size(); ++i) {
+        jv::Object* socket = _sockets[i].Get();
+        if (!socket) {
+            continue;
+        }
+        const art::Socket where = GuestSocketOf(_look, kSockets[i]);
+        const glm::mat4 joint = palette[static_cast<std::size_t>(where.joint)];
+        socket->SetLocalPosition(glm::vec3(joint * glm::vec4(where.position, 1.0f)));
+        socket->SetLocalRotation(RotationOf(joint));
+    }
+}
+
+void GuestRig::ShowFace(Mood mood) {
+    _shownMood = mood;
+    if (jv::MeshRenderer* face = _face.Get()) {
+        face->mesh = _meshes.Face(mood);
+    }
+}
+
+void GuestRig::RaiseEvents(const GuestClip& clip, float from, float to) {
+    for (std::string_view name : ClipEventsBetween(clip, from, to)) {
+        ClipEvent.Raise(name);
+    }
+}
+
+}  // namespace art

@@ -1,0 +1,112 @@
+#pragma once
+// A guest in the scene. GuestRig builds the seeded guest's objects under its own object: "Body" and
+// "Face" (skinned mesh renderers sharing one joint palette), one child a socket ("HandLeft",
+// "HandRight", "HeadTop", "Back") that follows its joint so that held and worn things can be
+// parented to it, and a ground shadow disc. Guests cast shadows but do not receive them.
+//
+// It plays the kit's clips with its own sampler: Play cross-fades from the pose it stands in, a
+// clip given a `then` goes on to it after one play through (otherwise a one-shot clip holds its
+// last pose and a looping one loops), and the face
+// follows the clip's mood unless a mood was set. A mini-game maps its own trigger names onto clips
+// in a few lines:
+//
+//     guest.Add<GuestRig>(GuestRigSettings{.seed = 7, .triggers = {
+//         {.name = "HappyWalk", .clip = ClipId::Walk, .mood = Mood::Joy},
+//         {.name = "Pop", .clip = ClipId::Scared, .then = ClipId::Idle},
+//     }});
+//     rig.Trigger("HappyWalk");
+//
+// Clip events ("Step", "Grab", ...) are raised through ClipEvent after the pose is written. The
+// rig advances on scaled time in its frame callback, so a paused scope freezes it.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "art/Guest.h"
+#include "art/GuestClips.h"
+#include "engine/base/Event.h"
+#include "engine/base/Lifetime.h"
+#include "engine/scene/Component.h"
+
+#include "engine/draw/MeshRenderer.h"
+
+namespace art {
+
+struct GuestTrigger {
+    std::string name;
+    ClipId clip = ClipId::Idle;
+    std::optional<Mood> mood;    // the clip's own mood when empty
+    std::optional<ClipId> then;  // a one-shot clip's follower; it holds its last pose when empty
+    float blendSeconds = -1.0f;  // negative: the rig's default
+};
+
+struct GuestRigSettings {
+    std::uint32_t seed = 1;
+    float detail = 1.0f;         // hero 1.25, queue 0.55-0.75, crowds 0.5 (dot eyes)
+    ClipId clip = ClipId::Idle;  // playing from the start
+    float clipOffset = 0.0f;     // seconds into the first clip, so that a queue is not in step
+    float speed = 1.0f;          // multiplies clip time
+    float blendSeconds = 0.2f;   // default cross-fade between clips
+    bool castsShadow = true;     // into the shadow maps
+    bool groundShadow = true;    // the soft disc under the feet
+    std::optional<Mood> mood;    // a fixed face; the clip's mood when empty
+    std::vector<GuestTrigger> triggers;
+};
+
+class GuestRig : public jv::Component {
+public:
+    explicit GuestRig(GuestRigSettings settings = {});
+
+    void Play(ClipId clip, float blendSeconds = -1.0f, std::optional<ClipId> then = std::nullopt);
+    // Plays the clip that a trigger names; false for an unknown name.
+    bool Trigger(std::string_view name);
+    void SetMood(std::optional<Mood> mood);
+    Mood CurrentMood() const;
+    ClipId CurrentClip() const { return _current.clip; }
+    float ClipTime() const { return _current.time; }
+    bool Finished() const;  // a one-shot clip reached its end and holds
+
+    jv::Object* Socket(GuestSocket socket) const;
+    const GuestLook& Look() const { return _look; }
+
+    // Moves time on and writes the pose; the frame callback calls it with the frame's delta.
+    void Advance(float seconds);
+
+    jv::Event<std::string_view> ClipEvent;
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    struct Playing {
+        ClipId clip = ClipId::Idle;
+        float time = 0.0f;
+        std::optional<ClipId> then;
+    };
+
+    void BuildObjects();
+    void WritePose();
+    void ShowFace(Mood mood);
+    void RaiseEvents(const GuestClip& clip, float from, float to);
+
+    GuestRigSettings _settings;
+    GuestLook _look;
+    GuestMeshes _meshes;
+    std::array<SkeletonJoint, kGuestJointCount> _skeleton{};
+    Playing _current;
+    Playing _previous;
+    float _blendSeconds = 0.0f;
+    float _blendElapsed = 0.0f;
+    std::optional<Mood> _mood;
+    Mood _shownMood = Mood::Neutral;
+    jv::Ref<jv::MeshRenderer> _body;
+    jv::Ref<jv::MeshRenderer> _face;
+    std::array<jv::Ref<jv::Object>, 4> _sockets;
+};
+
+}  // namespace art

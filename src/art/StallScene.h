@@ -1,0 +1,41 @@
+#pragma once
+// The scene of a stall game: the stall's counter and poles framing the picture, the guest being
+// served behind the counter, a queue on the paving behind, framing balloons at the sides and the
+// park beyond, all at the look's stall camera and day light. A mini-game builds it, then puts its
+// own things (a pump, moles, a balloon) on the counter or in the hero's hands.
+//
+// Coordinates: the counter's front edge is at z = kCounterZ, the hero stands at the origin.
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "art/GuestRig.h"
+#include "art/Light.h"
+#include "engine/scene/Object.h"
+
+namespace art {
+
+struct StallSceneSettings {
+    std::uint32_t seed = 1;  // the queue and the park
+    int queueLength = 5;     // guests waiting behind the hero
+    float heroScale = 1.3f;  // the served guest is drawn larger than life: the subject is half the frame
+    LightPreset light = LightPresets::Day();
+};
+
+struct StallScene {
+    jv::Object* root = nullptr;
+    jv::Object* camera = nullptr;
+    jv::Object* counter = nullptr;  // things on the counter go under this; y = 0 is its top
+    GuestRig* hero = nullptr;
+    std::vector<GuestRig*> queue;
+};
+
+inline constexpr float kCounterZ = -1.55f;      // metres: the counter's middle
+inline constexpr float kCounterHeight = 0.94f;  // metres: its top
+
+// Builds the scene under a new child "Stall" of `parent` and sets the scene drawer's lighting.
+StallScene BuildStallScene(jv::Object& parent, const StallSceneSettings& settings = {});
+
+}  // namespace art

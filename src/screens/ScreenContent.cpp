@@ -1,0 +1,717 @@
+#include "screens/ScreenContent.h"
+
+#include <array>
+#include <cmath>
+
+#include "art/widgets/Motion.h"
+#include "art/widgets/Widgets.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "screens/GamePanelUI.h"
+#include "screens/LevelEndPopupUI.h"
+#include "screens/LoadingScreenController.h"
+#include "screens/NoConnection.h"
+#include "screens/Overlays.h"
+#include "screens/RewardedOptionPopupUI.h"
+#include "screens/SettingsPopUp.h"
+#include "screens/Transitions.h"
+
+namespace screens {
+
+using art::At;
+using art::Filling;
+using art::TextRole;
+using MiniGameSystem::OverlayTypes;
+using MiniGameSystem::PopupTypes;
+using MiniGameSystem::TransitionParticleTypes;
+
+namespace {
+
+constexpr jv::vec2 kTopLeft{0.0f, 1.0f};
+constexpr jv::vec2 kTop{0.5f, 1.0f};
+constexpr jv::vec2 kTopRight{1.0f, 1.0f};
+constexpr jv::vec2 kCentre{0.5f, 0.5f};
+constexpr jv::vec2 kBottom{0.5f, 0.0f};
+constexpr float kPop = 0.35f;  // seconds of a pop in or out
+
+jv::Object& Holder(jv::Object& parent, const std::string& name) {
+    return jv::CreateStretched(parent, name);
+}
+
+// A motion that pops `target` in and reports `event` when it has.
+void DefinePopIn(art::MotionPlayer& player, const std::string& trigger, jv::Object& target, float hold,
+                 const std::string& event) {
+    player.Define(trigger, [&target, hold, event](art::MotionPlayer& p) {
+        target.SetActive(true);
+        target.SetLocalScale(jv::vec3(1.0f));
+        p.Track(art::PopIn(target, 0.0f, p.Seconds(kPop)));
+        if (!event.empty()) {
+            p.EventAfter(kPop + hold, event);
+        }
+    });
+}
+
+void DefinePopOut(art::MotionPlayer& player, const std::string& trigger, jv::Object& target, const std::string& event) {
+    player.Define(trigger, [&target, event](art::MotionPlayer& p) {
+        p.Track(art::PopOut(target, p.Seconds(kPop)));
+        if (!event.empty()) {
+            p.EventAfter(kPop, event);
+        }
+    });
+}
+
+// Pops in, holds, pops out; reports `event` at the end.
+void DefineFlash(art::MotionPlayer& player, const std::string& trigger, jv::Object& target, float hold,
+                 const std::string& event = "Finished") {
+    player.Define(
+        trigger,
+        [&target, hold, event](art::MotionPlayer& p) {
+            p.StopAll();
+            target.SetActive(true);
+            target.SetLocalScale(jv::vec3(1.0f));
+            p.Track(art::PopIn(target, 0.0f, kPop));
+            p.Track(jv::Tweens::Scale(target, jv::vec3(0.0f), kPop).SetEase(jv::Ease::InBack).SetDelay(kPop + hold));
+            p.EventAfter(2.0f * kPop + hold, event);
+        },
+        2.0f * kPop + hold);
+}
+
+jv::Text& AddBodyText(jv::Object& parent, std::string name, jv::RectSettings rect, std::string text, float size) {
+    jv::Text& label = art::AddText(parent, std::move(name), rect, std::move(text), TextRole::Hint);
+    label.layout.fontSize = size;
+    label.layout.wrap = true;
+    return label;
+}
+
+// ---- Game panel ----
+
+struct CounterParts {
+    GamePanelFeedbackHandler* handler = nullptr;
+};
+
+art::MotionPlayer& AddFloatingChange(jv::Object& anchor, jv::Text*& gained, jv::Text*& lost) {
+    constexpr float kRise = 90.0f;
+    jv::Object& holder = jv::CreateElement(anchor, "Change", At({0.5f, 0.0f}, {20, -40}, {220, 80}));
+    gained = &art::AddText(holder, "Gained", Filling(), "", TextRole::Level, jv::Rgb(0x9BF046));
+    lost = &art::AddText(holder, "Lost", Filling(), "", TextRole::Level, jv::Rgb(0xFF4757));
+    gained->GetObject().SetActive(false);
+    lost->GetObject().SetActive(false);
+    auto& player = holder.Add<art::MotionPlayer>();
+    const auto rise = [kRise](jv::Object& shown, jv::Object& hidden) {
+        return [&shown, &hidden, kRise](art::MotionPlayer& p) {
+            p.StopAll();
+            hidden.SetActive(false);
+            shown.SetActive(true);
+            shown.SetLocalPosition(jv::vec3(0.0f));
+            shown.SetLocalScale(jv::vec3(1.0f));
+            p.Track(jv::Tweens::MoveLocalAxis(shown, jv::Axis::Y, -kRise, 0.8f).SetEase(jv::Ease::OutCubic));
+            p.Track(jv::Tweens::Scale(shown, jv::vec3(0.0f), 0.25f).SetEase(jv::Ease::InBack).SetDelay(0.7f));
+        };
+    };
+    player.Define("Gain", rise(gained->GetObject(), lost->GetObject()));
+    player.Define("Loss", rise(lost->GetObject(), gained->GetObject()));
+    return player;
+}
+
+// Notes fly from the middle of the screen into the counter: the positive image-particle feedback.
+art::MotionPlayer& AddFlyingMoney(jv::Object& panel, jv::Object& counter, const std::string& icon, bool positive) {
+    constexpr int kNotes = 7;
+    constexpr float kFlight = 0.7f;
+    constexpr float kStagger = 0.08f;
+    jv::Object& flock = jv::CreateStretched(panel, positive ? "FlyingMoney" : "LostMoney");
+    std::vector<jv::Object*> notes;
+    for (int i = 0; i < kNotes; ++i) {
+        jv::Text& note = art::AddIcon(flock, "Note", At(kCentre, {0, 0}, {110, 110}), icon, 84);
+        note.GetObject().SetActive(false);
+        notes.push_back(&note.GetObject());
+    }
+    auto& player = flock.Add<art::MotionPlayer>();
+    const float length = kFlight + kStagger * kNotes + 0.2f;
+    const std::string trigger = positive ? "Gain" : "Loss";
+    player.Define(
+        trigger,
+        [notes, &counter, positive](art::MotionPlayer& p) {
+            const jv::vec2 target = counter.Get<jv::RectTransform>()->ScreenRect().Centre();
+            for (std::size_t i = 0; i < notes.size(); ++i) {
+                jv::Object& note = *notes[i];
+                auto* rect = note.Get<jv::RectTransform>();
+                const jv::vec2 centre =
+                    rect->ParentRect() ? rect->ParentRect()->ScreenRect().Centre() : jv::vec2(540, 960);
+                const jv::vec2 spread{(static_cast<float>(i) - 3.0f) * 60.0f,
+                                      (static_cast<float>(i % 3) - 1.0f) * 70.0f};
+                const jv::vec3 start(spread, 0.0f);
+                const jv::vec3 end(target - centre, 0.0f);
+                note.SetActive(true);
+                note.SetLocalPosition(positive ? start : end);
+                note.SetLocalScale(jv::vec3(1.0f));
+                const float delay = kStagger * static_cast<float>(i);
+                p.Track(jv::Tweens::MoveLocal(note, positive ? end : start + jv::vec3(0, -700, 0), kFlight)
+                            .SetEase(positive ? jv::Ease::InBack : jv::Ease::InQuad)
+                            .SetDelay(delay));
+                p.Track(jv::Tweens::Scale(note, jv::vec3(0.3f), 0.15f).SetDelay(delay + kFlight - 0.1f));
+                p.Track(jv::Tweens::DelayedCall(note, delay + kFlight + 0.05f, [&note] { note.SetActive(false); }));
+            }
+            p.EventAfter(kFlight + kStagger * static_cast<float>(notes.size()), "Finished");
+        },
+        length);
+    if (positive) {
+        player.Define(
+            GamePanelFeedbackHandler::kPositiveClip, [](art::MotionPlayer&) {}, length);
+    }
+    return player;
+}
+
+jv::Template BurstTemplate(const std::string& glyph) {
+    return jv::Template("Burst", [glyph](jv::Object& root) {
+        constexpr int kBits = 10;
+        constexpr float kReach = 260.0f;
+        root.Add<jv::RectTransform>(At(kCentre, {0, 80}, {10, 10}));
+        for (int i = 0; i < kBits; ++i) {
+            jv::Text& bit = art::AddIcon(root, "Bit", At(kCentre, {0, 0}, {80, 80}), glyph, 64);
+            const float angle = 6.2831853f * static_cast<float>(i) / kBits;
+            const jv::vec3 out(std::cos(angle) * kReach, std::sin(angle) * kReach, 0.0f);
+            jv::Tweens::MoveLocal(bit.GetObject(), out, 0.6f).SetEase(jv::Ease::OutCubic).SetUnscaled();
+            jv::Tweens::Scale(bit.GetObject(), jv::vec3(0.0f), 0.4f).SetDelay(0.5f).SetUnscaled();
+        }
+    });
+}
+
+GamePanelFeedbackHandler& AddCounter(jv::Object& content, jv::Object& effects, FeedbackHandlerType type,
+                                     jv::vec2 position, const std::string& icon) {
+    const bool primary = type == FeedbackHandlerType::Primary;
+    jv::Object& holder = Holder(content, primary ? "PrimaryCounter" : "SecondaryCounter");
+    jv::Object& handlerObject = Holder(holder, "Handler");
+    art::PillWidget pill = art::AddPill(handlerObject, "Pill", At(kTopRight, position, {236, 76}), icon, "0");
+    FeedbackHandlerSettings settings{.feedbackHandlerType = type, .mainObject = pill.object};
+    settings.currentScoreText = pill.amount;
+    settings.uiScoreAnimator = &AddFloatingChange(*pill.object, settings.gainedScoreText, settings.lostScoreText);
+    settings.positiveFeedbackTexts = {"AWESOME!", "GREAT!", "SUPER!", "NICE!", "AMAZING!"};
+    settings.negativeFeedbackTexts = {"OOPS!", "MISSED!"};
+    jv::Text& praise = art::AddPraise(effects, "Praise", At(kTop, {0, -560}, {980, 200}), "");
+    praise.GetObject().SetActive(false);
+    auto& praiseMotion = praise.GetObject().Add<art::MotionPlayer>();
+    DefineFlash(praiseMotion, "Play", praise.GetObject(), 0.6f);
+    jv::Text& scold =
+        art::AddText(effects, "Scold", At(kTop, {0, -560}, {980, 200}), "", TextRole::Praise, jv::Rgb(0xFF6F7F));
+    scold.GetObject().SetActive(false);
+    auto& scoldMotion = scold.GetObject().Add<art::MotionPlayer>();
+    DefineFlash(scoldMotion, "Play", scold.GetObject(), 0.5f);
+    settings.positiveTextFeedbackAnimator = &praiseMotion;
+    settings.positiveTextFeedbackUGUI = &praise;
+    settings.negativeTextFeedbackAnimator = &scoldMotion;
+    settings.negativeTextFeedbackUGUI = &scold;
+    settings.positiveImageParticleAnimator = &AddFlyingMoney(effects, *pill.object, icon, true);
+    settings.negativeImageParticleAnimator = &AddFlyingMoney(effects, *pill.object, icon, false);
+    jv::Text& joy = art::AddIcon(effects, "Joy", At(kCentre, {0, 200}, {300, 300}), "\U0001F60D", 240);
+    jv::Text& gasp = art::AddIcon(effects, "Gasp", At(kCentre, {0, 200}, {300, 300}), "\U0001F62C", 240);
+    for (jv::Text* face : {&joy, &gasp}) {
+        face->GetObject().SetActive(false);
+        auto& motion = face->GetObject().Add<art::MotionPlayer>();
+        DefineFlash(motion, "Play", face->GetObject(), 0.5f);
+        (face == &joy ? settings.positiveEmojiFeedbackAnimator : settings.negativeEmojiFeedbackAnimator) = &motion;
+    }
+    settings.positiveParticleSystem = BurstTemplate("\u2B50");
+    settings.negativeParticleSystem = BurstTemplate("\U0001F4A8");
+    return handlerObject.Add<GamePanelFeedbackHandler>(std::move(settings));
+}
+
+SettingsPopUp& AddSettingsPopUp(jv::Object& content) {
+    jv::Object& root = Holder(content, "Settings");
+    art::AddVeil(root, 0.6f);
+    jv::Object& card = art::AddCard(root, "Card", At(kCentre, {0, 120}, {760, 560}));
+    art::AddRibbon(card, "Title", At(kTop, {0, 10}, {620, 130}), "SETTINGS");
+    art::AddText(card, "VibrationLabel", At({0.0f, 0.5f}, {220, -10}, {360, 90}), "VIBRATION", TextRole::Level,
+                 jv::kInk)
+        .look = {.colour = jv::kInk};
+    art::ButtonWidget toggle =
+        art::AddButton(card, "Vibration", At({1.0f, 0.5f}, {-190, -10}, {240, 110}), jv::ButtonLooks::Reward(), "");
+    jv::Object& on = art::AddText(*toggle.object, "On", Filling(), "ON", TextRole::Level).GetObject();
+    jv::Object& off = art::AddText(*toggle.object, "Off", Filling(), "OFF", TextRole::Level).GetObject();
+    jv::Object& sliderObject = jv::CreateElement(card, "Slider", At(kBottom, {0, 90}, {420, 40}));
+    art::BarWidget track = art::AddProgressBar(sliderObject, "Track", Filling());
+    auto& slider = sliderObject.Add<jv::Slider>();
+    slider.interactable = false;
+    slider.fillRect = track.fill->GetObject().Get<jv::RectTransform>();
+    track.fill->fillMethod = jv::FillMethod::None;
+    art::ButtonWidget close =
+        art::AddRoundButton(card, "Close", At(kTopRight, {-10, -10}, {100, 100}), jv::ButtonLooks::Orange(), "\u2716");
+    auto& motion = root.Add<art::MotionPlayer>();
+    DefinePopIn(motion, "Enter", root, 0.0f, "");
+    motion.Define("Exit", [&root](art::MotionPlayer& p) {
+        p.Track(art::PopOut(root, kPop));
+        p.Track(jv::Tweens::DelayedCall(root, kPop, [&root] { root.SetActive(false); }));
+    });
+    root.SetActive(false);
+    return content.Add<SettingsPopUp>(SettingsPopUpSettings{.closeButton = close.button,
+                                                            .vibrationButton = toggle.button,
+                                                            .vibrationSlider = &slider,
+                                                            .vibrationImage = nullptr,
+                                                            .vibrateOn = &on,
+                                                            .vibrateOff = &off,
+                                                            .animator = &motion});
+}
+
+// ---- Level end ----
+
+jv::Object& VariantRoot(jv::Object& root, const std::string& name) {
+    root.Add<jv::RectTransform>(Filling());
+    jv::Object& variant = Holder(root, name);
+    return variant;
+}
+
+// Veil, rays, glow, confetti: the level end's backdrop. The veil catches taps.
+jv::Button& AddCelebration(jv::Object& content) {
+    jv::Object& veil = art::AddVeil(content);
+    auto& tap = veil.Add<jv::Button>();
+    art::AddRays(content, At(kCentre, {0, 260}, {1700, 1700}));
+    art::AddGlow(content, At(kCentre, {0, 260}, {760, 760}));
+    art::AddConfetti(content);
+    return tap;
+}
+
+void AddStars(jv::Object& content, float y) {
+    constexpr std::array<float, 3> kSizes{168.0f, 216.0f, 168.0f};
+    constexpr std::array<float, 3> kX{-230.0f, 0.0f, 230.0f};
+    constexpr std::array<float, 3> kDrop{40.0f, 0.0f, 40.0f};
+    for (std::size_t i = 0; i < kSizes.size(); ++i) {
+        jv::Text& star = art::AddIcon(
+            content, "Star", At(kTop, {kX[i], y - kDrop[i]}, {kSizes[i] + 20, kSizes[i] + 20}), "\u2B50", kSizes[i]);
+        art::PopIn(star.GetObject(), 0.25f + 0.15f * static_cast<float>(i), 0.45f);
+    }
+}
+
+// The variant's own motions: it grows in and reports "OnEnableFinished" after `hold`; "Close" shrinks it and
+// reports "OnDisableFinished".
+art::MotionPlayer& AddVariantMotions(jv::Object& variant, jv::Object& content, float hold, float longHold) {
+    auto& motion = variant.Add<art::MotionPlayer>();
+    DefinePopIn(motion, "WithoutDelay", content, hold, "OnEnableFinished");
+    DefinePopIn(motion, "WithDelay", content, longHold, "OnEnableFinished");
+    DefinePopOut(motion, "Close", content, "OnDisableFinished");
+    return motion;
+}
+
+LevelEndWithAnimationBar& AddAttributeBar(jv::Object& card, float y, const std::string& icon) {
+    jv::Object& row = jv::CreateElement(card, "Attribute", At({0.5f, 1.0f}, {0, y}, {820, 130}));
+    art::AddIcon(row, "Icon", At({0.0f, 0.5f}, {56, 0}, {110, 110}), icon, 88);
+    jv::Text& left =
+        art::AddText(row, "Level", At({0.0f, 1.0f}, {240, -28}, {250, 56}), "", TextRole::Counter, jv::kInk);
+    left.look = {.colour = jv::kInk};
+    left.layout.horizontal = jv::HorizontalAlign::Left;
+    jv::Text& right =
+        art::AddText(row, "Next", At({1.0f, 1.0f}, {-80, -28}, {160, 56}), "", TextRole::Counter, jv::kInk);
+    right.look = {.colour = jv::kInk};
+    right.layout.horizontal = jv::HorizontalAlign::Right;
+    art::BarWidget bar = art::AddProgressBar(row, "Bar", At({0.0f, 0.0f}, {430, 36}, {560, 48}));
+    bar.object->Get<jv::RectTransform>()->pivot = {0.5f, 0.5f};
+    jv::Text& percent = art::AddText(*bar.object, "Percent", Filling(), "", TextRole::Counter);
+    percent.layout.fontSize = 36;
+    auto& grow = row.Add<art::MotionPlayer>();
+    grow.Define("ScaleUp",
+                [&row](art::MotionPlayer& p) { p.Track(jv::Tweens::PunchScale(row, jv::vec3(0.12f), 0.4f)); });
+    return row.Add<LevelEndWithAnimationBar>(AttributeBarSettings{
+        .animator = &grow, .leftText = &left, .rightText = &right, .percentText = &percent, .image = bar.fill});
+}
+
+void AddPassSigns(jv::Object& card) {
+    constexpr int kColumns = 10;
+    constexpr float kGap = 76.0f;
+    for (int day = 0; day < MiniGameSystem::GameDataClass::kDayCount; ++day) {
+        const float x = (static_cast<float>(day % kColumns) - 4.5f) * kGap;
+        const float y = -60.0f - static_cast<float>(day / kColumns) * kGap;
+        jv::Object& sign = jv::CreateElement(card, "Day", At(kTop, {x, y}, {64, 64}));
+        auto& disc = sign.Add<jv::Panel>(
+            jv::PanelLook{.top = jv::Rgb(0xB9AEF0), .bottom = jv::Rgb(0x8C7FD9), .radius = 32, .outline = 5});
+        jv::Text& mark = art::AddText(sign, "Mark", Filling(), std::to_string(day + 1), TextRole::Counter);
+        mark.layout.fontSize = 30;
+        auto& motion = sign.Add<art::MotionPlayer>();
+        const auto show = [&disc, &mark](bool success) {
+            disc.look.top = success ? jv::Rgb(0x8CF05A) : jv::Rgb(0xFF8A8A);
+            disc.look.bottom = success ? jv::Rgb(0x3CC63C) : jv::Rgb(0xF5334F);
+            mark.SetText(success ? "\u2714" : "\u2716");
+            mark.layout.fontSize = 40;
+        };
+        motion.Define("AlreadyChecked", [show](art::MotionPlayer&) { show(true); });
+        motion.Define("AlreadyCrossed", [show](art::MotionPlayer&) { show(false); });
+        for (const bool success : {true, false}) {
+            motion.Define(success ? "Check" : "Cross", [show, success, &sign](art::MotionPlayer& p) {
+                show(success);
+                p.Track(jv::Tweens::PunchScale(sign, jv::vec3(0.8f), p.Seconds(0.6f)));
+                p.EventAfter(0.6f, "CrossFinished");
+            });
+        }
+        sign.Add<PassSign>(&motion);
+    }
+}
+
+art::MotionPlayer& AddContinueButton(jv::Object& content, jv::Button*& button) {
+    constexpr float kCountdown = 5.0f;
+    art::ButtonWidget next =
+        art::AddButton(content, "Continue", At(kBottom, {0, 300}, {640, 170}), jv::ButtonLooks::Reward(), "NEXT");
+    jv::Object& ring = jv::CreateElement(*next.object, "Countdown", At({1.0f, 0.5f}, {-70, 4}, {84, 84}));
+    auto& timer = ring.Add<jv::Image>(jv::ImageSettings{.colour = jv::Rgb(0xFFF8EC),
+                                                        .cornerRadius = 42,
+                                                        .fillMethod = jv::FillMethod::Radial,
+                                                        .fillOrigin = jv::FillOrigin::RadialTop,
+                                                        .fillAmount = 1.0f,
+                                                        .raycastTarget = false});
+    button = next.button;
+    jv::Object& object = *next.object;
+    object.SetActive(false);
+    auto& motion = object.Add<art::MotionPlayer>();
+    jv::Object* holder = &content;
+    auto& relay = holder->Add<art::MotionPlayer>();
+    relay.Define("Open", [&object, &timer, &relay](art::MotionPlayer& p) {
+        object.SetActive(true);
+        timer.fillAmount = 1.0f;
+        p.Track(art::PopIn(object, 0.0f, kPop));
+        p.EventAfter(kPop, "OpenAnimFinished");
+        p.Track(jv::Tweens::Value(relay, 1.0f, 0.0f, kCountdown, [&timer](float v) {
+                    timer.fillAmount = v;
+                }).SetDelay(kPop));
+        p.EventAfter(kPop + kCountdown, "ButtonCountdownFinished");
+    });
+    relay.Define("Close", [&object](art::MotionPlayer& p) {
+        p.StopAll();
+        p.Track(art::PopOut(object, kPop));
+    });
+    (void)motion;
+    return relay;
+}
+
+void BuildTrainingDay(jv::Object& root) {
+    jv::Object& variantObject = VariantRoot(root, "TrainingDay");
+    jv::Object& content = Holder(variantObject, "Content");
+    jv::Button& tap = AddCelebration(content);
+    jv::Object& body = Holder(content, "Body");
+    AddStars(body, -170);
+    jv::Text& title = art::AddRibbon(body, "Title", At(kTop, {0, -400}, {860, 156}), "Training Day");
+    jv::Object& card = art::AddCard(body, "Attributes", At(kCentre, {0, 250}, {900, 500}));
+    LevelEndWithAnimationBar& brain = AddAttributeBar(card, -90, "\U0001F9E0");
+    LevelEndWithAnimationBar& muscle = AddAttributeBar(card, -250, "\U0001F4AA");
+    LevelEndWithAnimationBar& charisma = AddAttributeBar(card, -410, "\U0001F60E");
+    jv::Object& days = art::AddCard(body, "Days", At(kCentre, {0, -200}, {900, 290}),
+                                    art::CardLook(jv::Rgb(0x6B4FD8), jv::Rgb(0x4A33B0)));
+    AddPassSigns(days);
+    jv::Button* continueButton = nullptr;
+    art::MotionPlayer& buttonMotion = AddContinueButton(body, continueButton);
+    auto& motion = AddVariantMotions(variantObject, body, 0.2f, 0.8f);
+    motion.SetEntryMotion("WithoutDelay");
+    variantObject.Add<LevelEndWithAnimation>(VariantSettings{.animator = &motion, .mainObject = &content},
+                                             TrainingDaySettings{.levelText = &title,
+                                                                 .brain = &brain,
+                                                                 .muscle = &muscle,
+                                                                 .charisma = &charisma,
+                                                                 .tapCatcher = &tap,
+                                                                 .continueButton = continueButton,
+                                                                 .buttonAnimator = &buttonMotion});
+}
+
+void BuildLevelComplete(jv::Object& root) {
+    jv::Object& variantObject = VariantRoot(root, "LevelComplete");
+    jv::Object& content = Holder(variantObject, "Content");
+    AddCelebration(content);
+    jv::Object& body = Holder(content, "Body");
+    AddStars(body, -300);
+    jv::Text& level = art::AddRibbon(body, "Level", At(kTop, {0, -540}, {860, 156}), "LEVEL");
+    art::AddIcon(body, "Trophy", At(kCentre, {0, 120}, {520, 520}), "\U0001F3C6", 420);
+    art::AddText(body, "Complete", At(kCentre, {0, -300}, {900, 140}), "COMPLETE!", TextRole::Title);
+    auto& motion = AddVariantMotions(variantObject, body, 1.2f, 2.0f);
+    variantObject.Add<LevelCompletePopupUIVariant>(VariantSettings{.animator = &motion, .mainObject = &content},
+                                                   &level);
+}
+
+void BuildX3(jv::Object& root) {
+    jv::Object& variantObject = VariantRoot(root, "X3Collect");
+    jv::Object& content = Holder(variantObject, "Content");
+    AddCelebration(content);
+    jv::Object& body = Holder(content, "Body");
+    AddStars(body, -170);
+    art::AddRibbon(body, "Title", At(kTop, {0, -400}, {860, 156}), "COMPLETE!");
+    art::AddIcon(body, "Prize", At(kCentre, {0, 260}, {560, 560}), "\U0001F4B0", 440);
+    jv::Object& amount =
+        art::AddCard(body, "Amount", At(kCentre, {0, -180}, {480, 130}),
+                     {.top = jv::Rgb(0x33205E, 0.7f), .bottom = jv::Rgb(0x33205E, 0.7f), .radius = 65});
+    art::AddIcon(amount, "Note", At({0.0f, 0.5f}, {40, 0}, {150, 150}), "\U0001F4B5", 120);
+    jv::Text& reward =
+        art::AddText(amount, "Reward", At(kCentre, {50, 0}, {300, 120}), "+0", TextRole::Reward, jv::Rgb(0xFFD22E));
+    art::ButtonWidget x3 =
+        art::AddButton(body, "GetX3", At(kBottom, {0, 430}, {720, 184}), jv::ButtonLooks::Reward(), "\u25B6 GET x3");
+    x3.label->layout.maxSize = art::RoleSize(TextRole::X3);
+    art::ButtonWidget noThanks = art::AddLinkButton(body, "NoThanks", At(kBottom, {0, 260}, {420, 90}), "No thanks");
+    auto& motion = AddVariantMotions(variantObject, body, 0.0f, 1.5f);
+    variantObject.Add<x3CollectPopupUIVariant>(VariantSettings{.animator = &motion, .mainObject = &content}, x3.button,
+                                               noThanks.button, &reward);
+}
+
+// ---- Second chance ----
+
+void BuildSecondChance(jv::Object& root, bool skip) {
+    constexpr float kCountdown = 5.0f;
+    jv::Object& variantObject = VariantRoot(root, skip ? "Skip" : "Retry");
+    jv::Object& content = Holder(variantObject, "Content");
+    art::AddVeil(content);
+    jv::Object& body = Holder(content, "Body");
+    jv::Object& card = art::AddCard(body, "Card", At(kCentre, {0, 140}, {860, 900}));
+    art::AddRibbon(card, "Title", At(kTop, {0, 20}, {760, 150}), skip ? "SKIP LEVEL?" : "ONE MORE TRY?");
+    art::AddIcon(card, "Icon", At(kCentre, {0, 110}, {360, 360}), skip ? "\u23ED\uFE0F" : "\u23F1\uFE0F", 300);
+    art::BarWidget timer = art::AddProgressBar(card, "Countdown", At(kBottom, {0, 300}, {560, 44}));
+    timer.fill->fillAmount = 1.0f;
+    art::ButtonWidget watch = art::AddButton(card, "Watch", At(kBottom, {0, 150}, {640, 170}),
+                                             jv::ButtonLooks::Reward(), skip ? "\u25B6 SKIP" : "\u25B6 RETRY");
+    art::ButtonWidget noThanks = art::AddLinkButton(body, "NoThanks", At(kCentre, {0, -420}, {420, 90}), "No thanks");
+    auto& motion = variantObject.Add<art::MotionPlayer>();
+    const auto open = [&body, &noThanks = *noThanks.object, fill = timer.fill, &motion](float linkDelay) {
+        return [&body, &noThanks, fill, &motion, linkDelay](art::MotionPlayer& p) {
+            body.SetActive(true);
+            p.Track(art::PopIn(body, 0.0f, kPop));
+            noThanks.SetActive(false);
+            p.Track(jv::Tweens::DelayedCall(motion, linkDelay, [&noThanks] {
+                noThanks.SetActive(true);
+                art::PopIn(noThanks, 0.0f, 0.25f);
+            }));
+            p.EventAfter(kPop, "OnEnableFinished");
+            fill->fillAmount = 1.0f;
+            p.Track(jv::Tweens::Value(motion, 1.0f, 0.0f, kCountdown, [fill](float v) {
+                        fill->fillAmount = v;
+                    }).SetDelay(kPop));
+            p.EventAfter(kPop + kCountdown, "CountdownEnded");
+        };
+    };
+    motion.Define("WithoutDelay", open(kPop));
+    motion.Define("WithDelay", open(2.0f));
+    motion.Define("Close", [&body](art::MotionPlayer& p) {
+        p.StopAll();
+        p.Track(art::PopOut(body, kPop));
+        p.EventAfter(kPop, "OnDisableFinished");
+    });
+    const RewardedOptionVariantSettings settings{
+        .animator = &motion, .retryButton = watch.button, .noThanksButton = noThanks.button, .mainObject = &content};
+    if (skip) {
+        variantObject.Add<RewardedOptionSkipUI>(settings);
+    } else {
+        variantObject.Add<RewardedOptionRetryUI>(settings);
+    }
+}
+
+// ---- Overlays ----
+
+void BuildToast(jv::Object& uiRoot) {
+    jv::Object& holder = Holder(uiRoot, "ToastHolder");
+    jv::Object& overlay = Holder(holder, "Toast");
+    jv::Object& content = Holder(overlay, "Content");
+    jv::Object& pill = art::AddCard(content, "Pill", At(kCentre, {0, -420}, {760, 120}),
+                                    {.top = jv::Rgb(0x33205E, 0.9f), .bottom = jv::Rgb(0x241A80, 0.9f), .radius = 60});
+    jv::Text& text = art::AddText(pill, "Message", Filling(), "", TextRole::Hint);
+    pill.SetActive(false);
+    auto& motion = pill.Add<art::MotionPlayer>();
+    DefineFlash(motion, "Show", pill, 1.6f);
+    overlay.Add<FeedbackUI>(&content, &text, &motion);
+}
+
+void BuildRateUs(jv::Object& uiRoot) {
+    jv::Object& holder = Holder(uiRoot, "RateUsHolder");
+    jv::Object& overlay = Holder(holder, "RateUs");
+    jv::Object& content = Holder(overlay, "Content");
+    art::AddVeil(content, 0.6f);
+    jv::Object& card = art::AddCard(content, "Card", At(kCentre, {0, 80}, {820, 720}));
+    art::AddRibbon(card, "Title", At(kTop, {0, 20}, {720, 140}), "ENJOYING IT?");
+    art::AddIcon(card, "Stars", At(kCentre, {0, 90}, {700, 160}), "\u2B50\u2B50\u2B50\u2B50\u2B50", 110);
+    AddBodyText(card, "Ask", At(kCentre, {0, -60}, {700, 120}), "Tell us with a rating!", 52).look = {.colour =
+                                                                                                          jv::kInk};
+    art::ButtonWidget rate =
+        art::AddButton(card, "Rate", At(kBottom, {0, 120}, {560, 150}), jv::ButtonLooks::Reward(), "RATE");
+    art::ButtonWidget later = art::AddLinkButton(content, "NoThanks", At(kCentre, {0, -400}, {420, 90}), "No thanks");
+    auto& motion = overlay.Add<art::MotionPlayer>();
+    DefinePopIn(motion, "Open", card, 0.0f, "");
+    motion.Define("Close", [&card](art::MotionPlayer& p) {
+        p.Track(art::PopOut(card, kPop));
+        p.EventAfter(kPop, "Finished");
+    });
+    overlay.Add<AndroidRateUs>(RateUsSettings{
+        .mainObject = &content, .animator = &motion, .noThanksButton = later.button, .rateButton = rate.button});
+}
+
+void BuildDescription(jv::Object& uiRoot) {
+    jv::Object& holder = Holder(uiRoot, "DescriptionHolder");
+    jv::Object& overlay = Holder(holder, "Description");
+    jv::Object& content = Holder(overlay, "Content");
+    jv::Object& plate =
+        art::AddCard(content, "Plate", At(kTop, {0, -art::kPanelHeight - 90}, {900, 140}),
+                     {.top = jv::Rgb(0xFFF8EC, 0.95f), .bottom = jv::Rgb(0xE2E6FF, 0.95f), .radius = 40, .outline = 6});
+    jv::Text& text = art::AddText(plate, "Text", Filling(), "", TextRole::Hint, jv::kInk);
+    text.look = {.colour = jv::kInk};
+    text.layout.bestFit = true;
+    text.layout.maxSize = art::RoleSize(TextRole::Hint);
+    plate.SetActive(false);
+    auto& motion = plate.Add<art::MotionPlayer>();
+    DefineFlash(motion, "Show", plate, 2.6f, "Closed");
+    auto* backing = plate.Get<jv::Panel>();
+    overlay.Add<MiniGameDescriptionOverlayUI>(DescriptionSettings{
+        .mainObject = &content, .descriptionText = &text, .animator = &motion, .maskableGraphics = {backing, &text}});
+}
+
+void BuildTutorialHand(jv::Object& uiRoot) {
+    jv::Object& holder = Holder(uiRoot, "HandHolder");
+    jv::Object& overlay = Holder(holder, "TutorialHand");
+    jv::Object& content = Holder(overlay, "Content");
+    jv::Object& handObject = jv::CreateElement(
+        content, "Hand", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0.35f, 1.0f}, .sizeDelta = {240, 240}});
+    jv::Text& hand = art::AddHand(handObject, "Glyph", Filling());
+    handObject.SetActive(false);
+    auto& motion = handObject.Add<art::MotionPlayer>();
+    motion.Define("Click", [&hand](art::MotionPlayer& p) {
+        p.StopAll();
+        p.Track(jv::Tweens::Scale(hand.GetObject(), jv::vec3(0.85f), 0.3f)
+                    .SetEase(jv::Ease::InOutSine)
+                    .SetLoops(jv::kLoopForever, jv::LoopMode::PingPong));
+    });
+    for (const char* still : {"Free", "Drag", "DragEnd"}) {
+        motion.Define(still, [&hand](art::MotionPlayer& p) {
+            p.StopAll();
+            hand.GetObject().SetLocalScale(jv::vec3(1.0f));
+        });
+    }
+    overlay.Add<TutorialHandOverlayUI>(TutorialHandSettings{
+        .mainObject = &content, .hand = &handObject, .handAnimator = &motion, .handGraphics = {&hand}});
+}
+
+}  // namespace
+
+jv::Template LevelEndVariantTemplate(LevelEndVariant variant) {
+    switch (variant) {
+        case LevelEndVariant::LevelComplete:
+            return jv::Template("LevelComplete", BuildLevelComplete);
+        case LevelEndVariant::X3Collect:
+            return jv::Template("X3Collect", BuildX3);
+        case LevelEndVariant::TrainingDay:
+            break;
+    }
+    return jv::Template("TrainingDay", BuildTrainingDay);
+}
+
+jv::Template SecondChanceVariantTemplate(bool skip) {
+    return jv::Template(skip ? "SkipVariant" : "RetryVariant",
+                        [skip](jv::Object& root) { BuildSecondChance(root, skip); });
+}
+
+void BuildGamePanel(jv::Object& uiRoot) {
+    constexpr float kColumnX = 80.0f;
+    jv::Object& holder = Holder(uiRoot, "GamePanelHolder");
+    jv::Object& panelObject = Holder(holder, "GamePanel");
+    jv::Object& content = Holder(panelObject, "Content");
+    jv::Object& effects = Holder(content, "Effects");
+    jv::Object& controls = Holder(content, "Controls");
+    art::ButtonWidget settings = art::AddRoundButton(controls, "Settings", At(kTopLeft, {kColumnX, -80}, {110, 110}),
+                                                     jv::ButtonLooks::Blue(), "\u2699\uFE0F");
+    art::ButtonWidget restart = art::AddRoundButton(controls, "Restart", At(kTopLeft, {kColumnX, -210}, {110, 110}),
+                                                    jv::ButtonLooks::Orange(), "\U0001F504");
+    art::ButtonWidget sound = art::AddRoundButton(controls, "Sound", At(kTopLeft, {kColumnX + 130, -80}, {110, 110}),
+                                                  jv::ButtonLooks::Blue(), "");
+    jv::Object& soundOn = art::AddIcon(*sound.object, "On", Filling(), "\U0001F50A", 56).GetObject();
+    jv::Object& soundOff = art::AddIcon(*sound.object, "Off", Filling(), "\U0001F507", 56).GetObject();
+    art::ButtonWidget vibrate = art::AddRoundButton(controls, "Vibrate", At(kTopLeft, {kColumnX, -340}, {110, 110}),
+                                                    jv::ButtonLooks::Blue(), "");
+    jv::Object& vibrateOn = art::AddIcon(*vibrate.object, "On", Filling(), "\U0001F4F3", 56).GetObject();
+    jv::Object& vibrateOff = art::AddIcon(*vibrate.object, "Off", Filling(), "\U0001F4F4", 56).GetObject();
+    jv::Text& level = art::AddText(controls, "Level", At(kTop, {0, -80}, {520, 110}), "LEVEL", TextRole::Level);
+    jv::CreateElement(controls, "ProgressBarSlot", At(kTop, {0, -180}, {440, 60}));
+    AddCounter(content, effects, FeedbackHandlerType::Primary, {-150, -80}, "\U0001F4B5");
+    AddCounter(content, effects, FeedbackHandlerType::Secondary, {-150, -190}, "\U0001F48E");
+    SettingsPopUp& popUp = AddSettingsPopUp(content);
+    panelObject.Add<GamePanelUI>(GamePanelSettings{.mainObject = &content,
+                                                   .levelText = &level,
+                                                   .refreshLevelButton = restart.button,
+                                                   .vibrateButton = vibrate.button,
+                                                   .soundButton = sound.button,
+                                                   .settingsButton = settings.button,
+                                                   .vibrateOn = &vibrateOn,
+                                                   .vibrateOff = &vibrateOff,
+                                                   .soundOn = &soundOn,
+                                                   .soundOff = &soundOff,
+                                                   .hideableObjects = &controls,
+                                                   .settingsPopUp = &popUp});
+}
+
+void BuildLevelEndPopup(jv::Object& uiRoot, LevelEndVariant variant) {
+    jv::Object& popup = Holder(uiRoot, "LevelEndPopup");
+    popup.Add<LevelEndPopupUI>(LevelEndPopupSettings{.variantTemplate = LevelEndVariantTemplate(variant)});
+}
+
+void BuildSecondChancePopups(jv::Object& uiRoot) {
+    Holder(uiRoot, "SecondChanceRetry")
+        .Add<RewardedOptionPopupUI>(PopupTypes::SecondChanceRetryPopup, SecondChanceVariantTemplate(false));
+    Holder(uiRoot, "SecondChanceSkip")
+        .Add<RewardedOptionPopupUI>(PopupTypes::SecondChanceSkipPopup, SecondChanceVariantTemplate(true));
+}
+
+void BuildNoConnectionPopup(jv::Object& uiRoot) {
+    jv::Object& popup = Holder(uiRoot, "NoConnectionPopup");
+    art::AddVeil(popup, 0.6f);
+    jv::Object& card = art::AddCard(popup, "Card", At(kCentre, {0, 60}, {820, 640}));
+    art::AddRibbon(card, "Title", At(kTop, {0, 20}, {740, 140}), "NO CONNECTION");
+    art::AddIcon(card, "Icon", At(kCentre, {0, 60}, {300, 300}), "\U0001F4F6", 220);
+    AddBodyText(card, "Ask", At(kBottom, {0, 110}, {700, 140}), "Please check your internet connection", 48).look = {
+        .colour = jv::kInk};
+    popup.Add<NoConnectionPopupUI>(&card);
+}
+
+void BuildOverlays(jv::Object& uiRoot) {
+    BuildDescription(uiRoot);
+    BuildTutorialHand(uiRoot);
+    BuildRateUs(uiRoot);
+    BuildToast(uiRoot);
+}
+
+void BuildTransitions(jv::Object& uiRoot) {
+    constexpr int kParticles = 36;
+    const std::array<std::pair<TransitionParticleTypes, std::array<const char*, 3>>, 2> sets{{
+        {TransitionParticleTypes::PrimarySetParticles, {"\u2B50", "\u2728", "\U0001F389"}},
+        {TransitionParticleTypes::SecondarySetParticles, {"\U0001F4B5", "\U0001FA99", "\u2728"}},
+    }};
+    for (const auto& [type, glyphs] : sets) {
+        jv::Object& holder = Holder(uiRoot, "TransitionHolder");
+        jv::Object& transition = Holder(holder, "Transition");
+        jv::Object& burst = jv::CreateElement(transition, "Burst", At(kCentre, {0, 0}, {10, 10}));
+        for (int i = 0; i < kParticles; ++i) {
+            art::AddIcon(burst, "Particle", At(kCentre, {0, 0}, {120, 120}), glyphs[static_cast<std::size_t>(i % 3)],
+                         96);
+        }
+        transition.Add<MinigameTransitionParticleUI>(type, &burst, ParticleEffectSettings{});
+    }
+    jv::Object& fade = Holder(uiRoot, "AlphaTransition");
+    auto& image = fade.Add<jv::Image>(jv::ImageSettings{.colour = jv::Rgb(0x241A80, 0.0f)});
+    fade.Add<AlphaTweenTransitionUI>(&image);
+    fade.SetActive(false);
+}
+
+void BuildScreens(jv::Object& uiRoot) {
+    BuildGamePanel(uiRoot);
+    BuildOverlays(uiRoot);
+    BuildSecondChancePopups(uiRoot);
+    BuildLevelEndPopup(uiRoot);
+    BuildNoConnectionPopup(uiRoot);
+    BuildTransitions(uiRoot);
+}
+
+jv::Object& BuildLoadingScreen(jv::Scene& scene) {
+    constexpr int kAboveEverything = 1000;
+    jv::Object& canvas = jv::CreateCanvas(scene, "LoadingScreen", {.sortOrder = kAboveEverything});
+    jv::Object& backdrop = jv::CreateStretched(canvas, "Backdrop");
+    backdrop.Add<jv::Image>(jv::ImageSettings{.colour = jv::Rgb(0x7A4DE0), .bottomColour = jv::Rgb(0x241A80)});
+    art::AddRays(canvas, At(kCentre, {0, 200}, {1800, 1800}));
+    art::AddIcon(canvas, "Wheel", At(kCentre, {0, 260}, {600, 600}), "\U0001F3A1", 480);
+    art::AddPraise(canvas, "Title", At(kCentre, {0, -200}, {1000, 220}), "JOYVANTA!");
+    art::BarWidget bar = art::AddProgressBar(canvas, "Bar", At(kBottom, {0, art::kBannerHeight + 220}, {720, 56}));
+    art::AddText(canvas, "Loading", At(kBottom, {0, art::kBannerHeight + 110}, {600, 80}), "LOADING...",
+                 TextRole::Hint);
+    canvas.Add<LoadingScreenController>(bar.fill);
+    return canvas;
+}
+
+}  // namespace screens

@@ -1,0 +1,43 @@
+#pragma once
+// How the local ad service puts its house advertisements on screen. The screens of the game implement
+// it with the art kit; HeadlessAdPresentation stands in for tests and the playtest tool.
+//
+// Contract:
+// - ShowFullScreen covers the whole screen with one house ad and answers on the main thread, in later
+//   frames: `opened` once it is on screen, then exactly one `ended` (closed by the player, with the real
+//   seconds it was on screen), unless it could not be shown at all: then only `ended` with failed set.
+// - The close control appears `closableAfterSeconds` after opening (0: at once). For a rewarded ad,
+//   closing before `rewardAfterSeconds` is leaving early; the presentation shows how long is left.
+// - ShowBanner keeps one house banner in the bottom `heightDp` of the screen until HideBanner.
+
+#include <functional>
+#include <string>
+
+namespace joyvanta::services {
+
+enum class HouseAdKind { Interstitial, Rewarded };
+
+struct HouseAd {
+    HouseAdKind kind = HouseAdKind::Interstitial;
+    std::string ride;      // the park ride the ad is for, for example "RollerCoaster"
+    std::string headline;  // the text on the ad
+    double closableAfterSeconds = 0;
+    double rewardAfterSeconds = 0;  // rewarded only
+};
+
+struct HouseAdEnd {
+    bool failed = false;
+    std::string failure;         // why it could not be shown
+    double secondsOnScreen = 0;  // real seconds from opening to closing
+};
+
+class AdPresentation {
+public:
+    virtual ~AdPresentation() = default;
+    virtual void ShowFullScreen(const HouseAd& ad, std::function<void()> opened,
+                                std::function<void(const HouseAdEnd&)> ended) = 0;
+    virtual void ShowBanner(const std::string& ride, float heightDp) = 0;
+    virtual void HideBanner() = 0;
+};
+
+}  // namespace joyvanta::services

@@ -1,0 +1,120 @@
+// The kit's scene components: guests driven by trigger names, wheels whose cabins stay level,
+// effects that show and end, and track that banks within the look's limit.
+#include <gtest/gtest.h>
+
+#include "art/Backdrop.h"
+#include "art/Effects.h"
+#include "art/GuestRig.h"
+#include "art/MeshChecks.h"
+#include "art/Park.h"
+#include "art/Track.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+
+namespace art {
+namespace {
+
+TEST(GuestRig, TriggersPlayTheirClipsWithTheirFacesThenMoveOn) {
+    jv::Scene scene;
+    jv::Object& guest = scene.CreateObject("Guest");
+    GuestRig& rig = guest.Add<GuestRig>(GuestRigSettings{
+        .seed = 4,
+        .detail = 0.5f,
+        .mood = Mood::Neutral,
+        .triggers = {{.name = "HappyWalk", .clip = ClipId::Walk, .mood = Mood::Joy},
+                     {.name = "Pop", .clip = ClipId::Scared, .mood = Mood::Scared, .then = ClipId::Idle}}});
+    ASSERT_NE(guest.Find("Body"), nullptr);
+    ASSERT_NE(rig.Socket(GuestSocket::HandLeft), nullptr);
+    EXPECT_EQ(guest.Find("Body")->Get<jv::MeshRenderer>()->jointPalette.size(), std::size_t(kGuestJointCount));
+    EXPECT_NE(guest.Get<jv::GroundShadow>(), nullptr);
+
+    EXPECT_FALSE(rig.Trigger("Unknown"));
+    EXPECT_TRUE(rig.Trigger("HappyWalk"));
+    EXPECT_EQ(rig.CurrentClip(), ClipId::Walk);
+    EXPECT_EQ(rig.CurrentMood(), Mood::Joy);
+    const jv::MeshRenderer* face = guest.Find("Face")->Get<jv::MeshRenderer>();
+    EXPECT_EQ(face->mesh, GuestMeshesFor(4, 0.5f).Face(Mood::Joy));
+
+    const glm::vec3 handBefore = rig.Socket(GuestSocket::HandLeft)->LocalPosition();
+    int steps = 0;
+    rig.ClipEvent.Subscribe(jv::Owner::Forever(), [&](std::string_view name) { steps += name == "Step"; });
+    rig.Advance(0.5f);
+    EXPECT_GE(steps, 1);
+    EXPECT_GT(glm::distance(rig.Socket(GuestSocket::HandLeft)->LocalPosition(), handBefore), 0.01f);
+
+    EXPECT_TRUE(rig.Trigger("Pop"));
+    rig.Advance(GuestClipOf(ClipId::Scared).duration + 0.1f);
+    EXPECT_EQ(rig.CurrentClip(), ClipId::Idle);
+    EXPECT_EQ(rig.CurrentMood(), Mood::Neutral);  // the trigger's face ends with its clip
+}
+
+TEST(Backdrop, FerrisCabinsStayLevelAsTheWheelTurns) {
+    jv::Scene scene;
+    jv::Object& root = scene.CreateObject("Root");
+    jv::Object& backdrop = SpawnBackdrop(root, {.seed = 2, .strollingGuests = 0});
+    backdrop.Get<BackdropMotion>()->Advance(7.5f);
+    int cabins = 0;
+    for (const jv::MeshRenderer* renderer : backdrop.GetAllInChildren<jv::MeshRenderer>()) {
+        const jv::Object& piece = renderer->GetObject();
+        if (piece.Parent() != &backdrop) {  // only cabins hang on another piece
+            ++cabins;
+            EXPECT_GT(piece.Up().y, 0.999f);
+        }
+    }
+    EXPECT_EQ(cabins, kFerrisCabins);
+}
+
+TEST(Effects, EachShowsThenEndsWithinItsLifetime) {
+    jv::Scene scene;
+    for (const EffectSettings& settings :
+         {EffectSettings::Confetti(), EffectSettings::Sparkle(), EffectSettings::Puff(), EffectSettings::Splash(),
+          EffectSettings::FlyingCoins({2, 3, 0}), EffectSettings::SpeedLines()}) {
+        Effect& effect = scene.CreateObject("Effect").Add<Effect>(settings);
+        effect.Burst({0, 1, 0});
+        EXPECT_EQ(effect.Batch().billboards.size(), std::size_t(settings.count));
+        effect.Advance(0.1f);
+        jv::RenderFrame frame;
+        AppendEffects(frame);
+        EXPECT_FALSE(frame.billboards.empty());
+        for (int i = 0; i < 40 && effect.Playing(); ++i) {
+            effect.Advance(settings.lifetime / 20.0f);
+        }
+        EXPECT_FALSE(effect.Playing());
+        effect.GetObject().SetActive(false);
+    }
+}
+
+TEST(Effects, FlyingCoinsArriveAtTheirTarget) {
+    jv::Scene scene;
+    const glm::vec3 target{2, 3, 1};
+    Effect& coins = scene.CreateObject("Coins").Add<Effect>(EffectSettings::FlyingCoins(target));
+    coins.Burst({0, 0, 0});
+    float nearest = 1e9f;
+    while (coins.Playing()) {
+        coins.Advance(1.0f / 60.0f);
+        for (const jv::Billboard& b : coins.Batch().billboards) {
+            nearest = std::min(nearest, glm::distance(b.position, target));
+        }
+    }
+    EXPECT_LT(nearest, 0.3f);
+}
+
+TEST(Track, BanksIntoTurnsWithinTheLimitAndIsWellFormed) {
+    const jv::Spline loop({{0, 3, 0}, {8, 3, 8}, {0, 3, 16}, {-8, 3, 8}}, true);
+    const TrackSettings settings;
+    float steepest = 0.0f;
+    for (int i = 0; i < 40; ++i) {
+        const TrackFrame frame = TrackFrameAt(loop, static_cast<float>(i) / 40.0f, settings);
+        EXPECT_NEAR(glm::dot(frame.up, frame.forward), 0.0f, 1e-3f);
+        steepest = std::max(steepest, glm::degrees(std::acos(std::clamp(frame.up.y, -1.0f, 1.0f))));
+    }
+    EXPECT_GT(steepest, 5.0f);
+    EXPECT_LE(steepest, settings.maxBankDegrees + 0.5f);
+    const jv::MeshData track = BuildTrack(loop, settings, 1.0f);
+    EXPECT_EQ(testing::GeometryFaults(track), "");
+    EXPECT_LT(BuildTrack(loop, settings, 0.4f).TriangleCount(), track.TriangleCount());
+    EXPECT_TRUE(BuildTrack(jv::Spline(), settings, 1.0f).Empty());
+}
+
+}  // namespace
+}  // namespace art

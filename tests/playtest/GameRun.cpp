@@ -1,0 +1,111 @@
+#include "playtest/GameRun.h"
+
+#include <cstdlib>
+
+#include "app/Options.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/ImageFile.h"
+#include "playtest/Playtest.h"
+
+namespace playtest {
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "playtest-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        return {};
+    }
+    return pattern;
+}
+
+void Deliver(const TouchInput& input) {
+    auto& events = jv::EventSystem::Instance();
+    switch (input.phase) {
+        case TouchPhase::Down:
+            events.PointerDown(input.pointerId, input.position);
+            break;
+        case TouchPhase::Move:
+            events.PointerMove(input.pointerId, input.position);
+            break;
+        case TouchPhase::Up:
+            events.PointerUp(input.pointerId, input.position);
+            break;
+    }
+}
+
+}  // namespace
+
+GameRun::GameRun(const CommonOptions& options, bool drawing) : _options(options), _drawing(drawing) {}
+
+GameRun::~GameRun() {
+    if (_ownsDataDir && !_dataDir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_dataDir, ignored);
+    }
+}
+
+bool GameRun::Start(std::string& error) {
+    jv::Random::Seed(_options.seed);
+    _dataDir = _options.dataDir;
+    if (_dataDir.empty()) {
+        _dataDir = MakeTemporaryFolder();
+        _ownsDataDir = true;
+    }
+    const auto size = app::ParseSize(_options.size);
+    if (!size) {
+        error = "--size wants WxH, such as 540x960";
+        return false;
+    }
+    app::StartSettings settings{
+        .display = _drawing ? app::DisplayMode::Offscreen : app::DisplayMode::None,
+        .size = *size,
+        .dataDir = _dataDir,
+        .remoteConfig = _options.remoteConfig,
+        .realClock = false,
+    };
+    if (!_app.Start(settings, error)) {
+        return false;
+    }
+    _finger = std::make_unique<HumanFinger>(0, _options.seed * 7919 + 1, Deliver);
+    return true;
+}
+
+void GameRun::Frame() {
+    _finger->Update(static_cast<float>(_seconds), static_cast<float>(kFrameSeconds));
+    _app.RunFrame(kFrameSeconds);
+    _seconds += kFrameSeconds;
+}
+
+void GameRun::Advance(double seconds, const std::function<bool()>& until) {
+    const double end = _seconds + seconds;
+    while (_seconds < end) {
+        if (until && until()) {
+            return;
+        }
+        Frame();
+    }
+}
+
+bool GameRun::Shot(const std::string& name) {
+    if (!_drawing || !_app.Display() || _options.shotsDir.empty()) {
+        return false;
+    }
+    _app.RequestPicture();
+    Frame();
+    glm::ivec2 size;
+    std::vector<std::uint8_t> rgba;
+    if (!_app.TakePicture(size, rgba)) {
+        return false;
+    }
+    std::filesystem::create_directories(_options.shotsDir);
+    const std::string path = (std::filesystem::path(_options.shotsDir) / (name + ".png")).string();
+    if (!jv::WritePng(path, size, rgba)) {
+        jv::Log::Error("Could not write the picture {}", path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace playtest

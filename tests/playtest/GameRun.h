@@ -1,0 +1,55 @@
+#pragma once
+// One run of the real game on a simulated clock: the application as the player gets it (SDK, local
+// services, managers, screens), in a temporary data folder unless one is given, drawing only when pictures
+// are asked for. Time moves only when the tool steps it, one frame of 1/60 s at a time.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "app/GameApp.h"
+#include "playtest/HumanFinger.h"
+
+namespace playtest {
+
+struct CommonOptions;
+
+class GameRun {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    explicit GameRun(const CommonOptions& options, bool drawing);
+    ~GameRun();
+
+    // False, with the reason, when the game would not start.
+    bool Start(std::string& error);
+
+    // Runs frames until `seconds` of simulated time have passed or `until` says stop.
+    void Advance(double seconds, const std::function<bool()>& until = {});
+    void Frame();
+    double Seconds() const { return _seconds; }
+
+    // The player's finger: pointer 0, held to a person's limits, aiming with the run's seed.
+    HumanFinger& Finger() { return *_finger; }
+
+    // Saves the current picture as DIR/name.png when pictures were asked for; true when written.
+    bool Shot(const std::string& name);
+    bool Drawing() const { return _drawing; }
+
+    app::GameApp& App() { return _app; }
+
+private:
+    const CommonOptions& _options;
+    bool _drawing;
+    std::filesystem::path _dataDir;
+    bool _ownsDataDir = false;
+    app::GameApp _app;
+    std::unique_ptr<HumanFinger> _finger;
+    double _seconds = 0.0;
+};
+
+}  // namespace playtest
