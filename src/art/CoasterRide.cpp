@@ -1,8 +1,10 @@
 #include "art/CoasterRide.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
 #include "art/Park.h"
 #include "engine/base/Random.h"
@@ -12,11 +14,14 @@ namespace art {
 namespace {
 
 constexpr float kGrassTile = 90.0f;  // metres: one lawn piece
+constexpr float kGrassScale = 1.8f;  // the lawn's patches are broad; larger tiles cost nothing in looks
 constexpr float kSceneryDetail = 0.55f;
-constexpr float kFarDetail = 0.45f;
-constexpr float kRiderDetail = 1.1f;
+constexpr float kFarDetail = 0.4f;
+constexpr float kRiderDetail = 0.75f;
+// The track is long: at full detail it alone would spend the frame's triangles.
+constexpr float kTrackDetail = 0.45f;
 constexpr float kSampleMetres = 2.0f;  // spacing of the track samples that scenery keeps clear of
-constexpr int kLandmarks = 10;
+constexpr int kLandmarks = 8;
 constexpr float kCartRearSeat = -0.3f;  // metres: the seat nearer the following camera
 
 struct Placer {
@@ -60,13 +65,21 @@ glm::vec3 Middle(const std::vector<glm::vec3>& samples) {
     return sum / static_cast<float>(samples.size());
 }
 
-void AddLawn(Placer& placer, glm::vec3 middle) {
-    for (int i = -1; i <= 1; ++i) {
-        for (int j = -1; j <= 1; ++j) {
-            const glm::vec3 at = middle + glm::vec3(i * kGrassTile, 0.0f, j * kGrassTile);
-            // Drawn from both sides: the flat ground pieces do not show from above when culled.
-            placer.Put(Piece::Grass, 0, {at.x, 0.0f, at.z}, 0.0f, 1.0f, 1.0f,
-                       {.doubleSided = true, .softShadow = true});
+// Lawn tiles over the track's ground plan and a margin beyond it, so that no edge of the world shows.
+void AddLawn(Placer& placer) {
+    constexpr float kMargin = 70.0f;  // metres beyond the track in every direction
+    glm::vec2 low(1e9f);
+    glm::vec2 high(-1e9f);
+    for (glm::vec3 sample : placer.trackSamples) {
+        low = glm::min(low, glm::vec2(sample.x, sample.z) - kMargin);
+        high = glm::max(high, glm::vec2(sample.x, sample.z) + kMargin);
+    }
+    const float tile = kGrassTile * kGrassScale;
+    for (float x = low.x; x < high.x; x += tile) {
+        for (float z = low.y; z < high.y; z += tile) {
+            jv::Object& lawn = placer.Put(Piece::Grass, 0, {x + tile * 0.5f, 0.0f, z + tile * 0.5f}, 0.0f, 1.0f, 1.0f,
+                                          {.castsShadow = false, .softShadow = true});
+            lawn.SetLocalScale({kGrassScale, 1.0f, kGrassScale});
         }
     }
 }
@@ -122,13 +135,71 @@ void AddLandmarks(Placer& placer, glm::vec3 middle, const RideParkSettings& sett
     }
 }
 
+// The deck's top at the origin, its legs reaching `height` down to the ground.
+SharedMesh PlatformMesh(float height) {
+    const auto key = static_cast<std::uint32_t>(height * 10.0f);
+    return MeshCache::Shared().Get("CoasterPlatform", key, 1.0f, [height](std::uint32_t, float detail) {
+        MeshBuilder b(detail);
+        for (float x : {-1.3f, 1.3f}) {
+            for (float z : {-4.0f, 0.0f, 4.0f}) {
+                b.Tube({.points = {{x, -height, z}, {x, -0.2f, z}},
+                        .radii = {0.1f},
+                        .colour = Palette::Candy.blue,
+                        .gloss = Gloss::Paint});
+            }
+        }
+        b.RoundedBox({.centre = {0, -0.2f, 0},
+                      .halfSize = {1.6f, 0.2f, 4.5f},
+                      .radius = 0.12f,
+                      .colour = Palette::Paving.light,
+                      .gloss = Gloss::Ground});
+        for (float z : {-4.3f, 4.3f}) {
+            b.Tube({.points = {{1.4f, 0, z}, {1.4f, 1.0f, z}},
+                    .radii = {0.06f},
+                    .colour = Palette::Candy.red,
+                    .gloss = Gloss::Paint});
+        }
+        b.Tube({.points = {{1.4f, 1.0f, -4.3f}, {1.4f, 1.0f, 4.3f}},
+                .radii = {0.05f},
+                .colour = Palette::Cream,
+                .gloss = Gloss::Paint});
+        return b.Build();
+    });
+}
+
 }  // namespace
+
+jv::Object& AddStation(jv::Object& parent, const jv::Spline& track, std::uint32_t seed) {
+    constexpr float kAlong = 0.02f;  // of the track: the station's middle
+    constexpr float kAside = 2.9f;   // metres to the left of the rails
+    const TrackFrame frame = TrackFrameAt(track, kAlong);
+    jv::Object& station = parent.AddChild("Station");
+    const glm::vec3 left = -glm::normalize(glm::vec3(frame.right.x, 0.0f, frame.right.z));
+    const glm::vec3 at = frame.position + left * kAside;
+    const float deck = std::round(std::max(0.4f, at.y - 0.3f) * 10.0f) / 10.0f;
+    station.SetLocalPosition({at.x, deck, at.z});
+    station.SetLocalRotation(jv::LookRotation(glm::vec3(frame.forward.x, 0.0f, frame.forward.z)));
+    station.Add<jv::MeshRenderer>(PlatformMesh(deck), jv::Material{});
+    constexpr std::array<ClipId, 3> kClips{ClipId::Wave, ClipId::Cheer, ClipId::Wave};
+    const std::vector<std::uint32_t> seeds = CrowdSeeds(seed * 31u + 5u, static_cast<int>(kClips.size()));
+    for (std::size_t i = 0; i < kClips.size(); ++i) {
+        jv::Object& guest = station.AddChild("Guest");
+        guest.SetLocalPosition({-0.4f + 0.3f * static_cast<float>(i % 2), 0.0f, -2.5f + 2.5f * static_cast<float>(i)});
+        guest.SetLocalEuler({0.0f, -90.0f + 20.0f * (static_cast<float>(i) - 1.0f), 0.0f});  // facing the rails
+        guest.Add<GuestRig>(GuestRigSettings{.seed = seeds[i],
+                                             .detail = 0.6f,
+                                             .clip = kClips[i],
+                                             .clipOffset = 0.4f * static_cast<float>(i),
+                                             .mood = Mood::Joy});
+    }
+    return station;
+}
 
 jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const RideParkSettings& settings) {
     jv::Object& root = parent.AddChild("Park");
     Placer placer{root, SampleGround(track), jv::RandomStream(settings.seed * 7919u + 3u)};
     const glm::vec3 middle = Middle(placer.trackSamples);
-    AddLawn(placer, middle);
+    AddLawn(placer);
     AddTrackside(placer, track, settings);
     AddLandmarks(placer, middle, settings);
     return root;
@@ -138,8 +209,9 @@ jv::SplinePath& AddTrack(jv::Object& parent, const jv::Spline& spline, std::uint
                          const TrackSettings& settings) {
     jv::Object& track = parent.AddChild("Track");
     auto& path = track.Add<jv::SplinePath>(spline);
-    const SharedMesh mesh = MeshCache::Shared().Get(
-        "CoasterTrack", seed, 1.0f, [&](std::uint32_t, float detail) { return BuildTrack(spline, settings, detail); });
+    const SharedMesh mesh =
+        MeshCache::Shared().Get("CoasterTrack", seed, kTrackDetail,
+                                [&](std::uint32_t, float detail) { return BuildTrack(spline, settings, detail); });
     track.Add<jv::MeshRenderer>(mesh, jv::Material{});
     return path;
 }

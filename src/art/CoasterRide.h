@@ -19,12 +19,15 @@ namespace art {
 struct RideParkSettings {
     std::uint32_t seed = 1;
     float clearance = 4.5f;        // metres between the track and any scenery
-    float treeSpacing = 7.0f;      // metres along the track between trees on each side
+    float treeSpacing = 9.0f;      // metres along the track between trees on each side
     float landmarkRadius = 42.0f;  // metres from the track's middle to the ring of big attractions
 };
 
 // Lawn, paths and scenery under a new child "Park" of `parent`.
 jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const RideParkSettings& settings);
+
+// A boarding platform beside the start of the track, raised to the rails, with guests waving the cart off.
+jv::Object& AddStation(jv::Object& parent, const jv::Spline& track, std::uint32_t seed);
 
 // The track's mesh and its SplinePath under a new child "Track" of `parent`; `seed` keys the cached mesh.
 jv::SplinePath& AddTrack(jv::Object& parent, const jv::Spline& spline, std::uint32_t seed,

@@ -356,7 +356,7 @@ void KeyboardFunction::SetSizes() {
             if (code == KeyCode::Normal) {
                 SetSize(key->GetObject(), kWideCharacterKey);
             } else if (code == KeyCode::Capslock || code == KeyCode::NumberChange || code == KeyCode::Back) {
-                SetSize(key->GetObject(), kWideSpecialKey);
+                SetSize(key->GetObject(), kWideCommandKey);
             }
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The on-screen keyboard: three rows of character keys with their captions in three layouts (letters,
-// numbers, symbols), the special keys, a shift state, slide-to-type selection and the expected-letter
+// numbers, symbols), the command keys, a shift state, slide-to-type selection and the expected-letter
 // hint. Its keys (KeyFunction) report to PressKey; what a key does is decided here:
 //   Back, Enter       -> onBackKeyPressEvent, onEnterKeyPressEvent
 //   Space             -> onKeyPressEvent(" ")
@@ -68,7 +68,7 @@ public:
     static constexpr const char* kNoLetter = "-1";
     static constexpr float kWideScreenRatio = 1.5f;  // height / width below which the keys get fixed sizes
     static constexpr jv::vec2 kWideCharacterKey{120.0f, 100.0f};
-    static constexpr jv::vec2 kWideSpecialKey{130.0f, 100.0f};
+    static constexpr jv::vec2 kWideCommandKey{130.0f, 100.0f};
     static constexpr float kSpacerInset = 7.0f;
 
     explicit KeyboardFunction(KeyboardSettings settings);

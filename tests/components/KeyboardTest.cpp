@@ -315,7 +315,7 @@ TEST_F(KeyboardTest, WideScreensGiveTheKeysFixedSizes) {
         const jv::vec2 size = keys["a"]->GetObject().Get<jv::RectTransform>()->Size();
         if (row.fixed) {
             EXPECT_EQ(size, KeyboardFunction::kWideCharacterKey);
-            EXPECT_EQ(keys["shift"]->GetObject().Get<jv::RectTransform>()->Size(), KeyboardFunction::kWideSpecialKey);
+            EXPECT_EQ(keys["shift"]->GetObject().Get<jv::RectTransform>()->Size(), KeyboardFunction::kWideCommandKey);
         } else {
             EXPECT_EQ(size, jv::vec2(kKey, kKey));
         }

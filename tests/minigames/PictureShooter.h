@@ -73,12 +73,12 @@ private:
     bool Draw(glm::ivec2 size, const std::string& path) {
         jv::Screen::SetWindowSize(size);
         jv::SceneDrawer::Build(_frame);
-        const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+        const float ratio = static_cast<float>(size.x) / static_cast<float>(size.y);
         const auto& cameras = jv::Camera::AllActive();
         for (std::size_t i = 0; i < _frame.cameras.size() && i < cameras.size(); ++i) {
             const jv::CameraSettings& camera = cameras[i]->settings;
             _frame.cameras[i].projection =
-                glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
+                glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), ratio, camera.nearClip, camera.farClip);
         }
         _renderer->Render(_frame, size);
         jv::UiMesh mesh;

@@ -3,6 +3,7 @@
 // the scene, then the interface over it, as the game draws a frame. A test takes them only when the
 // environment names a folder (JV_SHOTS); without a graphics context it takes none.
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,10 @@ namespace minigametest {
 class RidePictures {
 public:
     static std::unique_ptr<RidePictures> FromEnvironment(glm::ivec2 size = {540, 960}) {
+        if (const char* wanted = std::getenv("JV_SHOT_SIZE");
+            wanted && std::sscanf(wanted, "%dx%d", &size.x, &size.y) != 2) {
+            size = {540, 960};
+        }
         const char* folder = std::getenv("JV_SHOTS");
         if (!folder || !*folder) {
             return nullptr;
@@ -44,6 +49,8 @@ public:
         _ui.DrawCanvases(size);
         _renderer.EndFrame();
         jv::WritePng(_folder + "/" + name + ".png", size, _display->ReadPixels());
+        std::printf("%s: %zu triangles, %zu draws\n", name.c_str(), _renderer.Stats().triangles,
+                    _renderer.Stats().drawCalls);
     }
 
 private:

@@ -36,8 +36,19 @@ const jv::Object* PlayerView::Find(const std::string& name) const {
     return nullptr;
 }
 
+// The camera whose picture the player sees: the last full-screen one drawn (overlay cameras only add to it).
+static const jv::Camera* VisibleCamera() {
+    const auto& cameras = jv::Camera::AllActive();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+        if ((*it)->settings.clear != jv::ClearMode::DepthOnly && !(*it)->targetTexture) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
 bool PlayerView::ToScreen(jv::vec3 world, jv::vec2& screen) const {
-    const jv::Camera* camera = jv::Camera::Main();
+    const jv::Camera* camera = VisibleCamera();
     if (!camera) {
         return false;
     }

@@ -14,6 +14,9 @@ using glm::vec2;
 using glm::vec3;
 using glm::vec4;
 
+// One of the three axes, for code that moves or constrains along one of them.
+enum class Axis { X = 0, Y = 1, Z = 2 };
+
 inline constexpr vec3 kUp{0.0f, 1.0f, 0.0f};
 inline constexpr vec3 kForward{0.0f, 0.0f, 1.0f};
 inline constexpr vec3 kRight{1.0f, 0.0f, 0.0f};

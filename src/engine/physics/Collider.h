@@ -27,8 +27,6 @@ class PhysicsWorld;
 struct PhysicsBodyRecord;
 
 enum class ColliderKind { Box, Sphere, Capsule, Mesh };
-enum class Axis { X = 0, Y = 1, Z = 2 };
-
 class Collider : public Component {
 public:
     ColliderKind Kind() const { return _kind; }

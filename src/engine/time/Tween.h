@@ -41,8 +41,6 @@ using TweenId = std::uint64_t;
 inline constexpr int kLoopForever = -1;
 
 enum class LoopMode { Restart, PingPong };
-enum class Axis { X = 0, Y = 1, Z = 2 };
-
 // Fluent settings on one tween, by id. Set them right after making the tween.
 class Tween {
 public:

@@ -34,7 +34,7 @@ constexpr std::uint32_t kStallSeed = 9;
 constexpr float kSlotSize = 130.0f;  // canvas units
 constexpr float kIconSize = 96.0f;
 const jv::vec2 kCardSize{620.0f, 170.0f};
-const jv::vec2 kCardAt{-90.0f, -400.0f};    // from the top centre, clear of the panel's 280
+const jv::vec2 kCardAt{-30.0f, -400.0f};    // from the top centre, clear of the panel's 280
 const jv::vec2 kTimerAt{-120.0f, -400.0f};  // from the top right
 constexpr float kTimerSize = 150.0f;
 constexpr float kTimerWarnSeconds = 5.0f;

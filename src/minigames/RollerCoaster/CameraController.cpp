@@ -14,7 +14,7 @@ void CameraController::Shake() {
 }
 
 void CameraController::OnFrame() {
-    if (_shakeTimer <= 0.0f) {
+    if (_shakeTimer <= 0.0f || jv::Host(*this).Paused()) {
         return;
     }
     _shakeTimer -= jv::Time::Delta();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "art/CoasterRide.h"
+#include "art/Effects.h"
 #include "art/Light.h"
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
@@ -82,6 +83,7 @@ constexpr float kFirstBarrier = 0.2f;    // of the track
 constexpr float kLastBarrier = 0.88f;
 constexpr float kBarrierWarning = 14.0f;  // metres ahead of the car when an arm swings down
 constexpr float kFinishFraction = 0.965f;
+constexpr float kArchBeyond = 6.0f;  // metres
 constexpr float kArmReach = 1.8f;    // metres from the post inwards
 constexpr float kPostSide = 2.0f;    // metres from the track's middle
 constexpr float kArmHeight = 1.55f;  // metres above the rails
@@ -197,7 +199,8 @@ void AddObstacle(jv::Object& level, const jv::Spline& spline, float fraction, in
 }
 
 void AddFinishArch(jv::Object& level, const jv::Spline& spline) {
-    const art::TrackFrame frame = art::TrackFrameAt(spline, kFinishFraction);
+    // A little beyond the finish point, so that the car stops in sight of it.
+    const art::TrackFrame frame = art::TrackFrameAt(spline, kFinishFraction + kArchBeyond / spline.Length());
     jv::Object& arch = level.AddChild("Finish");
     arch.SetLocalPosition({frame.position.x, 0.0f, frame.position.z});
     arch.SetLocalRotation(jv::LookRotation(jv::vec3(frame.forward.x, 0.0f, frame.forward.z)));
@@ -258,9 +261,11 @@ const std::vector<art::GuestTrigger>& RiderTriggers() {
 }
 
 // Hands the riders' animation triggers on to the two guests, each as the clip of that name.
+// The finish throws confetti over the car.
 class RiderMoods : public jv::Component {
 public:
-    RiderMoods(jv::Animator* animator, std::array<art::GuestRig*, 2> riders) : _animator(animator), _riders(riders) {}
+    RiderMoods(jv::Animator* animator, std::array<art::GuestRig*, 2> riders, art::Effect* confetti)
+        : _animator(animator), _riders(riders), _confetti(confetti) {}
 
 protected:
     void OnFrame() override {
@@ -272,12 +277,16 @@ protected:
             for (art::GuestRig* rider : _riders) {
                 rider->Trigger(trigger.name);
             }
+            if (trigger.name == "Victory") {
+                _confetti->Burst(GetObject().Position() + jv::vec3(0.0f, 2.2f, 0.0f));
+            }
         }
     }
 
 private:
     jv::Animator* _animator;
     std::array<art::GuestRig*, 2> _riders;
+    art::Effect* _confetti;
 };
 
 // The track's trigger points and what each one does, bound by name to the car's follower.
@@ -310,7 +319,8 @@ PlayerController& AddCar(jv::Object& level, jv::SplinePath& path, const LevelRow
     volume.Add<jv::BoxCollider>(jv::BoxColliderSettings{.size = kRiderVolumeSize, .isTrigger = true});
     volume.Add<PlayerTrigger>();
     auto& riders = cart.object->Add<jv::Animator>(jv::AnimatorSettings{.controller = RiderController()});
-    cart.object->Add<RiderMoods>(&riders, cart.riders);
+    auto& confetti = cart.object->Add<art::Effect>(art::EffectSettings::Confetti());
+    cart.object->Add<RiderMoods>(&riders, cart.riders, &confetti);
 
     jv::Object& cameraParent = car.AddChild("CameraParent");
     cameraParent.SetLocalPosition(kCameraOffset);
@@ -339,6 +349,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     const jv::Spline spline = TrackSpline(row);
     art::SpawnRidePark(level, spline, {.seed = row.seed});
     jv::SplinePath& path = art::AddTrack(level, spline, row.seed);
+    art::AddStation(level, spline, row.seed);
     TrackPoints points;
     for (std::size_t i = 0; i < row.sides.size(); ++i) {
         const float fraction = BarrierFraction(row, i);

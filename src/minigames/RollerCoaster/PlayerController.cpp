@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/SplineFollower.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Host.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
 
@@ -20,6 +21,13 @@ using UseReadyComponents::ProgressBar::ProgressBarManager;
 void PlayerController::SetTrigger(const char* name) {
     if (_settings.movementAnimator) {
         _settings.movementAnimator->SetTrigger(name);
+    }
+}
+
+// A paused mini-game's frame callbacks still run; the car must stand still with its follower.
+void PlayerController::OnFrame() {
+    if (!jv::Host(*this).Paused()) {
+        OnUpdate.Raise();
     }
 }
 

@@ -65,7 +65,7 @@ public:
     bool ControlEnabled() const { return _controlEnabled; }
 
 protected:
-    void OnFrame() override { OnUpdate.Raise(); }
+    void OnFrame() override;
 
 private:
     void Control_Update();

@@ -37,8 +37,8 @@ constexpr float kHandSwing = 150.0f;  // canvas units either side
 constexpr float kHintAboveBottom = 250.0f;
 // Where the camera's tracked object waits before the glide: high behind the station, looking down the
 // track. Yaw and pitch are below the riding pose's, so that the glide turns the short way.
-constexpr jv::vec3 kOpeningPosition{-6.0f, 7.5f, -10.0f};
-constexpr jv::vec3 kOpeningEuler{26.0f, 28.0f, 0.0f};
+constexpr jv::vec3 kOpeningPosition{-5.0f, 8.5f, -19.0f};
+constexpr jv::vec3 kOpeningEuler{21.0f, 23.0f, 0.0f};
 
 const jv::Colour kInk = jv::Rgb(0x33205E);
 

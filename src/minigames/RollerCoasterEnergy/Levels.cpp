@@ -211,7 +211,7 @@ art::SharedMesh MarkerMesh() {
                  .bands = {0.3f, 0.45f},
                  .bandColour = art::Palette::Cream,
                  .gloss = art::Gloss::Paint,
-                 .segments = 12});
+                 .segments = 8});
         return b.Build();
     });
 }
@@ -225,7 +225,8 @@ art::SharedMesh ChevronMesh() {
                           .radius = 0.025f,
                           .rotation = art::Euler(0.0f, side * 35.0f, 0.0f),
                           .colour = art::Palette::Gold,
-                          .gloss = art::Gloss::Paint});
+                          .gloss = art::Gloss::Paint,
+                          .bevelSegments = 1});
         }
         return b.Build();
     });
@@ -298,6 +299,38 @@ void AddLift(jv::Object& level, const jv::Spline& spline, float from, float to, 
     }
 }
 
+const std::vector<art::GuestTrigger>& RiderTriggers() {
+    static const std::vector<art::GuestTrigger> triggers{
+        {.name = "Cheer", .clip = art::ClipId::Cheer, .mood = art::Mood::Joy},
+        {.name = "Sad", .clip = art::ClipId::Sad, .mood = art::Mood::Sad},
+    };
+    return triggers;
+}
+
+// The ride's end as the riders take it: cheering under confetti at the top, glum when the cart stalls.
+class RideMoments : public jv::Component {
+public:
+    RideMoments(RollerCoasterEnergyCartController* cart, std::array<art::GuestRig*, 2> riders, art::Effect* confetti)
+        : _cart(cart), _riders(riders), _confetti(confetti) {}
+
+protected:
+    void OnCreate() override { _cart->OnComplete.Subscribe(this, &RideMoments::Ended); }
+
+private:
+    void Ended(bool success) {
+        for (art::GuestRig* rider : _riders) {
+            rider->Trigger(success ? "Cheer" : "Sad");
+        }
+        if (success) {
+            _confetti->Burst(GetObject().Position() + jv::vec3(0.0f, 2.2f, 0.0f));
+        }
+    }
+
+    RollerCoasterEnergyCartController* _cart;
+    std::array<art::GuestRig*, 2> _riders;
+    art::Effect* _confetti;
+};
+
 struct TrackPoints {
     std::vector<jv::SplineTrigger> triggers;
     std::map<std::string, std::function<void()>> actions;
@@ -334,10 +367,11 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     const Laid laid = LayTrack(row);
     art::SpawnRidePark(level, laid.spline, {.seed = row.seed});
     jv::SplinePath& path = art::AddTrack(level, laid.spline, 100 + row.seed);
+    art::AddStation(level, laid.spline, row.seed);
 
     jv::Object& cartObject = level.AddChild("Cart");
     std::vector<art::Stream*> speed = AddStreams(cartObject, "SpeedLines", art::EffectSettings::SpeedLines(),
-                                                 {{-0.5f, 0.9f, -0.9f}, {0.5f, 0.9f, -0.9f}});
+                                                 {{-0.95f, 0.45f, -0.6f}, {0.95f, 0.45f, -0.6f}});
     std::vector<art::Stream*> sparks =
         AddStreams(cartObject, "Sparks", Sparks(), {{-0.55f, 0.1f, -0.7f}, {0.55f, 0.1f, -0.7f}});
 
@@ -379,7 +413,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
             found->second();
         }
     });
-    art::CartRig rig = art::AddCart(cartObject, row.seed);
+    art::CartRig rig = art::AddCart(cartObject, row.seed, RiderTriggers());
     rig.object->SetLocalPosition({0.0f, 0.22f, 0.0f});
     cartObject.Add<jv::SphereCollider>(
         jv::SphereColliderSettings{.center = {0, 0.8f, 0}, .radius = 0.7f, .isTrigger = true});
@@ -390,8 +424,14 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
         .fireSparkleParticles = sparks,
         .maxSpeedReachTime = kReachTime,
         .batteryDecreasePerFrame = row.drain,
+        .cameraNormalAngle = {0.0f, 3.4f, -6.2f},
+        .cameraLongAngle = {0.0f, 5.6f, -8.8f},
+        .cameraNormalEuler = {16.0f, 0.0f, 0.0f},
+        .cameraLongEuler = {23.0f, 0.0f, 0.0f},
         .maxSpeed = kMaxSpeed,
     });
+    auto& confetti = cartObject.Add<art::Effect>(art::EffectSettings::Confetti());
+    cartObject.Add<RideMoments>(*cart, rig.riders, &confetti);
     level.Add<RollerCoasterEnergyLevelManager>(*cart);
 }
 

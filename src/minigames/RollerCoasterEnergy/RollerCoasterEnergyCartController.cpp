@@ -124,7 +124,10 @@ void RollerCoasterEnergyCartController::OnFrame() {
         OnComplete.Raise(true);
     }
     PlaceOnTrack();
-    _uiController->UpdateSpeed(_speed * kEditorSpeedScale * kReadoutScale);
+    // A cart that has just reached the end keeps the 0 its ending showed, rather than its last speed.
+    if (!_isFinished) {
+        _uiController->UpdateSpeed(_speed * kEditorSpeedScale * kReadoutScale);
+    }
     if (_touching) {
         _batteryLeft = std::max(_batteryLeft - _settings.batteryDecreasePerFrame, kDrainFloor);
         _uiController->UpdateBattery(_batteryLeft / kFullBattery);

@@ -26,7 +26,7 @@ using namespace RollerCoasterEnergyScripts;
 
 constexpr jv::vec2 kGaugeSize{104.0f, 520.0f};  // canvas units
 constexpr jv::vec2 kGaugeOffset{110.0f, 0.0f};  // from the left edge's middle
-constexpr float kGlowMargin = 22.0f;
+constexpr float kGlowMargin = 12.0f;
 constexpr float kIconSize = 88.0f;
 constexpr float kReadoutAboveBottom = 330.0f;  // clear of the banner and the hint
 constexpr float kHandAboveBottom = 560.0f;

@@ -32,6 +32,11 @@ protected:
         EXPECT_NE(game, nullptr);
         return game->GetController();
     }
+    jv::Object& Tutorial() {
+        jv::Object* tutorial = RunningController().GameCanvas()->Find("Tutorial");
+        EXPECT_NE(tutorial, nullptr);
+        return *tutorial;
+    }
     // Waits out the opening glide, then starts the ride with a touch on the joystick.
     Controller& StartRide() {
         Frames(160);
@@ -100,11 +105,13 @@ TEST_F(RollerCoasterFlow, TouchesDuringTheGlideDoNotStartTheRide) {
     jv::EventSystem::Instance().PointerDown(0, {540.0f, 820.0f});
     Frames(150);  // held through the end of the glide
     EXPECT_FALSE(controller.Player()->ControlEnabled());
+    EXPECT_TRUE(Tutorial().ActiveSelf());  // shown halfway through the glide
     jv::EventSystem::Instance().PointerUp(0, {540.0f, 820.0f});
     Frame();
     jv::EventSystem::Instance().PointerDown(0, {540.0f, 820.0f});
     Frame();
     EXPECT_TRUE(controller.Player()->ControlEnabled());
+    EXPECT_FALSE(Tutorial().ActiveSelf());
 }
 
 TEST_F(RollerCoasterFlow, UprightRidersDriftBackAfterTheFingerLifts) {
@@ -183,19 +190,46 @@ TEST_F(RollerCoasterFlow, ProgressCountsFromTheStartAndWrapsBelowIt) {
     EXPECT_NEAR(bar->Fill(), 1.0f, 0.02f);
 }
 
+TEST_F(RollerCoasterFlow, PausingFreezesTheRideWhereItStands) {
+    Build(kRollerCoaster);
+    Controller& controller = StartRide();
+    Frames(60);
+    jv::EventSystem::Instance().PointerDown(0, {540.0f, 820.0f});
+    Frame();
+    jv::EventSystem::Instance().PointerMove(0, {700.0f, 820.0f});
+    const jv::ScopeId scope = controller.GetObject().Scope();
+    jv::Scopes::SetPaused(scope, true);
+    const float fraction = controller.Player()->Follower().Fraction();
+    const float lean = controller.Player()->TargetSideMovement();
+    Frames(60);
+    EXPECT_EQ(controller.Player()->Follower().Fraction(), fraction);
+    EXPECT_EQ(controller.Player()->TargetSideMovement(), lean);
+    jv::Scopes::SetPaused(scope, false);
+    Frames(10);
+    EXPECT_GT(controller.Player()->Follower().Fraction(), fraction);
+    EXPECT_GT(controller.Player()->TargetSideMovement(), lean);
+}
+
 TEST_F(RollerCoasterFlow, Pictures) {
     auto pictures = RidePictures::FromEnvironment();
     if (!pictures) {
         GTEST_SKIP() << "set JV_SHOTS to a folder for pictures";
     }
     Build(kRollerCoaster);
-    Frames(80);
+    Frames(10);
     pictures->Shoot("rollercoaster-start");
     const playtest::PlayerEntry* entry = playtest::FindPlayer("RollerCoaster");
     auto player = entry->make(playtest::Goal::Win, 0);
     const double start = seconds;
     int shot = 1;
+    double endedAt = -1.0;
     while (result == Result::Running && seconds - start < 60.0) {
+        if (endedAt < 0.0 && MiniGameSystemManager::CurrentMiniGameManager() && RunningController().Ended()) {
+            endedAt = seconds;
+        }
+        if (endedAt > 0.0 && seconds - endedAt > 0.8) {
+            break;  // the result's moment, before the level closes
+        }
         player->Play(playtest::PlayerView(*scene, seconds), *finger);
         finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
         Frame();

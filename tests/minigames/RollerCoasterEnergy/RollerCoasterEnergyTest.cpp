@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
 #include "minigames/MiniGameFlow.h"
 #include "minigames/RidePictures.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterBatteryUIController.h"
@@ -81,6 +82,19 @@ TEST_F(EnergyFlow, HoldingAllTheWayEmptiesTheBatteryAndLosesEveryVariant) {
     }
 }
 
+TEST_F(EnergyFlow, TheHintLeavesAtTheFirstTouch) {
+    Build(kEnergy);
+    Frames(5);
+    auto* game = dynamic_cast<RollerCoasterEnergyMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager());
+    ASSERT_NE(game, nullptr);
+    jv::Object* hint = game->MiniGameCanvas()->Find("Tutorial");
+    ASSERT_NE(hint, nullptr);
+    Frames(60);
+    EXPECT_TRUE(hint->ActiveSelf());
+    Press();
+    EXPECT_FALSE(hint->ActiveSelf());
+}
+
 TEST_F(EnergyFlow, IdleLeavesTheCartAtTheStation) {
     Build(kEnergy);
     EXPECT_EQ(PlayLevel("RollerCoasterEnergy", playtest::Goal::Idle, 30.0), Result::Running);
@@ -147,8 +161,34 @@ TEST_F(EnergyFlow, ReachingTheEndWinsOnAnEmptyBattery) {
         Frame();
     }
     cart.TargetSpeed(400.0f);  // a track point far faster than any: the end comes before the next lift stops it
+    auto* game = dynamic_cast<RollerCoasterEnergyMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager());
+    ASSERT_NE(game, nullptr);
+    const jv::Text& readout = *game->MiniGameCanvas()->Find("Speed")->Get<jv::Text>();
+    while (!cart.IsFinished() && seconds < 120.0) {
+        Frame();
+    }
+    EXPECT_EQ(readout.text, "0 KM/h");  // the stopped cart reads 0, not the speed it ended at
     Wait(30.0);
     EXPECT_EQ(result, Result::Won);
+}
+
+TEST_F(EnergyFlow, PausingFreezesTheCartAndItsBattery) {
+    Build(kEnergy);
+    Frames(5);
+    Cart& cart = RunningCart();
+    Press();
+    Frames(30);
+    const jv::ScopeId scope = cart.GetObject().Scope();
+    jv::Scopes::SetPaused(scope, true);
+    const float time = cart.Time();
+    const float battery = cart.BatteryLeft();
+    Frames(60);
+    EXPECT_EQ(cart.Time(), time);
+    EXPECT_EQ(cart.BatteryLeft(), battery);
+    jv::Scopes::SetPaused(scope, false);
+    Frames(5);
+    EXPECT_GT(cart.Time(), time);
+    EXPECT_LT(cart.BatteryLeft(), battery);
 }
 
 TEST(EnergyGauge, ColoursAndReadout) {
@@ -179,7 +219,14 @@ TEST_F(EnergyFlow, Pictures) {
     auto player = entry->make(playtest::Goal::Win, 0);
     const double start = seconds;
     int shot = 1;
+    double endedAt = -1.0;
     while (result == Result::Running && seconds - start < 60.0) {
+        if (endedAt < 0.0 && MiniGameSystemManager::CurrentMiniGameManager() && RunningCart().IsFinished()) {
+            endedAt = seconds;
+        }
+        if (endedAt > 0.0 && seconds - endedAt > 0.8) {
+            break;  // the result's moment, before the level closes
+        }
         player->Play(playtest::PlayerView(*scene, seconds), *finger);
         finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
         Frame();

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
 #include "playtest/HumanFinger.h"
 #include "playtest/ScriptedPlayer.h"
@@ -39,7 +40,7 @@ public:
         }
         if (const jv::Object* item = NextItem(*rider)) {
             jv::vec2 screen;
-            if (view.ToScreen(item->Position(), screen) && PlayerView::IsPlayable(screen)) {
+            if (ToScreen(view, item->Position(), screen) && PlayerView::IsPlayable(screen)) {
                 finger.Tap(screen);
                 _tapped.insert(item);
                 _lastTap = view.Seconds();
@@ -48,6 +49,19 @@ public:
     }
 
 private:
+    // Where a point shows through the booth's own camera, the one whose picture the player sees.
+    static bool ToScreen(const PlayerView& view, jv::vec3 world, jv::vec2& screen) {
+        const jv::Object* stall = view.Find("Stall");
+        const jv::Object* object = stall ? stall->Find("Camera") : nullptr;
+        const jv::Camera* camera = object ? object->Get<jv::Camera>() : nullptr;
+        if (!camera) {
+            return view.ToScreen(world, screen);
+        }
+        const jv::vec3 point = camera->WorldToScreenPoint(world);
+        screen = jv::vec2(point);
+        return point.z > 0.0f;
+    }
+
     // The first item still showing on the rider that has not been tapped yet.
     const jv::Object* NextItem(const jv::Object& rider) const {
         const jv::Object* body = rider.Find("Rig");

@@ -8,9 +8,14 @@
 namespace playtest {
 
 std::unique_ptr<ScriptedPlayer> MakeBalloonPumpPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeHeightPassPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeSledgeHammerPlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeRollerCoasterPlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeRollerCoasterEnergyPlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeQueueCutPlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeGetReadyPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeWhacAMolePlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeSplashMountainPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeTypeCoasterPlayer(Goal goal, int variant);
 
 }  // namespace playtest

@@ -8,10 +8,15 @@ namespace playtest {
 const std::vector<PlayerEntry>& Players() {
     static const std::vector<PlayerEntry> players = {
         {"BalloonPump", &MakeBalloonPumpPlayer},
+        {"HeightPass", &MakeHeightPassPlayer, false},      // cannot be lost
+        {"SledgeHammer", &MakeSledgeHammerPlayer, false},  // cannot be lost
         {"RollerCoaster", &MakeRollerCoasterPlayer},
         {"RollerCoasterEnergy", &MakeRollerCoasterEnergyPlayer},
         {"QueueCut", &MakeQueueCutPlayer},
         {"GetReady", &MakeGetReadyPlayer},
+        {"WhacAMole", &MakeWhacAMolePlayer},
+        {"SplashMountain", &MakeSplashMountainPlayer},
+        {"TyperCoaster", &MakeTypeCoasterPlayer},
     };
     return players;
 }

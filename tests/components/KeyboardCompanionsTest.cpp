@@ -17,9 +17,9 @@ namespace {
 
 using namespace VirtualKeyboard;
 
-using HelpersTest = ComponentFixture;
+using CompanionsTest = ComponentFixture;
 
-TEST_F(HelpersTest, TheBindingWritesTypedKeysIntoTheFieldAndBackOnEmptyDoesNothing) {
+TEST_F(CompanionsTest, TheBindingWritesTypedKeysIntoTheFieldAndBackOnEmptyDoesNothing) {
     jv::Object& root = jv::CreateElement(*canvas, "Keyboard");
     auto& group = root.Add<jv::CanvasGroup>();
     auto& keyboard = root.Add<KeyboardFunction>(KeyboardSettings{.canvasKeyboard = &group});
@@ -50,7 +50,7 @@ TEST_F(HelpersTest, TheBindingWritesTypedKeysIntoTheFieldAndBackOnEmptyDoesNothi
     EXPECT_TRUE(area.interactable);
 }
 
-TEST_F(HelpersTest, ALerpOfNoTimeCallsTheEndValueOnceThenTheCompletion) {
+TEST_F(CompanionsTest, ALerpOfNoTimeCallsTheEndValueOnceThenTheCompletion) {
     std::vector<float> values;
     bool completed = false;
     AnimationHelper::lerpMe(
@@ -59,7 +59,7 @@ TEST_F(HelpersTest, ALerpOfNoTimeCallsTheEndValueOnceThenTheCompletion) {
     EXPECT_TRUE(completed);
 }
 
-TEST_F(HelpersTest, ALerpEndsOneFrameAfterPassingItsTime) {
+TEST_F(CompanionsTest, ALerpEndsOneFrameAfterPassingItsTime) {
     std::vector<float> values;
     bool completed = false;
     AnimationHelper::lerpMe(
@@ -70,7 +70,7 @@ TEST_F(HelpersTest, ALerpEndsOneFrameAfterPassingItsTime) {
     EXPECT_GE(values.back(), 1.0f) << "the last call uses a t at or just above 1";
 }
 
-TEST_F(HelpersTest, DelaysBelowAMillisecondCallBackAtOnce) {
+TEST_F(CompanionsTest, DelaysBelowAMillisecondCallBackAtOnce) {
     auto& host = canvas->Add<TimerCounter>();
     int calls = 0;
     AnimationHelper::playAfterDelay(host, 0.0005f, [&] { ++calls; });
@@ -82,7 +82,7 @@ TEST_F(HelpersTest, DelaysBelowAMillisecondCallBackAtOnce) {
     EXPECT_EQ(calls, 2);
 }
 
-TEST_F(HelpersTest, TwoHelpersInTheSceneLogTheErrorAndTheFirstIsKept) {
+TEST_F(CompanionsTest, TwoAnimationHelpersInTheSceneLogTheErrorAndTheFirstIsKept) {
     auto& first = scene.CreateObject("One").Add<AnimationHelper>();
     scene.CreateObject("Two").Add<AnimationHelper>();
     EXPECT_EQ(&AnimationHelper::Get(), &first);
@@ -90,7 +90,7 @@ TEST_F(HelpersTest, TwoHelpersInTheSceneLogTheErrorAndTheFirstIsKept) {
     EXPECT_NE(errors[0].find("[Singleton] Something went really wrong"), std::string::npos);
 }
 
-TEST_F(HelpersTest, ACountdownOfThreeSecondsEndsOnceAndStopsFull) {
+TEST_F(CompanionsTest, ACountdownOfThreeSecondsEndsOnceAndStopsFull) {
     auto& counter = canvas->Add<TimerCounter>();
     int ends = 0;
     std::vector<int> seconds;
@@ -108,7 +108,7 @@ TEST_F(HelpersTest, ACountdownOfThreeSecondsEndsOnceAndStopsFull) {
     EXPECT_EQ(ends, 1);
 }
 
-TEST_F(HelpersTest, APausedCountdownHoldsItsTime) {
+TEST_F(CompanionsTest, APausedCountdownHoldsItsTime) {
     auto& counter = canvas->Add<TimerCounter>();
     counter.StartTimer(3.0f, nullptr);
     Seconds(1.0);

@@ -1,0 +1,284 @@
+// HeightPass's scene: the entrance of a ride on the park's paving, the height gauge beside the spot where
+// each guest is measured, the ride's gate on the right (where tall guests go) and the way back to the park
+// on the left, with rope posts lining the queue; and the canvas: a touch area over the whole screen, the
+// two decision indicators at the sides, the red flash, and the hand with its hint, which leave at the
+// first touch. The guests come from Levels.cpp.
+
+#include <cmath>
+
+#include "art/Backdrop.h"
+#include "art/Effects.h"
+#include "art/Light.h"
+#include "art/MeshBuilder.h"
+#include "art/Park.h"
+#include "art/widgets/Widgets.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/draw/SceneDrawer.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/HeightPass/HeightPass.h"
+#include "minigames/HeightPass/HeightPassInputManager.h"
+#include "minigames/HeightPass/HeightPassMeterBehaviour.h"
+#include "minigames/HeightPass/HeightPassMinigameManager.h"
+
+namespace MiniGames::HeightPass_Minigame {
+namespace {
+
+using namespace HeightPassScripts;
+using art::Palette;
+
+constexpr int kEndGameScore = 150;
+constexpr float kPropDetail = 1.0f;
+
+// The camera: the stall view, lowered and drawn back so that a whole guest and the gauge fill the frame.
+constexpr art::CameraPreset kView{.verticalFovDegrees = 46.0f,
+                                  .pitchDownDegrees = 9.0f,
+                                  .height = 2.35f,
+                                  .back = 5.6f,
+                                  .fogNear = 18.0f,
+                                  .fogFar = 130.0f,
+                                  .bend = 0.0007f};
+constexpr jv::vec3 kViewSubject{0.4f, 0.0f, 0.0f};
+
+// The gauge, in metres from its foot.
+constexpr float kGaugeX = 0.95f;  // from the spot
+constexpr float kGaugeZ = 0.1f;   // from the spot
+constexpr float kPostRadius = 0.075f;
+constexpr float kPostHeight = 2.75f;
+constexpr float kArmLength = 0.3f;     // reaching towards the guest
+constexpr float kTargetDepth = 0.8f;   // the target's size across the ray
+constexpr float kTargetHeight = 3.0f;  // from the mark up
+
+// Where guests leave, from the spot.
+constexpr jv::vec3 kAcceptedOut{4.2f, 0.0f, -0.7f};
+constexpr jv::vec3 kRejectedOut{-4.2f, 0.0f, 0.6f};  // behind the spot, so a leaving guest does not loom
+constexpr float kFaceRight = 270.0f;                 // yaw that turns a guest's face to +X
+constexpr float kFaceLeft = 90.0f;
+
+// Canvas layout, in canvas units.
+constexpr float kIndicatorInset = 170.0f;
+constexpr float kIndicatorRise = 40.0f;
+constexpr float kArrowSize = 150.0f;
+constexpr float kThumbSize = 150.0f;
+constexpr float kIconUnit = 100.0f;  // canvas units in one unit of the thumbs' motions
+constexpr float kHandSwing = 190.0f;
+constexpr float kHandSeconds = 0.8f;
+constexpr float kHandAboveBottom = 470.0f;
+constexpr float kFlashAlpha = 0.35f;
+
+art::SharedMesh Mesh(const char* recipe, std::uint32_t seed, const art::MeshCache::Recipe& build) {
+    return art::MeshCache::Shared().Get(recipe, seed, kPropDetail, build);
+}
+
+// A candy-striped post with a star on top and an arm with a pointing star at the mark.
+jv::MeshData BuildGauge(float mark, float detail) {
+    art::MeshBuilder b{detail};
+    b.Lathe({.profile =
+                 {{0.2f, 0.0f}, {0.2f, 0.08f}, {kPostRadius, 0.12f}, {kPostRadius, kPostHeight}, {0.0f, kPostHeight}},
+             .colour = Palette::Cream,
+             .stripes = 6,
+             .stripeColour = Palette::Candy.red,
+             .gloss = art::Gloss::Paint});
+    b.Star({.centre = {0.0f, kPostHeight + 0.2f, 0.0f}, .radius = 0.24f, .colour = Palette::Gold});
+    const jv::vec3 armEnd{-kArmLength, mark, 0.0f};
+    b.Tube({.points = {{0.0f, mark, 0.0f}, armEnd},
+            .radii = {0.05f},
+            .colour = Palette::Candy.yellow,
+            .gloss = art::Gloss::Paint});
+    b.Torus({.centre = {0.0f, mark, 0.0f},
+             .radius = kPostRadius + 0.02f,
+             .thickness = 0.035f,
+             .colour = Palette::Candy.yellow,
+             .gloss = art::Gloss::Paint});
+    b.Star({.centre = armEnd + jv::vec3(-0.06f, 0.0f, 0.0f), .radius = 0.13f, .colour = Palette::Candy.yellow});
+    return b.Build();
+}
+
+// The ride's gate: two striped posts and an arched sign.
+jv::MeshData BuildGate(std::uint32_t, float detail) {
+    art::MeshBuilder b{detail};
+    constexpr float kHalfWidth = 0.9f;
+    constexpr float kHeight = 2.7f;
+    for (float side : {-1.0f, 1.0f}) {
+        b.Lathe({.base = {0.0f, 0.0f, side * kHalfWidth},
+                 .profile = {{0.16f, 0.0f}, {0.12f, 0.1f}, {0.12f, kHeight}, {0.0f, kHeight + 0.05f}},
+                 .colour = Palette::Candy.purple,
+                 .stripes = 5,
+                 .stripeColour = Palette::Cream,
+                 .gloss = art::Gloss::Paint});
+        b.Ellipsoid({.centre = {0.0f, kHeight + 0.12f, side * kHalfWidth},
+                     .radii = jv::vec3(0.17f),
+                     .colour = Palette::Gold,
+                     .gloss = art::Gloss::Paint});
+    }
+    b.RoundedBox({.centre = {0.0f, kHeight - 0.25f, 0.0f},
+                  .halfSize = {0.08f, 0.28f, kHalfWidth + 0.05f},
+                  .radius = 0.07f,
+                  .colour = Palette::Candy.pink,
+                  .gloss = art::Gloss::Paint});
+    b.Tube({.points = {{0.0f, kHeight, -kHalfWidth}, {0.0f, kHeight + 0.45f, 0.0f}, {0.0f, kHeight, kHalfWidth}},
+            .radii = {0.07f},
+            .colour = Palette::Candy.yellow,
+            .gloss = art::Gloss::Paint});
+    return b.Build();
+}
+
+// A queue post and the sagging rope to the next one, `span` metres on along +Z.
+jv::MeshData BuildRopePost(std::uint32_t spanCm, float detail) {
+    art::MeshBuilder b{detail};
+    const float span = static_cast<float>(spanCm) / 100.0f;
+    b.Lathe({.profile = {{0.16f, 0.0f}, {0.16f, 0.05f}, {0.045f, 0.08f}, {0.045f, 0.95f}, {0.0f, 0.98f}},
+             .colour = Palette::Gold,
+             .gloss = art::Gloss::Paint});
+    b.Ellipsoid(
+        {.centre = {0.0f, 1.0f, 0.0f}, .radii = jv::vec3(0.075f), .colour = Palette::Gold, .gloss = art::Gloss::Paint});
+    b.Tube({.points = {{0.0f, 0.9f, 0.0f}, {0.0f, 0.72f, span * 0.5f}, {0.0f, 0.9f, span}},
+            .radii = {0.03f},
+            .colour = Palette::Candy.red,
+            .sides = 6});
+    return b.Build();
+}
+
+jv::Object& Place(jv::Object& parent, const char* name, jv::vec3 at, float yaw = 0.0f) {
+    jv::Object& object = parent.AddChild(name);
+    object.SetLocalPosition(at);
+    object.SetLocalEuler({0.0f, yaw, 0.0f});
+    return object;
+}
+
+void AddMesh(jv::Object& object, art::SharedMesh mesh) {
+    object.Add<jv::MeshRenderer>(std::move(mesh), jv::Material{.perPixelLight = true});
+}
+
+jv::Camera& AddCamera(jv::Object& level, jv::vec3 spot) {
+    jv::SceneDrawer::Lighting() = art::ToLightingSettings(art::LightPresets::Day(), kView);
+    jv::Object& camera = level.AddChild("Camera");
+    const art::CameraPose pose = art::CameraPoseOf(kView, spot + kViewSubject);
+    camera.SetLocalPose(pose.position, pose.rotation);
+    camera.SetTag("MainCamera");
+    return camera.Add<jv::Camera>(art::CameraSettingsOf(kView));
+}
+
+// The gauge grows out of the ground, so its object stands at its foot. Its target catches the rays of
+// heads at or above the mark.
+jv::Object& AddGauge(jv::Object& level, const StageLayout& layout, Stage& stage) {
+    jv::Object& gauge = Place(level, "HeightMeter", layout.spot + jv::vec3(kGaugeX, 0.0f, kGaugeZ));
+    const float mark = layout.gaugeHeight;
+    const auto markCm = static_cast<std::uint32_t>(std::lround(mark * 100.0f));
+    AddMesh(gauge,
+            Mesh("heightpass/gauge", markCm, [mark](std::uint32_t, float detail) { return BuildGauge(mark, detail); }));
+    stage.meter = &gauge.Add<HeightPassMeterBehaviour>();
+    Place(gauge, "GaugeLine", {-kArmLength, mark, 0.0f});
+    jv::Object& target = Place(gauge, "Target", {0.0f, mark + kTargetHeight / 2.0f, 0.0f});
+    target.SetLayer(kGaugeLayer);
+    AddTriggerBox(target, {0.3f, kTargetHeight, kTargetDepth});
+    return gauge;
+}
+
+void AddPlace(jv::Object& level, const StageLayout& layout) {
+    art::SpawnBackdrop(level, {.seed = layout.seed, .detail = 0.5f, .nearEdge = 7.0f});
+    jv::Object& ground = Place(level, "Ground", {0.0f, 0.0f, 4.0f});
+    ground.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Ground, layout.seed, kPropDetail),
+                                 jv::Material{.softShadow = true});
+    AddMesh(Place(level, "Gate", layout.spot + jv::vec3(2.6f, 0.0f, 0.2f)), Mesh("heightpass/gate", 0, BuildGate));
+    AddMesh(Place(level, "Tent", layout.spot + jv::vec3(3.6f, 0.0f, 3.2f), -20.0f),
+            art::ParkPiece(art::Piece::Tent, layout.seed + 4, kPropDetail));
+    AddMesh(Place(level, "Tree", layout.spot + jv::vec3(-2.9f, 0.0f, 2.6f)),
+            art::ParkPiece(art::Piece::Tree, layout.seed + 2, kPropDetail));
+    AddMesh(Place(level, "Lamp", layout.spot + jv::vec3(-1.9f, 0.0f, 0.9f)),
+            art::ParkPiece(art::Piece::Lamp, layout.seed, kPropDetail));
+    constexpr std::uint32_t kSpanCm = 130;
+    for (int post = 0; post < 4; ++post) {
+        const float z = 0.9f + 1.3f * static_cast<float>(post);
+        for (float side : {-0.95f, 0.95f}) {
+            AddMesh(Place(level, "RopePost", layout.spot + jv::vec3(side, 0.0f, z)),
+                    Mesh("heightpass/rope", kSpanCm, BuildRopePost));
+        }
+    }
+}
+
+art::Effect& AddEffect(jv::Object& level, const char* name, art::EffectSettings settings) {
+    return level.AddChild(name).Add<art::Effect>(std::move(settings));
+}
+
+art::EffectSettings SadPuff() {
+    art::EffectSettings puff = art::EffectSettings::Puff();
+    puff.colours = {{0.56f, 0.72f, 1.0f, 0.9f}, {0.75f, 0.82f, 1.0f, 0.9f}};
+    return puff;
+}
+
+// One side's indicator: the arrow, and the thumbs icon in a holder whose unit is kIconUnit canvas units.
+SpriteChangeSettings AddIndicator(jv::Object& canvas, const char* name, float anchorX, float towardsMiddle,
+                                  const char* arrow, const char* thumbsIcon) {
+    jv::Object& side =
+        jv::CreateElement(canvas, name, art::At({anchorX, 0.5f}, {towardsMiddle, kIndicatorRise}, {300, 400}));
+    jv::Text& arrowText = art::AddIcon(side, "Arrow", art::At({0.5f, 0.5f}, {0, -90}, {260, 200}), arrow, kArrowSize);
+    jv::Object& holder = jv::CreateElement(side, "Holder", art::At({0.5f, 0.5f}, {0, 90}, {1, 1}));
+    holder.SetLocalScale(jv::vec3(kIconUnit, kIconUnit, 1.0f));
+    const float unitSize = kThumbSize / kIconUnit;
+    jv::Text& thumbs = art::AddIcon(holder, "Thumbs", art::At({0.5f, 0.5f}, {0, 0}, {unitSize * 1.4f, unitSize * 1.4f}),
+                                    thumbsIcon, unitSize);
+    return {.thumbsObject = &thumbs.GetObject(), .arrowSprite = &arrowText};
+}
+
+// The hand sweeps to the right over the hint and back.
+jv::Object& AddTutorial(jv::Object& canvas) {
+    jv::Object& tutorial = jv::CreateStretched(canvas, "Tutorial");
+    art::AddHint(tutorial, "TALL ENOUGH? SWIPE RIGHT!");
+    jv::Text& hand =
+        art::AddHand(tutorial, "Hand", art::At({0.5f, 0.0f}, {-kHandSwing / 2.0f, kHandAboveBottom}, {216, 216}));
+    jv::Object& handObject = hand.GetObject();
+    jv::Tweens::MoveLocal(handObject, handObject.LocalPosition() + jv::vec3(kHandSwing, 0.0f, 0.0f), kHandSeconds)
+        .SetEase(jv::Ease::InOutSine)
+        .SetLoops(jv::kLoopForever, jv::LoopMode::PingPong);
+    return tutorial;
+}
+
+jv::Object& AddCanvas(jv::Object& level, Stage& stage) {
+    jv::Object& canvas = level.AddChild("Canvas");
+    canvas.Add<jv::RectTransform>();
+    canvas.Add<jv::Canvas>();
+    jv::Object& touch = jv::CreateStretched(canvas, "TouchArea");
+    touch.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f)});
+    stage.input = &touch.Add<HeightPassInputManager>();
+    jv::Object& flash = jv::CreateStretched(canvas, "RedFlash");
+    flash.Add<jv::Image>(jv::ImageSettings{.colour = jv::Rgb(0xFF4757, kFlashAlpha), .raycastTarget = false});
+    flash.SetActive(false);
+    stage.redFlash = &flash;
+    stage.accept = AddIndicator(canvas, "AcceptSide", 1.0f, -kIndicatorInset, "➡️", "👍");
+    stage.reject = AddIndicator(canvas, "RejectSide", 0.0f, kIndicatorInset, "⬅️", "👎");
+    stage.tutorialHand = &AddTutorial(canvas);
+    return canvas;
+}
+
+void BuildMiniGame(jv::Object& root) {
+    root.Add<HeightPassMinigameManager>(
+        MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::HeightPass,
+                                                .endGameScore = kEndGameScore},
+        HeightPassSettings{.levels = LevelTemplates()});
+}
+
+}  // namespace
+
+Stage BuildStage(jv::Object& level, const StageLayout& layout) {
+    Stage stage;
+    stage.camera = &AddCamera(level, layout.spot);
+    AddPlace(level, layout);
+    stage.heightMeter = &AddGauge(level, layout, stage);
+    stage.acceptedOut = &Place(level, "AcceptedOut", layout.spot + kAcceptedOut, kFaceRight);
+    stage.rejectedOut = &Place(level, "RejectedOut", layout.spot + kRejectedOut, kFaceLeft);
+    stage.happy = &AddEffect(level, "Happy", art::EffectSettings::Confetti());
+    stage.sad = &AddEffect(level, "Sad", SadPuff());
+    stage.canvas = &AddCanvas(level, stage);
+    return stage;
+}
+
+jv::Template MiniGameTemplate() {
+    return jv::Template("HeightPass", BuildMiniGame, false);
+}
+
+}  // namespace MiniGames::HeightPass_Minigame

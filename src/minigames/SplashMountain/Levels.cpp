@@ -1,0 +1,232 @@
+// SplashMountain's level variants: a row each. A level is the stretch of flume ahead of the boat: the
+// obstacles that pop up beside it (alternating sides in a seeded pattern), coins in between, soaked
+// bystanders on the banks and the finish arch. Later rows are longer and put the obstacles closer.
+
+#include <array>
+#include <string>
+
+#include "art/GuestRig.h"
+#include "art/MeshBuilder.h"
+#include "art/MeshCache.h"
+#include "art/Park.h"
+#include "engine/animation/Animator.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Object.h"
+#include "minigames/SplashMountain/SplashMountain.h"
+#include "minigames/SplashMountain/SplashMountain_Level.h"
+#include "minigames/SplashMountain/SplashMountain_Props.h"
+
+namespace MiniGames::SplashMountain_Minigame {
+namespace {
+
+using namespace SplashMountainScripts;
+
+struct LevelRow {
+    std::uint32_t seed;  // obstacle sides, bystanders
+    int obstacles;
+    float firstObstacleZ;  // metres from the boat's start
+    float spacing;         // metres between two obstacles
+    float finishAfter;     // metres past the last obstacle
+};
+
+constexpr std::array<LevelRow, kVariantCount> kLevels{{
+    {.seed = 3, .obstacles = 8, .firstObstacleZ = 24.0f, .spacing = 14.0f, .finishAfter = 16.0f},
+    {.seed = 8, .obstacles = 12, .firstObstacleZ = 22.0f, .spacing = 11.0f, .finishAfter = 14.0f},
+    {.seed = 13, .obstacles = 16, .firstObstacleZ = 20.0f, .spacing = 9.0f, .finishAfter = 12.0f},
+}};
+
+constexpr float kObstacleX = 0.55f;    // metres from the flume's middle
+constexpr float kHiddenDepth = -1.7f;  // an obstacle waits this far under the water
+constexpr jv::vec3 kObstacleSize{0.8f, 1.1f, 0.6f};
+constexpr float kCoinHeight = 1.05f;
+constexpr float kCoinRadius = 0.45f;
+constexpr float kBankX = 2.7f;        // bystanders stand on the banks
+constexpr float kBystanderEvery = 2;  // obstacles between two bystanders
+constexpr float kPropDetail = 1.0f;
+constexpr float kGuestDetail = 0.7f;
+
+// A small deterministic pattern: which side each obstacle stands on.
+ObstaclePos SideOf(std::uint32_t seed, int index) {
+    const std::uint32_t hash = (seed * 2654435761u) ^ (static_cast<std::uint32_t>(index) * 40503u);
+    return ((hash >> 7) & 1u) ? ObstaclePos::Left : ObstaclePos::Right;
+}
+
+float SideX(ObstaclePos side) {
+    return side == ObstaclePos::Left ? -kObstacleX : kObstacleX;
+}
+
+art::SharedMesh BarrelMesh(std::uint32_t seed) {
+    return art::MeshCache::Shared().Get("SplashBarrel", seed, kPropDetail, [](std::uint32_t s, float detail) {
+        const auto candy = art::Palette::Candy.All();
+        art::MeshBuilder builder(detail);
+        builder.RoundedBox({.centre = {0.0f, kObstacleSize.y / 2.0f, 0.0f},
+                            .halfSize = kObstacleSize / 2.0f,
+                            .radius = 0.18f,
+                            .colour = candy[s % candy.size()],
+                            .gloss = art::Gloss::Paint});
+        builder.RoundedBox({.centre = {0.0f, kObstacleSize.y * 0.55f, 0.0f},
+                            .halfSize = {kObstacleSize.x / 2.0f + 0.03f, 0.09f, kObstacleSize.z / 2.0f + 0.03f},
+                            .radius = 0.06f,
+                            .colour = art::Palette::Cream,
+                            .gloss = art::Gloss::Paint});
+        return builder.Build();
+    });
+}
+
+std::shared_ptr<const jv::AnimatorController> ObstacleController() {
+    const jv::vec3 down(0.0f, kHiddenDepth, 0.0f);
+    const auto hidden = jv::Clip::Make("Hidden", 0.01f).Position("Body", {{0.0f, down}}).Build();
+    const auto show = jv::Clip::Make("Show", 0.4f)
+                          .Smooth()
+                          .Position("Body", {{0.0f, down}, {0.28f, jv::vec3(0, 0.15f, 0)}, {0.4f, jv::vec3(0.0f)}})
+                          .Build();
+    auto breakTo = [&](const char* name, float side) {
+        return jv::Clip::Make(name, 0.7f)
+            .Smooth()
+            .Position("Body", {{0.0f, jv::vec3(0.0f)},
+                               {0.25f, jv::vec3(side * 0.5f, 0.3f, 0.4f)},
+                               {0.7f, jv::vec3(side * 1.1f, -1.4f, 1.2f)}})
+            .Euler("Body", {{0.0f, jv::vec3(0.0f)}, {0.7f, jv::vec3(30.0f, 0.0f, -side * 95.0f)}})
+            .Build();
+    };
+    return jv::AnimatorController::Builder()
+        .Trigger("Show")
+        .Trigger("BreakLeft")
+        .Trigger("BreakRight")
+        .State("Hidden", hidden)
+        .State("Show", show)
+        .State("BreakLeft", breakTo("BreakLeft", -1.0f))
+        .State("BreakRight", breakTo("BreakRight", 1.0f))
+        .FromAny("Show")
+        .When("Show")
+        .Transition("Show", "BreakLeft")
+        .When("BreakLeft")
+        .Transition("Show", "BreakRight")
+        .When("BreakRight")
+        .Build();
+}
+
+SplashMountain_Obstacle& AddObstacle(jv::Object& level, const LevelRow& row, int index, float z) {
+    const ObstaclePos side = SideOf(row.seed, index);
+    jv::Object& obstacle = level.AddChild("Obstacle " + std::to_string(index));
+    obstacle.SetLocalPosition({SideX(side), 0.0f, z});
+    jv::Object& body = obstacle.AddChild("Body");
+    body.SetLocalPosition({0.0f, kHiddenDepth, 0.0f});
+    body.SetLayer(kObstacleLayer);
+    body.Add<jv::MeshRenderer>(BarrelMesh(row.seed + static_cast<std::uint32_t>(index)),
+                               jv::Material{.perPixelLight = true});
+    auto& box = body.Add<jv::BoxCollider>(
+        jv::BoxColliderSettings{.center = {0.0f, kObstacleSize.y / 2.0f, 0.0f}, .size = kObstacleSize});
+    obstacle.Add<jv::Animator>(jv::AnimatorSettings{.controller = ObstacleController()});
+    return obstacle.Add<SplashMountain_Obstacle>(ObstacleSettings{.pos = side, .boxCollider = &box});
+}
+
+std::shared_ptr<const jv::AnimatorController> CoinController() {
+    const auto spin =
+        jv::Clip::Make("Spin", 1.6f)
+            .Loop()
+            .Euler("Body", {{0.0f, jv::vec3(0, 0, 0)}, {0.8f, jv::vec3(0, 180, 0)}, {1.6f, jv::vec3(0, 360, 0)}})
+            .Build();
+    const auto collected =
+        jv::Clip::Make("Collected", 0.35f)
+            .Smooth()
+            .Position("Body", {{0.0f, jv::vec3(0.0f)}, {0.35f, jv::vec3(0, 1.2f, 0)}})
+            .Scale("Body", {{0.0f, jv::vec3(1.0f)}, {0.12f, jv::vec3(1.4f)}, {0.35f, jv::vec3(0.0f)}})
+            .Active("Body", {{0.0f, 1.0f}, {0.34f, 1.0f}, {0.35f, 0.0f}})
+            .Build();
+    return jv::AnimatorController::Builder()
+        .Trigger("Collected")
+        .State("Spin", spin)
+        .State("Collected", collected)
+        .FromAny("Collected")
+        .When("Collected")
+        .Build();
+}
+
+void AddCoin(jv::Object& level, float z) {
+    jv::Object& coin = level.AddChild("Coin");
+    coin.SetLocalPosition({0.0f, kCoinHeight, z});
+    coin.SetLayer(kPickupLayer);
+    jv::Object& body = coin.AddChild("Body");
+    body.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Coin, 1, kPropDetail), jv::Material{.perPixelLight = true});
+    coin.Add<jv::SphereCollider>(jv::SphereColliderSettings{.radius = kCoinRadius, .isTrigger = true});
+    auto& animator = coin.Add<jv::Animator>(jv::AnimatorSettings{.controller = CoinController()});
+    coin.Add<SplashMountain_Coin>(&animator);
+}
+
+void AddBystander(jv::Object& level, std::uint32_t seed, float z, float side) {
+    jv::Object& guest = level.AddChild("Bystander");
+    guest.SetLocalPosition({side * kBankX, 0.0f, z});
+    guest.SetLocalEuler({0.0f, side > 0.0f ? -70.0f : 70.0f, 0.0f});
+    auto& rig = guest.Add<art::GuestRig>(art::GuestRigSettings{
+        .seed = seed,
+        .detail = kGuestDetail,
+        .clip = art::ClipId::Wave,
+        .clipOffset = 0.23f * static_cast<float>(seed % 7),
+        .triggers = {{.name = "1", .clip = art::ClipId::Scared, .mood = art::Mood::Scared, .then = art::ClipId::Cheer}},
+    });
+    // The spray reaches the bank: the trigger spans from the guest to the flume's middle.
+    guest.Add<jv::BoxCollider>(jv::BoxColliderSettings{
+        .center = {0.0f, 1.0f, kBankX / 2.0f}, .size = {1.2f, 2.0f, kBankX}, .isTrigger = true});
+    guest.Add<SplashMountain_WetPerson>(&rig);
+}
+
+jv::Object& AddFinish(jv::Object& level, float z) {
+    jv::Object& finish = level.AddChild("FinishLine");
+    finish.SetLocalPosition({0.0f, 0.0f, z});
+    finish.SetLayer(kPickupLayer);
+    finish.Add<jv::BoxCollider>(
+        jv::BoxColliderSettings{.center = {0.0f, 1.5f, 0.0f}, .size = {4.0f, 3.0f, 0.4f}, .isTrigger = true});
+    finish.Add<jv::MeshRenderer>(art::MeshCache::Shared().Get("SplashFinish", 0, kPropDetail,
+                                                              [](std::uint32_t, float detail) {
+                                                                  art::MeshBuilder builder(detail);
+                                                                  for (float x : {-1.75f, 1.75f}) {
+                                                                      builder.RoundedBox({
+                                                                          .centre = {x, 1.6f, 0.0f},
+                                                                          .halfSize = {0.16f, 1.6f, 0.16f},
+                                                                          .radius = 0.08f,
+                                                                          .colour = art::Palette::Cream,
+                                                                      });
+                                                                  }
+                                                                  builder.RoundedBox({
+                                                                      .centre = {0.0f, 3.2f, 0.0f},
+                                                                      .halfSize = {2.1f, 0.38f, 0.12f},
+                                                                      .radius = 0.1f,
+                                                                      .colour = art::Palette::Candy.red,
+                                                                      .gloss = art::Gloss::Paint,
+                                                                  });
+                                                                  return builder.Build();
+                                                              }),
+                                 jv::Material{.perPixelLight = true});
+    return finish;
+}
+
+void BuildLevel(jv::Object& level, const LevelRow& row) {
+    LevelSettings settings;
+    const std::vector<std::uint32_t> seeds = art::CrowdSeeds(row.seed, row.obstacles);
+    for (int i = 0; i < row.obstacles; ++i) {
+        const float z = row.firstObstacleZ + row.spacing * static_cast<float>(i);
+        settings.obstacles.push_back(&AddObstacle(level, row, i, z));
+        AddCoin(level, z - row.spacing / 2.0f);
+        if (i % static_cast<int>(kBystanderEvery) == 0) {
+            AddBystander(level, seeds[static_cast<std::size_t>(i)], z + row.spacing / 3.0f, (i / 2) % 2 ? 1.0f : -1.0f);
+        }
+    }
+    const float lastZ = row.firstObstacleZ + row.spacing * static_cast<float>(row.obstacles - 1);
+    settings.finishLine = &AddFinish(level, lastZ + row.finishAfter);
+    level.Add<SplashMountain_Level>(std::move(settings));
+}
+
+}  // namespace
+
+std::vector<jv::Template> LevelTemplates() {
+    std::vector<jv::Template> templates;
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+        templates.emplace_back("Level " + std::to_string(i + 1),
+                               [row = kLevels[i]](jv::Object& level) { BuildLevel(level, row); });
+    }
+    return templates;
+}
+
+}  // namespace MiniGames::SplashMountain_Minigame

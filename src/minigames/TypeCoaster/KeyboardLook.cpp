@@ -1,0 +1,164 @@
+// The keyboard's objects: a panel (the background key), four rows, and for each key its box, caption,
+// preview bubble and touch area. Row widths follow the portrait canvas of 1080 units.
+
+#include "minigames/TypeCoaster/KeyboardLook.h"
+
+#include <string>
+#include <vector>
+
+#include "components/Keyboard.h"
+#include "components/KeyboardFunction.h"
+#include "core/PlayerInputBase.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+
+namespace MiniGames::TypeCoaster_Minigame {
+namespace {
+
+using namespace VirtualKeyboard;
+
+constexpr float kKeyWidth = 98.0f;
+constexpr float kKeyHeight = 124.0f;
+constexpr float kWideKey = 150.0f;
+constexpr float kSpaceKey = 520.0f;
+constexpr float kKeyGap = 8.0f;
+constexpr float kRowGap = 18.0f;
+constexpr float kCaptionSize = 62.0f;
+constexpr float kCommandCaptionSize = 40.0f;
+constexpr float kPreviewSize = 150.0f;
+constexpr float kPreviewCaption = 96.0f;
+
+const jv::Colour kPanel = jv::Rgb(0x6555CC);
+const jv::Colour kKeyFace = jv::Rgb(0xFFF8EC);
+const jv::Colour kCommandFace = jv::Rgb(0xD6CCFA);
+const jv::Colour kPressed = jv::Rgb(0xFFD22E);
+const jv::Colour kInk = jv::Rgb(0x33205E);
+
+struct KeyShape {
+    KeyCode code = KeyCode::Normal;
+    std::string caption;  // command keys' fixed captions
+    float width = kKeyWidth;
+};
+
+std::vector<KeyConversion> Conversions(const std::string& letters, const std::string& numbers,
+                                       const std::string& symbols) {
+    std::vector<KeyConversion> row;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        row.push_back({std::string(1, letters[i]), std::string(1, numbers[i]), std::string(1, symbols[i])});
+    }
+    return row;
+}
+
+jv::Text& AddCaption(jv::Object& parent, const std::string& text, float size, jv::Colour colour) {
+    return jv::CreateStretched(parent, "Caption")
+        .Add<jv::Text>(
+            jv::TextSettings{.text = text, .layout = {.fontSize = size, .wrap = false}, .look = {.colour = colour}});
+}
+
+jv::CanvasGroup& AddPreview(jv::Object& key, jv::Text*& caption) {
+    jv::Object& bubble = jv::CreateElement(key, "KeyUp",
+                                           {.anchorMin = {0.5f, 1.0f},
+                                            .anchorMax = {0.5f, 1.0f},
+                                            .anchoredPosition = {0.0f, kPreviewSize * 0.6f},
+                                            .sizeDelta = {kPreviewSize, kPreviewSize}});
+    auto& group = bubble.Add<jv::CanvasGroup>(jv::CanvasGroupSettings{.alpha = 0.0f, .blocksRaycasts = false});
+    bubble.Add<jv::Image>(jv::ImageSettings{.colour = kKeyFace, .cornerRadius = 36.0f, .raycastTarget = false});
+    caption = &AddCaption(bubble, "", kPreviewCaption, kInk);
+    return group;
+}
+
+void AddKey(jv::Object& row, const KeyShape& shape) {
+    const bool character = shape.code == KeyCode::Normal;
+    jv::Object& key =
+        jv::CreateElement(row, character ? "Key" : shape.caption, {.sizeDelta = {shape.width, kKeyHeight}});
+    key.Add<jv::Image>(jv::ImageSettings{
+        .colour = character ? kKeyFace : kCommandFace, .cornerRadius = 22.0f, .raycastTarget = false});
+    key.Add<jv::LayoutElement>(jv::LayoutElementSettings{.preferredWidth = shape.width, .preferredHeight = kKeyHeight});
+    jv::Text& caption = AddCaption(key, shape.caption, character ? kCaptionSize : kCommandCaptionSize, kInk);
+    jv::Image* icon = nullptr;
+    if (shape.code == KeyCode::Capslock) {
+        jv::Object& arrow = jv::CreateElement(key, "Icon", {.sizeDelta = {44.0f, 44.0f}});
+        icon = &arrow.Add<jv::Image>(jv::ImageSettings{.colour = kInk, .cornerRadius = 10.0f, .raycastTarget = false});
+        caption.GetObject().SetActive(false);
+    }
+    jv::CanvasGroup* preview = nullptr;
+    jv::Text* previewCaption = nullptr;
+    if (character) {
+        preview = &AddPreview(key, previewCaption);
+    }
+    jv::Object& area = jv::CreateStretched(key, "Touch");
+    area.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f)});
+    area.Add<jv::LayoutElement>(jv::LayoutElementSettings{.ignoreLayout = true});
+    auto& input = area.Add<MiniGameSystem::EasyInputManager>();
+    key.Add<KeyFunction>(KeyFunctionSettings{.keyCode = shape.code,
+                                             .keyUpCanvas = preview,
+                                             .text = &caption,
+                                             .textKeyUp = previewCaption,
+                                             .keyInput = &input,
+                                             .icon = icon,
+                                             .bgPressedColor = kPressed});
+}
+
+jv::Object& AddRow(jv::Object& panel, int index, const std::vector<KeyShape>& keys) {
+    const float top = -kRowGap - static_cast<float>(index) * (kKeyHeight + kRowGap);
+    jv::Object& row = jv::CreateElement(panel, "Row" + std::to_string(index + 1),
+                                        {.anchorMin = {0.0f, 1.0f},
+                                         .anchorMax = {1.0f, 1.0f},
+                                         .pivot = {0.5f, 1.0f},
+                                         .anchoredPosition = {0.0f, top},
+                                         .sizeDelta = {0.0f, kKeyHeight}});
+    row.Add<jv::LayoutElement>(jv::LayoutElementSettings{.ignoreLayout = true});
+    row.Add<jv::RowLayout>(jv::LinearLayoutSettings{
+        .spacing = kKeyGap, .childAlignment = {0.5f, 0.5f}, .controlChildWidth = true, .controlChildHeight = true});
+    for (const KeyShape& key : keys) {
+        AddKey(row, key);
+    }
+    return row;
+}
+
+std::vector<KeyShape> Letters(const std::string& letters) {
+    return std::vector<KeyShape>(letters.size());
+}
+
+}  // namespace
+
+VirtualKeyboard::Keyboard& BuildKeyboard(jv::Object& canvas) {
+    jv::Object& root = jv::CreateElement(canvas, "Keyboard",
+                                         {.anchorMin = {0.0f, 0.0f},
+                                          .anchorMax = {1.0f, 0.0f},
+                                          .pivot = {0.5f, 0.0f},
+                                          .anchoredPosition = {0.0f, kKeyboardBottom},
+                                          .sizeDelta = {0.0f, kKeyboardHeight}});
+    auto& group = root.Add<jv::CanvasGroup>();
+    jv::Object& panel = jv::CreateStretched(root, "Panel");
+    panel.Add<jv::Image>(
+        jv::ImageSettings{.colour = jv::Colour(kPanel.r, kPanel.g, kPanel.b, 0.92f), .cornerRadius = 40.0f});
+    jv::Object& panelArea = jv::CreateStretched(panel, "Touch");
+    panelArea.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f)});
+    panel.Add<KeyFunction>(
+        KeyFunctionSettings{.keyCode = KeyCode::BG, .keyInput = &panelArea.Add<MiniGameSystem::EasyInputManager>()});
+    std::vector<KeyShape> third{{.code = KeyCode::Capslock, .caption = "shift", .width = kWideKey}};
+    for (const KeyShape& letter : Letters("zxcvbnm")) {
+        third.push_back(letter);
+    }
+    third.push_back({.code = KeyCode::Back, .caption = "<", .width = kWideKey});
+    jv::Object& row1 = AddRow(root, 0, Letters("qwertyuiop"));
+    jv::Object& row2 = AddRow(root, 1, Letters("asdfghjkl"));
+    jv::Object& row3 = AddRow(root, 2, third);
+    AddRow(root, 3,
+           {{.code = KeyCode::NumberChange, .caption = "123", .width = kWideKey},
+            {.code = KeyCode::Space, .caption = "space", .width = kSpaceKey},
+            {.code = KeyCode::Enter, .caption = "go", .width = kWideKey}});
+    auto& function = root.Add<KeyboardFunction>(KeyboardSettings{
+        .canvasKeyboard = &group,
+        .line1 = Conversions("qwertyuiop", "1234567890", "[]{}#%^*+="),
+        .line2 = Conversions("asdfghjkl", "-/:;()$&@", "_\\|~<>$&@"),
+        .line3 = Conversions("zxcvbnm", ".,?!'\"-", ".,?!'\"-"),
+        .lines = {&row1, &row2, &row3},
+    });
+    return root.Add<Keyboard>(KeyboardFacadeSettings{.keyboardFunction = &function});
+}
+
+}  // namespace MiniGames::TypeCoaster_Minigame

@@ -1,0 +1,234 @@
+// TypeCoaster's level variants: a row each. A level is a raised track winding ahead through the park, its
+// tiles laid end to end from a little ahead of the cart to the end of the track, the words to type, and
+// the cart with two riders. Later rows have longer words on shorter tiles, so the cart arrives sooner.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "art/GuestRig.h"
+#include "art/MeshBuilder.h"
+#include "art/MeshCache.h"
+#include "art/Palette.h"
+#include "art/Park.h"
+#include "art/Track.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SplineFollower.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/TypeCoaster/TypeCoaster.h"
+#include "minigames/TypeCoaster/TypeCoasterCartBehaviour.h"
+#include "minigames/TypeCoaster/TypeCoasterLetterBehaviour.h"
+#include "minigames/TypeCoaster/TypeCoasterLevelManager.h"
+
+namespace MiniGames::TypeCoaster_Minigame {
+namespace {
+
+using namespace TypeCoasterScripts;
+
+struct LevelRow {
+    std::uint32_t seed;  // riders and the track's wiggle
+    std::vector<std::string> words;
+    float tileLength;  // metres of track a tile covers
+    float sway;        // metres the track wanders sideways
+};
+
+const std::array<LevelRow, 3> kLevels{{
+    {.seed = 3, .words = {"fun", "ride", "loop", "park"}, .tileLength = 3.2f, .sway = 3.0f},
+    {.seed = 17, .words = {"wheel", "candy", "ticket", "tunnel"}, .tileLength = 2.6f, .sway = 5.0f},
+    {.seed = 29, .words = {"balloon", "carousel", "popcorn", "rollercoaster"}, .tileLength = 2.2f, .sway = 7.0f},
+}};
+
+constexpr float kLeadMetres = 14.0f;    // track before the first tile
+constexpr float kRunOutMetres = 60.0f;  // tiles after the last word's blank
+constexpr float kTrackHeight = 3.2f;    // metres above the lawn
+constexpr float kHeightWave = 1.2f;     // metres up and down along the way
+constexpr float kPointSpacing = 12.0f;  // metres between the spline's points
+constexpr float kTileGap = 0.25f;       // metres between neighbouring tiles
+constexpr float kTileWidth = 1.5f;
+constexpr float kTileThickness = 0.16f;
+constexpr float kTileRaise = 0.12f;      // metres above the rails' centre line
+constexpr float kLabelAbove = 0.45f;     // metres above the tile where its letter floats
+constexpr float kLabelFont = 120.0f;     // canvas units at the reference distance
+constexpr float kLabelReference = 8.0f;  // metres
+constexpr float kLabelFarthest = 45.0f;  // metres beyond which letters are not drawn
+constexpr float kLabelNearest = 4.0f;    // metres: nearer letters are under the cart or behind it
+constexpr float kRiderScale = 0.78f;
+constexpr float kRiderSeatHeight = 0.5f;
+constexpr float kRiderSpacing = 0.36f;
+constexpr float kDetail = 1.0f;
+constexpr int kLabelSortOrder = -1;  // under the mini-game's canvas, over the 3D picture
+
+const art::Colour kGhost = art::Hex(0xC2B4F5);
+const art::Colour kSolid = art::Hex(0xFFC21F);
+
+float TrackLength(const LevelRow& row) {
+    std::size_t letters = 0;
+    for (const std::string& word : row.words) {
+        letters += word.size() + 1;
+    }
+    return kLeadMetres + static_cast<float>(letters) * row.tileLength + kRunOutMetres;
+}
+
+jv::Spline TrackSpline(const LevelRow& row) {
+    const float length = TrackLength(row) + kPointSpacing;
+    std::vector<jv::vec3> points;
+    for (float z = -kPointSpacing; z <= length + kPointSpacing; z += kPointSpacing) {
+        const float phase = z / 37.0f + static_cast<float>(row.seed);
+        const float x = z < kLeadMetres ? 0.0f : row.sway * std::sin(phase);
+        const float y = kTrackHeight + kHeightWave * std::sin(phase * 1.7f);
+        points.emplace_back(x, y, z);
+    }
+    return jv::Spline(std::move(points));
+}
+
+art::SharedMesh TileMesh(bool solid, float length) {
+    const auto key = static_cast<std::uint32_t>(length * 100.0f);
+    return art::MeshCache::Shared().Get(
+        solid ? "TypeCoasterTileSolid" : "TypeCoasterTileGhost", key, kDetail,
+        [solid, length](std::uint32_t, float detail) {
+            art::MeshBuilder builder{detail};
+            builder.RoundedBox({.halfSize = glm::vec3(kTileWidth, kTileThickness, length) * 0.5f,
+                                .radius = kTileThickness * 0.4f,
+                                .colour = solid ? kSolid : kGhost});
+            return builder.Build();
+        });
+}
+
+std::shared_ptr<const jv::AnimatorController> TileController() {
+    const auto hidden = jv::Clip::Make("Ghost", 0.01f).Active("Solid", {{0.0f, 0.0f}}).Build();
+    const auto correct = jv::Clip::Make("Correct", 0.3f)
+                             .Smooth()
+                             .Active("Ghost", {{0.0f, 0.0f}})
+                             .Active("Solid", {{0.0f, 1.0f}})
+                             .Scale("Solid", {{0.0f, jv::vec3(0.6f)}, {0.18f, jv::vec3(1.12f)}, {0.3f, jv::vec3(1.0f)}})
+                             .Build();
+    return jv::AnimatorController::Builder()
+        .Trigger(TypeCoasterLetterBehaviour::kCorrectTrigger)
+        .State("Ghost", hidden)
+        .State("Correct", correct)
+        .FromAny("Correct")
+        .When(TypeCoasterLetterBehaviour::kCorrectTrigger)
+        .Build();
+}
+
+// Keeps a letter over its tile on screen, sized by distance, hidden when behind the camera or far off.
+class TileLabel : public jv::Component {
+public:
+    TileLabel(jv::Object* tile, jv::Text* text) : _tile(tile), _text(text) {}
+
+protected:
+    void OnLateFrame() override {
+        jv::Camera* camera = jv::Camera::Main();
+        jv::Object* tile = _tile.Get();
+        if (!camera || !tile) {
+            return;
+        }
+        const jv::vec3 screen = camera->WorldToScreenPoint(tile->Position() + tile->Up() * kLabelAbove);
+        const bool visible = screen.z > kLabelNearest && screen.z < kLabelFarthest;
+        _text->raycastTarget = false;
+        auto* rect = GetObject().Get<jv::RectTransform>();
+        rect->anchoredPosition = jv::vec2(screen.x, screen.y);
+        _text->layout.fontSize =
+            visible ? kLabelFont * kLabelReference / std::max(screen.z, kLabelReference * 0.5f) : 0.0f;
+    }
+
+private:
+    jv::Ref<jv::Object> _tile;
+    jv::Text* _text;
+};
+
+TypeCoasterLetterBehaviour& AddTile(jv::Object& track, jv::Object& labels, const jv::Spline& spline, float distance,
+                                    float length, int index) {
+    const art::TrackFrame frame = art::TrackFrameAt(spline, spline.FractionOfDistance(distance + length * 0.5f));
+    jv::Object& tile = track.AddChild("Tile " + std::to_string(index));
+    tile.SetLocalPosition(frame.position + frame.up * kTileRaise);
+    tile.SetLocalRotation(jv::LookRotation(frame.forward, frame.up));
+    const float body = length - kTileGap;
+    tile.AddChild("Ghost").Add<jv::MeshRenderer>(TileMesh(false, body), jv::Material{.castsShadow = false});
+    jv::Object& solid = tile.AddChild("Solid");
+    solid.Add<jv::MeshRenderer>(TileMesh(true, body), jv::Material{.perPixelLight = true});
+    solid.SetActive(false);
+    tile.Add<jv::BoxCollider>(jv::BoxColliderSettings{.size = {kTileWidth, 0.6f, body * 0.5f}, .isTrigger = true});
+    tile.Add<jv::Animator>(jv::AnimatorSettings{.controller = TileController()});
+
+    jv::Object& label = jv::CreateElement(labels, "Letter " + std::to_string(index),
+                                          {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .sizeDelta = {300, 300}});
+    auto& text = label.Add<jv::Text>(
+        jv::TextSettings{.layout = {.fontSize = kLabelFont, .wrap = false}, .look = jv::ChunkyLook()});
+    label.Add<TileLabel>(&tile, &text);
+    return tile.Add<TypeCoasterLetterBehaviour>(LetterTileSettings{.label = &text});
+}
+
+TypeCoasterCartBehaviour& AddCart(jv::Object& level, jv::SplinePath& path, std::uint32_t seed) {
+    jv::Object& cart = level.AddChild("Cart");
+    cart.AddChild("Body").Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Cart, seed, kDetail),
+                                                jv::Material{.perPixelLight = true});
+    const std::vector<std::uint32_t> seeds = art::CrowdSeeds(seed, 2);
+    for (int side = 0; side < 2; ++side) {
+        jv::Object& rider = cart.AddChild("Rider " + std::to_string(side));
+        rider.SetLocalPosition({(side ? 1.0f : -1.0f) * kRiderSpacing, kRiderSeatHeight, 0.0f});
+        rider.SetLocalScale(jv::vec3(kRiderScale));
+        rider.SetLocalEuler({0.0f, 180.0f, 0.0f});  // facing back, towards the chase camera
+        rider.Add<art::GuestRig>(art::GuestRigSettings{.seed = seeds[static_cast<std::size_t>(side)],
+                                                       .detail = kDetail,
+                                                       .clip = art::ClipId::Cheer,
+                                                       .clipOffset = 0.4f * static_cast<float>(side)});
+    }
+    auto& body = cart.Add<jv::Rigidbody>(jv::RigidbodySettings{.mass = 80.0f, .isKinematic = true});
+    cart.Add<jv::BoxCollider>(
+        jv::BoxColliderSettings{.center = {0.0f, 0.4f, 0.9f}, .size = {0.8f, 0.6f, 0.5f}, .isTrigger = true});
+    cart.Add<jv::BoxCollider>(jv::BoxColliderSettings{.center = {0.0f, 0.4f, 0.0f}, .size = {1.2f, 0.7f, 1.6f}});
+    auto& follower =
+        cart.Add<jv::SplineFollower>(jv::SplineFollowerSettings{.path = &path, .speed = 0.0f, .bankDegrees = 20.0f});
+    auto& behaviour = cart.Add<TypeCoasterCartBehaviour>(CartSettings{.rigidbody = &body, .splineFollower = &follower});
+    follower.ReachedEnd.Subscribe(&behaviour, &TypeCoasterCartBehaviour::CompleteSuccess);
+    return behaviour;
+}
+
+void BuildLevel(jv::Object& level, const LevelRow& row) {
+    const jv::Spline spline = TrackSpline(row);
+    jv::Object& track = level.AddChild("Track");
+    const art::SharedMesh trackMesh = art::MeshCache::Shared().Get(
+        "TypeCoasterTrack", row.seed, kDetail,
+        [spline](std::uint32_t, float detail) { return art::BuildTrack(spline, {}, detail); });
+    track.Add<jv::MeshRenderer>(trackMesh, jv::Material{.perPixelLight = false});
+    auto& path = track.Add<jv::SplinePath>(spline);
+
+    jv::Object& labels = level.AddChild("Letters");
+    labels.Add<jv::RectTransform>();
+    labels.Add<jv::Canvas>(jv::CanvasSettings{.sortOrder = kLabelSortOrder});
+
+    TypeCoasterLevelSettings settings{.wordsInOrder = row.words};
+    const float end = spline.Length() - kPointSpacing;
+    int index = 0;
+    for (float distance = kLeadMetres; distance + row.tileLength <= end; distance += row.tileLength) {
+        settings.letterBehaviours.push_back(&AddTile(track, labels, spline, distance, row.tileLength, index++));
+    }
+    settings.cartBehaviour = &AddCart(level, path, row.seed);
+    // The lawn, solid, so that a cart that falls off lands on it.
+    level.AddChild("Floor").Add<jv::BoxCollider>(
+        jv::BoxColliderSettings{.center = {0.0f, -0.5f, end * 0.5f}, .size = {200.0f, 1.0f, end + 100.0f}});
+    level.Add<TypeCoasterLevelManager>(std::move(settings));
+}
+
+}  // namespace
+
+std::vector<jv::Template> LevelTemplates() {
+    std::vector<jv::Template> templates;
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+        templates.emplace_back("Level " + std::to_string(i + 1),
+                               [row = kLevels[i]](jv::Object& level) { BuildLevel(level, row); });
+    }
+    return templates;
+}
+
+}  // namespace MiniGames::TypeCoaster_Minigame

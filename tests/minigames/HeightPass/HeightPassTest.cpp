@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "core/VibrationManager.h"
+#include "engine/platform/Haptics.h"
+#include "minigames/HeightPass/HeightPass.h"
+#include "minigames/HeightPass/HeightPassInputManager.h"
+#include "minigames/HeightPass/HeightPassLevelManager.h"
+#include "minigames/HeightPass/HeightPassMinigameManager.h"
+#include "minigames/HeightPass/HeightPassQueueManager.h"
+#include "minigames/HeightPass/HeightPassersBehaviour.h"
+#include "minigames/MiniGameFlow.h"
+
+namespace minigametest {
+namespace {
+
+namespace height = MiniGames::HeightPass_Minigame;
+using height::HeightPassScripts::Choice;
+using height::HeightPassScripts::HeightPassInputManager;
+using height::HeightPassScripts::HeightPassLevelManager;
+using height::HeightPassScripts::HeightPassMinigameManager;
+
+const GameUnderTest kHeightPass{MiniGameTypes::HeightPass, "F", height::kVariantCount, &height::MiniGameTemplate};
+constexpr int kGuests[] = {6, 8, 10};
+constexpr int kEndGameScore = 150;
+
+// A variant whose queue is empty: the stage alone, a queue of nobody and the level's rules.
+jv::Template EmptyQueueTemplate() {
+    using namespace height::HeightPassScripts;
+    const jv::Template empty("Empty", [](jv::Object& level) {
+        const height::Stage stage = height::BuildStage(level, {});
+        auto& queue = level.Add<HeightPassQueueManager>(QueueSettings{});
+        level.Add<HeightPassLevelManager>(HeightPassLevelSettings{.camera = stage.camera,
+                                                                  .canvas = stage.canvas,
+                                                                  .qManager = &queue,
+                                                                  .inputManager = stage.input,
+                                                                  .meter = stage.meter,
+                                                                  .heightMeter = stage.heightMeter,
+                                                                  .acceptedOutPos = stage.acceptedOut,
+                                                                  .rejectedOutPos = stage.rejectedOut});
+    });
+    return jv::Template(
+        "HeightPass",
+        [empty](jv::Object& root) {
+            MiniGameManagerSettings base{.gameType = MiniGameTypes::HeightPass};
+            root.Add<HeightPassMinigameManager>(std::move(base), HeightPassSettings{.levels = {empty}});
+        },
+        false);
+}
+
+class HeightPassFlow : public MiniGameFlow {
+protected:
+    // Counts the scores the running mini-game reports from now on.
+    void CountScores() {
+        MiniGameSystemManager::MiniGameScored.Subscribe(*game_,
+                                                        [this](int32_t amount, const auto&) { scored += amount; });
+    }
+    int scored = 0;
+
+    HeightPassLevelManager* Level() const {
+        auto* game = dynamic_cast<HeightPassMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager());
+        return game ? game->CurrentLevel() : nullptr;
+    }
+};
+
+TEST(HeightPassInput, OnlyTheReleasePositionDecides) {
+    constexpr int kWidth = 1080;  // middle 540, undecided strictly between 440 and 640
+    const std::pair<float, Choice> cases[] = {
+        {440.0f, Choice::Reject}, {440.5f, Choice::None},    {540.0f, Choice::None},  {639.5f, Choice::None},
+        {640.0f, Choice::Accept}, {1000.0f, Choice::Accept}, {20.0f, Choice::Reject},
+    };
+    for (const auto& [x, expected] : cases) {
+        EXPECT_EQ(HeightPassInputManager::Decide(x, kWidth), expected) << x;
+    }
+    EXPECT_EQ(HeightPassInputManager::Decide(540.0f, 1081), Choice::None);  // the middle is rounded down
+    EXPECT_EQ(HeightPassInputManager::Decide(440.0f, 1081), Choice::Reject);
+}
+
+TEST_F(HeightPassFlow, APersonLetsTheTallInAndWinsEveryVariantOnEverySeed) {
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        Build(kHeightPass, seed);
+        CountScores();
+        for (int variant = 0; variant < kHeightPass.variants; ++variant) {
+            SCOPED_TRACE(variant);
+            scored = 0;
+            ASSERT_EQ(PlayLevel("HeightPass", playtest::Goal::Win, 90.0), Result::Won);
+            const double played = seconds - levelStart;
+            std::printf("seed %d variant %d won in %.1f s\n", static_cast<int>(seed), variant, played);
+            if (variant == 0) {
+                EXPECT_GE(played, 10.0);
+                EXPECT_LE(played, 45.0);
+            }
+            const int guests = kGuests[variant];
+            EXPECT_EQ(scored, guests * HeightPassMinigameManager::kRightDecisionScore + kEndGameScore);
+            EXPECT_FLOAT_EQ(bar->Fill(), 1.0f);
+            NextLevel();
+        }
+        EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+        TearDown();
+    }
+}
+
+// Every decision wrong: no decision scores, the camera shakes and the screen flashes red, each guest still
+// counts as a stage, the haptic follows the choice (a wrong accept buzzes Success, a wrong reject
+// Failure), and the level still ends in success.
+TEST_F(HeightPassFlow, WrongDecisionsScoreNothingButTheLevelIsStillWon) {
+    jv::RecordingHaptics haptics;
+    VibrationManager::SetHaptics(&haptics);
+    Build(kHeightPass);
+    CountScores();
+    int wrong = 0;
+    bool flashed = false;
+    bool subscribed = false;
+    auto player = playtest::FindPlayer("HeightPass")->make(playtest::Goal::Lose, 0);
+    while (result == Result::Running && seconds < 90.0) {
+        if (HeightPassLevelManager* level = Level(); level && !subscribed) {
+            level->OnStageComplete.Subscribe(*level, [&wrong](bool right) { wrong += right ? 0 : 1; });
+            subscribed = true;
+        }
+        if (playtest::PlayerView(*scene, seconds).Find("RedFlash")) {
+            flashed = true;
+        }
+        player->Play(playtest::PlayerView(*scene, seconds), *finger);
+        finger->Update(static_cast<float>(seconds), 1.0f / 60.0f);
+        Frame();
+    }
+    VibrationManager::SetHaptics(nullptr);
+    EXPECT_EQ(result, Result::Won);
+    EXPECT_EQ(wrong, kGuests[0]);
+    EXPECT_TRUE(flashed);
+    EXPECT_EQ(scored, kEndGameScore);
+    int successes = 0;
+    int failures = 0;
+    for (const auto& record : haptics.Records()) {
+        successes += record.pulse.kind == ToInt(VibrationTypes::Success) ? 1 : 0;
+        failures += record.pulse.kind == ToInt(VibrationTypes::Failure) ? 1 : 0;
+    }
+    EXPECT_GE(successes, 2);  // at least one wrong accept, and the finish
+    EXPECT_GE(failures, 1);
+}
+
+TEST_F(HeightPassFlow, IdleLeavesTheFirstGuestWaitingUnderTheGauge) {
+    Build(kHeightPass);
+    EXPECT_EQ(PlayLevel("HeightPass", playtest::Goal::Idle, 30.0), Result::Running);
+    ASSERT_NE(Level(), nullptr);
+    EXPECT_NE(Level()->CurrentPasser(), nullptr);
+    EXPECT_EQ(Level()->PassedCustomerCount(), 0);
+}
+
+TEST_F(HeightPassFlow, AReleaseInTheMiddleDecidesNothingAndTheGuestWaits) {
+    Build(kHeightPass);
+    PlayLevel("HeightPass", playtest::Goal::Idle, 3.0);
+    ASSERT_NE(Level(), nullptr);
+    finger->Press({300.0f, 900.0f});
+    finger->MoveTo({900.0f, 900.0f});
+    finger->MoveTo({560.0f, 900.0f});
+    finger->Release();
+    PlayLevel("HeightPass", playtest::Goal::Idle, 3.0);
+    EXPECT_EQ(Level()->PassedCustomerCount(), 0);
+    EXPECT_FLOAT_EQ(Level()->AcceptIndicator().ArrowAlpha(), 0.0f);
+    EXPECT_EQ(result, Result::Running);
+}
+
+TEST_F(HeightPassFlow, AnEmptyQueueFinishesWithSuccessAtOnce) {
+    Build({MiniGameTypes::HeightPass, "F", 1, &EmptyQueueTemplate});
+    CountScores();
+    EXPECT_EQ(PlayLevel("HeightPass", playtest::Goal::Idle, 5.0), Result::Won);
+    EXPECT_LT(seconds - levelStart, 3.0);
+    EXPECT_EQ(scored, 0);
+}
+
+}  // namespace
+}  // namespace minigametest

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "minigames/MiniGameFlow.h"
+#include "minigames/Pictures.h"
+#include "minigames/SplashMountain/SplashMountain.h"
+#include "minigames/SplashMountain/SplashMountain_Gameplay.h"
+#include "minigames/SplashMountain/SplashMountain_Minigame.h"
+#include "minigames/SplashMountain/SplashMountain_Obstacle.h"
+#include "minigames/SplashMountain/SplashMountain_PlayerBehaviour.h"
+#include "minigames/SplashMountain/SplashMountain_PlayerRailMovement.h"
+
+namespace minigametest {
+namespace {
+
+namespace splash = MiniGames::SplashMountain_Minigame;
+using namespace splash::SplashMountainScripts;
+
+const GameUnderTest kSplashMountain{MiniGameTypes::SplashMountain, "G", splash::kVariantCount,
+                                    &splash::MiniGameTemplate};
+
+class SplashMountainFlow : public MiniGameFlow {
+protected:
+    SplashMountain_Minigame* Game() const {
+        return dynamic_cast<SplashMountain_Minigame*>(MiniGameSystemManager::CurrentMiniGameManager());
+    }
+    SplashMountain_Gameplay& Gameplay() const { return *Game()->Gameplay(); }
+    jv::Object& Boat() const { return *Game()->GetObject().Find("Boat"); }
+    SplashMountain_PlayerRailMovement& Rail() const { return *Boat().Get<SplashMountain_PlayerRailMovement>(); }
+    SplashMountain_PlayerBehaviour& Behaviour() const { return *Boat().Get<SplashMountain_PlayerBehaviour>(); }
+
+    // A touch in the middle, then a slide by `dx` pixels, held.
+    void PressAndSlide(float dx) {
+        finger->Press({540.0f, 900.0f});
+        RunFinger(0.3);
+        if (dx != 0.0f) {
+            finger->MoveTo({540.0f + dx, 900.0f});
+            RunFinger(0.3);
+        }
+    }
+    void RunFinger(double secondsToRun) {
+        for (double t = 0.0; t < secondsToRun; t += 1.0 / 60.0) {
+            finger->Update(static_cast<float>(seconds), 1.0f / 60.0f);
+            Frame();
+        }
+    }
+};
+
+TEST_F(SplashMountainFlow, APersonWinsEveryVariantBriskly) {
+    Build(kSplashMountain);
+    for (int variant = 0; variant < kSplashMountain.variants; ++variant) {
+        SCOPED_TRACE(variant);
+        ASSERT_EQ(PlayLevel("SplashMountain", playtest::Goal::Win, 60.0), Result::Won);
+        const double played = seconds - levelStart;
+        std::printf("variant %d won in %.1f s\n", variant, played);
+        if (variant == 0) {
+            EXPECT_GE(played, 10.0);
+            EXPECT_LE(played, 45.0);
+        }
+        EXPECT_FLOAT_EQ(bar->Fill(), 1.0f);
+        NextLevel();
+    }
+    EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+}
+
+TEST_F(SplashMountainFlow, RidingStraightIntoEverythingLosesEveryVariant) {
+    Build(kSplashMountain);
+    for (int variant = 0; variant < kSplashMountain.variants; ++variant) {
+        SCOPED_TRACE(variant);
+        EXPECT_EQ(PlayLevel("SplashMountain", playtest::Goal::Lose, 40.0), Result::Lost);
+        NextLevel();
+    }
+}
+
+TEST_F(SplashMountainFlow, TheBoatWaitsForTheFirstTouch) {
+    Build(kSplashMountain);
+    EXPECT_EQ(PlayLevel("SplashMountain", playtest::Goal::Idle, 10.0), Result::Running);
+    ASSERT_NE(Game(), nullptr) << ::testing::PrintToString(log.errors);
+    EXPECT_FALSE(Gameplay().gameRunning);
+    EXPECT_NEAR(Boat().Position().z, 0.0f, 1e-3f);
+    EXPECT_EQ(Gameplay().CurrentLive(), 3);
+}
+
+TEST_F(SplashMountainFlow, SlidingRightLeansTheTriggerRightAndKeepsTheSpeedAfterLettingGo) {
+    Build(kSplashMountain);
+    Frames(10);
+    const float radius = jv::Screen::Width() / 6.0f;
+    PressAndSlide(radius);
+    EXPECT_TRUE(Gameplay().gameRunning);
+    EXPECT_GT(Rail().TargetRotation().z, -31.0f);
+    const jv::Object* hull = Boat().Find("Hull");
+    const jv::vec3 triggerCentre(0.0f, 0.8f, 0.2f);  // the hull trigger's centre, above the roll axis
+    EXPECT_GT(hull->TransformPoint(triggerCentre).x, 0.2f);
+    const float leaning = Behaviour().speedMultiplier;
+    EXPECT_GT(leaning, 1.5f);
+    finger->Release();
+    RunFinger(0.5);
+    EXPECT_FLOAT_EQ(Behaviour().speedMultiplier, leaning);
+    EXPECT_NEAR(hull->TransformPoint(triggerCentre).x, 0.0f, 0.05f);
+}
+
+TEST_F(SplashMountainFlow, ThreeHitsWreckTheBoatAndATouchAfterwardsDoesNotRestartIt) {
+    Build(kSplashMountain);
+    Frames(10);
+    PressAndSlide(0.0f);
+    for (int i = 0; i < 400 && Gameplay().CurrentLive() > 0; ++i) {
+        RunFinger(0.1);
+    }
+    ASSERT_EQ(Gameplay().CurrentLive(), 0)
+        << "boat at z " << Boat().Position().z << ", first obstacle shown " << Gameplay().Obstacles().front()->isOpened;
+    EXPECT_FALSE(Gameplay().gameRunning);
+    RunFinger(0.5);
+    const float stoppedAt = Boat().Position().z;
+    finger->Release();
+    RunFinger(0.2);
+    finger->Press({540.0f, 900.0f});
+    RunFinger(1.0);
+    EXPECT_FALSE(Gameplay().gameRunning);
+    EXPECT_NEAR(Boat().Position().z, stoppedAt, 1e-3f);
+    EXPECT_TRUE(popups[PopupTypes::SecondChanceRetryPopup]->GetObject().ActiveSelf());
+}
+
+TEST_F(SplashMountainFlow, AnObstacleNotYetShownCostsAHeartAndStaysSolid) {
+    Build(kSplashMountain);
+    Frames(10);
+    SplashMountain_Obstacle& obstacle = *Gameplay().Obstacles().front();
+    ASSERT_FALSE(obstacle.isOpened);
+    Gameplay().gameRunning = true;  // as the first touch would, without moving anything
+    Gameplay().HitCar();
+    obstacle.BreakObstacle();
+    EXPECT_EQ(Gameplay().CurrentLive(), 2);
+    EXPECT_FALSE(obstacle.crashed);
+    EXPECT_TRUE(obstacle.Solid());
+    obstacle.Show();
+    obstacle.BreakObstacle();
+    EXPECT_TRUE(obstacle.crashed);
+    EXPECT_FALSE(obstacle.Solid());
+}
+
+TEST_F(SplashMountainFlow, TheSelectedRiderWrapsRoundTheList) {
+    for (int selected : {0, 1, 3}) {
+        SCOPED_TRACE(selected);
+        Build(kSplashMountain);
+        for (int item = 0; item < GameDataManager::GetRewardedItemCount(MiniGameTypes::SplashMountain); ++item) {
+            GameDataManager::SetRewardedItemData(MiniGameTypes::SplashMountain, item,
+                                                 item == selected % 2 ? ItemStatus::Selected : ItemStatus::Unlock);
+        }
+        levels->LoadNextLevel();
+        Frames(5);
+        const Characters* rider = Rail().CurrentChar();
+        ASSERT_NE(rider, nullptr);
+        EXPECT_EQ(rider->character->Name(), "Rider " + std::to_string(selected % 2));
+        EXPECT_TRUE(rider->character->ActiveSelf());
+        TearDown();
+    }
+}
+
+class SplashMountainPictures : public SplashMountainFlow {};
+
+TEST_F(SplashMountainPictures, StartPlayAndEnd) {
+    if (!Pictures::Folder()) {
+        GTEST_SKIP() << "JV_PICTURES is not set";
+    }
+    Pictures pictures;
+    std::string error;
+    ASSERT_TRUE(pictures.Open(error)) << error;
+    Build(kSplashMountain);
+    Frames(30);
+    pictures.Shot("splash-start");
+    pictures.Shot("splash-start-9x21", kTall);
+    pictures.Shot("splash-start-3x4", kWide);
+    auto player = playtest::FindPlayer("SplashMountain")->make(playtest::Goal::Win, 0);
+    for (int frame = 1; frame < 60 * 30 && result == Result::Running; ++frame) {
+        player->Play(playtest::PlayerView(*scene, seconds), *finger);
+        finger->Update(static_cast<float>(seconds), 1.0f / 60.0f);
+        Frame();
+        if (frame % 180 == 0) {
+            pictures.Shot("splash-play-" + std::to_string(frame / 180));
+        }
+    }
+    pictures.Shot("splash-end");
+}
+
+}  // namespace
+}  // namespace minigametest

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "components/Keyboard.h"
+#include "components/KeyboardFunction.h"
+#include "engine/animation/SplineFollower.h"
+#include "engine/assets/Assets.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
+#include "minigames/MiniGameFlow.h"
+#include "minigames/TypeCoaster/TypeCoaster.h"
+#include "minigames/TypeCoaster/TypeCoasterCartBehaviour.h"
+#include "minigames/TypeCoaster/TypeCoasterLetterBehaviour.h"
+#include "minigames/TypeCoaster/TypeCoasterLevelManager.h"
+#include "minigames/TypeCoaster/TypeCoasterMinigameManager.h"
+#include "minigames/TypeCoaster/TypeCoasterWordBehaviour.h"
+
+namespace minigametest {
+namespace {
+
+namespace typer = MiniGames::TypeCoaster_Minigame;
+using namespace typer::TypeCoasterScripts;
+
+const GameUnderTest kTypeCoaster{MiniGameTypes::TyperCoaster, "AP", 3, &typer::MiniGameTemplate};
+
+class TypeCoasterFlow : public MiniGameFlow {
+protected:
+    TypeCoasterMinigameManager* Game() const {
+        return dynamic_cast<TypeCoasterMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager());
+    }
+    TypeCoasterLevelManager& Level() const { return *Game()->CurrentLevel(); }
+    VirtualKeyboard::Keyboard& Keys() const { return *scene->FindFirst<VirtualKeyboard::Keyboard>(); }
+    // Types as the keyboard reports a key: the facade's handler for a touched key.
+    void Type(char c) {
+        Keys().KeyboardUpdateOnTouchScreen(std::string(1, c));
+        Frame();
+    }
+    void TypeWord(const std::string& word) {
+        for (char c : word) {
+            Type(c);
+        }
+    }
+    // Builds the flow and waits until the first level runs.
+    void Start() {
+        Build(kTypeCoaster);
+        for (int frame = 0; frame < 120 && !Game(); ++frame) {
+            Frame();
+        }
+        Frames(5);
+        ASSERT_NE(Game(), nullptr);
+    }
+    float CartSpeed() const { return Level().CartBehaviour().SplineFollowSpeed(); }
+};
+
+TEST_F(TypeCoasterFlow, APersonWinsEveryVariantOnEverySeed) {
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        Build(kTypeCoaster, seed);
+        for (int variant = 0; variant < kTypeCoaster.variants; ++variant) {
+            SCOPED_TRACE(variant);
+            ASSERT_EQ(PlayLevel("TyperCoaster", playtest::Goal::Win, 90.0), Result::Won);
+            const double played = seconds - levelStart;
+            if (seed == 1) {
+                std::printf("variant %d won in %.1f s\n", variant, played);
+            }
+            if (variant == 0) {
+                EXPECT_GE(played, 10.0);
+                EXPECT_LE(played, 45.0);
+            }
+            EXPECT_FLOAT_EQ(bar->Fill(), 1.0f);
+            NextLevel();
+        }
+        EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+        TearDown();
+    }
+}
+
+TEST_F(TypeCoasterFlow, StoppingAfterTheFirstLetterDropsTheCartInEveryVariant) {
+    Build(kTypeCoaster);
+    for (int variant = 0; variant < kTypeCoaster.variants; ++variant) {
+        SCOPED_TRACE(variant);
+        EXPECT_EQ(PlayLevel("TyperCoaster", playtest::Goal::Lose, 60.0), Result::Lost);
+        NextLevel();
+    }
+}
+
+TEST_F(TypeCoasterFlow, WithoutAKeyTheCartWaits) {
+    Build(kTypeCoaster);
+    EXPECT_EQ(PlayLevel("TyperCoaster", playtest::Goal::Idle, 15.0), Result::Running);
+    EXPECT_FALSE(Level().IsStarted);
+    EXPECT_FLOAT_EQ(CartSpeed(), 0.0f);
+    EXPECT_TRUE(Game()->GetObject().Find("Canvas/TypeToStart")->ActiveSelf());
+}
+
+TEST_F(TypeCoasterFlow, TheFirstKeyStartsTheCartAndCountsAsALetter) {
+    Start();
+    const std::string first = Level().Words().front();
+    Type(first[0]);
+    EXPECT_TRUE(Level().IsStarted);
+    EXPECT_FLOAT_EQ(CartSpeed(), TypeCoasterMinigameManager::kStartSpeed);
+    EXPECT_TRUE(Level().Tiles()[0]->IsRevealed());
+    EXPECT_FALSE(Game()->GetObject().Find("Canvas/TypeToStart")->ActiveSelf());
+    EXPECT_EQ(Keys().Function()->ExpectedLetter(), std::string(1, first[1]));
+}
+
+TEST_F(TypeCoasterFlow, TypingIsCaseInsensitiveAndAWrongKeyOnlyShakes) {
+    Start();
+    const std::string first = Level().Words().front();
+    TypeCoasterLetterBehaviour& tile = *Level().Tiles()[0];
+    Frames(30);  // the word has faded in
+    Type('#');
+    EXPECT_FALSE(tile.IsRevealed());
+    EXPECT_EQ(tile.Label()->colour, jv::Colour(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_TRUE(jv::Tweens::IsTweening(tile.GetObject())) << "it shakes";
+    Type('#');  // while it still shakes: nothing more
+    EXPECT_EQ(Level().CurrentWord()->CurrentLetterIndex(), 0);
+    Frames(20);
+    EXPECT_EQ(tile.Label()->colour, jv::Colour(1.0f));
+    Type(static_cast<char>(std::toupper(first[0])));
+    EXPECT_TRUE(tile.IsRevealed());
+}
+
+TEST_F(TypeCoasterFlow, TheBlankIsRevealedWithItsWordAndTheNextWordListensAtOnce) {
+    Start();
+    const std::vector<std::string>& words = Level().Words();
+    const std::size_t blank = words[0].size();
+    TypeWord(words[0].substr(0, words[0].size() - 1));
+    EXPECT_FALSE(Level().Tiles()[blank]->IsRevealed());
+    Type(words[0].back());
+    EXPECT_TRUE(Level().Tiles()[blank]->IsRevealed());
+    EXPECT_EQ(Level().WordIndex(), 1);
+    Type(words[1][0]);
+    EXPECT_TRUE(Level().Tiles()[blank + 1]->IsRevealed());
+}
+
+TEST_F(TypeCoasterFlow, AfterTheLastWordTheRestIsRevealedAndLaterKeysReachNoWord) {
+    Start();
+    for (const std::string& word : Level().Words()) {
+        TypeWord(word);
+    }
+    EXPECT_EQ(Level().CurrentWord(), nullptr);
+    EXPECT_FLOAT_EQ(CartSpeed(), TypeCoasterLevelManager::kFinalSpeed);
+    for (const TypeCoasterLetterBehaviour* tile : Level().Tiles()) {
+        EXPECT_TRUE(tile->IsRevealed());
+    }
+    Type('q');
+}
+
+TEST_F(TypeCoasterFlow, AFallenCartStaysDownAndTheEndReportsNoWin) {
+    Start();
+    Type(Level().Words().front()[0]);
+    TypeCoasterCartBehaviour& cart = Level().CartBehaviour();
+    while (!cart.IsFinished() && seconds < 30.0) {
+        Frame();
+    }
+    ASSERT_TRUE(cart.IsFinished());
+    EXPECT_FALSE(cart.GetObject().Get<jv::Rigidbody>()->IsKinematic());
+    const float height = cart.GetObject().Position().y;
+    Frames(60);
+    EXPECT_LT(cart.GetObject().Position().y, height - 0.5f) << "the cart falls and is not put back on the rails";
+    cart.CompleteSuccess();
+    Frames(60);
+    EXPECT_TRUE(popups[PopupTypes::SecondChanceRetryPopup]->GetObject().ActiveSelf());
+    EXPECT_NE(result, Result::Won);
+}
+
+}  // namespace
+}  // namespace minigametest
