@@ -253,6 +253,9 @@ void KeySlotsRect3DOverlayUI::SpeedUpForForceClose(int32_t slot) {
 
 // ---- Key system ----
 
+ChestroomKeySystemMicroGame::ChestroomKeySystemMicroGame(KeySystemSettings settings)
+    : MicroGameWithButtons(settings.buttons), _settings(settings), _world(settings.overlayWorld) {}
+
 void ChestroomKeySystemMicroGame::CountKey() {
     if (GameDataManager::KeyCount() >= kKeySlots) {
         jv::Log::Info("Key not counted: {} keys are already waiting for the chest room", kKeySlots);
@@ -331,7 +334,7 @@ void ChestroomKeySystemMicroGame::BeforeDeactivated() {
 
 void ChestroomKeySystemMicroGame::OnDestroy() {
     MicroGameWithButtons::OnDestroy();
-    if (jv::Object* world = _settings.overlayWorld) {
+    if (jv::Object* world = _world.Get()) {
         world->Destroy();  // it lives under the overlay plane, outside this object
     }
 }

@@ -164,8 +164,7 @@ class ChestroomKeySystemMicroGame : public MicroGameWithButtons {
 public:
     static constexpr float kFullKeysOpenDelay = 1.0f;  // seconds after a start with three keys
 
-    explicit ChestroomKeySystemMicroGame(KeySystemSettings settings)
-        : MicroGameWithButtons(settings.buttons), _settings(settings) {}
+    explicit ChestroomKeySystemMicroGame(KeySystemSettings settings);
 
     static inline jv::Event<> RewardedGameOpening;
     static inline jv::Event<> BubblePopped;
@@ -198,6 +197,7 @@ private:
     void Subscribe(bool on);
 
     KeySystemSettings _settings;
+    jv::Ref<jv::Object> _world;  // lives under the overlay plane once open, so it may go first
     jv::TweenId _openDelay = 0;
     bool _thisLevelCollected = false;
     bool _keyInFlight = false;

@@ -291,12 +291,11 @@ void ProgressionSystemMicroGame::CountBadge(int opened, int all, int badges, jv:
         store->SetInt(_prefKey, count);
         store->Save();
     }
-    const auto& session = LevelManager::Session();
-    SdkBridge::Current().SendAnalyticEvent("GD_CollectBadge",
-                                           {{"LevelIndex", session.CurrentLevelIndex()},
-                                            {"LevelTag", ToInt(session.CurrentLevelID())},
-                                            {"BadgeID", count}},
-                                           true);
+    const auto& level = LevelManager::Session();
+    SdkBridge::Current().SendAnalyticEvent(
+        "GD_CollectBadge",
+        {{"LevelIndex", level.CurrentLevelIndex()}, {"LevelTag", ToInt(level.CurrentLevelID())}, {"BadgeID", count}},
+        true);
 }
 
 }  // namespace Metagame

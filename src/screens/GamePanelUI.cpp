@@ -81,8 +81,8 @@ void GamePanelFeedbackHandler::OnRelayEvent(std::string /*name*/) {
 }
 
 int32_t GamePanelFeedbackHandler::LevelMoney() const {
-    const SessionData& session = LevelManager::Session();
-    return Type() == FeedbackHandlerType::Primary ? session.Score() : session.SecondaryScore();
+    const SessionData& level = LevelManager::Session();
+    return Type() == FeedbackHandlerType::Primary ? level.Score() : level.SecondaryScore();
 }
 
 void GamePanelFeedbackHandler::SetCurrentUIScoreText() {

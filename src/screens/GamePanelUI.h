@@ -4,7 +4,7 @@
 // the screen registry and never closed in normal play.
 //
 // The panel hides its controls (`CloseHideableObjects`) while a level-end or second-chance popup opens and
-// while a micro game asks; the next level session shows them again. Score reports go to the handler of
+// while a micro game asks; the start of the next level shows them again. Score reports go to the handler of
 // their money: first the counter animation, then one effect for each feedback kind, in list order.
 //
 // It hosts the staged progress bar and its praise words, and makes them the ones mini-games reach.
@@ -13,7 +13,7 @@
 // finish delay of a won level), through GamePanelEvents.
 //
 // Each money counter is a GamePanelFeedbackHandler: a gain (amount > 0) runs the counter up over 0.85 s
-// to the session money and plays "Gain"; anything else (0 included) plays "Loss". A handler whose object
+// to the level's money and plays "Gain"; anything else (0 included) plays "Loss". A handler whose object
 // was inactive when the panel opened is never shown by the panel.
 
 #include <string>

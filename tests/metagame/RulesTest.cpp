@@ -105,3 +105,28 @@ TEST(RoadBadges, PastTheLastPictureTheLastRepeats) {
 
 }  // namespace
 }  // namespace meta_test
+
+#include "metagame/MicroGameTemplate.h"
+
+namespace meta_test {
+namespace {
+
+TEST_F(MetaTest, ManipulatorRunsOneMicroGameAloneAndItsTimeScaleComesBack) {
+    Start();
+    jv::Object& holder = scene->CreateObject("Harness");
+    holder.SetActive(false);
+    jv::Object& microObject = holder.AddChild("Micro");
+    auto& empty = microObject.Add<Metagame::MicroGameTemplate>(
+        Metagame::MicroGameButtonSettings{.base = {.is2DGame = true, .timeScale = 0.0f}});
+    holder.Add<Metagame::MicroGameManipulator>(
+        Metagame::MicroGameManipulatorSettings{.microManagerObject = &microObject, .miniGameManager = Running()});
+    holder.SetActive(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(jv::Time::Scale(), 0.0f) << "the micro game's time scale while it runs";
+    empty.OnNoThanksClicked();
+    EXPECT_FLOAT_EQ(jv::Time::Scale(), 1.0f) << "back to what it found";
+    EXPECT_FALSE(microObject.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace meta_test
