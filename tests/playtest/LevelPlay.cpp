@@ -1,8 +1,8 @@
 #include "playtest/LevelPlay.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
