@@ -1,6 +1,7 @@
 #include "app/GameTable.h"
 
 #include "minigames/BalloonPump/BalloonPump.h"
+#include "minigames/EnergyDrink/EnergyDrink.h"
 #include "minigames/GetReady/GetReady.h"
 #include "minigames/HeightPass/HeightPass.h"
 #include "minigames/QueueCut/QueueCut.h"
@@ -33,6 +34,8 @@ MiniGameSystem::GameTemplates GameTable() {
                                {.variants = games::SledgeHammer_Minigame::kVariantCount});
     templates.RegisterMiniGame(MiniGameTypes::HeightPass, &games::HeightPass_Minigame::MiniGameTemplate,
                                {.variants = games::HeightPass_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::EnergyDrink, &games::EnergyDrink_Minigame::MiniGameTemplate,
+                               {.variants = games::EnergyDrink_Minigame::kVariantCount});
     return templates;
 }
 
