@@ -45,7 +45,6 @@ const std::vector<StandOrder> kOrders{
 constexpr jv::vec2 kHandSize{220.0f, 220.0f};
 constexpr float kHandSlide = 160.0f;  // canvas units to the right
 constexpr float kHandSlideSeconds = 0.9f;
-constexpr float kHintY = 560.0f;  // canvas units from the bottom: above the shelf
 
 // The stall's distances of fog and shadow were chosen for its own size.
 void ScaleLighting() {
@@ -158,7 +157,6 @@ void BuildMiniGame(jv::Object& root) {
     AddHand(canvas, stand.gameplay, *camera.Get<jv::Camera>());
     jv::Text& hint = art::AddHint(canvas, "TAP THE CUP, SLIDE IT UNDER THE TAP");
     hint.raycastTarget = false;
-    hint.GetObject().Get<jv::RectTransform>()->anchoredPosition.y = kHintY;
     HideTeachingAtFirstTouch(stand.gameplay, *canvas.Find("Hand"), hint.GetObject());
 
     jv::Object& confetti = stall.counter->AddChild("Confetti");

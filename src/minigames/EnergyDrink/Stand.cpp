@@ -41,7 +41,9 @@ using art::Palette;
 
 constexpr float kStandScale = 2.0f;  // world metres a stall metre
 // Where a cup arrives at the machine, in stall metres; the stand is placed so that this is the rules' point.
-constexpr jv::vec3 kArrival{0.45f, 1.2f, art::kCounterZ};
+// It stands on the back of the counter and the shelf on its front, so that a cup sliding between shelf
+// and machine passes the orange tap far enough in front of it not to be filled on the way.
+constexpr jv::vec3 kArrival{0.45f, 1.2f, -1.3f};
 constexpr float kPropDetail = 1.0f;
 
 // The machine: a cabinet on the counter's right, a tray at the arrival's height and a tap either side.
@@ -55,17 +57,18 @@ constexpr float kDropRadius = 0.045f;
 constexpr float kDropPulseScale = 1.25f;
 constexpr float kDropPulseSeconds = 0.5f;
 
-// The shelf: one group a size, front cup first, on a low step on the counter's left.
-constexpr std::array<float, kCupSizeCount> kGroupX{-0.52f, -0.27f, -0.01f};
+// The shelf: one stack of nested cups a size, the top cup first, on a low board at the counter's front.
+constexpr std::array<float, kCupSizeCount> kGroupX{-0.42f, -0.2f, 0.02f};
 constexpr float kShelfZ = -1.72f;
 constexpr float kShelfHeight = 0.05f;
-constexpr float kCupSpacing = 0.1f;  // between the cups of a group, front to back
+constexpr float kShelfDepth = 0.2f;
+constexpr float kNestStep = 0.022f;  // how far each cup of a stack stands out of the one below
 constexpr int kCupsPerGroup = 3;
 struct CupLook {
     float radius;  // at the rim
     float height;
 };
-constexpr std::array<CupLook, kCupSizeCount> kCupLooks{{{0.04f, 0.08f}, {0.05f, 0.115f}, {0.06f, 0.155f}}};
+constexpr std::array<CupLook, kCupSizeCount> kCupLooks{{{0.05f, 0.1f}, {0.062f, 0.14f}, {0.074f, 0.19f}}};
 constexpr float kCupTouchMargin = 0.03f;  // the collider is this much bigger than the cup all round
 
 // The queue: places behind the counter, the front one where the served cup ends.
@@ -78,7 +81,7 @@ constexpr float kBackCustomerDetail = 0.7f;
 // The bubble, canvas units.
 constexpr jv::vec2 kBubbleSize{250.0f, 150.0f};
 constexpr float kBubbleAboveHead = 0.32f;  // stall metres over the head
-constexpr float kHeadHeight = 1.25f;       // stall metres, at the customer's scale
+constexpr float kHeadHeight = 1.5f;        // stall metres, at the customer scale
 
 const std::array<art::Colour, kFlavourCount> kJuiceColours{art::Hex(0xFF9A1F), art::Hex(0x8CD43A)};
 const std::array<const char*, kFlavourCount> kFruitGlyphs{"\U0001F34A", "\U0001F95D"};
@@ -160,10 +163,11 @@ JuiceProperties AddJuice(jv::Object& cup, CupSize size, DrinkFlavour flavour, jv
     return {.Material = &juice, .Splash = &splash.Add<art::Stream>(SplashStream(flavour))};
 }
 
-CupBehaviour& AddCup(jv::Object& group, CupSize size, int index, const jv::Camera& camera) {
+// Cup `index` of a stack of `count`, counted from the top.
+CupBehaviour& AddCup(jv::Object& group, CupSize size, int index, int count, const jv::Camera& camera) {
     const CupLook look = kCupLooks[static_cast<std::size_t>(size)];
     jv::Object& cup = group.AddChild("Cup " + std::string(kSizeLetters[static_cast<std::size_t>(size)]));
-    cup.SetLocalPosition({0.0f, 0.0f, kCupSpacing * static_cast<float>(index)});
+    cup.SetLocalPosition({0.0f, kNestStep * static_cast<float>(count - 1 - index), 0.0f});
     cup.AddChild("Body").Add<jv::MeshRenderer>(CupMesh(size), Lit());
     jv::Object& liquid = cup.AddChild("Liquid");
     auto& fill = cup.Add<FillShape>(FillShapeSettings{.liquid = &liquid});
@@ -195,8 +199,8 @@ art::SharedMesh ShelfMesh() {
         art::MeshBuilder b{detail};
         const float left = kGroupX.front() - 0.1f;
         const float right = kGroupX.back() + 0.1f;
-        b.RoundedBox({.centre = {(left + right) * 0.5f, kShelfHeight * 0.5f, kCupSpacing},
-                      .halfSize = {(right - left) * 0.5f, kShelfHeight * 0.5f, kCupSpacing * 1.8f},
+        b.RoundedBox({.centre = {(left + right) * 0.5f, kShelfHeight * 0.5f, 0.0f},
+                      .halfSize = {(right - left) * 0.5f, kShelfHeight * 0.5f, kShelfDepth * 0.5f},
                       .radius = 0.02f,
                       .colour = Palette::Wood,
                       .gloss = art::Gloss::Paint});
@@ -217,8 +221,9 @@ void AddShelf(jv::Object& counter, GameplaySettings& gameplay, const std::vector
         jv::Object& groupObject = shelf.AddChild(std::string("Group ") + kSizeLetters[static_cast<std::size_t>(size)]);
         groupObject.SetLocalPosition({kGroupX[static_cast<std::size_t>(size)], kShelfHeight, 0.0f});
         std::vector<CupBehaviour*> cups;
-        for (int i = 0; i < std::max(wanted, kCupsPerGroup); ++i) {
-            cups.push_back(&AddCup(groupObject, static_cast<CupSize>(size), i, camera));
+        const int count = std::max(wanted, kCupsPerGroup);
+        for (int i = 0; i < count; ++i) {
+            cups.push_back(&AddCup(groupObject, static_cast<CupSize>(size), i, count, camera));
         }
         gameplay.cupLists.insert(gameplay.cupLists.end(), cups.begin(), cups.end());
         gameplay.cupGroups[static_cast<std::size_t>(size)] = &groupObject.Add<CupGroup>(std::move(cups));
@@ -458,9 +463,10 @@ CustomerBehaviour& AddCustomer(jv::Object& stall, jv::Object& canvas, const Stan
 
 jv::Object& AddFocusPoint(jv::Object& stall) {
     jv::Object& focus = stall.AddChild("Close-up");
-    constexpr jv::vec3 kFrom{0.12f, 2.1f, -3.5f};
+    constexpr jv::vec3 kFrom{0.15f, 2.5f, -3.75f};
+    constexpr jv::vec3 kLookAt{0.15f, 1.72f, -1.3f};  // the shelf and the taps in its lower half
     focus.SetLocalPosition(kFrom);
-    focus.LookAt(focus.Parent()->TransformPoint(kArrival + jv::vec3(-0.12f, 0.02f, 0.0f)));
+    focus.LookAt(focus.Parent()->TransformPoint(kLookAt));
     return focus;
 }
 
