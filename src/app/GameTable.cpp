@@ -2,6 +2,7 @@
 
 #include "minigames/BalloonPump/BalloonPump.h"
 #include "minigames/EnergyDrink/EnergyDrink.h"
+#include "minigames/FunSlide/FunSlide.h"
 #include "minigames/GetReady/GetReady.h"
 #include "minigames/HeightPass/HeightPass.h"
 #include "minigames/QueueCut/QueueCut.h"
@@ -36,6 +37,8 @@ MiniGameSystem::GameTemplates GameTable() {
                                {.variants = games::HeightPass_Minigame::kVariantCount});
     templates.RegisterMiniGame(MiniGameTypes::EnergyDrink, &games::EnergyDrink_Minigame::MiniGameTemplate,
                                {.variants = games::EnergyDrink_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::FunSlide, &games::FunSlide_Minigame::MiniGameTemplate,
+                               {.variants = games::FunSlide_Minigame::kVariantCount});
     return templates;
 }
 
