@@ -14,6 +14,7 @@
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
 #include "art/Palette.h"
+#include "art/Park.h"
 #include "art/Stream.h"
 #include "art/widgets/Widgets.h"
 #include "engine/animation/Animator.h"
@@ -106,6 +107,7 @@ constexpr float kEndGlide = 5.0f;  // metres past the finish where a slider stop
 constexpr float kFirstBoost = 12.0f;
 constexpr float kLastBoostGap = 12.0f;  // no boost this close to the finish
 constexpr float kRiderScale = 0.75f;
+constexpr float kFacingDownhill = 180.0f;  // degrees
 constexpr float kRiderDetail = 0.8f;
 constexpr float kPlayerDetail = 1.0f;
 constexpr jv::vec3 kSliderVolume{0.7f, 0.9f, 1.1f};  // the trigger volume, metres
@@ -332,6 +334,7 @@ SliderSettings SliderBase(jv::Object& slider, const LevelRow& row, FunSlidePath&
     tube.Add<jv::MeshRenderer>(TubeMesh(seed), Lit());
     jv::Object& rider = slider.AddChild("Rider");
     rider.SetLocalPosition({0.0f, -0.05f, 0.0f});
+    rider.SetLocalEuler({0.0f, kFacingDownhill, 0.0f});  // a guest faces -Z: turn it to ride forwards
     rider.SetLocalScale(jv::vec3(kRiderScale));
     auto& rig = rider.Add<art::GuestRig>(art::GuestRigSettings{
         .seed = seed,
@@ -407,6 +410,29 @@ FunSlideInputManager& AddCanvas(jv::Object& level, jv::Object*& tapToStart) {
     return input;
 }
 
+// Trees, tents and lamps along both sides of the slide, so that the ride runs through the park.
+void AddSideScenery(jv::Object& level, const LevelRow& row) {
+    constexpr std::array<art::Piece, 4> kPieces{art::Piece::Tree, art::Piece::Tent, art::Piece::Tree, art::Piece::Lamp};
+    constexpr float kEvery = 9.0f;      // metres along the slide
+    constexpr float kAside = 3.2f;      // metres beyond the slide's edge
+    constexpr float kTentAside = 4.5f;  // tents are wide
+    constexpr float kSceneryDetail = 0.45f;
+    jv::Object& scenery = level.AddChild("Scenery");
+    const float edge = static_cast<float>(row.lanes) * kLaneWidth * 0.5f;
+    int index = 0;
+    for (float z = -kRunIn; z < row.length + kRunOut; z += kEvery) {
+        for (float side : {-1.0f, 1.0f}) {
+            const std::uint32_t pick = Mix(row.seed + 7, static_cast<std::uint32_t>(index++));
+            const art::Piece piece = kPieces[pick % kPieces.size()];
+            const float aside = piece == art::Piece::Tent ? kTentAside : kAside;
+            jv::Object& prop = scenery.AddChild("Prop");
+            prop.SetLocalPosition({side * (edge + aside), 0.0f, z + static_cast<float>(pick % 5)});
+            prop.SetLocalEuler({0.0f, static_cast<float>(pick % 360), 0.0f});
+            prop.Add<jv::MeshRenderer>(art::ParkPiece(piece, pick, kSceneryDetail), jv::Material{});
+        }
+    }
+}
+
 void KeepHullsApart(const jv::Scene& scene) {
     jv::PhysicsWorld* world = jv::PhysicsWorld::Of(scene);
     for (int layer = 0; world && layer < jv::kLayerCount; ++layer) {
@@ -422,6 +448,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     jv::Object& park = level.AddChild("Park");
     art::SpawnBackdrop(
         park, {.seed = row.seed, .detail = kBackdropDetail, .nearEdge = row.length + kRunOut + kPoolDepth + 4.0f});
+    AddSideScenery(level, row);
     AddFinish(level, row);
     AddBoosts(level, row);
     jv::Object& endPoint = level.AddChild("End Point");
