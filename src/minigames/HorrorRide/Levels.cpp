@@ -18,6 +18,7 @@
 #include "art/widgets/Widgets.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SplineFollower.h"
+#include "engine/base/Random.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
@@ -75,14 +76,16 @@ constexpr float kFinishBefore = 3.0f;   // metres before the end where the ride 
 constexpr float kPointSpacing = 3.0f;   // metres between the spline's points
 constexpr float kSwayWavelength = 34.0f;
 constexpr float kScareMargin = 0.2f;  // seconds between an arrow's time-out and its scare
-constexpr float kScareAhead = 5.5f;   // metres ahead of the scare point where the scare stands
-constexpr float kScareSide = 2.3f;    // metres beside the track
+constexpr float kScareAhead = 7.5f;   // metres ahead of the scare point where the scare stands
+constexpr float kScareSide = 1.7f;    // metres beside the track
 constexpr float kTunnelRadius = 4.2f;
 constexpr float kTunnelRise = 1.05f;  // the vault is a little taller than wide
 constexpr float kRibSpacing = 6.0f;
 constexpr float kLanternSpacing = 9.0f;
 constexpr float kLanternHeight = 2.2f;
-constexpr float kExitBeyond = 1.5f;  // metres past the end of the track
+constexpr float kEyesSpacing = 4.5f;    // metres along the tunnel between pairs of eyes
+constexpr float kExitBeyond = 1.5f;     // metres past the end of the track
+constexpr float kTunnelBehind = 12.0f;  // metres of tunnel behind the start, around the camera
 constexpr jv::vec3 kCameraOffset{0.0f, 2.6f, -4.4f};
 constexpr float kCameraPitch = 12.0f;
 constexpr float kCartLift = 0.22f;
@@ -130,10 +133,13 @@ struct GroundFrame {
     jv::vec3 forward;
 };
 
+// The frame on the floor under the track; beyond either end of the track it runs on straight, so that the
+// tunnel reaches behind the camera at the start and past the exit at the end.
 GroundFrame GroundAt(const jv::Spline& spline, float fraction) {
-    const jv::vec3 at = spline.PositionAt(std::clamp(fraction, 0.0f, 1.0f));
-    jv::vec3 forward = spline.TangentAt(std::clamp(fraction, 0.0f, 1.0f));
+    const float end = std::clamp(fraction, 0.0f, 1.0f);
+    jv::vec3 forward = spline.TangentAt(end);
     forward = glm::normalize(jv::vec3(forward.x, 0.0f, forward.z));
+    const jv::vec3 at = spline.PositionAt(end) + forward * ((fraction - end) * spline.Length());
     const jv::vec3 right = glm::normalize(glm::cross(jv::kUp, forward));
     return {{at.x, 0.0f, at.z}, right, forward};
 }
@@ -164,7 +170,7 @@ void AddVault(art::MeshBuilder& b, const jv::Spline& spline, float from, float t
 }
 
 void AddRibs(art::MeshBuilder& b, const jv::Spline& spline) {
-    for (float d = kRibSpacing; d < spline.Length(); d += kRibSpacing) {
+    for (float d = kRibSpacing - kTunnelBehind; d < spline.Length(); d += kRibSpacing) {
         const GroundFrame frame = GroundAt(spline, d / spline.Length());
         std::vector<jv::vec3> arch;
         constexpr int kArchPoints = 9;
@@ -182,7 +188,8 @@ art::SharedMesh TunnelMesh(const jv::Spline& spline, std::uint32_t seed) {
     return art::MeshCache::Shared().Get("HorrorRideTunnel", seed, kTunnelDetail,
                                         [&spline](std::uint32_t, float detail) {
                                             art::MeshBuilder b(detail);
-                                            AddVault(b, spline, 0.0f, 1.0f);
+                                            const float behind = -kTunnelBehind / spline.Length();
+                                            AddVault(b, spline, behind, 1.0f + (kExitBeyond + 1.0f) / spline.Length());
                                             AddRibs(b, spline);
                                             return b.Build();
                                         });
@@ -191,8 +198,9 @@ art::SharedMesh TunnelMesh(const jv::Spline& spline, std::uint32_t seed) {
 art::SharedMesh LanternMesh() {
     return art::MeshCache::Shared().Get("HorrorRideLantern", 1, kPropDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder b(detail);
-        b.Ellipsoid({.radii = {0.2f, 0.26f, 0.2f}, .colour = kLanternGlow, .gloss = art::Gloss::Balloon});
-        b.RoundedBox({.centre = {0, 0.3f, 0}, .halfSize = {0.14f, 0.05f, 0.14f}, .radius = 0.03f, .colour = kRib});
+        b.Ellipsoid({.radii = {0.34f, 0.44f, 0.34f}, .colour = kLanternGlow, .gloss = art::Gloss::Balloon});
+        b.RoundedBox({.centre = {0, 0.5f, 0}, .halfSize = {0.24f, 0.08f, 0.24f}, .radius = 0.04f, .colour = kRib});
+        b.RoundedBox({.centre = {0, -0.5f, 0}, .halfSize = {0.2f, 0.07f, 0.2f}, .radius = 0.04f, .colour = kRib});
         return b.Build();
     });
 }
@@ -203,7 +211,7 @@ void AddLanterns(jv::Object& level, const jv::Spline& spline) {
         const GroundFrame frame = GroundAt(spline, d / spline.Length());
         const float side = index % 2 == 0 ? 1.0f : -1.0f;
         jv::Object& lantern = level.AddChild("Lantern " + std::to_string(index));
-        lantern.SetLocalPosition(frame.ground + frame.right * (side * (kTunnelRadius - 0.5f)) +
+        lantern.SetLocalPosition(frame.ground + frame.right * (side * (kTunnelRadius - 0.9f)) +
                                  jv::kUp * kLanternHeight);
         const art::Colour glow = index % 3 == 2 ? kGhostGreen : kLanternGlow;
         lantern.Add<jv::MeshRenderer>(LanternMesh(), jv::Material{.tint = jv::vec4(glow / kLanternGlow, 1.0f),
@@ -211,6 +219,33 @@ void AddLanterns(jv::Object& level, const jv::Spline& spline) {
                                                                   .unlit = true,
                                                                   .castsShadow = false});
     }
+}
+
+// Pairs of glowing eyes watching from the walls, yellow and green, at the seed's places.
+art::SharedMesh EyesMesh(const jv::Spline& spline, std::uint32_t seed) {
+    return art::MeshCache::Shared().Get(
+        "HorrorRideEyes", seed, kPropDetail, [&spline](std::uint32_t key, float detail) {
+            art::MeshBuilder b(detail);
+            jv::RandomStream random(key);
+            for (float d = kEyesSpacing; d < spline.Length(); d += kEyesSpacing) {
+                const GroundFrame frame = GroundAt(spline, d / spline.Length());
+                const float side = random.Value() < 0.5f ? -1.0f : 1.0f;
+                const float angle = glm::radians(random.Range(18.0f, 60.0f));
+                const float r = kTunnelRadius - 0.08f;
+                const jv::vec3 at = frame.ground + frame.right * (side * r * std::cos(angle)) +
+                                    jv::kUp * (r * kTunnelRise * std::sin(angle));
+                const art::Colour colour = random.Value() < 0.5f ? kLanternGlow : kGhostGreen;
+                for (float eye : {-0.16f, 0.16f}) {
+                    b.Ellipsoid({.centre = at + frame.forward * eye, .radii = {0.07f, 0.11f, 0.07f}, .colour = colour});
+                }
+            }
+            return b.Build();
+        });
+}
+
+void AddEyes(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
+    level.AddChild("Eyes").Add<jv::MeshRenderer>(EyesMesh(spline, seed),
+                                                 jv::Material{.unlit = true, .castsShadow = false});
 }
 
 // The way out: a bright doorway at the end of the tunnel, framed by a candy arch.
@@ -226,7 +261,7 @@ void AddExit(jv::Object& level, const jv::Spline& spline) {
         return b.Build();
     });
     exit.AddChild("Light").Add<jv::MeshRenderer>(
-        light, jv::Material{.emission = kExitLight, .unlit = true, .castsShadow = false, .fog = false});
+        light, jv::Material{.emission = kExitLight, .unlit = true, .castsShadow = false});
     const auto arch = art::MeshCache::Shared().Get("HorrorRideExitArch", 1, 1.0f, [](std::uint32_t, float detail) {
         art::MeshBuilder b(detail);
         b.Tube({.points = {{-2.4f, 0, 0}, {-2.4f, 3.6f, 0}, {0, 4.3f, 0}, {2.4f, 3.6f, 0}, {2.4f, 0, 0}},
@@ -415,6 +450,19 @@ art::SharedMesh BodyMesh(ScareKind kind) {
     return SpiderMesh();
 }
 
+// The ghost and the pumpkin glow a little in the dark; the spider stays a shadow with red eyes.
+jv::vec3 GlowOf(ScareKind kind) {
+    switch (kind) {
+        case ScareKind::Ghost:
+            return kGhostGreen * 0.28f;
+        case ScareKind::Pumpkin:
+            return art::Palette::Candy.orange * 0.2f;
+        case ScareKind::Spider:
+            break;
+    }
+    return jv::vec3(0.0f);
+}
+
 HorrorRideScareItemBehaviour& AddScare(jv::Object& level, const jv::Spline& spline, float distance, int index) {
     const auto kind = static_cast<ScareKind>(index % kScareKinds);
     const float side = index % 2 == 0 ? 1.0f : -1.0f;
@@ -428,7 +476,7 @@ HorrorRideScareItemBehaviour& AddScare(jv::Object& level, const jv::Spline& spli
     jv::Object& body = scare.AddChild("Body");
     body.SetLocalPosition(PosesOf(kind).hidden);
     body.SetLocalScale(jv::vec3(0.5f));
-    body.Add<jv::MeshRenderer>(BodyMesh(kind), jv::Material{.perPixelLight = true});
+    body.Add<jv::MeshRenderer>(BodyMesh(kind), jv::Material{.emission = GlowOf(kind), .perPixelLight = true});
     auto& animator = scare.Add<jv::Animator>(jv::AnimatorSettings{.controller = ScareController(kind)});
     art::EffectSettings smoke = art::EffectSettings::Puff();
     smoke.colours = {glm::vec4(kGhostGreen, 0.8f), glm::vec4(art::Palette::Candy.purple, 0.8f)};
@@ -528,6 +576,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     level.AddChild("Tunnel").Add<jv::MeshRenderer>(TunnelMesh(spline, row.seed),
                                                    jv::Material{.castsShadow = false, .softShadow = true});
     AddLanterns(level, spline);
+    AddEyes(level, spline, row.seed);
     AddExit(level, spline);
     jv::SplinePath& path = art::AddTrack(
         level, spline, row.seed + kTrackSeedOffset,

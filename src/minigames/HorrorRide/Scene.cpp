@@ -4,6 +4,7 @@
 // flash and "YAWN..." when it was wrong or late. The tunnel, the car and the scares are the level
 // variants' (Levels.cpp), and so is the tutorial's hand.
 
+#include "art/Effects.h"
 #include "art/Light.h"
 #include "art/widgets/Widgets.h"
 #include "components/GenericInputHandler.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Shapes.h"
 #include "engine/ui/UiFactory.h"
 #include "minigames/HorrorRide/HorrorRide.h"
+#include "minigames/HorrorRide/HorrorRideGuestBehaviour.h"
 #include "minigames/HorrorRide/HorrorRideLevelManager.h"
 #include "minigames/HorrorRide/HorrorRideMinigameManager.h"
 #include "minigames/HorrorRide/HorrorRideUIBarBehaviour.h"
@@ -156,6 +158,38 @@ HorrorRideUIBarBehaviour& AddFearBar(jv::Object& canvas) {
     });
 }
 
+// The win's moment: confetti over the car as it reaches the exit.
+class LevelMoments : public jv::Component {
+public:
+    static constexpr float kConfettiHeight = 2.4f;  // metres above the car
+
+    LevelMoments(const HorrorRideMinigameManager& manager, art::Effect& confetti)
+        : _manager(manager), _confetti(confetti) {}
+
+protected:
+    void OnFrame() override {
+        HorrorRideLevelManager* level = _manager.CurrentLevel();
+        if (level != _level) {
+            _level = level;
+            if (level) {
+                level->OnComplete.Subscribe(this, &LevelMoments::Ended);
+            }
+        }
+    }
+
+private:
+    void Ended(bool isSuccess) {
+        if (isSuccess) {
+            const jv::vec3 car = _level->GuestBehaviour()->GetObject().Position();
+            _confetti.Burst(car + kConfettiHeight * jv::kUp);
+        }
+    }
+
+    const HorrorRideMinigameManager& _manager;
+    art::Effect& _confetti;
+    HorrorRideLevelManager* _level = nullptr;
+};
+
 const jv::RectTransform& AddPlace(jv::Object& canvas, const char* name, jv::vec2 at) {
     jv::Object& place = jv::CreateElement(canvas, name, art::At({0.5f, 0.5f}, at, jv::vec2(10.0f)));
     return *place.Get<jv::RectTransform>();
@@ -175,7 +209,7 @@ void BuildMiniGame(jv::Object& root) {
     const jv::RectTransform& target = AddPlace(canvas, "ArrowTarget", kArrowTarget);
     jv::Object& arrows = jv::CreateStretched(canvas, "Arrows");
 
-    root.Add<HorrorRideMinigameManager>(
+    auto& manager = root.Add<HorrorRideMinigameManager>(
         MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::HorrorRide,
                                                 .endGameScore = kEndGameScore},
         HorrorRideSettings{
@@ -188,6 +222,8 @@ void BuildMiniGame(jv::Object& root) {
             .arrowTargetPos = &target,
             .levelPrefabs = LevelTemplates(),
         });
+    auto& confetti = root.AddChild("Confetti").Add<art::Effect>(art::EffectSettings::Confetti());
+    root.Add<LevelMoments>(manager, confetti);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "components/GenericInputHandler.h"
 #include "engine/animation/SplineFollower.h"
 #include "minigames/HorrorRide/HorrorRide.h"
@@ -230,6 +232,8 @@ TEST_F(HorrorRideFlow, TheProgressBarIsFullAtFiftySixPercent) {
     EXPECT_EQ(result, Result::Running);
 }
 
+// Pictures of the first variant while its player wins: the tutorial, an arrow, a scare that works, and the
+// finish. They are for looking at; the test checks only that they were drawn.
 TEST_F(HorrorRideFlow, PicturesOfTheStartPlayAndEnd) {
     PictureShooter shooter;
     if (!shooter.Ok()) {
@@ -237,26 +241,27 @@ TEST_F(HorrorRideFlow, PicturesOfTheStartPlayAndEnd) {
     }
     Build(kHorrorRide);
     auto player = playtest::FindPlayer("HorrorRide")->make(playtest::Goal::Win, 0);
-    const auto playUntil = [&](double at) {
-        while (result == Result::Running && (levelStart < 0.0 || seconds - levelStart < at)) {
-            if (MiniGameSystemManager::CurrentMiniGameManager() && levelStart < 0.0) {
-                levelStart = seconds;
-            }
+    const auto playUntil = [&](const std::function<bool()>& done) {
+        while (result == Result::Running && !done()) {
             player->Play(playtest::PlayerView(*scene, seconds), *finger);
             finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
             Frame();
         }
     };
-    levelStart = -1.0;
-    const std::pair<double, const char*> shots[] = {{1.2, "horror-start"},
-                                                    {6.0, "horror-play-1"},
-                                                    {8.2, "horror-play-2"},
-                                                    {13.0, "horror-play-3"},
-                                                    {60.0, "horror-won"}};
-    for (const auto& [at, name] : shots) {
-        playUntil(at);
-        EXPECT_TRUE(shooter.Shoot(name, at < 2.0 || at > 30.0)) << name;
-    }
+    const double start = seconds;
+    const auto at = [&](double time) { return [&, time] { return seconds - start >= time; }; };
+    playUntil(at(1.2));
+    EXPECT_TRUE(shooter.Shoot("horror-start"));
+    playUntil([&] { return Level().Arrows()[0]->IsCorrectTime(); });
+    EXPECT_TRUE(shooter.Shoot("horror-arrow", false));
+    playUntil([&] { return Level().CurrentArrowIndex() == 1; });
+    const double scare = seconds;
+    playUntil([&] { return seconds - scare >= 0.5; });
+    EXPECT_TRUE(shooter.Shoot("horror-scare", false));
+    playUntil([&] { return Game().IsFinished(); });
+    const double finish = seconds;
+    playUntil([&] { return seconds - finish >= 0.4; });
+    EXPECT_TRUE(shooter.Shoot("horror-won"));
 }
 
 }  // namespace
