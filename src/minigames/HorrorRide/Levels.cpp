@@ -78,14 +78,17 @@ constexpr float kSwayWavelength = 34.0f;
 constexpr float kScareMargin = 0.2f;  // seconds between an arrow's time-out and its scare
 constexpr float kScareAhead = 7.5f;   // metres ahead of the scare point where the scare stands
 constexpr float kScareSide = 1.7f;    // metres beside the track
+constexpr float kSpiderFurther = 0.5f;
+constexpr float kScareTurn = 0.35f;  // how far a scare turns towards the track
 constexpr float kTunnelRadius = 4.2f;
 constexpr float kTunnelRise = 1.05f;  // the vault is a little taller than wide
 constexpr float kRibSpacing = 6.0f;
 constexpr float kLanternSpacing = 9.0f;
 constexpr float kLanternHeight = 2.2f;
-constexpr float kEyesSpacing = 4.5f;    // metres along the tunnel between pairs of eyes
-constexpr float kExitBeyond = 1.5f;     // metres past the end of the track
-constexpr float kTunnelBehind = 12.0f;  // metres of tunnel behind the start, around the camera
+constexpr float kEyesSpacing = 4.5f;                  // metres along the tunnel between pairs of eyes
+constexpr float kExitBeyond = 1.5f;                   // metres past the end of the track
+constexpr float kEndWallBeyond = kExitBeyond + 0.6f;  // metres: just behind the doorway's light
+constexpr float kTunnelBehind = 12.0f;                // metres of tunnel behind the start, around the camera
 constexpr jv::vec3 kCameraOffset{0.0f, 2.6f, -4.4f};
 constexpr float kCameraPitch = 12.0f;
 constexpr float kCartLift = 0.22f;
@@ -169,6 +172,21 @@ void AddVault(art::MeshBuilder& b, const jv::Spline& spline, float from, float t
              .doubleSided = true});
 }
 
+// The wall that closes the tunnel behind the exit's doorway.
+void AddEndWall(art::MeshBuilder& b, const jv::Spline& spline) {
+    const GroundFrame frame = GroundAt(spline, 1.0f + kEndWallBeyond / spline.Length());
+    b.Patch({.surface =
+                 [frame](float u, float v) {
+                     const float angle = glm::pi<float>() * v;
+                     return frame.ground + frame.right * (kTunnelRadius * u * std::cos(angle)) +
+                            jv::kUp * (kTunnelRadius * kTunnelRise * u * std::sin(angle));
+                 },
+             .colour = kVault,
+             .uSegments = 3,
+             .vSegments = 14,
+             .doubleSided = true});
+}
+
 void AddRibs(art::MeshBuilder& b, const jv::Spline& spline) {
     for (float d = kRibSpacing - kTunnelBehind; d < spline.Length(); d += kRibSpacing) {
         const GroundFrame frame = GroundAt(spline, d / spline.Length());
@@ -189,8 +207,9 @@ art::SharedMesh TunnelMesh(const jv::Spline& spline, std::uint32_t seed) {
                                         [&spline](std::uint32_t, float detail) {
                                             art::MeshBuilder b(detail);
                                             const float behind = -kTunnelBehind / spline.Length();
-                                            AddVault(b, spline, behind, 1.0f + (kExitBeyond + 1.0f) / spline.Length());
+                                            AddVault(b, spline, behind, 1.0f + kEndWallBeyond / spline.Length());
                                             AddRibs(b, spline);
+                                            AddEndWall(b, spline);
                                             return b.Build();
                                         });
 }
@@ -393,7 +412,7 @@ ScarePoses PosesOf(ScareKind kind) {
         case ScareKind::Spider:
             break;
     }
-    return {{0, 5.5f, 0}, {0, 1.9f, 0}, {0, 3.4f, 0}};
+    return {{0, 5.5f, 0}, {0, 2.5f, 0}, {0, 3.6f, 0}};
 }
 
 std::shared_ptr<const jv::AnimatorController> ScareController(ScareKind kind) {
@@ -468,10 +487,11 @@ HorrorRideScareItemBehaviour& AddScare(jv::Object& level, const jv::Spline& spli
     const float side = index % 2 == 0 ? 1.0f : -1.0f;
     const GroundFrame frame = GroundAt(spline, (distance + kScareAhead) / spline.Length());
     jv::Object& scare = level.AddChild("Scare " + std::to_string(index));
-    const float sideways = kind == ScareKind::Spider ? 0.6f * side : kScareSide * side;
+    // The spider hangs from the vault: a little further out, so that its legs clear the riders' heads.
+    const float sideways = (kind == ScareKind::Spider ? kScareSide + kSpiderFurther : kScareSide) * side;
     scare.SetLocalPosition(frame.ground + frame.right * sideways);
-    // Facing back along the track, turned a little towards it, so that the car sees its face.
-    scare.SetLocalRotation(jv::LookRotation(-frame.forward + 0.35f * side * frame.right));
+    // Its face (the meshes' -Z) looks back along the track and a little across it, at the coming car.
+    scare.SetLocalRotation(jv::LookRotation(frame.forward + kScareTurn * side * frame.right));
     scare.AddChild("Cover").Add<jv::MeshRenderer>(CoverMesh(kind), jv::Material{});
     jv::Object& body = scare.AddChild("Body");
     body.SetLocalPosition(PosesOf(kind).hidden);

@@ -1,6 +1,6 @@
 // HorrorRide's scene: the tunnel's night light and the mini-game's canvas: a touch area over the whole
-// screen, the fear bar under the panel (a ghost marker sliding from bored to terrified), the places the
-// arrows slide between, and the interface's answer to each scare: "BOO!" when a swipe was right, a red
+// screen with a glow under the finger, the fear bar above the banner (a ghost marker sliding from bored to terrified),
+// the places the arrows slide between, and the interface's answer to each scare: "BOO!" when a swipe was right, a red
 // flash and "YAWN..." when it was wrong or late. The tunnel, the car and the scares are the level
 // variants' (Levels.cpp), and so is the tutorial's hand.
 
@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shapes.h"
@@ -28,13 +29,15 @@ using namespace HorrorRideScripts;
 
 constexpr int kEndGameScore = 150;
 
-// The fear bar, in canvas units, under the panel.
-constexpr jv::vec2 kBarSize{720.0f, 56.0f};
-constexpr float kBarBelowTop = 380.0f;
-constexpr float kBarTravel = 330.0f;  // the marker's x either side of the bar's middle at fear 0 and 1
+// The fear bar, in canvas units, low on the screen: above the banner and the hint, below the car, and
+// clear of the panel's praise words at the top.
+constexpr jv::vec2 kBarSize{680.0f, 56.0f};
+constexpr float kBarAboveBottom = 330.0f;
+constexpr float kBarTravel = 310.0f;  // the marker's x either side of the bar's middle at fear 0 and 1
 constexpr float kMarkerSize = 104.0f;
 constexpr float kEndIconSize = 84.0f;
 constexpr float kEndIconGap = 70.0f;
+constexpr float kGlowSize = 150.0f;
 constexpr float kFailNotch = HorrorRideUIBarBehaviour::kFailBelow;
 
 // Arrows enter from beyond the right edge and stop in the upper middle, over the tunnel ahead.
@@ -140,7 +143,7 @@ void AddBarEnds(jv::Object& bar) {
 }
 
 HorrorRideUIBarBehaviour& AddFearBar(jv::Object& canvas) {
-    jv::Object& bar = jv::CreateElement(canvas, "FearBar", art::At({0.5f, 1.0f}, {0.0f, -kBarBelowTop}, kBarSize));
+    jv::Object& bar = jv::CreateElement(canvas, "FearBar", art::At({0.5f, 0.0f}, {0.0f, kBarAboveBottom}, kBarSize));
     auto& track = bar.Add<jv::Panel>(jv::PanelLook{
         .top = kBarTop, .bottom = kBarBottom, .radius = kBarSize.y / 2, .outline = 6.0f, .shadowAlpha = 0.35f});
     track.raycastTarget = false;
@@ -190,6 +193,46 @@ private:
     HorrorRideLevelManager* _level = nullptr;
 };
 
+// A soft glow under the finger while it is down, so that every touch shows at once.
+class FingerGlow : public jv::Component {
+public:
+    static constexpr float kShownAlpha = 0.45f;
+    static constexpr float kFadeSeconds = 0.25f;
+
+    FingerGlow(GenericInputHandler& input, jv::Image& glow) : _input(input), _glow(glow) {}
+
+protected:
+    void OnCreate() override {
+        _input.OnSelect.Subscribe(this, &FingerGlow::Follow);
+        _input.OnDrag.Subscribe(this, &FingerGlow::Follow);
+        _input.OnRelease.Subscribe(this, &FingerGlow::Fade);
+    }
+
+private:
+    void Follow(const jv::PointerEvent& data) {
+        const jv::RectTransform& area = *_input.GetObject().Get<jv::RectTransform>();
+        _glow.GetObject().Get<jv::RectTransform>()->anchoredPosition = area.ScreenToLocal(data.position);
+        jv::Tweens::CancelAll(_glow.GetObject());
+        _glow.colour.a = kShownAlpha;
+    }
+
+    void Fade(const jv::PointerEvent&) {
+        jv::Image* glow = &_glow;
+        jv::Tweens::Value(
+            glow->GetObject(), [glow] { return glow->colour.a; }, 0.0f, kFadeSeconds,
+            [glow](float alpha) { glow->colour.a = alpha; });
+    }
+
+    GenericInputHandler& _input;
+    jv::Image& _glow;
+};
+
+void AddFingerGlow(jv::Object& touch, GenericInputHandler& input) {
+    jv::Image& glow =
+        AddDisc(touch, "FingerGlow", {0.0f, 0.0f}, kGlowSize, jv::Colour(kUneasy.r, kUneasy.g, kUneasy.b, 0.0f));
+    touch.Add<FingerGlow>(input, glow);
+}
+
 const jv::RectTransform& AddPlace(jv::Object& canvas, const char* name, jv::vec2 at) {
     jv::Object& place = jv::CreateElement(canvas, name, art::At({0.5f, 0.5f}, at, jv::vec2(10.0f)));
     return *place.Get<jv::RectTransform>();
@@ -203,6 +246,7 @@ void BuildMiniGame(jv::Object& root) {
     jv::Object& touch = jv::CreateStretched(canvas, "TouchArea");
     touch.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f)});
     auto& input = touch.Add<GenericInputHandler>();
+    AddFingerGlow(touch, input);
     jv::Animator& answers = AddAnswers(canvas);
     HorrorRideUIBarBehaviour& bar = AddFearBar(canvas);
     const jv::RectTransform& start = AddPlace(canvas, "ArrowStart", kArrowStart);
