@@ -232,6 +232,29 @@ TEST_F(HorrorRideFlow, TheProgressBarIsFullAtFiftySixPercent) {
     EXPECT_EQ(result, Result::Running);
 }
 
+// A pause holds the car and an arrow's ready time; after a restart in mid-ride a new car starts over with
+// a full half of fear, and the player still wins.
+TEST_F(HorrorRideFlow, HoldsUpUnderPauseAndRestart) {
+    BuildAt(kVariantWithoutTutorial);
+    HorrorRideSwipeArrowBehaviour& arrow = *Level().Arrows()[0];
+    while (!arrow.IsCorrectTime() && seconds < 30.0) {
+        Frame();
+    }
+    const jv::ScopeId scope = Game().GetObject().Scope();
+    jv::Scopes::SetPaused(scope, true);
+    const float fraction = Fraction();
+    Seconds(5.0);
+    EXPECT_EQ(Fraction(), fraction);
+    EXPECT_TRUE(arrow.IsEnabled());
+    jv::Scopes::SetPaused(scope, false);
+    Level().OnScaryItemReached();  // a scare without a right swipe
+    Game().RestartMiniGame();
+    Frames(10);
+    EXPECT_FLOAT_EQ(FearBar().Percentage(), 0.5f);
+    EXPECT_LT(Fraction(), fraction);
+    EXPECT_EQ(PlayLevel("HorrorRide", playtest::Goal::Win, 90.0), Result::Won);
+}
+
 // Pictures of the first variant while its player wins: the tutorial, an arrow, a scare that works, and the
 // finish. They are for looking at; the test checks only that they were drawn.
 TEST_F(HorrorRideFlow, PicturesOfTheStartPlayAndEnd) {
