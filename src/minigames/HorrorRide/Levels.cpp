@@ -104,7 +104,10 @@ const art::Colour kLanternGlow = art::Hex(0xFFB23D);
 const art::Colour kGhostGreen = art::Hex(0x7CFFB2);
 const art::Colour kStone = art::Hex(0xB8A8F0);
 const art::Colour kSpiderBody = art::Hex(0x6A3FC0);
-const art::Colour kExitLight = art::Hex(0xFFF1B8);
+const art::Colour kExitLight = art::Hex(0xFFF6D8);
+const art::Colour kExitGlowTop = art::Hex(0xFFC85A);
+constexpr float kDoorHalfWidth = 2.2f;  // metres
+constexpr float kDoorHeight = 3.7f;
 
 // ---- The track and the tunnel ----
 
@@ -275,12 +278,30 @@ void AddExit(jv::Object& level, const jv::Spline& spline) {
     exit.SetLocalRotation(jv::LookRotation(frame.forward));
     const auto light = art::MeshCache::Shared().Get("HorrorRideExitLight", 1, 1.0f, [](std::uint32_t, float detail) {
         art::MeshBuilder b(detail);
-        b.RoundedBox(
-            {.centre = {0, 1.9f, 0.4f}, .halfSize = {2.2f, 1.9f, 0.05f}, .radius = 0.04f, .colour = kExitLight});
+        b.Patch(
+            {.surface = [](float u,
+                           float v) { return jv::vec3(kDoorHalfWidth * (2.0f * u - 1.0f), kDoorHeight * v, 0.45f); },
+             .colourAt = [](float, float v) { return glm::mix(kExitLight, kExitGlowTop, v); },
+             .uSegments = 2,
+             .vSegments = 6,
+             .doubleSided = true});
         return b.Build();
     });
-    exit.AddChild("Light").Add<jv::MeshRenderer>(
-        light, jv::Material{.emission = kExitLight, .unlit = true, .castsShadow = false});
+    exit.AddChild("Light").Add<jv::MeshRenderer>(light, jv::Material{.unlit = true, .castsShadow = false});
+    // The doors stand swung open into the light.
+    const auto doors = art::MeshCache::Shared().Get("HorrorRideExitDoors", 1, 1.0f, [](std::uint32_t, float detail) {
+        art::MeshBuilder b(detail);
+        for (float side : {-1.0f, 1.0f}) {
+            b.RoundedBox({.centre = {side * (kDoorHalfWidth - 0.35f), kDoorHeight * 0.5f, 0.9f},
+                          .halfSize = {0.08f, kDoorHeight * 0.5f, 0.9f},
+                          .radius = 0.05f,
+                          .rotation = art::Euler(0.0f, side * -20.0f, 0.0f),
+                          .colour = kRib,
+                          .gloss = art::Gloss::Paint});
+        }
+        return b.Build();
+    });
+    exit.AddChild("Doors").Add<jv::MeshRenderer>(doors, jv::Material{.perPixelLight = true});
     const auto arch = art::MeshCache::Shared().Get("HorrorRideExitArch", 1, 1.0f, [](std::uint32_t, float detail) {
         art::MeshBuilder b(detail);
         b.Tube({.points = {{-2.4f, 0, 0}, {-2.4f, 3.6f, 0}, {0, 4.3f, 0}, {2.4f, 3.6f, 0}, {2.4f, 0, 0}},
