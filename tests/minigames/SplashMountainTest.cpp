@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Font.h"
 #include "minigames/MiniGameFlow.h"
 #include "minigames/SplashMountain/SplashMountain.h"
 #include "minigames/SplashMountain/SplashMountain_Gameplay.h"
@@ -138,6 +139,15 @@ TEST_F(SplashMountainFlow, TheSelectedRiderWrapsRoundTheList) {
         EXPECT_TRUE(rider->character->ActiveSelf());
         TearDown();
     }
+}
+
+// The offer of rewarded item 1 shows the second rider as a picture that the emoji font can draw.
+TEST_F(SplashMountainFlow, TheOfferShowsTheSecondRider) {
+    Build(kSplashMountain);
+    PlayLevel("SplashMountain", playtest::Goal::Idle, 1.0);
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(Game()->RewardedObjectSprites(), std::vector<std::string>{splash::kSecondRiderPicture});
+    EXPECT_TRUE(jv::Font::Emoji()->Has(jv::DecodeUtf8(splash::kSecondRiderPicture).front()));
 }
 
 class SplashMountainPictures : public SplashMountainFlow {};

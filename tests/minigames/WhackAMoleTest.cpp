@@ -22,16 +22,8 @@ const GameUnderTest kWhacAMole{MiniGameTypes::WhacAMole, "M", mole::kVariantCoun
 
 class WhacAMoleFlow : public MiniGameFlow {};
 
-TEST_F(WhacAMoleFlow, APersonWinsEveryVariant) {
-    Build(kWhacAMole);
-    for (int variant = 0; variant < kWhacAMole.variants; ++variant) {
-        SCOPED_TRACE(variant);
-        ASSERT_EQ(PlayLevel("WhacAMole", playtest::Goal::Win, 60.0), Result::Won);
-        std::printf("variant %d won in %.1f s\n", variant, seconds - levelStart);
-        EXPECT_NEAR(bar->Fill(), 1.0f, 1e-3f);
-        NextLevel();
-    }
-    EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+TEST_F(WhacAMoleFlow, APersonWinsEveryVariantOnSeveralSeeds) {
+    WinEveryVariantOnSeeds(kWhacAMole, "WhacAMole", 60.0);
 }
 
 TEST_F(WhacAMoleFlow, WatchingTheMolesLosesEveryVariantWhenTheTimeRunsOut) {

@@ -39,8 +39,8 @@ struct LevelRow {
 
 constexpr std::array<LevelRow, kVariantCount> kLevels{{
     {.seed = 0, .columns = 3, .rows = 2, .targetHitCount = 20},
-    {.seed = 1, .columns = 3, .rows = 3, .targetHitCount = 34},
-    {.seed = 2, .columns = 4, .rows = 3, .targetHitCount = 46},
+    {.seed = 1, .columns = 3, .rows = 3, .targetHitCount = 38},
+    {.seed = 2, .columns = 4, .rows = 3, .targetHitCount = 64},
 }};
 
 constexpr float kHoleSpacing = 0.46f;   // metres between hole centres

@@ -2,6 +2,7 @@
 // the first template while it is won.
 
 #include "core/GameDataManager.h"
+#include "engine/ui/Font.h"
 #include "minigames/GetReady/GetReady.h"
 #include "minigames/MiniGameFlow.h"
 #include "minigames/PictureShooter.h"
@@ -31,6 +32,16 @@ TEST_F(GetReadyFlow, StoppingAfterTheFirstFindRunsOutOfTime) {
 TEST_F(GetReadyFlow, IdleNeverStartsTheCountdown) {
     Build(kGetReady);
     EXPECT_EQ(PlayLevel("GetReady", playtest::Goal::Idle, 40.0), Result::Running);
+}
+
+// The offer of rewarded item 1 shows the travellers' template as a picture that the emoji font can draw.
+TEST_F(GetReadyFlow, TheOfferShowsTheTravellers) {
+    Build(kGetReady);
+    PlayLevel("GetReady", playtest::Goal::Idle, 1.0);
+    const MiniGameManager* game = MiniGameSystemManager::CurrentMiniGameManager();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->RewardedObjectSprites(), std::vector<std::string>{getready::kTravellersPicture});
+    EXPECT_TRUE(jv::Font::Emoji()->Has(jv::DecodeUtf8(getready::kTravellersPicture).front()));
 }
 
 TEST_F(GetReadyFlow, Pictures) {
