@@ -135,15 +135,14 @@ protected:
         root.SetActive(true);
     }
 
-    // The panel's progress bar, as the game panel hosts it; unseen, so that pictures show the game alone.
+    // The panel's progress bar, as the game panel hosts it; of no size, so that pictures show the game alone.
     void AddPanel(jv::Object& canvas) {
         jv::Object& panel = canvas.AddChild("Panel");
         panel.Add<flow::TestPanel>();
         jv::Object& barObject = jv::CreateElement(panel, "Progress");
         auto& fill =
-            jv::CreateElement(barObject, "Fill")
-                .Add<jv::Image>(jv::ImageSettings{
-                    .colour = jv::Colour(0.0f), .fillMethod = jv::FillMethod::Horizontal, .raycastTarget = false});
+            jv::CreateElement(barObject, "Fill", jv::RectSettings{.sizeDelta = {0.0f, 0.0f}})
+                .Add<jv::Image>(jv::ImageSettings{.fillMethod = jv::FillMethod::Horizontal, .raycastTarget = false});
         bar = &barObject.Add<UseReadyComponents::ProgressBar::ProgressBarManager>(
             UseReadyComponents::ProgressBar::ProgressBarSettings{.fillBar = &fill});
         bar->EnableProgressBar();

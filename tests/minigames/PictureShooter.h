@@ -17,6 +17,7 @@
 #include <glm/glm.hpp>
 
 #include "art/Effects.h"
+#include "art/FitWidth.h"
 #include "engine/base/Screen.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/platform/Display.h"
@@ -70,12 +71,14 @@ public:
             written = Draw(size, (_folder / (name + "-" + shape + ".png")).string()) && written;
         }
         jv::Screen::SetWindowSize({1080, 1920});
+        art::FitWidth::FitAll();
         return written;
     }
 
 private:
     bool Draw(glm::ivec2 size, const std::string& path) {
         jv::Screen::SetWindowSize(size);
+        art::FitWidth::FitAll();
         jv::SceneDrawer::Build(_frame);
         art::AppendEffects(_frame);
         const float ratio = static_cast<float>(size.x) / static_cast<float>(size.y);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "art/GuestRig.h"
 #include "art/Light.h"
 #include "art/MeshBuilder.h"
@@ -29,30 +31,33 @@ constexpr float kPropDetail = 1.0f;
 constexpr float kForwardSpeed = 7.0f;              // metres a second
 constexpr std::uint32_t kRiderSeeds[] = {21, 34};  // the two rewarded riders
 
-// A hollowed log, pointed at the bow (+Z): the hull turned on its side, two candy bands, a gunwale rim
-// round the open cockpit, a dark floor inside it and a bench behind the rider.
-void AddLog(art::MeshBuilder& builder) {
-    constexpr float kAxisHeight = 0.18f;  // the log's axis above the hull's origin
+// A flume boat, pointed at the bow (+Z): a spindle turned on its side and pressed wide and flat, two cream
+// bands, a gunwale rim round the open cockpit and its shaded floor, where the rider sits low.
+void AddHull(art::MeshBuilder& builder) {
+    constexpr float kAxisHeight = 0.18f;               // the hull's axis above the boat's origin
+    constexpr glm::vec3 kPressed{1.25f, 0.72f, 1.0f};  // wide and flat
+    builder.PushTransform(glm::scale(glm::translate(glm::mat4(1.0f), {0.0f, kAxisHeight, 0.0f}), kPressed));
     builder.Lathe(
-        {.base = {0.0f, kAxisHeight, -1.3f},
+        {.base = {0.0f, 0.0f, -1.3f},
          .rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)),
          .profile =
              {{0.0f, 0.0f}, {0.42f, 0.06f}, {0.55f, 0.4f}, {0.58f, 1.3f}, {0.5f, 2.15f}, {0.28f, 2.6f}, {0.0f, 2.8f}},
          .smoothing = 3,
-         .colour = art::Palette::Wood,
+         .colour = art::Palette::Candy.red,
          .bands = {0.45f, 0.62f, 1.95f, 2.12f},
-         .bandColour = art::Palette::Candy.red,
+         .bandColour = art::Palette::Cream,
          .gloss = art::Gloss::Paint,
          .segments = 18});
+    builder.PopTransform();
 }
 
 void AddCockpit(art::MeshBuilder& builder) {
-    constexpr float kRimHeight = 0.68f;
-    constexpr glm::vec2 kRimRadii{0.4f, 0.95f};  // across and along
+    constexpr float kRimHeight = 0.57f;
+    constexpr glm::vec2 kRimRadii{0.45f, 0.95f};  // across and along
     constexpr int kRimPoints = 12;
-    builder.Ellipsoid({.centre = {0.0f, kRimHeight + 0.02f, -0.05f},
-                       .radii = {kRimRadii.x - 0.02f, 0.1f, kRimRadii.y - 0.04f},
-                       .colour = art::Palette::Ink * 0.6f + art::Palette::Wood * 0.4f});
+    builder.Ellipsoid({.centre = {0.0f, kRimHeight, -0.05f},
+                       .radii = {kRimRadii.x - 0.02f, 0.06f, kRimRadii.y - 0.04f},
+                       .colour = art::Palette::Ink * 0.5f + art::Palette::Candy.red * 0.5f});
     std::vector<glm::vec3> rim;
     for (int i = 0; i <= kRimPoints; ++i) {
         const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kRimPoints);
@@ -64,17 +69,12 @@ void AddCockpit(art::MeshBuilder& builder) {
                   .gloss = art::Gloss::Paint,
                   .sides = 8,
                   .samplesPerSpan = 3});
-    builder.RoundedBox({.centre = {0.0f, 0.78f, -0.78f},
-                        .halfSize = {0.34f, 0.16f, 0.08f},
-                        .radius = 0.06f,
-                        .colour = art::Palette::Candy.blue,
-                        .gloss = art::Gloss::Paint});
 }
 
 art::SharedMesh HullMesh() {
-    return art::MeshCache::Shared().Get("SplashHull", 1, kPropDetail, [](std::uint32_t, float detail) {
+    return art::MeshCache::Shared().Get("SplashHull", 2, kPropDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder builder(detail);
-        AddLog(builder);
+        AddHull(builder);
         AddCockpit(builder);
         return builder.Build();
     });
