@@ -131,5 +131,15 @@ TEST(FitWidth, WidensTheFieldOnlyOnScreensNarrowerThanTheFrame) {
     EXPECT_NEAR(across(widened, tall), across(kField, 9.0f / 16.0f), 1e-5f);
 }
 
+// Staff wear the uniform and cap, and keep their own meshes apart from the seed's guest.
+TEST(GuestRig, StaffWearTheUniform) {
+    jv::Scene scene;
+    constexpr std::uint32_t kSeed = 12;
+    auto& guard = scene.CreateObject("Guard").Add<art::GuestRig>(art::GuestRigSettings{.seed = kSeed, .staff = true});
+    EXPECT_EQ(guard.Look().hairStyle, art::HairStyle::Cap);
+    EXPECT_EQ(guard.Look().top, art::GuestLook::Staff(kSeed).top);
+    EXPECT_NE(art::GuestMeshesFor(kSeed, 1.0f, true).body, art::GuestMeshesFor(kSeed, 1.0f).body);
+}
+
 }  // namespace
 }  // namespace art

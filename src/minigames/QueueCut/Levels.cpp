@@ -193,23 +193,16 @@ std::vector<QueueCutWaiter*> AddGuests(jv::Object& level, const LevelRow& row, j
 }
 
 // A seed whose guest wears a cap: the guard.
-std::uint32_t GuardSeed(std::uint32_t from) {
-    std::uint32_t seed = from;
-    while (art::GuestLook::FromSeed(seed).hairStyle != art::HairStyle::Cap) {
-        ++seed;
-    }
-    return seed;
-}
-
 QueueCutEnemyBehaviour& AddGuard(jv::Object& level, const LevelRow& row) {
     const jv::vec3 near{kLaneX, 0.0f, row.patrolNear};
     const jv::vec3 far{kLaneX, 0.0f, row.patrolFar};
     jv::Object& guard = AddGuestObject(level, "Guard", near, kGuardScale);
     guard.SetLocalEuler({0.0f, 180.0f, 0.0f});  // facing along its first leg, away from the gate
     auto& rig = guard.Add<art::GuestRig>(art::GuestRigSettings{
-        .seed = GuardSeed(row.seed * 13 + 1),
+        .seed = row.seed * 13 + 1,
         .clip = art::ClipId::Walk,
         .mood = art::Mood::Bored,
+        .staff = true,
         .triggers =
             {{.name = "Catch", .clip = art::ClipId::Angry, .mood = art::Mood::Angry, .then = art::ClipId::Walk}},
     });
