@@ -4,6 +4,7 @@
 #include "minigames/BalloonPump/BalloonPump.h"
 #include "minigames/GetReady/GetReady.h"
 #include "minigames/HeightPass/HeightPass.h"
+#include "minigames/HorrorRide/HorrorRide.h"
 #include "minigames/QueueCut/QueueCut.h"
 #include "minigames/RollerCoaster/RollerCoaster.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergy.h"
@@ -55,6 +56,8 @@ MiniGameSystem::GameTemplates GameTable() {
                                {.variants = games::SledgeHammer_Minigame::kVariantCount});
     templates.RegisterMiniGame(MiniGameTypes::HeightPass, &games::HeightPass_Minigame::MiniGameTemplate,
                                {.variants = games::HeightPass_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::HorrorRide, &games::HorrorRide_Minigame::MiniGameTemplate,
+                               {.variants = games::HorrorRide_Minigame::kVariantCount});
     RegisterMicroGames(templates);
     return templates;
 }
