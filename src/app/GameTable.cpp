@@ -9,6 +9,7 @@
 #include "minigames/SledgeHammer/SledgeHammer.h"
 #include "minigames/SplashMountain/SplashMountain.h"
 #include "minigames/TypeCoaster/TypeCoaster.h"
+#include "minigames/WaterSlideHandler/WaterSlideHandler.h"
 #include "minigames/WhackAMole/WhackAMole.h"
 
 namespace app {
@@ -36,6 +37,8 @@ MiniGameSystem::GameTemplates GameTable() {
                                {.variants = games::HeightPass_Minigame::kVariantCount});
     templates.RegisterMiniGame(MiniGameTypes::TyperCoaster, &games::TypeCoaster_Minigame::MiniGameTemplate,
                                {.variants = games::TypeCoaster_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::WaterSliderHandler, &games::WaterSlideHandler_Minigame::MiniGameTemplate,
+                               {.variants = games::WaterSlideHandler_Minigame::kVariantCount});
     return templates;
 }
 

@@ -17,6 +17,7 @@ const std::vector<PlayerEntry>& Players() {
         {"WhacAMole", &MakeWhacAMolePlayer},
         {"SplashMountain", &MakeSplashMountainPlayer},
         {"TyperCoaster", &MakeTypeCoasterPlayer},
+        {"WaterSliderHandler", &MakeWaterSlideHandlerPlayer, false},  // cannot be lost
     };
     return players;
 }
