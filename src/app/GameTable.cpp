@@ -10,6 +10,8 @@
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergy.h"
 #include "minigames/SledgeHammer/SledgeHammer.h"
 #include "minigames/SplashMountain/SplashMountain.h"
+#include "minigames/TypeCoaster/TypeCoaster.h"
+#include "minigames/WaterSlideHandler/WaterSlideHandler.h"
 #include "minigames/WhackAMole/WhackAMole.h"
 
 namespace app {
@@ -58,6 +60,10 @@ MiniGameSystem::GameTemplates GameTable() {
                                {.variants = games::HeightPass_Minigame::kVariantCount});
     templates.RegisterMiniGame(MiniGameTypes::HorrorRide, &games::HorrorRide_Minigame::MiniGameTemplate,
                                {.variants = games::HorrorRide_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::TyperCoaster, &games::TypeCoaster_Minigame::MiniGameTemplate,
+                               {.variants = games::TypeCoaster_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::WaterSliderHandler, &games::WaterSlideHandler_Minigame::MiniGameTemplate,
+                               {.variants = games::WaterSlideHandler_Minigame::kVariantCount});
     RegisterMicroGames(templates);
     return templates;
 }

@@ -18,6 +18,7 @@ const std::vector<PlayerEntry>& Players() {
         {"SplashMountain", &MakeSplashMountainPlayer},
         {"TyperCoaster", &MakeTypeCoasterPlayer},
         {"HorrorRide", &MakeHorrorRidePlayer},
+        {"WaterSliderHandler", &MakeWaterSlideHandlerPlayer, false},  // cannot be lost
     };
     return players;
 }
