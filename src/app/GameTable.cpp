@@ -3,6 +3,7 @@
 #include "minigames/BalloonPump/BalloonPump.h"
 #include "minigames/GetReady/GetReady.h"
 #include "minigames/HeightPass/HeightPass.h"
+#include "minigames/PopcornMaster/PopcornMaster.h"
 #include "minigames/QueueCut/QueueCut.h"
 #include "minigames/RollerCoaster/RollerCoaster.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergy.h"
@@ -33,6 +34,8 @@ MiniGameSystem::GameTemplates GameTable() {
                                {.variants = games::SledgeHammer_Minigame::kVariantCount});
     templates.RegisterMiniGame(MiniGameTypes::HeightPass, &games::HeightPass_Minigame::MiniGameTemplate,
                                {.variants = games::HeightPass_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::PopcornMaster, &games::PopcornMaster_Minigame::MiniGameTemplate,
+                               {.variants = games::PopcornMaster_Minigame::kVariantCount});
     return templates;
 }
 
