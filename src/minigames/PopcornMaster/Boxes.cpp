@@ -39,8 +39,9 @@ constexpr float kWallThickness = 0.08f;  // metres: colliders are thick so a fas
 constexpr float kWallSkin = 0.012f;      // metres: the paper as drawn
 constexpr float kWallOverhang = 0.06f;   // metres: colliders reach above the rim
 constexpr int kStripes = 7;              // red and white stripes across the back and front
-constexpr float kFrontAlpha = 0.38f;
-constexpr float kLineThickness = 0.014f;  // metres, as drawn
+constexpr float kFrontAlpha = 0.22f;
+constexpr float kLineThickness = 0.018f;  // metres, as drawn
+constexpr float kLineOutline = 0.008f;    // metres of dark edge around a line, so it reads on the stripes
 constexpr float kLineDepth = 0.8f;        // share of the box's depth that a line tests
 constexpr float kLineTestHeight = 0.03f;  // metres
 constexpr float kPieceDetail = 0.6f;
@@ -176,6 +177,23 @@ PopcornBehaviour& AddPiece(jv::Object& content, jv::RandomStream& random, int in
                                                        .popVelocity = jump});
 }
 
+// A dark bar just behind a line's sprite.
+void AddLineEdge(jv::Object& line, float width) {
+    jv::Object& edge = line.AddChild("Edge");
+    edge.SetLocalPosition({0.0f, 0.0f, -kBox.depth / 2 - kWallSkin});
+    auto mesh = art::MeshCache::Shared().Get("PopcornLineEdge", 0, 1.0f, [](std::uint32_t, float detail) {
+        art::MeshBuilder b{detail};
+        const float size = kLineThickness + 2 * kLineOutline;
+        b.RoundedBox({.halfSize = jv::vec3(1.0f, size, kLineThickness) * 0.5f,
+                      .radius = size * 0.45f,
+                      .colour = art::Palette::Ink,
+                      .bevelSegments = 2});
+        return b.Build();
+    });
+    edge.SetLocalScale({width + 2 * kLineOutline, 1.0f, 1.0f});
+    edge.Add<jv::MeshRenderer>(mesh, jv::Material{.unlit = true, .castsShadow = false});
+}
+
 }  // namespace
 
 PopcornBox& AddPopcornBox(jv::Object& parent, std::uint32_t seed, jv::vec3 at) {
@@ -209,6 +227,7 @@ LimitLine& AddLimitLine(jv::Object& parent, bool green, jv::vec3 at, float width
         return b.Build();
     });
     sprite.SetLocalScale({width, 1.0f, 1.0f});
+    AddLineEdge(line, width);
     auto& renderer = sprite.Add<jv::MeshRenderer>(mesh, jv::Material{.unlit = true, .castsShadow = false});
     return line.Add<LimitLine>(LimitLineSettings{
         .limitType = green ? LimitType::Green : LimitType::Red,

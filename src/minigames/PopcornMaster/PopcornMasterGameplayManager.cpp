@@ -51,7 +51,7 @@ void PopcornMasterGameplayManager::Subscribe() {
 }
 
 void PopcornMasterGameplayManager::OnPopcornEnterLimitByEach() {
-    if (CheckAll(_settings.limits)) {
+    if (!_lost && CheckAll(_settings.limits)) {
         _settings.successTimer->Begin();
     }
 }

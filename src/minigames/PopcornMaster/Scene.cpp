@@ -52,9 +52,8 @@ constexpr jv::vec3 kMachineAt{-0.22f, 0.0f, 0.0f};
 constexpr jv::vec3 kBaseSize{0.58f, 0.1f, 0.42f};
 constexpr float kPlateRadius = 0.25f;
 constexpr float kPlateHeight = 0.02f;
-constexpr float kCanopyHeight = 1.0f;
 constexpr jv::vec3 kButtonAt{0.5f, 0.0f, -0.05f};
-constexpr float kButtonRadius = 0.13f;
+constexpr float kButtonRadius = 0.15f;
 constexpr float kPressedScale = 0.45f;
 constexpr jv::vec3 kCounterTopSize{1.9f, 0.1f, 0.8f};
 
@@ -93,31 +92,6 @@ void AddMesh(jv::Object& parent, const char* name, std::shared_ptr<const jv::Mes
     parent.AddChild(name).Add<jv::MeshRenderer>(std::move(mesh), material);
 }
 
-// The canopy over the plate: two poles at the back and a striped roof.
-void AddCanopy(jv::Object& machine) {
-    AddMesh(machine, "Canopy", Cached("PopcornCanopy", [](art::MeshBuilder& b) {
-                const float back = kBaseSize.z / 2 - 0.03f;
-                for (float side : {-1.0f, 1.0f}) {
-                    const float x = side * (kBaseSize.x / 2 - 0.03f);
-                    b.Tube({.points = {{x, kBaseSize.y, back}, {x, kCanopyHeight, back}},
-                            .radii = {0.018f},
-                            .colour = art::Palette::Gold,
-                            .gloss = art::Gloss::Paint});
-                }
-                b.Lathe({.base = {0.0f, kCanopyHeight, 0.04f},
-                         .profile = {{0.0f, 0.16f}, {0.2f, 0.1f}, {0.36f, 0.0f}, {0.36f, -0.05f}, {0.0f, -0.05f}},
-                         .colour = art::Palette::Candy.red,
-                         .stripes = 6,
-                         .stripeColour = art::Palette::Cream,
-                         .gloss = art::Gloss::Paint,
-                         .segments = 24});
-                b.Ellipsoid({.centre = {0.0f, kCanopyHeight + 0.2f, 0.04f},
-                             .radii = jv::vec3(0.05f),
-                             .colour = art::Palette::Gold,
-                             .gloss = art::Gloss::Paint});
-            }));
-}
-
 struct Machine {
     jv::MeshRenderer* plate = nullptr;
     jv::MeshRenderer* glow = nullptr;
@@ -140,7 +114,6 @@ Machine AddMachine(jv::Object& counter) {
                               .gloss = art::Gloss::Paint});
             }));
     AddSolidBlock(machine, {0.0f, kBaseSize.y / 2, 0.0f}, kBaseSize);
-    AddCanopy(machine);
     jv::Object& plate = machine.AddChild("Plate");
     plate.SetLocalPosition({0.0f, kBaseSize.y, 0.0f});
     auto& plateRenderer = plate.Add<jv::MeshRenderer>(Cached("PopcornPlate",
