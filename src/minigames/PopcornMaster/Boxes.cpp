@@ -26,14 +26,14 @@ namespace {
 using namespace PopcornMasterScripts;
 
 constexpr int kKernelsPerBox = 110;
-constexpr float kPoppedRadius = 0.04f;   // metres: a piece of popcorn
-constexpr float kKernelRadius = 0.011f;  // metres: a kernel before its pop
+constexpr float kPoppedRadius = 0.055f;  // metres: a piece of popcorn
+constexpr float kKernelRadius = 0.015f;  // metres: a kernel before its pop
 constexpr float kPieceMass = 0.05f;      // kg
 constexpr float kPieceFriction = 0.8f;
 constexpr float kPieceDrag = 0.4f;
 constexpr float kPieceAngularDrag = 2.0f;
-constexpr float kPopSpeed = 1.1f;       // m/s upwards
-constexpr float kPopSideSpeed = 0.25f;  // m/s at most sideways
+constexpr float kPopSpeed = 1.3f;      // m/s upwards
+constexpr float kPopSideSpeed = 0.3f;  // m/s at most sideways
 constexpr float kGrowSeconds = 0.12f;
 constexpr float kWallThickness = 0.08f;  // metres: colliders are thick so a fast piece cannot pass
 constexpr float kWallSkin = 0.012f;      // metres: the paper as drawn

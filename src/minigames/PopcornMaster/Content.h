@@ -17,9 +17,9 @@ class PopcornBox;
 
 // The inside of a box as served, in metres, from the middle of its floor.
 struct BoxSize {
-    float width = 0.34f;   // x
-    float depth = 0.2f;    // z
-    float height = 0.36f;  // y, floor to rim
+    float width = 0.47f;   // x
+    float depth = 0.275f;  // z
+    float height = 0.5f;   // y, floor to rim
 };
 
 inline constexpr BoxSize kBox{};

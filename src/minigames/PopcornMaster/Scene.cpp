@@ -43,14 +43,14 @@ constexpr int kEndGameScore = 150;
 constexpr float kCustomerScale = 1.2f;
 constexpr float kCustomerDetail = 1.0f;
 
-// The queue's places, front first, in metres from the hero's place.
+// The queue's places, front first, in metres from the hero's place: the front one stands right of the box.
 constexpr std::array<jv::vec3, 4> kQueue{
-    {{0.0f, 0.0f, 0.0f}, {0.6f, 0.0f, 1.6f}, {-0.55f, 0.0f, 3.0f}, {0.55f, 0.0f, 4.3f}}};
+    {{0.26f, 0.0f, 0.0f}, {0.85f, 0.0f, 1.6f}, {-0.35f, 0.0f, 3.0f}, {0.6f, 0.0f, 4.3f}}};
 
 // The machine on the counter, counter coordinates (y = 0 is its top).
-constexpr jv::vec3 kMachineAt{-0.22f, 0.0f, 0.0f};
-constexpr jv::vec3 kBaseSize{0.58f, 0.1f, 0.42f};
-constexpr float kPlateRadius = 0.25f;
+constexpr jv::vec3 kMachineAt{-0.24f, 0.0f, 0.0f};
+constexpr jv::vec3 kBaseSize{0.74f, 0.1f, 0.5f};
+constexpr float kPlateRadius = 0.33f;
 constexpr float kPlateHeight = 0.02f;
 constexpr jv::vec3 kButtonAt{0.5f, 0.0f, -0.05f};
 constexpr float kButtonRadius = 0.15f;
@@ -59,12 +59,12 @@ constexpr jv::vec3 kCounterTopSize{1.9f, 0.1f, 0.8f};
 
 // Where the lines stand, metres above the box's floor; the green holder sits at the rules' height and
 // its lines are placed from there.
-constexpr float kGreenHeight = 0.22f;
-constexpr float kRedHeight = kBox.height + 0.02f;
-constexpr std::array<float, 3> kGreenX{-0.11f, 0.0f, 0.11f};
-constexpr float kGreenWidth = 0.09f;
-constexpr std::array<float, 2> kRedX{-0.09f, 0.09f};
-constexpr float kRedWidth = 0.12f;
+constexpr float kGreenHeight = 0.3f;
+constexpr float kRedHeight = kBox.height + 0.028f;
+constexpr std::array<float, 3> kGreenX{-0.15f, 0.0f, 0.15f};
+constexpr float kGreenWidth = 0.125f;
+constexpr std::array<float, 2> kRedX{-0.125f, 0.125f};
+constexpr float kRedWidth = 0.165f;
 
 const jv::vec4 kPlateColour{0.55f, 0.55f, 0.62f, 1.0f};
 const jv::vec4 kHotColour{1.0f, 0.5f, 0.25f, 1.0f};
@@ -72,8 +72,8 @@ const jv::vec3 kHotEmission{0.55f, 0.16f, 0.0f};
 const jv::vec4 kGlowColour{1.0f, 0.62f, 0.2f, 0.0f};
 
 // The serving timer and the pointing hand, canvas units.
-constexpr jv::vec2 kTimerAt{-150.0f, -430.0f};  // from the top middle
-constexpr float kTimerSize = 170.0f;
+constexpr jv::vec2 kTimerAt{-300.0f, -860.0f};  // from the top middle: beside the customer, over the box
+constexpr float kTimerSize = 200.0f;
 constexpr jv::vec2 kHandSize{220.0f, 220.0f};
 constexpr jv::vec2 kHandAt{820.0f, 520.0f};  // the fingertip, from the bottom left
 constexpr float kHandPressScale = 0.82f;
