@@ -48,23 +48,21 @@ constexpr float kPieceDetail = 0.6f;
 
 const jv::Material kPaper{.perPixelLight = true};
 
+// Three puffs round a golden heart; few triangles, since a full box holds a hundred.
 std::shared_ptr<const jv::Mesh> PopcornMesh() {
     return art::MeshCache::Shared().Get("PopcornPiece", 0, kPieceDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder b{detail};
-        const jv::vec3 puffs[] = {
-            {0.0f, 0.0f, 0.0f}, {0.016f, 0.012f, 0.006f}, {-0.014f, 0.008f, -0.01f}, {0.004f, -0.012f, 0.014f}};
+        const jv::vec3 puffs[] = {kPoppedRadius * jv::vec3(0.32f, 0.2f, 0.0f),
+                                  kPoppedRadius * jv::vec3(-0.3f, 0.16f, -0.2f),
+                                  kPoppedRadius * jv::vec3(0.0f, -0.26f, 0.26f)};
         for (const jv::vec3& at : puffs) {
             b.Ellipsoid({.centre = at,
-                         .radii = jv::vec3(kPoppedRadius * 0.72f),
+                         .radii = jv::vec3(kPoppedRadius * 0.68f),
                          .colour = art::Palette::Cream,
-                         .segments = 7,
-                         .rings = 5});
+                         .segments = 6,
+                         .rings = 4});
         }
-        b.Ellipsoid({.centre = {0.0f, -0.004f, 0.0f},
-                     .radii = jv::vec3(kPoppedRadius * 0.35f),
-                     .colour = art::Palette::Gold,
-                     .segments = 5,
-                     .rings = 3});
+        b.Ellipsoid({.radii = jv::vec3(kPoppedRadius * 0.4f), .colour = art::Palette::Gold, .segments = 4, .rings = 3});
         return b.Build();
     });
 }
@@ -165,7 +163,7 @@ PopcornBehaviour& AddPiece(jv::Object& content, jv::RandomStream& random, int in
     jv::Object& kernel = piece.AddChild("Kernel");
     kernel.Add<jv::MeshRenderer>(KernelMesh(), jv::Material{.castsShadow = false});
     jv::Object& popcorn = piece.AddChild("Popcorn");
-    popcorn.Add<jv::MeshRenderer>(PopcornMesh(), jv::Material{});
+    popcorn.Add<jv::MeshRenderer>(PopcornMesh(), jv::Material{.castsShadow = false});
     popcorn.SetActive(false);
     const jv::vec3 jump(random.Range(-kPopSideSpeed, kPopSideSpeed), kPopSpeed,
                         random.Range(-kPopSideSpeed, kPopSideSpeed));

@@ -321,8 +321,7 @@ private:
         _grieved = true;
         for (PopcornCustomerBehaviour* customer : _gameplay.Customers()) {
             if (customer->Animator()) {
-                customer->Animator()->SetMood(art::Mood::Sad);
-                customer->Animator()->Play(art::ClipId::Sad);
+                customer->Animator()->SetMood(art::Mood::Sad);  // the sad clip would bow the face out of sight
             }
         }
     }
