@@ -275,6 +275,8 @@ void AddHandAndHint(jv::Object& canvas, PopcornMasterInputManager& input) {
 // popcorn reaches over the rim, and the queue grieves a loss; confetti flies when the last one is served.
 class StandMoments : public jv::Component {
 public:
+    static constexpr float kLinesFromScale = 0.3f;  // the box root's scale from which its lines show
+
     StandMoments(const PopcornMasterGameplayManager& gameplay, art::Effect& confetti)
         : _gameplay(gameplay), _confetti(confetti) {}
 
@@ -285,6 +287,7 @@ protected:
             return;
         }
         StandStill(*customer);
+        ShowLines();
         if (_gameplay.Lost() && !_grieved) {
             Grieve();
         } else if (!_gameplay.Lost()) {
@@ -304,6 +307,23 @@ private:
             rig.Play(art::ClipId::Idle);
         }
         _lastAt = at;
+    }
+
+    // The lines are drawn only while a box stands on the plate: without one they would float in the air.
+    void ShowLines() {
+        const PopcornBox* box = _gameplay.CurrentBox();
+        const jv::Object* visible = box ? box->GetObject().Find("Visible") : nullptr;
+        const bool shown = visible && visible->ActiveSelf() && visible->LocalScale().x > kLinesFromScale;
+        if (shown == _linesShown) {
+            return;
+        }
+        _linesShown = shown;
+        for (const auto* lines : {&_gameplay.GreenLines(), &_gameplay.RedLines()}) {
+            for (LimitLine* line : *lines) {
+                line->GetObject().Find("Sprite")->SetActive(shown);
+                line->GetObject().Find("Edge")->SetActive(shown);
+            }
+        }
     }
 
     void ShowFear(art::GuestRig& rig) {
@@ -334,6 +354,7 @@ private:
     const PopcornMasterGameplayManager& _gameplay;
     art::Effect& _confetti;
     jv::vec3 _lastAt{0.0f};
+    bool _linesShown = true;
     bool _scared = false;
     bool _grieved = false;
     bool _cheered = false;

@@ -38,9 +38,10 @@ TEST_F(PopcornMasterPictures, StartPlayWinAndLoss) {
     Build(kGame);
     auto winner = playtest::FindPlayer("PopcornMaster")->make(playtest::Goal::Win, 0);
     levelStart = -1.0;
-    ShootAt(shooter, *winner, 0.9, "popcorn-start", true);
+    ShootAt(shooter, *winner, 0.75, "popcorn-start", true);
     ShootAt(shooter, *winner, 2.6, "popcorn-rising", false);
     ShootAt(shooter, *winner, 4.0, "popcorn-serving", true);
+    ShootAt(shooter, *winner, 6.4, "popcorn-leaving", false);
     ShootAt(shooter, *winner, 7.5, "popcorn-next", false);
     ShootAt(shooter, *winner, 26.2, "popcorn-won", false);
 
