@@ -68,6 +68,21 @@ TEST_F(PopcornMasterFlow, IdleTouchesNothingAndTheFirstBoxWaits) {
     EXPECT_EQ(gameplay->CurrentBox()->PoppedCount(), 0);
 }
 
+TEST_F(PopcornMasterFlow, ARestartWhileCookingAndASecondRoundBothPlayAfresh) {
+    Start();
+    scene->FindFirst<PopcornMasterInputManager>()->OnSelected.Raise();
+    Seconds(1.5f);
+    ASSERT_GT(scene->FindFirst<PopcornMasterGameplayManager>()->CurrentBox()->PoppedCount(), 0);
+    levels->OnRestartLevelClicked();
+    Frames(10);
+    ASSERT_NE(PopcornMasterMinigameManager::Instance, nullptr);
+    EXPECT_EQ(scene->FindFirst<PopcornMasterGameplayManager>()->CurrentBox()->PoppedCount(), 0);
+    EXPECT_EQ(PlayLevel("PopcornMaster", playtest::Goal::Win, 60.0), Result::Won);
+    NextLevel();
+    EXPECT_EQ(PlayLevel("PopcornMaster", playtest::Goal::Win, 60.0), Result::Won);
+    EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+}
+
 // The real box: popped kernels grow into bodies that pile up and light the green lines; a piece that
 // spills onto the counter is caught there and outlives its box.
 TEST_F(PopcornMasterFlow, PoppedKernelsPileUpAsBodiesAndSpillsAreCaught) {
