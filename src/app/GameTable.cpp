@@ -5,6 +5,7 @@
 #include "minigames/GetReady/GetReady.h"
 #include "minigames/HeightPass/HeightPass.h"
 #include "minigames/HorrorRide/HorrorRide.h"
+#include "minigames/PopcornMaster/PopcornMaster.h"
 #include "minigames/QueueCut/QueueCut.h"
 #include "minigames/RollerCoaster/RollerCoaster.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergy.h"
@@ -64,6 +65,8 @@ MiniGameSystem::GameTemplates GameTable() {
                                {.variants = games::TypeCoaster_Minigame::kVariantCount});
     templates.RegisterMiniGame(MiniGameTypes::WaterSliderHandler, &games::WaterSlideHandler_Minigame::MiniGameTemplate,
                                {.variants = games::WaterSlideHandler_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::PopcornMaster, &games::PopcornMaster_Minigame::MiniGameTemplate,
+                               {.variants = games::PopcornMaster_Minigame::kVariantCount});
     RegisterMicroGames(templates);
     return templates;
 }

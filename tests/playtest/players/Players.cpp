@@ -19,6 +19,7 @@ const std::vector<PlayerEntry>& Players() {
         {"TyperCoaster", &MakeTypeCoasterPlayer},
         {"HorrorRide", &MakeHorrorRidePlayer},
         {"WaterSliderHandler", &MakeWaterSlideHandlerPlayer, false},  // cannot be lost
+        {"PopcornMaster", &MakePopcornMasterPlayer},
     };
     return players;
 }
