@@ -8,6 +8,7 @@
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergy.h"
 #include "minigames/SledgeHammer/SledgeHammer.h"
 #include "minigames/SplashMountain/SplashMountain.h"
+#include "minigames/Tagada/Tagada.h"
 #include "minigames/WhackAMole/WhackAMole.h"
 
 namespace app {
@@ -33,6 +34,8 @@ MiniGameSystem::GameTemplates GameTable() {
                                {.variants = games::SledgeHammer_Minigame::kVariantCount});
     templates.RegisterMiniGame(MiniGameTypes::HeightPass, &games::HeightPass_Minigame::MiniGameTemplate,
                                {.variants = games::HeightPass_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::Tagada, &games::Tagada_Minigame::MiniGameTemplate,
+                               {.variants = games::Tagada_Minigame::kVariantCount});
     return templates;
 }
 

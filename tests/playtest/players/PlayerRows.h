@@ -17,5 +17,6 @@ std::unique_ptr<ScriptedPlayer> MakeGetReadyPlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeWhacAMolePlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeSplashMountainPlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeTypeCoasterPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeTagadaPlayer(Goal goal, int variant);
 
 }  // namespace playtest

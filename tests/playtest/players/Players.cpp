@@ -17,6 +17,7 @@ const std::vector<PlayerEntry>& Players() {
         {"WhacAMole", &MakeWhacAMolePlayer},
         {"SplashMountain", &MakeSplashMountainPlayer},
         {"TyperCoaster", &MakeTypeCoasterPlayer},
+        {"Tagada", &MakeTagadaPlayer},
     };
     return players;
 }
