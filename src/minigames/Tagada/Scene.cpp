@@ -54,7 +54,7 @@ constexpr float kDishTop = 0.42f;
 constexpr float kBenchRadius = 3.55f;  // from the dish centre to the bench's middle
 constexpr float kSeatHeight = 0.84f;
 constexpr float kWallRadius = 4.05f;
-constexpr float kWallTop = 2.7f;
+constexpr float kWallTop = 2.45f;
 constexpr float kWallHalfDegrees = 80.0f;  // the wall and bench reach this far either side of the back
 constexpr int kWallStripes = 16;
 constexpr int kBulbs = 15;
@@ -66,14 +66,14 @@ constexpr float kBounceHeight = 0.09f;
 constexpr float kRockDegrees = 2.5f;
 
 constexpr art::CameraPreset kCamera{
-    .verticalFovDegrees = 50.0f, .pitchDownDegrees = 12.0f, .height = 2.3f, .back = 4.3f, .fogNear = 20.0f};
+    .verticalFovDegrees = 50.0f, .pitchDownDegrees = 13.0f, .height = 2.5f, .back = 4.9f, .fogNear = 20.0f};
 
 // Co-riders along the bench, by their angle from the middle (degrees) and seed.
 struct CoRider {
     float degrees;
     std::uint32_t seed;
 };
-constexpr std::array<CoRider, 4> kCoRiders{{{-38.0f, 31}, {-62.0f, 7}, {38.0f, 18}, {62.0f, 54}}};
+constexpr std::array<CoRider, 4> kCoRiders{{{-25.0f, 31}, {-48.0f, 7}, {25.0f, 18}, {48.0f, 54}}};
 
 glm::vec3 OnRing(float radius, float degrees, float height) {
     const float angle = glm::radians(degrees);
@@ -87,9 +87,9 @@ void AddDishShapes(art::MeshBuilder& b) {
                          {kDishRadius, kDishTop - 0.1f},
                          {kDishRadius, 0.05f},
                          {0.0f, 0.05f}},
-             .colour = art::Hex(0x9B5CFF),
+             .colour = art::Hex(0x2F9BFF),
              .stripes = 12,
-             .stripeColour = art::Hex(0x7D45E8),
+             .stripeColour = art::Hex(0x2387F5),
              .gloss = art::Gloss::Paint,
              .segments = 48});
     b.Torus({.centre = kDishCentre + glm::vec3(0.0f, kDishTop, 0.0f),
@@ -115,7 +115,7 @@ void AddWallShapes(art::MeshBuilder& b) {
                          return art::Palette::Gold;
                      }
                      const int stripe = static_cast<int>(u * kWallStripes) % 2;
-                     return stripe ? colours[0] : art::Palette::Cream;
+                     return stripe ? colours[4] : art::Palette::Cream;
                  },
              .gloss = art::Gloss::Paint,
              .uSegments = kWallStripes * 4,

@@ -21,16 +21,48 @@ struct PartLook {
     glm::vec3 flungOffset;  // metres in the parent joint's frame when fully loose
     glm::vec3 flailAxis;    // the swing's axis, in the joint's frame
     glm::vec3 tip;          // bind-pose model space: the middle of the part's far end
+    glm::vec3 beyond;       // model space: from the flung-out tip to the part's button
     float phase;            // of the swing, in turns, so that parts do not swing together
 };
 
-// The head pops up; the arms fly out sideways and up; the legs kick out sideways and forwards.
+// The head pops up; the arms fly out sideways and up; the legs kick out sideways and forwards. A part's
+// button stands a little beyond its far end, so that it covers neither the part nor the face.
 constexpr std::array<PartLook, kRiderPartCount> kParts{{
-    {"Head", GuestJoint::Head, {0.0f, 0.5f, -0.08f}, {0.0f, 0.0f, 1.0f}, {0.0f, 1.2f, 0.0f}, 0.0f},
-    {"ArmLeft", GuestJoint::ArmLeft, {0.55f, 0.3f, -0.1f}, {0.0f, 0.0f, 1.0f}, {0.31f, 0.43f, -0.03f}, 0.3f},
-    {"ArmRight", GuestJoint::ArmRight, {-0.55f, 0.3f, -0.1f}, {0.0f, 0.0f, 1.0f}, {-0.31f, 0.43f, -0.03f}, 0.7f},
-    {"LegLeft", GuestJoint::LegLeft, {0.42f, -0.05f, -0.22f}, {0.0f, 1.0f, 0.0f}, {0.115f, 0.1f, -0.1f}, 0.15f},
-    {"LegRight", GuestJoint::LegRight, {-0.42f, -0.05f, -0.22f}, {0.0f, 1.0f, 0.0f}, {-0.115f, 0.1f, -0.1f}, 0.55f},
+    {"Head",
+     GuestJoint::Head,
+     {0.0f, 0.62f, -0.08f},
+     {0.0f, 0.0f, 1.0f},
+     {0.0f, 1.2f, 0.0f},
+     {0.0f, 0.55f, 0.0f},
+     0.0f},
+    {"ArmLeft",
+     GuestJoint::ArmLeft,
+     {0.75f, 0.35f, -0.1f},
+     {0.0f, 0.0f, 1.0f},
+     {0.31f, 0.43f, -0.03f},
+     {0.22f, -0.05f, 0.0f},
+     0.3f},
+    {"ArmRight",
+     GuestJoint::ArmRight,
+     {-0.75f, 0.35f, -0.1f},
+     {0.0f, 0.0f, 1.0f},
+     {-0.31f, 0.43f, -0.03f},
+     {-0.22f, -0.05f, 0.0f},
+     0.7f},
+    {"LegLeft",
+     GuestJoint::LegLeft,
+     {0.55f, -0.1f, -0.25f},
+     {0.0f, 1.0f, 0.0f},
+     {0.115f, 0.1f, -0.1f},
+     {0.12f, -0.2f, 0.0f},
+     0.15f},
+    {"LegRight",
+     GuestJoint::LegRight,
+     {-0.55f, -0.1f, -0.25f},
+     {0.0f, 1.0f, 0.0f},
+     {-0.115f, 0.1f, -0.1f},
+     {-0.12f, -0.2f, 0.0f},
+     0.55f},
 }};
 
 constexpr float kLimpLoose = 0.3f;  // how far every part hangs out when the rider goes limp
@@ -134,7 +166,7 @@ void TagadaRiderPose::Advance(float seconds) {
     for (std::size_t i = 0; i < kParts.size(); ++i) {
         const auto part = static_cast<RiderPart>(i);
         if (jv::Object* object = _parts[i].Get()) {
-            object->SetLocalPosition(TipOf(out, part));
+            object->SetLocalPosition(TipOf(out, part) + kParts[i].beyond);
         }
         if (jv::Object* burst = _bursts[i].Get()) {
             burst->SetLocalPosition(TipOf(attached, part));
