@@ -13,6 +13,7 @@
 #include "minigames/SplashMountain/SplashMountain.h"
 #include "minigames/TypeCoaster/TypeCoaster.h"
 #include "minigames/WaterSlideHandler/WaterSlideHandler.h"
+#include "minigames/Tagada/Tagada.h"
 #include "minigames/WhackAMole/WhackAMole.h"
 
 namespace app {
@@ -67,6 +68,8 @@ MiniGameSystem::GameTemplates GameTable() {
                                {.variants = games::WaterSlideHandler_Minigame::kVariantCount});
     templates.RegisterMiniGame(MiniGameTypes::PopcornMaster, &games::PopcornMaster_Minigame::MiniGameTemplate,
                                {.variants = games::PopcornMaster_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::Tagada, &games::Tagada_Minigame::MiniGameTemplate,
+                               {.variants = games::Tagada_Minigame::kVariantCount});
     RegisterMicroGames(templates);
     return templates;
 }

@@ -20,6 +20,7 @@ const std::vector<PlayerEntry>& Players() {
         {"HorrorRide", &MakeHorrorRidePlayer},
         {"WaterSliderHandler", &MakeWaterSlideHandlerPlayer, false},  // cannot be lost
         {"PopcornMaster", &MakePopcornMasterPlayer},
+        {"Tagada", &MakeTagadaPlayer},
     };
     return players;
 }
