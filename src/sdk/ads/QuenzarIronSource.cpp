@@ -787,6 +787,14 @@ void QuenzarIronSource::OnApplicationPause(bool paused) {
     }
 }
 
+void QuenzarIronSource::ValidateIntegration() {
+    if (!Shared().client) {
+        QuenzarSDK::LogError("No mediation client to validate");
+        return;
+    }
+    Client().ValidateIntegration();
+}
+
 bool QuenzarIronSource::Started() {
     return InstanceSlot() && Self().started;
 }

@@ -51,6 +51,9 @@ public:
                                                                bool hasFocus);
 
     static void OnApplicationPause(bool paused);
+    // Asks the client to check its integration; the client reports in the log. Without a client the
+    // request is logged as an error.
+    static void ValidateIntegration();
     static bool Started();
     static void ResetForTests();
 };
