@@ -12,6 +12,7 @@
 #include "core/MicroGameManager.h"
 #include "core/MicroGameSystemManager.h"
 #include "core/UIManager.h"
+#include "engine/app/Engine.h"
 #include "engine/base/Lifetime.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Alert.h"
@@ -44,15 +45,19 @@ std::string GameAt(int index) {
     return std::string(MiniGameSystem::Name(levels->Levels()[static_cast<std::size_t>(index % count)].MiniGameType()));
 }
 
-// Whether something the player sees stands over the mini-game: an alert, the loading screen or a popup.
+// Whether something the player sees stands over the mini-game: a full-screen advertisement (the game
+// stands frozen under it), an alert, the loading screen or a popup.
 bool Covered(GameRun& run) {
-    return jv::Alert::IsOpen() || run.App().Scene().Find("LoadingScreen") != nullptr ||
+    return jv::Engine::Frozen() || jv::Alert::IsOpen() || run.App().Scene().Find("LoadingScreen") != nullptr ||
            MiniGameSystem::UIManager::ActivePopupType().has_value();
 }
 
 // One line saying what the screen shows, for a run that got stuck.
 std::string DescribeScreen(GameRun& run) {
     std::string line = Covered(run) ? "covered;" : "uncovered;";
+    if (jv::Engine::Frozen()) {
+        line += " advertisement;";
+    }
     if (const auto popup = MiniGameSystem::UIManager::ActivePopupType()) {
         line += " popup " + std::to_string(static_cast<int>(*popup)) + ";";
     }

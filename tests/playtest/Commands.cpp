@@ -274,7 +274,8 @@ public:
         outcome.json = {{"played", nlohmann::json::array()},
                         {"money", result.money},
                         {"seconds", result.seconds},
-                        {"stuck", result.stuck}};
+                        {"stuck", result.stuck},
+                        {"visitorTaps", result.visitorTaps}};
         outcome.didWhatWasAsked = !result.stuck;
         for (const CampaignLevel& level : result.played) {
             outcome.json["played"].push_back(ToJson(level));
