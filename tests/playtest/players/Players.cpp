@@ -18,6 +18,9 @@ const std::vector<PlayerEntry>& Players() {
         {"SplashMountain", &MakeSplashMountainPlayer},
         {"TyperCoaster", &MakeTypeCoasterPlayer},
         {"HorrorRide", &MakeHorrorRidePlayer},
+        {"WaterSliderHandler", &MakeWaterSlideHandlerPlayer, false},  // cannot be lost
+        {"PopcornMaster", &MakePopcornMasterPlayer},
+        {"Tagada", &MakeTagadaPlayer},
     };
     return players;
 }
