@@ -32,7 +32,7 @@ constexpr int kEndGameScore = 150;
 // The fear bar, in canvas units, low on the screen: above the banner and the hint, below the car, and
 // clear of the panel's praise words at the top.
 constexpr jv::vec2 kBarSize{680.0f, 56.0f};
-constexpr float kBarAboveBottom = 330.0f;
+constexpr float kBarAboveBottom = 290.0f;
 constexpr float kBarTravel = 310.0f;  // the marker's x either side of the bar's middle at fear 0 and 1
 constexpr float kMarkerSize = 104.0f;
 constexpr float kEndIconSize = 84.0f;
