@@ -5,6 +5,7 @@
 // variants' (Levels.cpp), and so is the tutorial's hand.
 
 #include "art/Effects.h"
+#include "art/GuestRig.h"
 #include "art/Light.h"
 #include "art/widgets/Widgets.h"
 #include "components/GenericInputHandler.h"
@@ -161,7 +162,7 @@ HorrorRideUIBarBehaviour& AddFearBar(jv::Object& canvas) {
     });
 }
 
-// The win's moment: confetti over the car as it reaches the exit.
+// The result's moment: confetti over the car as it reaches the exit; sad guests when the ride stops.
 class LevelMoments : public jv::Component {
 public:
     static constexpr float kConfettiHeight = 2.4f;  // metres above the car
@@ -182,9 +183,15 @@ protected:
 
 private:
     void Ended(bool isSuccess) {
+        jv::Object& car = _level->GuestBehaviour()->GetObject();
         if (isSuccess) {
-            const jv::vec3 car = _level->GuestBehaviour()->GetObject().Position();
-            _confetti.Burst(car + kConfettiHeight * jv::kUp);
+            _confetti.Burst(car.Position() + kConfettiHeight * jv::kUp);
+            return;
+        }
+        // The ride has stopped in the dark: the guests slump, let down.
+        for (art::GuestRig* guest : car.GetAllInChildren<art::GuestRig>()) {
+            guest->SetMood(art::Mood::Sad);
+            guest->Play(art::ClipId::Sad);
         }
     }
 
