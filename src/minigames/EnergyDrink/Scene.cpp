@@ -73,14 +73,12 @@ void AddHand(jv::Object& canvas, const GameplaySettings& gameplay, const jv::Cam
     jv::Object& hand = jv::CreateElement(
         canvas, "Hand", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0.35f, 1.0f}, .sizeDelta = kHandSize});
     art::AddHand(hand, "Glyph", art::Filling()).raycastTarget = false;
-    auto* rect = hand.Get<jv::RectTransform>();
-    if (first) {
-        rect->anchoredPosition = jv::vec2(camera.WorldToScreenPoint(first->GetObject().Position()));
+    if (!first) {
+        return;
     }
-    const jv::vec2 from = rect->anchoredPosition;
-    jv::Tweens::Value(
-        hand, 0.0f, 1.0f, kHandSlideSeconds,
-        [rect, from](float t) { rect->anchoredPosition = from + jv::vec2(kHandSlide * t, kHandSlide * 0.5f * t); })
+    auto& follow = hand.Add<ScreenFollow>(first->GetObject(), camera, jv::vec3(0.0f));
+    jv::Tweens::Value(hand, 0.0f, 1.0f, kHandSlideSeconds,
+                      [&follow](float t) { follow.screenOffset = jv::vec2(kHandSlide * t, kHandSlide * 0.5f * t); })
         .SetEase(jv::Ease::InOutSine)
         .SetLoops(jv::kLoopForever, jv::LoopMode::PingPong);
 }

@@ -81,7 +81,7 @@ constexpr float kBackCustomerDetail = 0.7f;
 // The bubble, canvas units.
 constexpr jv::vec2 kBubbleSize{250.0f, 150.0f};
 constexpr float kBubbleAboveHead = 0.32f;  // stall metres over the head
-constexpr float kHeadHeight = 1.5f;        // stall metres, at the customer scale
+constexpr float kHeadHeight = 1.9f;        // stall metres, at the customer scale
 
 const std::array<art::Colour, kFlavourCount> kJuiceColours{art::Hex(0xFF9A1F), art::Hex(0x8CD43A)};
 const std::array<const char*, kFlavourCount> kFruitGlyphs{"\U0001F34A", "\U0001F95D"};
@@ -357,33 +357,12 @@ void AddMachine(jv::Object& counter, GameplaySettings& gameplay) {
     gameplay.drinkMachine = &machine.Add<DrinkMachine>(DrinkMachineSettings{.orange = orange, .kiwi = kiwi});
 }
 
-// Keeps a bubble over its customer's head on screen.
-class BubbleFollow : public jv::Component {
-public:
-    BubbleFollow(jv::Object& customer, const jv::Camera& camera) : _customer(customer), _camera(camera) {}
-
-protected:
-    void OnLateFrame() override {
-        jv::Object* customer = _customer.Get();
-        auto* rect = GetObject().Get<jv::RectTransform>();
-        if (!customer || !rect) {
-            return;
-        }
-        const float above = (kHeadHeight * kCustomerScale + kBubbleAboveHead) * kStandScale;
-        const jv::vec3 screen = _camera.WorldToScreenPoint(customer->Position() + above * jv::kUp);
-        rect->anchoredPosition = jv::vec2(screen);
-    }
-
-private:
-    jv::Ref<jv::Object> _customer;
-    const jv::Camera& _camera;
-};
-
 OrderBubble AddBubble(jv::Object& canvas, jv::Object& customer, const StandOrder& order, bool shown,
                       const jv::Camera& camera) {
     jv::Object& bubble = jv::CreateElement(
         canvas, "Bubble", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0.5f, 0.0f}, .sizeDelta = kBubbleSize});
-    bubble.Add<BubbleFollow>(customer, camera);
+    const float above = (kHeadHeight * kCustomerScale + kBubbleAboveHead) * kStandScale;
+    bubble.Add<ScreenFollow>(customer, camera, above * jv::kUp);
     auto& panel = bubble.Add<jv::Panel>(jv::PanelLook{
         .top = jv::Rgb(0xFFFFFF), .bottom = jv::Rgb(0xE8E6FF), .radius = 60, .outline = 6, .shadowAlpha = 0.3f});
     panel.raycastTarget = false;
@@ -471,6 +450,15 @@ jv::Object& AddFocusPoint(jv::Object& stall) {
 }
 
 }  // namespace
+
+void ScreenFollow::OnLateFrame() {
+    jv::Object* target = _target.Get();
+    auto* rect = GetObject().Get<jv::RectTransform>();
+    if (!target || !rect) {
+        return;
+    }
+    rect->anchoredPosition = jv::vec2(_camera.WorldToScreenPoint(target->Position() + _worldOffset)) + screenOffset;
+}
 
 Stand BuildStand(const art::StallScene& stall, jv::Object& canvas, const std::vector<StandOrder>& orders) {
     Stand stand;

@@ -5,10 +5,17 @@
 
 #include <vector>
 
+#include "engine/base/Lifetime.h"
+#include "engine/math/Space.h"
+#include "engine/scene/Component.h"
 #include "minigames/EnergyDrink/EnergyDrinkGameplayManager.h"
 
 namespace art {
 struct StallScene;
+}
+
+namespace jv {
+class Camera;
 }
 
 namespace MiniGames::EnergyDrink_Minigame {
@@ -21,6 +28,24 @@ struct StandOrder {
 struct Stand {
     EnergyDrinkScripts::GameplaySettings gameplay;
     jv::Object* focusPoint = nullptr;
+};
+
+// Keeps a canvas piece anchored at the bottom left over a point of the world on screen, whatever the
+// screen's shape: the point `worldOffset` from `target`, moved by `screenOffset` canvas units.
+class ScreenFollow : public jv::Component {
+public:
+    ScreenFollow(jv::Object& target, const jv::Camera& camera, jv::vec3 worldOffset)
+        : _target(target), _camera(camera), _worldOffset(worldOffset) {}
+
+    jv::vec2 screenOffset{0.0f};
+
+protected:
+    void OnLateFrame() override;
+
+private:
+    jv::Ref<jv::Object> _target;
+    const jv::Camera& _camera;
+    jv::vec3 _worldOffset;
 };
 
 // Scales the stall so that the rules' world points fall on its counter, and builds the stand in it.
