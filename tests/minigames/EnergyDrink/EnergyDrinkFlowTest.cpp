@@ -36,5 +36,36 @@ TEST_F(EnergyDrinkFlow, APersonServesTheQueueBriskly) {
     EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
 }
 
+// The bar counts served customers: it stays short of its end until the last one has been served.
+TEST_F(EnergyDrinkFlow, TheBarFillsExactlyWithTheLastCustomer) {
+    Build(kEnergyDrink);
+    auto player = playtest::FindPlayer("EnergyDrink")->make(playtest::Goal::Win, 0);
+    float beforeLast = -1.0f;
+    float atLast = -1.0f;
+    int total = -1;         // the queue as it stands at the start
+    int settleFrames = 30;  // the bar moves to a new value in a short tween
+    for (int frame = 0; frame < 60 * 60 && settleFrames > 0; ++frame) {
+        player->Play(playtest::PlayerView(*scene, seconds), *finger);
+        finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
+        Frame();
+        EnergyDrinkGameplayManager* gameplay = Gameplay();
+        if (!gameplay) {
+            continue;
+        }
+        if (total < 0) {
+            total = static_cast<int>(gameplay->Customers().size());
+        }
+        if (gameplay->CustomerPassedCount() == total - 1) {
+            beforeLast = bar->Fill();
+        } else if (gameplay->CustomerPassedCount() == total) {
+            atLast = bar->Fill();
+            --settleFrames;
+        }
+    }
+    EXPECT_GT(beforeLast, 0.0f);
+    EXPECT_LT(beforeLast, 1.0f);
+    EXPECT_FLOAT_EQ(atLast, 1.0f);
+}
+
 }  // namespace
 }  // namespace minigametest
