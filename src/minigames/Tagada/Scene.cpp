@@ -150,7 +150,7 @@ void AddBenchShapes(art::MeshBuilder& b) {
             .gloss = art::Gloss::Cloth,
             .sides = 10,
             .samplesPerSpan = 4});
-    for (float degrees = -kWallHalfDegrees; degrees <= kWallHalfDegrees; degrees += 40.0f) {
+    for (float degrees : {-60.0f, -20.0f, 20.0f, 60.0f}) {  // none under the rider's feet
         b.RoundedBox({.centre = OnRing(kBenchRadius, degrees, (kDishTop + kSeatHeight) * 0.5f - 0.1f),
                       .halfSize = {0.12f, (kSeatHeight - kDishTop) * 0.5f, 0.12f},
                       .radius = 0.05f,
@@ -364,7 +364,7 @@ jv::Object& AddCanvas(jv::Object& root) {
 
 TagadaTutorial& AddTutorial(jv::Object& canvas, const std::vector<Tagada_Player*>& riders) {
     jv::Object& tutorial = jv::CreateStretched(canvas, "Tutorial");
-    art::AddHint(tutorial, "TAP FAST TO PUT IT BACK!");
+    art::AddHint(tutorial, "TAP THE LOOSE PART FAST!");
     jv::Text& hand = art::AddHand(tutorial, "Hand", art::At({0.5f, 0.5f}, {0, 0}, {216, 216}));
     hand.GetObject().SetActive(false);
     for (jv::Graphic* graphic : tutorial.GetAllInChildren<jv::Graphic>(true)) {
