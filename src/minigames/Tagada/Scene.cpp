@@ -68,12 +68,9 @@ constexpr float kRockDegrees = 2.5f;
 constexpr art::CameraPreset kCamera{
     .verticalFovDegrees = 50.0f, .pitchDownDegrees = 13.0f, .height = 2.5f, .back = 4.9f, .fogNear = 20.0f};
 
-// Co-riders along the bench, by their angle from the middle (degrees) and seed.
-struct CoRider {
-    float degrees;
-    std::uint32_t seed;
-};
-constexpr std::array<CoRider, 4> kCoRiders{{{-25.0f, 31}, {-48.0f, 7}, {25.0f, 18}, {48.0f, 54}}};
+// Co-riders along the bench, by their angle from the middle (degrees); their looks are a crowd's.
+constexpr std::array<float, 4> kCoRiderDegrees{-25.0f, -48.0f, 25.0f, 48.0f};
+constexpr std::uint32_t kCoRiderSeed = 61;
 
 glm::vec3 OnRing(float radius, float degrees, float height) {
     const float angle = glm::radians(degrees);
@@ -205,15 +202,17 @@ std::shared_ptr<const jv::AnimatorController> BounceController() {
 
 std::vector<art::GuestRig*> AddCoRiders(jv::Object& dish) {
     std::vector<art::GuestRig*> riders;
-    for (const CoRider& row : kCoRiders) {
+    const std::vector<std::uint32_t> seeds = art::CrowdSeeds(kCoRiderSeed, static_cast<int>(kCoRiderDegrees.size()));
+    for (std::size_t i = 0; i < kCoRiderDegrees.size(); ++i) {
+        const float degrees = kCoRiderDegrees[i];
         jv::Object& guest = dish.AddChild("CoRider");
-        guest.SetLocalPosition(OnRing(kBenchRadius, row.degrees, kSeatHeight - kRiderHipLift));
-        guest.SetLocalEuler({0.0f, row.degrees + 180.0f, 0.0f});
+        guest.SetLocalPosition(OnRing(kBenchRadius, degrees, kSeatHeight - kRiderHipLift));
+        guest.SetLocalEuler({0.0f, degrees + 180.0f, 0.0f});
         riders.push_back(&guest.Add<art::GuestRig>(art::GuestRigSettings{
-            .seed = row.seed,
+            .seed = seeds[i],
             .detail = 0.8f,
             .clip = art::ClipId::Sit,
-            .clipOffset = row.degrees * 0.01f,
+            .clipOffset = degrees * 0.01f,
             .groundShadow = false,
             .mood = art::Mood::Joy,
             .triggers = {{.name = "Cheer", .clip = art::ClipId::Cheer, .mood = art::Mood::Joy},
@@ -284,7 +283,7 @@ protected:
     }
 
 private:
-    static constexpr jv::vec2 kHandOffset{40.0f, -40.0f};  // the fingertip on the button's lower right
+    static constexpr jv::vec2 kHandOffset{50.0f, -100.0f};  // the fingertip on the button's lower rim
 
     const jv::Object* FirstShown() const {
         for (const jv::Ref<jv::Object>& button : _buttons) {

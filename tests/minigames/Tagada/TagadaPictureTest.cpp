@@ -1,6 +1,7 @@
 // Pictures of Tagada while its player wins, and while careless play loses: the start, play, the end and
-// the fall. The pictures are for looking at; the test checks only that they were drawn.
+// the fall, and the rewarded rider. The pictures are for looking at; the test checks only that they were drawn.
 
+#include "core/GameDataManager.h"
 #include "minigames/MiniGameFlow.h"
 #include "minigames/PictureShooter.h"
 #include "minigames/Tagada/Tagada.h"
@@ -47,6 +48,14 @@ TEST_F(TagadaPictures, StartPlayEndAndFall) {
     levelStart = -1.0;
     ShootAt(shooter, *careless, 5.0, "tagada-falling-apart", false);
     ShootAt(shooter, *careless, 6.1, "tagada-lost", true);
+    TearDown();
+
+    Build(kGame);  // the rewarded rider
+    GameDataManager::SetRewardedItemData(MiniGameTypes::Tagada, 0, ItemStatus::Unlock);
+    GameDataManager::SetRewardedItemData(MiniGameTypes::Tagada, 1, ItemStatus::Selected);
+    auto cowboy = playtest::FindPlayer("Tagada")->make(playtest::Goal::Win, 0);
+    levelStart = -1.0;
+    ShootAt(shooter, *cowboy, 4.3, "tagada-cowboy", false);
 }
 
 }  // namespace
