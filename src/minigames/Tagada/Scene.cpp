@@ -71,6 +71,7 @@ constexpr art::CameraPreset kCamera{
 // Co-riders along the bench, by their angle from the middle (degrees); their looks are a crowd's.
 constexpr std::array<float, 4> kCoRiderDegrees{-25.0f, -48.0f, 25.0f, 48.0f};
 constexpr std::uint32_t kCoRiderSeed = 61;
+constexpr std::uint32_t kCoRiderReroll = 101;  // seeds apart, to find a look without a hat
 
 glm::vec3 OnRing(float radius, float degrees, float height) {
     const float angle = glm::radians(degrees);
@@ -115,7 +116,7 @@ void AddWallShapes(art::MeshBuilder& b) {
                      return stripe ? colours[4] : art::Palette::Cream;
                  },
              .gloss = art::Gloss::Paint,
-             .uSegments = kWallStripes * 4,
+             .uSegments = kWallStripes * 8,
              .vSegments = 10,
              .doubleSided = true});
     b.Tube({.points = {OnRing(kWallRadius, -kWallHalfDegrees, kWallTop), OnRing(kWallRadius, -40.0f, kWallTop),
@@ -127,26 +128,24 @@ void AddWallShapes(art::MeshBuilder& b) {
             .samplesPerSpan = 8});
 }
 
-// The padded bench and its back cushion.
-void AddBenchShapes(art::MeshBuilder& b) {
-    std::vector<glm::vec3> seat;
-    std::vector<glm::vec3> back;
+// A padded roll following the bench's arc at `radius` from the dish centre.
+void AddCushion(art::MeshBuilder& b, float radius, float height, float thickness, art::Colour colour) {
+    std::vector<glm::vec3> points;
     for (float degrees = -kWallHalfDegrees; degrees <= kWallHalfDegrees; degrees += 20.0f) {
-        seat.push_back(OnRing(kBenchRadius, degrees, kSeatHeight - 0.17f));
-        back.push_back(OnRing(kWallRadius - 0.2f, degrees, kSeatHeight + 0.45f));
+        points.push_back(OnRing(radius, degrees, height));
     }
-    b.Tube({.points = seat,
-            .radii = {0.2f},
-            .colour = art::Palette::Candy.red,
+    b.Tube({.points = points,
+            .radii = {thickness},
+            .colour = colour,
             .gloss = art::Gloss::Cloth,
             .sides = 10,
             .samplesPerSpan = 4});
-    b.Tube({.points = back,
-            .radii = {0.18f},
-            .colour = art::Palette::Candy.pink,
-            .gloss = art::Gloss::Cloth,
-            .sides = 10,
-            .samplesPerSpan = 4});
+}
+
+// The padded bench, its back cushion and its legs.
+void AddBenchShapes(art::MeshBuilder& b) {
+    AddCushion(b, kBenchRadius, kSeatHeight - 0.17f, 0.2f, art::Palette::Candy.red);
+    AddCushion(b, kWallRadius - 0.2f, kSeatHeight + 0.45f, 0.18f, art::Palette::Candy.pink);
     for (float degrees : {-60.0f, -20.0f, 20.0f, 60.0f}) {  // none under the rider's feet
         b.RoundedBox({.centre = OnRing(kBenchRadius, degrees, (kDishTop + kSeatHeight) * 0.5f - 0.1f),
                       .halfSize = {0.12f, (kSeatHeight - kDishTop) * 0.5f, 0.12f},
@@ -205,11 +204,15 @@ std::vector<art::GuestRig*> AddCoRiders(jv::Object& dish) {
     const std::vector<std::uint32_t> seeds = art::CrowdSeeds(kCoRiderSeed, static_cast<int>(kCoRiderDegrees.size()));
     for (std::size_t i = 0; i < kCoRiderDegrees.size(); ++i) {
         const float degrees = kCoRiderDegrees[i];
+        std::uint32_t seed = seeds[i];
+        while (art::GuestLook::FromSeed(seed).hairStyle == art::HairStyle::Hat) {  // the hat is the cowboy's
+            seed += kCoRiderReroll;
+        }
         jv::Object& guest = dish.AddChild("CoRider");
         guest.SetLocalPosition(OnRing(kBenchRadius, degrees, kSeatHeight - kRiderHipLift));
         guest.SetLocalEuler({0.0f, degrees + 180.0f, 0.0f});
         riders.push_back(&guest.Add<art::GuestRig>(art::GuestRigSettings{
-            .seed = seeds[i],
+            .seed = seed,
             .detail = 0.8f,
             .clip = art::ClipId::Sit,
             .clipOffset = degrees * 0.01f,
@@ -283,7 +286,7 @@ protected:
     }
 
 private:
-    static constexpr jv::vec2 kHandOffset{50.0f, -100.0f};  // the fingertip on the button's lower rim
+    static constexpr jv::vec2 kHandOffset{60.0f, -175.0f};  // the fingertip on the button's lower rim
 
     const jv::Object* FirstShown() const {
         for (const jv::Ref<jv::Object>& button : _buttons) {
