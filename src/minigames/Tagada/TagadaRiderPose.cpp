@@ -8,6 +8,7 @@
 #include "art/GuestClips.h"
 #include "art/MeshBuilder.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scope.h"
 #include "engine/time/Time.h"
 
 namespace MiniGames::Tagada_Minigame::TagadaScripts {
@@ -103,7 +104,9 @@ void TagadaRiderPose::SetLoose(RiderPart part, float amount) {
 }
 
 void TagadaRiderPose::OnLateFrame() {
-    Advance(jv::Time::Delta());
+    if (!jv::Scopes::IsPaused(GetObject().Scope())) {
+        Advance(jv::Time::Delta());
+    }
 }
 
 art::GuestPose TagadaRiderPose::PoseAt(const Looseness& looseness, bool flail) const {

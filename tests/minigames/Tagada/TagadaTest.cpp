@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scope.h"
 #include "minigames/MiniGameFlow.h"
 #include "minigames/Tagada/Tagada.h"
 #include "minigames/Tagada/Tagada_Gameplay.h"
@@ -232,6 +233,30 @@ TEST_F(TagadaFlow, TheLostRiderIsFlungTowardsTheCamera) {
     auto* body = rider->GetObject().Get<jv::Rigidbody>();
     EXPECT_FALSE(body->IsKinematic());
     EXPECT_LT(glm::distance(rider->GetObject().Position(), camera), glm::distance(start, camera) - 0.5f);
+}
+
+// A pause holds the loosening; a restart after a part came loose starts a fresh rider, which is won, and
+// so is the next round.
+TEST_F(TagadaFlow, HoldsUpUnderPauseRestartAndASecondRound) {
+    Build(kTagada);
+    PlayLevel("Tagada", playtest::Goal::Idle, 0.2);
+    Tagada_Player* rider = Rider();
+    ASSERT_NE(rider, nullptr);
+    const jv::ScopeId scope = Game()->GetObject().Scope();
+    jv::Scopes::SetPaused(scope, true);
+    RunSeconds(5.0);
+    EXPECT_EQ(rider->FreeableControllers().size(), rider->Controllers().size());
+    jv::Scopes::SetPaused(scope, false);
+    NextLoosening(*rider);
+    ASSERT_LT(rider->FreeableControllers().size(), rider->Controllers().size());
+    levels->OnRestartLevelClicked();
+    Frames(10);
+    ASSERT_NE(Rider(), nullptr);
+    EXPECT_EQ(Rider()->FreeableControllers().size(), Rider()->Controllers().size());
+    EXPECT_EQ(PlayLevel("Tagada", playtest::Goal::Win, 60.0), Result::Won);
+    NextLevel();
+    EXPECT_EQ(PlayLevel("Tagada", playtest::Goal::Win, 60.0), Result::Won);
+    EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
 }
 
 TEST_F(TagadaFlow, TheSelectedRewardedItemPicksTheRider) {
