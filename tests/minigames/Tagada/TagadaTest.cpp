@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "core/GameDataManager.h"
+#include "core/VibrationManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Haptics.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scope.h"
 #include "minigames/MiniGameFlow.h"
@@ -217,6 +219,38 @@ TEST_F(TagadaFlow, AWinScoresAtOnceAndFinishesASecondLater) {
     EXPECT_EQ(result, Result::Won);
     ASSERT_GE(scoredAt, 0.0);
     EXPECT_NEAR(finishedAt - scoredAt, Tagada_Minigame::kResultDelaySeconds, 0.05);
+}
+
+// The finish asks for the failure haptic for both outcomes: at a win it falls within 0.2 s of the last
+// tap's and the last part's haptics and is dropped; at a loss with no tap before it, it plays.
+TEST_F(TagadaFlow, TheFinishFailureHapticIsDroppedAtAWinAndPlaysAtALoss) {
+    const auto kindOf = [](MiniGameSystem::VibrationTypes type) { return static_cast<int>(type); };
+    for (const playtest::Goal goal : {playtest::Goal::Win, playtest::Goal::Idle}) {
+        Build(kTagada);
+        jv::RecordingHaptics haptics;
+        MiniGameSystem::VibrationManager::SetHaptics(&haptics);
+        GameDataManager::SetVibration(true);
+        auto player = playtest::FindPlayer("Tagada")->make(goal, 0);
+        while (!(Game() && Game()->Gameplay()->IsGameFinished()) && seconds < 60.0) {
+            haptics.Clear();
+            player->Play(playtest::PlayerView(*scene, seconds), *finger);
+            finger->Update(static_cast<float>(seconds), 1.0f / 60.0f);
+            Frame();
+        }
+        std::vector<int> kinds;
+        for (const jv::RecordingHaptics::Record& record : haptics.Records()) {
+            if (!record.stop) {
+                kinds.push_back(record.pulse.kind);
+            }
+        }
+        const auto played = [&](MiniGameSystem::VibrationTypes type) {
+            return std::find(kinds.begin(), kinds.end(), kindOf(type)) != kinds.end();
+        };
+        const bool won = goal == playtest::Goal::Win;
+        EXPECT_EQ(played(MiniGameSystem::VibrationTypes::Failure), !won) << won;
+        MiniGameSystem::VibrationManager::SetHaptics(nullptr);
+        TearDown();
+    }
 }
 
 TEST_F(TagadaFlow, TheLostRiderIsFlungTowardsTheCamera) {
