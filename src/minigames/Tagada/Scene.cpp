@@ -46,6 +46,9 @@ using namespace TagadaScripts;
 constexpr int kEndGameScore = 150;
 constexpr std::uint32_t kParkSeed = 25;
 constexpr float kPropDetail = 1.0f;
+constexpr glm::vec3 kGroundCentre{0.0f, 0.0f, -2.0f};
+constexpr glm::vec3 kFloorCentre{0.0f, -0.5f, 0.0f};  // the top at the ground, in the ground's frame
+constexpr glm::vec3 kFloorSize{24.0f, 1.0f, 24.0f};
 
 // The dish: its centre lies ahead of the rider, so that the rider sits at its back rim facing it.
 constexpr glm::vec3 kDishCentre{0.0f, 0.0f, -3.2f};
@@ -71,6 +74,7 @@ constexpr art::CameraPreset kCamera{
 // Co-riders along the bench, by their angle from the middle (degrees); their looks are a crowd's.
 constexpr std::array<float, 4> kCoRiderDegrees{-25.0f, -48.0f, 25.0f, 48.0f};
 constexpr std::uint32_t kCoRiderSeed = 61;
+constexpr float kFacingInwards = 180.0f;       // degrees of turn from facing out of the dish to facing its centre
 constexpr std::uint32_t kCoRiderReroll = 101;  // seeds apart, to find a look without a hat
 
 glm::vec3 OnRing(float radius, float degrees, float height) {
@@ -128,15 +132,23 @@ void AddWallShapes(art::MeshBuilder& b) {
             .samplesPerSpan = 8});
 }
 
-// A padded roll following the bench's arc at `radius` from the dish centre.
-void AddCushion(art::MeshBuilder& b, float radius, float height, float thickness, art::Colour colour) {
+// A padded roll following the bench's arc.
+struct Cushion {
+    float radius;     // metres from the dish centre
+    float height;     // metres
+    float thickness;  // metres, the roll's radius
+    art::Colour colour;
+};
+
+void AddCushion(art::MeshBuilder& b, const Cushion& cushion) {
+    constexpr float kStepDegrees = 20.0f;
     std::vector<glm::vec3> points;
-    for (float degrees = -kWallHalfDegrees; degrees <= kWallHalfDegrees; degrees += 20.0f) {
-        points.push_back(OnRing(radius, degrees, height));
+    for (float degrees = -kWallHalfDegrees; degrees <= kWallHalfDegrees; degrees += kStepDegrees) {
+        points.push_back(OnRing(cushion.radius, degrees, cushion.height));
     }
     b.Tube({.points = points,
-            .radii = {thickness},
-            .colour = colour,
+            .radii = {cushion.thickness},
+            .colour = cushion.colour,
             .gloss = art::Gloss::Cloth,
             .sides = 10,
             .samplesPerSpan = 4});
@@ -144,8 +156,13 @@ void AddCushion(art::MeshBuilder& b, float radius, float height, float thickness
 
 // The padded bench, its back cushion and its legs.
 void AddBenchShapes(art::MeshBuilder& b) {
-    AddCushion(b, kBenchRadius, kSeatHeight - 0.17f, 0.2f, art::Palette::Candy.red);
-    AddCushion(b, kWallRadius - 0.2f, kSeatHeight + 0.45f, 0.18f, art::Palette::Candy.pink);
+    AddCushion(
+        b,
+        {.radius = kBenchRadius, .height = kSeatHeight - 0.17f, .thickness = 0.2f, .colour = art::Palette::Candy.red});
+    AddCushion(b, {.radius = kWallRadius - 0.2f,
+                   .height = kSeatHeight + 0.45f,
+                   .thickness = 0.18f,
+                   .colour = art::Palette::Candy.pink});
     for (float degrees : {-60.0f, -20.0f, 20.0f, 60.0f}) {  // none under the rider's feet
         b.RoundedBox({.centre = OnRing(kBenchRadius, degrees, (kDishTop + kSeatHeight) * 0.5f - 0.1f),
                       .halfSize = {0.12f, (kSeatHeight - kDishTop) * 0.5f, 0.12f},
@@ -210,7 +227,7 @@ std::vector<art::GuestRig*> AddCoRiders(jv::Object& dish) {
         }
         jv::Object& guest = dish.AddChild("CoRider");
         guest.SetLocalPosition(OnRing(kBenchRadius, degrees, kSeatHeight - kRiderHipLift));
-        guest.SetLocalEuler({0.0f, degrees + 180.0f, 0.0f});
+        guest.SetLocalEuler({0.0f, degrees + kFacingInwards, 0.0f});
         riders.push_back(&guest.Add<art::GuestRig>(art::GuestRigSettings{
             .seed = seed,
             .detail = 0.8f,
@@ -246,9 +263,9 @@ Ride AddRide(jv::Object& root) {
 void AddPark(jv::Object& root) {
     art::SpawnBackdrop(root, {.seed = kParkSeed, .detail = 0.5f, .nearEdge = 5.0f});
     jv::Object& ground = root.AddChild("Ground");
-    ground.SetLocalPosition({0.0f, 0.0f, -2.0f});
+    ground.SetLocalPosition(kGroundCentre);
     ground.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Ground, kParkSeed, 1.0f), jv::Material{.softShadow = true});
-    AddFloor(ground, {0.0f, -0.5f, 0.0f}, {24.0f, 1.0f, 24.0f});
+    AddFloor(ground, kFloorCentre, kFloorSize);  // where a flung rider lands
 }
 
 jv::Object& AddCamera(jv::Object& root) {

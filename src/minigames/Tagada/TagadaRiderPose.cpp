@@ -66,8 +66,9 @@ constexpr std::array<PartLook, kRiderPartCount> kParts{{
      0.55f},
 }};
 
-constexpr float kLimpLoose = 0.3f;  // how far every part hangs out when the rider goes limp
-constexpr float kLimpFlail = 2.0f;  // a limp rider's parts swing this much harder
+constexpr float kLooseToFrighten = 0.05f;  // a part out further than this scares the rider
+constexpr float kLimpLoose = 0.3f;         // how far every part hangs out when the rider goes limp
+constexpr float kLimpFlail = 2.0f;         // a limp rider's parts swing this much harder
 
 jv::Material BodyMaterial() {
     return jv::Material{.castsShadow = true, .receivesShadow = false};
@@ -138,7 +139,8 @@ art::Mood TagadaRiderPose::MoodNow() const {
     if (_fixedMood) {
         return *_fixedMood;
     }
-    const bool anyLoose = std::any_of(_loose.begin(), _loose.end(), [](float loose) { return loose > 0.05f; });
+    const bool anyLoose =
+        std::any_of(_loose.begin(), _loose.end(), [](float loose) { return loose > kLooseToFrighten; });
     return anyLoose ? art::Mood::Scared : art::Mood::Joy;
 }
 
