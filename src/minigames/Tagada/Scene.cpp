@@ -120,7 +120,7 @@ void AddWallShapes(art::MeshBuilder& b) {
                      return stripe ? colours[4] : art::Palette::Cream;
                  },
              .gloss = art::Gloss::Paint,
-             .uSegments = kWallStripes * 8,
+             .uSegments = kWallStripes * 6,
              .vSegments = 10,
              .doubleSided = true});
     b.Tube({.points = {OnRing(kWallRadius, -kWallHalfDegrees, kWallTop), OnRing(kWallRadius, -40.0f, kWallTop),
@@ -230,7 +230,7 @@ std::vector<art::GuestRig*> AddCoRiders(jv::Object& dish) {
         guest.SetLocalEuler({0.0f, degrees + kFacingInwards, 0.0f});
         riders.push_back(&guest.Add<art::GuestRig>(art::GuestRigSettings{
             .seed = seed,
-            .detail = 0.8f,
+            .detail = 0.65f,
             .clip = art::ClipId::Sit,
             .clipOffset = degrees * 0.01f,
             .groundShadow = false,
