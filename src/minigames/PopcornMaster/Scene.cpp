@@ -293,7 +293,8 @@ protected:
         } else if (!_gameplay.Lost()) {
             ShowFear(*customer->Animator());
         }
-        if (_gameplay.Success() && _gameplay.Customers().size() <= 1 && !_cheered) {
+        const PopcornMasterMinigameManager* game = PopcornMasterMinigameManager::Instance;
+        if (game && game->IsFinished() && !_gameplay.Lost() && !_cheered) {
             Cheer();
         }
     }
