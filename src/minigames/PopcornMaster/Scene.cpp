@@ -4,6 +4,7 @@
 // the queue of customers; and the canvas with the touch area, the serving timer, the hand and the hint.
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "art/Effects.h"
@@ -271,7 +272,7 @@ void AddHandAndHint(jv::Object& canvas, PopcornMasterInputManager& input) {
     });
 }
 
-// How the level's moments look: the customer at the counter walks up and then stands, looks scared while
+// How the level's moments look: the queue walks up and then stands, the customer at the counter looks scared while
 // popcorn reaches over the rim, and the queue grieves a loss; confetti flies when the last one is served.
 class StandMoments : public jv::Component {
 public:
@@ -286,7 +287,7 @@ protected:
         if (!customer || !customer->Animator()) {
             return;
         }
-        StandStill(*customer);
+        Pace();
         ShowLines();
         if (_gameplay.Lost() && !_grieved) {
             Grieve();
@@ -300,14 +301,21 @@ protected:
     }
 
 private:
-    // "Walk" loops; once the customer has arrived the walk ends in an idle stance.
-    void StandStill(PopcornCustomerBehaviour& customer) {
-        const jv::vec3 at = customer.GetObject().Position();
-        art::GuestRig& rig = *customer.Animator();
-        if (!_gameplay.Success() && rig.CurrentClip() == art::ClipId::Walk && at == _lastAt) {
-            rig.Play(art::ClipId::Idle);
+    // Guests in the queue walk while they move up and stand once there: the rules give only the front one
+    // "Walk", which loops, so the others would glide and the front one would walk on the spot.
+    void Pace() {
+        for (PopcornCustomerBehaviour* customer : _gameplay.Customers()) {
+            art::GuestRig* rig = customer->Animator();
+            const jv::vec3 at = customer->GetObject().Position();
+            const auto last = _lastAt.find(customer);
+            const bool moving = last != _lastAt.end() && last->second != at;
+            if (rig && moving && rig->CurrentClip() != art::ClipId::Walk) {
+                rig->Play(art::ClipId::Walk);
+            } else if (rig && !moving && rig->CurrentClip() == art::ClipId::Walk) {
+                rig->Play(art::ClipId::Idle);
+            }
+            _lastAt[customer] = at;
         }
-        _lastAt = at;
     }
 
     // The lines are drawn only while a box stands on the plate: without one they would float in the air.
@@ -354,7 +362,7 @@ private:
 
     const PopcornMasterGameplayManager& _gameplay;
     art::Effect& _confetti;
-    jv::vec3 _lastAt{0.0f};
+    std::map<const PopcornCustomerBehaviour*, jv::vec3> _lastAt;
     bool _linesShown = true;
     bool _scared = false;
     bool _grieved = false;
