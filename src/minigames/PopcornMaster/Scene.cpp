@@ -56,6 +56,7 @@ constexpr float kPlateHeight = 0.02f;
 constexpr jv::vec3 kButtonAt{0.5f, 0.0f, -0.05f};
 constexpr float kButtonRadius = 0.15f;
 constexpr float kPressedScale = 0.45f;
+constexpr float kCapHeight = 0.04f;  // metres: the cap's middle above the counter
 constexpr jv::vec3 kCounterTopSize{1.9f, 0.1f, 0.8f};
 
 // Where the lines stand, metres above the box's floor; the green holder sits at the rules' height and
@@ -75,6 +76,7 @@ const jv::vec4 kGlowColour{1.0f, 0.62f, 0.2f, 0.0f};
 // The serving timer and the pointing hand, canvas units.
 constexpr jv::vec2 kTimerAt{-300.0f, -860.0f};  // from the top middle: beside the customer, over the box
 constexpr float kTimerSize = 200.0f;
+constexpr float kTimerRing = kTimerSize - 20.0f;  // the filling ring inside the card's edge
 constexpr jv::vec2 kHandSize{220.0f, 220.0f};
 constexpr jv::vec2 kHandAt{820.0f, 520.0f};  // the fingertip, from the bottom left
 constexpr float kHandPressScale = 0.82f;
@@ -180,7 +182,7 @@ jv::Animator& AddButton(jv::Object& counter) {
                  .segments = 24});
         }));
     jv::Object& cap = button.AddChild("Cap");
-    cap.SetLocalPosition({0.0f, 0.04f, 0.0f});
+    cap.SetLocalPosition({0.0f, kCapHeight, 0.0f});
     AddMesh(cap, "Face", Cached("PopcornButtonCap", [](art::MeshBuilder& b) {
                 b.Ellipsoid({.centre = {0.0f, 0.0f, 0.0f},
                              .radii = {kButtonRadius, 0.07f, kButtonRadius},
@@ -240,9 +242,9 @@ SuccessTimerBehaviour& AddTimer(jv::Object& canvas) {
     jv::Object& timer = jv::CreateElement(canvas, "Timer", art::At({0.5f, 1.0f}, kTimerAt, {kTimerSize, kTimerSize}));
     timer.Add<jv::Image>(
         jv::ImageSettings{.colour = jv::Rgb(0xFFF8EC), .cornerRadius = kTimerSize / 2, .raycastTarget = false});
-    jv::Object& ring = jv::CreateElement(timer, "Fill", art::At({0.5f, 0.5f}, {0.0f, 0.0f}, jv::vec2(kTimerSize - 20)));
+    jv::Object& ring = jv::CreateElement(timer, "Fill", art::At({0.5f, 0.5f}, {0.0f, 0.0f}, jv::vec2(kTimerRing)));
     auto& fill = ring.Add<jv::Image>(jv::ImageSettings{.colour = jv::Rgb(0x4FD65A),
-                                                       .cornerRadius = (kTimerSize - 20) / 2,
+                                                       .cornerRadius = kTimerRing / 2,
                                                        .fillMethod = jv::FillMethod::Radial,
                                                        .fillOrigin = jv::FillOrigin::RadialTop,
                                                        .fillAmount = 0.0f,
