@@ -77,8 +77,8 @@ std::shared_ptr<const jv::Mesh> KernelMesh() {
         b.Ellipsoid({.radii = {kPoppedRadius, kPoppedRadius * 0.8f, kPoppedRadius * 0.9f},
                      .colour = art::Palette::Candy.orange,
                      .gloss = art::Gloss::Paint,
-                     .segments = 6,
-                     .rings = 4});
+                     .segments = 5,
+                     .rings = 3});
         return b.Build();
     });
 }
