@@ -5,8 +5,11 @@
 #include "engine/animation/SplineFollower.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "minigames/MiniGameFlow.h"
+#include "minigames/PictureShooter.h"
 #include "minigames/TypeCoaster/TypeCoaster.h"
 #include "minigames/TypeCoaster/TypeCoasterCartBehaviour.h"
 #include "minigames/TypeCoaster/TypeCoasterLetterBehaviour.h"
@@ -91,6 +94,26 @@ TEST_F(TypeCoasterFlow, WithoutAKeyTheCartWaits) {
     EXPECT_TRUE(Game()->GetObject().Find("Canvas/TypeToStart")->ActiveSelf());
 }
 
+TEST_F(TypeCoasterFlow, LettersFloatOverTheirTilesThroughTheGamesOwnCamera) {
+    Build(kTypeCoaster);
+    // Another camera of the application, tagged main and enabled first, as the home scene's is.
+    jv::Object& decoy = scene->CreateObject("Decoy");
+    decoy.SetTag("MainCamera");
+    decoy.SetLocalPosition({0.0f, 50.0f, -200.0f});
+    decoy.Add<jv::Camera>();
+    for (int frame = 0; frame < 120 && !Game(); ++frame) {
+        Frame();
+    }
+    Frames(30);
+    ASSERT_NE(Game(), nullptr);
+    const TypeCoasterLetterBehaviour& tile = *Level().Tiles()[0];
+    const jv::RectTransform& label = *tile.Label()->GetObject().Get<jv::RectTransform>();
+    const jv::vec3 onScreen = Game()->MiniGameCamera()->WorldToScreenPoint(tile.GetObject().Position());
+    EXPECT_GT(tile.Label()->layout.fontSize, 0.0f);
+    EXPECT_NEAR(label.ScreenRect().Centre().x, onScreen.x, 40.0f);
+    EXPECT_NEAR(label.ScreenRect().Centre().y, onScreen.y, 80.0f);
+}
+
 TEST_F(TypeCoasterFlow, TheFirstKeyStartsTheCartAndCountsAsALetter) {
     Start();
     const std::string first = Level().Words().front();
@@ -161,6 +184,30 @@ TEST_F(TypeCoasterFlow, AFallenCartStaysDownAndTheEndReportsNoWin) {
     Frames(60);
     EXPECT_TRUE(popups[PopupTypes::SecondChanceRetryPopup]->GetObject().ActiveSelf());
     EXPECT_NE(result, Result::Won);
+}
+
+TEST_F(TypeCoasterFlow, StartPlayAndEndPictures) {
+    PictureShooter shooter;
+    if (!shooter.Ok()) {
+        GTEST_SKIP() << "no graphics context";
+    }
+    Build(kTypeCoaster);
+    auto player = playtest::FindPlayer("TyperCoaster")->make(playtest::Goal::Win, 0);
+    const auto shootAt = [&](double at, const std::string& name, bool allShapes) {
+        while (result == Result::Running && (levelStart < 0.0 || seconds - levelStart < at)) {
+            if (MiniGameSystemManager::CurrentMiniGameManager() && levelStart < 0.0) {
+                levelStart = seconds;
+            }
+            player->Play(playtest::PlayerView(*scene, seconds), *finger);
+            finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
+            Frame();
+        }
+        EXPECT_TRUE(shooter.Shoot(name, allShapes)) << name;
+    };
+    shootAt(0.1, "typecoaster-start", false);
+    shootAt(6.0, "typecoaster-play", true);
+    shootAt(17.0, "typecoaster-run-out", false);
+    shootAt(60.0, "typecoaster-won", false);
 }
 
 }  // namespace
