@@ -1,5 +1,6 @@
 #include "app/GameTable.h"
 
+#include "metagame/MetagameContent.h"
 #include "minigames/BalloonPump/BalloonPump.h"
 #include "minigames/GetReady/GetReady.h"
 #include "minigames/HeightPass/HeightPass.h"
@@ -14,6 +15,27 @@ namespace app {
 
 using MiniGameSystem::MiniGameTypes;
 namespace games = MiniGames;
+
+namespace {
+
+using MiniGameSystem::MicroGameTypes;
+
+void RegisterMicroGames(MiniGameSystem::GameTemplates& templates) {
+    templates.RegisterMicroGame(MicroGameTypes::RewardedObjectPopupCharacterRW, &Metagame::MakeCharacterOfferTemplate);
+    templates.RegisterMicroGame(MicroGameTypes::MysteryBox, &Metagame::MakeMysteryBoxTemplate);
+    templates.RegisterMicroGame(MicroGameTypes::Spinner, &Metagame::MakeSpinnerTemplate);
+    templates.RegisterMicroGame(MicroGameTypes::RewardedObjectPopupItemWithMoney,
+                                &Metagame::MakeItemOfferForMoneyTemplate);
+    templates.RegisterMicroGame(MicroGameTypes::RewardedObjectPopupCharacterWithMoney,
+                                &Metagame::MakeCharacterOfferForMoneyTemplate);
+    templates.RegisterMicroGame(MicroGameTypes::RewardedObjectPopupItemRW, &Metagame::MakeItemOfferTemplate);
+    templates.RegisterMicroGame(MicroGameTypes::Toolset, &Metagame::MakeToolsetTemplate);
+    templates.RegisterMicroGame(MicroGameTypes::Chestroom, &Metagame::MakeChestroomTemplate);
+    templates.RegisterMicroGame(MicroGameTypes::ChestroomKeySystem, &Metagame::MakeChestroomKeySystemTemplate);
+    templates.RegisterMicroGame(MicroGameTypes::ProgressionSystem, &Metagame::MakeProgressionRoadTemplate);
+}
+
+}  // namespace
 
 MiniGameSystem::GameTemplates GameTable() {
     MiniGameSystem::GameTemplates templates;
@@ -33,6 +55,7 @@ MiniGameSystem::GameTemplates GameTable() {
                                {.variants = games::SledgeHammer_Minigame::kVariantCount});
     templates.RegisterMiniGame(MiniGameTypes::HeightPass, &games::HeightPass_Minigame::MiniGameTemplate,
                                {.variants = games::HeightPass_Minigame::kVariantCount});
+    RegisterMicroGames(templates);
     return templates;
 }
 

@@ -17,6 +17,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
+#include "metagame/MetagameContent.h"
+#include "metagame/OpenConditions.h"
 #include "screens/NoConnection.h"
 #include "screens/ScreenContent.h"
 
@@ -36,10 +38,11 @@ void BuildInterface(jv::Object& root) {
     jv::Object& canvas = root.AddChild("Canvas");
     canvas.Add<jv::Canvas>();
     jv::Object& overlays = jv::CreateStretched(canvas, "Overlays");
-    jv::Object& floatingItems = jv::CreateStretched(canvas, "Floating3DItemOverlays");
+    const Metagame::MetaGameParts meta = Metagame::BuildMetaGame(canvas);
     canvas.Add<UIManager>(UIManagerSettings{
         .overlaysParent = &overlays,
-        .floating3DItemOverlayUIsHandlerParent = &floatingItems,
+        .floating3DItemOverlayUIsHandlerParent = meta.keySystemParent,
+        .initializeFloatingOverlays = meta.initializeFloatingOverlays,
     });
     screens::BuildScreens(canvas);
     devtools::BuildTesterPanel(canvas);
@@ -58,7 +61,7 @@ void BuildRootScene(jv::Scene& scene, const RootSceneServices& services) {
     root.AddChild("GameDataManager").Add<GameDataManager>(*services.preferences);
     BuildInterface(root);
     root.AddChild("MiniGameSystemManager").Add<MiniGameSystemManager>();
-    root.AddChild("MicroGameSystemManager").Add<MicroGameSystemManager>();
+    root.AddChild("MicroGameSystemManager").Add<MicroGameSystemManager>(Metagame::MicroGameConditionList());
     root.AddChild("TutorialManager").Add<TutorialManager>();
     root.AddChild("LevelManager").Add<LevelManager>();
     root.AddChild("RateUsManager").Add<RateUsManager>();

@@ -141,6 +141,9 @@ void LevelEndPopupUI::OnBeforeOpen(const Parameters& parameters) {
         if (day && data) {
             data->SetDay(*day, payload->isSuccessful);
         }
+        for (ILevelEndMood* mood : copy.GetAllInChildren<ILevelEndMood>(true)) {
+            mood->ShowMood(payload->isSuccessful);
+        }
     }
     OnLevelEndPopUpOpening.Raise();
 }

@@ -83,6 +83,14 @@ MiniGameSystem::AttributeLevels LevelGain(const MiniGameSystem::LevelCompletionP
 
 class LevelEndPopupVariantUI;
 
+// The content of a variant that looks different after a loss (no confetti, dimmed stars) implements this;
+// the host tells every such component in a fresh copy how the level ended, before the copy is shown.
+class ILevelEndMood {
+public:
+    virtual ~ILevelEndMood() = default;
+    virtual void ShowMood(bool success) = 0;
+};
+
 struct LevelEndPopupSettings {
     jv::Template variantTemplate;  // the variant shown: one line of content chooses it
 };

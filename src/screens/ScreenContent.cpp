@@ -312,25 +312,57 @@ jv::Object& VariantRoot(jv::Object& root, const std::string& name) {
 }
 
 // Veil, rays, glow, confetti: the level end's backdrop. The veil catches taps.
-jv::Button& AddCelebration(jv::Object& content) {
+struct Celebration {
+    jv::Button* tap = nullptr;  // the veil
+    jv::Object* party = nullptr;
+};
+
+Celebration AddCelebration(jv::Object& content) {
     jv::Object& veil = art::AddVeil(content);
     auto& tap = veil.Add<jv::Button>();
     art::KeepColour(tap, veil.Get<jv::Image>()->colour);
-    art::AddRays(content, At(kCentre, {0, 260}, {1700, 1700}));
-    art::AddGlow(content, At(kCentre, {0, 260}, {760, 760}));
-    art::AddConfetti(content);
-    return tap;
+    jv::Object& party = jv::CreateStretched(content, "Party");
+    art::AddRays(party, At(kCentre, {0, 260}, {1700, 1700}));
+    art::AddGlow(party, At(kCentre, {0, 260}, {760, 760}));
+    art::AddConfetti(party);
+    return {.tap = &tap, .party = &party};
 }
 
-void AddStars(jv::Object& content, float y) {
+// A won level shines: gold stars, rays and confetti. After a loss the stars are dimmed and the party is off.
+class LevelEndMood : public jv::Component, public ILevelEndMood {
+public:
+    struct Parts {
+        std::vector<jv::Text*> stars;
+        jv::Object* party = nullptr;  // rays, glow and confetti
+    };
+    explicit LevelEndMood(Parts parts) : _parts(std::move(parts)) {}
+
+    void ShowMood(bool success) override {
+        static constexpr jv::Colour kDimmed{0.42f, 0.40f, 0.55f, 0.85f};
+        for (jv::Text* star : _parts.stars) {
+            star->look.colour = success ? jv::Colour(1.0f) : kDimmed;
+        }
+        if (_parts.party) {
+            _parts.party->SetActive(success);
+        }
+    }
+
+private:
+    Parts _parts;
+};
+
+std::vector<jv::Text*> AddStars(jv::Object& content, float y) {
     constexpr std::array<float, 3> kSizes{168.0f, 216.0f, 168.0f};
     constexpr std::array<float, 3> kX{-230.0f, 0.0f, 230.0f};
     constexpr std::array<float, 3> kDrop{40.0f, 0.0f, 40.0f};
+    std::vector<jv::Text*> stars;
     for (std::size_t i = 0; i < kSizes.size(); ++i) {
         jv::Text& star = art::AddIcon(
             content, "Star", At(kTop, {kX[i], y - kDrop[i]}, {kSizes[i] + 20, kSizes[i] + 20}), "\u2B50", kSizes[i]);
         art::PopIn(star.GetObject(), 0.25f + 0.15f * static_cast<float>(i), 0.45f);
+        stars.push_back(&star);
     }
+    return stars;
 }
 
 // The variant's own motions: it grows in and reports "OnEnableFinished" after `hold`; "Close" shrinks it and
@@ -434,9 +466,10 @@ art::MotionPlayer& AddContinueButton(jv::Object& content, jv::Button*& button) {
 void BuildTrainingDay(jv::Object& root) {
     jv::Object& variantObject = VariantRoot(root, "TrainingDay");
     jv::Object& content = Holder(variantObject, "Content");
-    jv::Button& tap = AddCelebration(content);
+    const Celebration celebration = AddCelebration(content);
+    jv::Button& tap = *celebration.tap;
     jv::Object& body = Holder(content, "Body");
-    AddStars(body, -170);
+    variantObject.Add<LevelEndMood>(LevelEndMood::Parts{.stars = AddStars(body, -170), .party = celebration.party});
     jv::Text& title = art::AddRibbon(body, "Title", At(kTop, {0, -400}, {860, 156}), "Training Day");
     jv::Object& card = art::AddCard(body, "Attributes", At(kCentre, {0, 250}, {900, 500}));
     LevelEndWithAnimationBar& brain = AddAttributeBar(card, -90, "\U0001F9E0");
@@ -462,10 +495,10 @@ void BuildTrainingDay(jv::Object& root) {
 void BuildLevelComplete(jv::Object& root) {
     jv::Object& variantObject = VariantRoot(root, "LevelComplete");
     jv::Object& content = Holder(variantObject, "Content");
-    AddCelebration(content);
+    const Celebration celebration = AddCelebration(content);
     jv::Object& body = Holder(content, "Body");
     AddPodium(body, At(kCentre, {0, 20}, {940, 940}), root);
-    AddStars(body, -300);
+    variantObject.Add<LevelEndMood>(LevelEndMood::Parts{.stars = AddStars(body, -300), .party = celebration.party});
     jv::Text& level = art::AddRibbon(body, "Level", At(kTop, {0, -540}, {860, 156}), "LEVEL");
     art::AddText(body, "Complete", At(kCentre, {0, -440}, {900, 140}), "COMPLETE!", TextRole::Title);
     auto& motion = AddVariantMotions(variantObject, body, 1.2f, 2.0f);
@@ -476,9 +509,9 @@ void BuildLevelComplete(jv::Object& root) {
 void BuildX3(jv::Object& root) {
     jv::Object& variantObject = VariantRoot(root, "X3Collect");
     jv::Object& content = Holder(variantObject, "Content");
-    AddCelebration(content);
+    const Celebration celebration = AddCelebration(content);
     jv::Object& body = Holder(content, "Body");
-    AddStars(body, -170);
+    variantObject.Add<LevelEndMood>(LevelEndMood::Parts{.stars = AddStars(body, -170), .party = celebration.party});
     art::AddRibbon(body, "Title", At(kTop, {0, -400}, {860, 156}), "COMPLETE!");
     art::AddIcon(body, "Prize", At(kCentre, {0, 260}, {560, 560}), "\U0001F4B0", 440);
     jv::Object& amount =

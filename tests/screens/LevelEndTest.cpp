@@ -20,6 +20,11 @@ protected:
         auto* popup = Find<LevelEndPopupUI>();
         return popup ? dynamic_cast<LevelEndWithAnimation*>(popup->CurrentVariant()) : nullptr;
     }
+    // Rays and confetti: there for a win only.
+    bool Celebrates() const {
+        const jv::Object* party = TrainingDay()->GetObject().Find("Content/Party");
+        return party && party->ActiveInHierarchy();
+    }
 };
 
 TEST_F(LevelEnd, WonDaySavesGainsFillsBarsAndRecordsTheDay) {
@@ -32,6 +37,7 @@ TEST_F(LevelEnd, WonDaySavesGainsFillsBarsAndRecordsTheDay) {
     EXPECT_EQ(saved.Percentage(AttributeLevelsRecord::Brain), 10);
     EXPECT_EQ(saved.Percentage(AttributeLevelsRecord::Charisma), 10);
     EXPECT_TRUE(GameDataManager::GameData()->GetDay(0)) << "the won day is recorded";
+    EXPECT_TRUE(Celebrates());
 
     Seconds(3.0f);
     EXPECT_TRUE(TrainingDay()->ButtonOpened()) << "about 3 s untouched until the button opens";
@@ -50,6 +56,7 @@ TEST_F(LevelEnd, LostDayMovesNoBarAndIsCrossedOnTheNextScreen) {
     EXPECT_EQ(saved.Percentage(AttributeLevelsRecord::Brain), 0);
     EXPECT_FALSE(GameDataManager::GameData()->GetDay(0));
     ASSERT_NE(TrainingDay(), nullptr);
+    EXPECT_FALSE(Celebrates()) << "no confetti for a lost level";
     // A tap once the button is open closes the screen and sends no event.
     Seconds(2.5f);
     ASSERT_TRUE(TrainingDay()->ButtonOpened());
