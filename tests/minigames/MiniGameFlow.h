@@ -235,9 +235,10 @@ protected:
     }
 
     // Plays the running level with `player` until `at` seconds into it, or until the moment of its end: a
-    // little after the game has finished or offered its second chance, while the scene still stands.
+    // little after the game has finished or offered its second chance, while the scene still stands. The
+    // offer is declined once that moment has passed.
     void PlayUntil(playtest::ScriptedPlayer& player, double at) {
-        constexpr double kEndMoment = 0.8;
+        constexpr double kEndMoment = 0.25;  // shorter than any game's delay before it closes the level
         while (result == Result::Running && (levelStart < 0.0 || seconds - levelStart < at)) {
             MiniGameManager* running = MiniGameSystemManager::CurrentMiniGameManager();
             if (running && levelStart < 0.0) {
@@ -247,10 +248,12 @@ protected:
             if (endedAt < 0.0 && (offered || (running && running->IsFinished()))) {
                 endedAt = seconds;
             }
-            if (endedAt >= 0.0 && seconds - endedAt > kEndMoment) {
+            const bool moment = endedAt >= 0.0 && seconds - endedAt > kEndMoment;
+            if (moment && !shotEnd) {
+                shotEnd = true;
                 return;
             }
-            if (offered) {
+            if (offered && moment) {
                 DeclineSecondChance();
             }
             player.Play(playtest::PlayerView(*scene, seconds), *finger);
@@ -266,6 +269,7 @@ protected:
         result = Result::Running;
         levelStart = -1.0;
         endedAt = -1.0;
+        shotEnd = false;
         for (const Moment& moment : moments) {
             PlayUntil(*player, moment.at);
             EXPECT_TRUE(shooter.Shoot(moment.name, moment.allShapes)) << moment.name;
@@ -310,6 +314,7 @@ protected:
     double seconds = 0.0;
     double levelStart = -1.0;
     double endedAt = -1.0;  // when the level in pictures finished or offered its second chance
+    bool shotEnd = false;   // its end's moment has been given to a picture
 };
 
 }  // namespace minigametest
