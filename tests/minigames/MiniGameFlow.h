@@ -235,8 +235,7 @@ protected:
     }
 
     // Plays the running level with `player` until `at` seconds into it, or until the moment of its end: a
-    // little after the game has finished or offered its second chance, while the scene still stands. The
-    // offer is declined once that moment has passed.
+    // little after the game has finished or offered its second chance, while the scene still stands.
     void PlayUntil(playtest::ScriptedPlayer& player, double at) {
         constexpr double kEndMoment = 0.25;  // shorter than any game's delay before it closes the level
         while (result == Result::Running && (levelStart < 0.0 || seconds - levelStart < at)) {
@@ -248,13 +247,8 @@ protected:
             if (endedAt < 0.0 && (offered || (running && running->IsFinished()))) {
                 endedAt = seconds;
             }
-            const bool moment = endedAt >= 0.0 && seconds - endedAt > kEndMoment;
-            if (moment && !shotEnd) {
-                shotEnd = true;
-                return;
-            }
-            if (offered && moment) {
-                DeclineSecondChance();
+            if (endedAt >= 0.0 && seconds - endedAt > kEndMoment) {
+                return;  // every later moment is the end's too
             }
             player.Play(playtest::PlayerView(*scene, seconds), *finger);
             finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
@@ -269,11 +263,12 @@ protected:
         result = Result::Running;
         levelStart = -1.0;
         endedAt = -1.0;
-        shotEnd = false;
         for (const Moment& moment : moments) {
             PlayUntil(*player, moment.at);
             EXPECT_TRUE(shooter.Shoot(moment.name, moment.allShapes)) << moment.name;
         }
+        constexpr double kClosing = 30.0;  // seconds at most for the level to close after its end
+        WaitForResult(kClosing);
     }
 
     // Plays on with no touches until the level has a result or `limit` seconds have passed.
@@ -314,7 +309,6 @@ protected:
     double seconds = 0.0;
     double levelStart = -1.0;
     double endedAt = -1.0;  // when the level in pictures finished or offered its second chance
-    bool shotEnd = false;   // its end's moment has been given to a picture
 };
 
 }  // namespace minigametest
