@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Alert.h"
+#include "playtest/Campaign.h"
 #include "playtest/ErrorCollector.h"
 #include "playtest/GameRun.h"
 #include "playtest/HumanFinger.h"
@@ -130,7 +131,7 @@ bool ReachNextLevel(GameRun& run, const LevelCounter& counter, double seconds) {
         if (!player) {
             player = PlayerForRunningGame(Goal::Win);
         }
-        if (player) {
+        if (player && !GameRun::AdvertisementShowing()) {
             player->Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
         }
         run.Frame();
@@ -232,6 +233,64 @@ private:
     int _variant = 0;
 };
 
+nlohmann::json ToJson(const CampaignLevel& level) {
+    nlohmann::json json = {
+        {"index", level.index},           {"id", level.id},         {"game", level.game},
+        {"result", level.result},         {"wanted", level.wanted}, {"microGames", level.microGames},
+        {"savedLevel", level.savedLevel}, {"money", level.money},
+    };
+    if (!level.fault.empty()) {
+        json["fault"] = level.fault;
+    }
+    return json;
+}
+
+// Plays on from the saved level through the real level flow and whatever comes between the levels.
+class CampaignCommand : public Command {
+public:
+    void Define(CLI::App& cli) override {
+        _sub = cli.add_subcommand("campaign", "Plays the level order on, by touch, with all that comes between");
+        _sub->add_option("--levels", _settings.levels, "Entries of the level order to cover")
+            ->capture_default_str()
+            ->check(CLI::PositiveNumber);
+        _sub->add_option("--lose-every", _settings.loseEvery, "Lose every K-th level played (0: none)")
+            ->capture_default_str()
+            ->check(CLI::NonNegativeNumber);
+    }
+    Outcome Run(const CommonOptions& common, ErrorCollector& errors) override {
+        for (const std::string& line : SkippedLevelLines()) {
+            errors.Excuse(line);
+        }
+        Outcome outcome;
+        GameRun run(common, !common.shotsDir.empty());
+        std::string error;
+        if (!run.Start(error)) {
+            outcome.json["error"] = error;
+            outcome.didWhatWasAsked = false;
+            return outcome;
+        }
+        _settings.seed = common.seed;
+        const CampaignResult result = PlayCampaign(run, _settings);
+        outcome.json = {{"played", nlohmann::json::array()},
+                        {"money", result.money},
+                        {"seconds", result.seconds},
+                        {"stuck", result.stuck},
+                        {"visitorTaps", result.visitorTaps}};
+        outcome.didWhatWasAsked = !result.stuck;
+        for (const CampaignLevel& level : result.played) {
+            outcome.json["played"].push_back(ToJson(level));
+            outcome.didWhatWasAsked = outcome.didWhatWasAsked && level.fault.empty() && level.result == level.wanted;
+        }
+        if (result.stuck) {
+            outcome.json["stuckOn"] = result.stuckOn;
+        }
+        return outcome;
+    }
+
+private:
+    CampaignSettings _settings;
+};
+
 }  // namespace
 
 std::vector<std::unique_ptr<Command>> Commands() {
@@ -240,6 +299,7 @@ std::vector<std::unique_ptr<Command>> Commands() {
     commands.push_back(std::make_unique<GameCommand>());
     commands.push_back(std::make_unique<BenchCommand>());
     commands.push_back(std::make_unique<MonkeyCommand>());
+    commands.push_back(std::make_unique<CampaignCommand>());
     commands.push_back(std::make_unique<GalleryCommand>());
     return commands;
 }

@@ -36,6 +36,11 @@ void HumanFinger::Hold(vec2 at, float seconds) {
     Release();
 }
 
+void HumanFinger::LiftOff() {
+    _actions.clear();
+    Release();
+}
+
 void HumanFinger::Update(float now, float deltaSeconds) {
     // Instant actions (press, release) may follow each other in one frame; a move or a wait ends the frame.
     while (!_actions.empty()) {

@@ -43,6 +43,8 @@ public:
     void MoveTo(vec2 at);
     void Release();
     void Hold(vec2 at, float seconds);
+    // Drops whatever was still to be done and lifts the finger, as a person does when a level is over.
+    void LiftOff();
 
     // Advances by one frame of `deltaSeconds`; emits at most one move a frame.
     void Update(float now, float deltaSeconds);

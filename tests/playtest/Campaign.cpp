@@ -1,0 +1,263 @@
+#include "playtest/Campaign.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "core/GameDataManager.h"
+#include "core/GameManager.h"
+#include "core/GameTypes.h"
+#include "core/LevelIDs.h"
+#include "core/LevelManager.h"
+#include "core/MicroGameManager.h"
+#include "core/MicroGameSystemManager.h"
+#include "core/UIManager.h"
+#include "engine/app/Engine.h"
+#include "engine/base/Lifetime.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Alert.h"
+#include "playtest/GameRun.h"
+#include "playtest/ScreenVisitor.h"
+#include "playtest/ScriptedPlayer.h"
+
+namespace playtest {
+namespace {
+
+using MiniGameSystem::GameDataManager;
+using MiniGameSystem::LevelManager;
+
+std::string LevelIdAt(int index) {
+    const LevelManager* levels = MiniGameSystem::GameManager::LevelManager();
+    if (!levels || levels->Levels().empty()) {
+        return {};
+    }
+    const int count = static_cast<int>(levels->Levels().size());
+    const auto& record = levels->Levels()[static_cast<std::size_t>(index % count)];
+    return std::string(MiniGameSystem::Name(record.LevelID()));
+}
+
+std::string GameAt(int index) {
+    const LevelManager* levels = MiniGameSystem::GameManager::LevelManager();
+    if (!levels || levels->Levels().empty()) {
+        return {};
+    }
+    const int count = static_cast<int>(levels->Levels().size());
+    return std::string(MiniGameSystem::Name(levels->Levels()[static_cast<std::size_t>(index % count)].MiniGameType()));
+}
+
+// Whether something the player sees stands over the mini-game: a full-screen advertisement (the game
+// stands frozen under it), an alert, the loading screen or a popup.
+bool Covered(GameRun& run) {
+    return jv::Engine::Frozen() || jv::Alert::IsOpen() || run.App().Scene().Find("LoadingScreen") != nullptr ||
+           MiniGameSystem::UIManager::ActivePopupType().has_value();
+}
+
+// One line saying what the screen shows, for a run that got stuck.
+std::string DescribeScreen(GameRun& run) {
+    std::string line = Covered(run) ? "covered;" : "uncovered;";
+    if (jv::Engine::Frozen()) {
+        line += " advertisement;";
+    }
+    if (const auto popup = MiniGameSystem::UIManager::ActivePopupType()) {
+        line += " popup " + std::to_string(static_cast<int>(*popup)) + ";";
+    }
+    line += " buttons:";
+    for (const ShownButton& button : ShownButtons(run)) {
+        line += " " + button.name + (button.label.empty() ? "" : "(" + button.label + ")");
+    }
+    return line;
+}
+
+// A person looks at a level that has just appeared for a moment before touching it.
+constexpr double kSettleSeconds = 1.0;
+
+class Campaign : public jv::Owner {
+public:
+    Campaign(GameRun& run, const CampaignSettings& settings) : _run(run), _settings(settings), _visitor(settings.seed) {
+        LevelManager::LevelDataLoaded.Subscribe(*this, [this](bool restarted) { OnLoaded(restarted); });
+        LevelManager::LevelSessionStarted.Subscribe(*this, [this] { _started = true; });
+        LevelManager::LevelSessionCompleted.Subscribe(
+            *this, [this](const MiniGameSystem::LevelCompletionPayload& end) { OnCompleted(end.isSuccessful); });
+    }
+
+    CampaignResult Play() {
+        const double start = _run.Seconds();
+        _lastProgress = start;
+        while (!Done()) {
+            if (_run.Seconds() - _lastProgress > _settings.stuckSeconds) {
+                _result.stuck = true;
+                _result.stuckOn = DescribeScreen(_run);
+                break;
+            }
+            Step();
+            _run.Frame();
+            CheckSaved();
+            NoteMicroGames();
+        }
+        _result.seconds = _run.Seconds() - start;
+        _result.money = GameDataManager::Score();
+        _result.visitorTaps = static_cast<int>(_visitor.Taps().size());
+        return _result;
+    }
+
+private:
+    // Done once every entry is accounted for and the game has gone on to load the level after them.
+    bool Done() const { return static_cast<int>(_result.played.size()) >= _settings.levels && _current < 0; }
+
+    CampaignLevel* Current() { return _current < 0 ? nullptr : &_result.played[static_cast<std::size_t>(_current)]; }
+
+    bool MeantToLose() {
+        const CampaignLevel* level = Current();
+        return level && level->wanted == "lost";
+    }
+
+    // One frame's worth of a person: a choice on screen comes first, else the level is played.
+    void Step() {
+        if (_visitor.Act(_run, !MeantToLose())) {
+            return;
+        }
+        if (!_started || Covered(_run) || !Current()) {
+            _uncoveredSince = _run.Seconds();
+            return;
+        }
+        if (_run.Seconds() - _uncoveredSince < kSettleSeconds) {
+            return;
+        }
+        if (!_player) {
+            _player = MakePlayer();
+        }
+        if (_player) {
+            _player->Play(PlayerView(_run.App().Scene(), _run.Seconds()), _run.Finger());
+        }
+    }
+
+    std::unique_ptr<ScriptedPlayer> MakePlayer() {
+        const PlayerEntry* entry = FindPlayer(Current()->game);
+        if (!entry) {
+            return nullptr;
+        }
+        const Goal goal = MeantToLose() ? Goal::Lose : Goal::Win;
+        return entry->make(goal, LevelManager::Session().MiniGameLevelIndex());
+    }
+
+    std::string Wanted(const std::string& game) {
+        ++_playedCount;
+        const PlayerEntry* entry = FindPlayer(game);
+        const bool lose = _settings.loseEvery > 0 && _playedCount % _settings.loseEvery == 0;
+        return lose && entry && entry->canLose ? "lost" : "won";
+    }
+
+    void OnLoaded(bool restarted) {
+        if (restarted) {
+            _player.reset();
+            _started = false;
+            return;
+        }
+        const int index = LevelManager::Session().CurrentLevelIndex();
+        if (_result.played.empty()) {
+            _nextIndex = std::min(index, GameDataManager::CurrentLevel());
+        }
+        AddSkippedUpTo(index);
+        _player.reset();
+        _started = false;
+        if (static_cast<int>(_result.played.size()) >= _settings.levels) {
+            _current = -1;
+            return;
+        }
+        CampaignLevel level{.index = index, .id = LevelIdAt(index), .game = GameAt(index), .result = "running"};
+        level.wanted = Wanted(level.game);
+        _result.played.push_back(level);
+        _current = static_cast<int>(_result.played.size()) - 1;
+        _nextIndex = index + 1;
+    }
+
+    void AddSkippedUpTo(int index) {
+        for (; _nextIndex < index && static_cast<int>(_result.played.size()) < _settings.levels; ++_nextIndex) {
+            _result.played.push_back({.index = _nextIndex,
+                                      .id = LevelIdAt(_nextIndex),
+                                      .game = GameAt(_nextIndex),
+                                      .wanted = "skipped",
+                                      .result = "skipped"});
+            std::fprintf(stderr, "playtest: level %d (%s, %s) skipped\n", _nextIndex, LevelIdAt(_nextIndex).c_str(),
+                         GameAt(_nextIndex).c_str());
+        }
+    }
+
+    void OnCompleted(bool won) {
+        _lastProgress = _run.Seconds();
+        _started = false;
+        _player.reset();
+        _run.Finger().LiftOff();
+        if (CampaignLevel* level = Current()) {
+            level->result = won ? "won" : "lost";
+            _checkSaved = true;
+        }
+    }
+
+    // Run after the frame the level ended in, once every handler of the end (saving among them) has run.
+    void CheckSaved() {
+        CampaignLevel* level = Current();
+        if (!_checkSaved || !level) {
+            return;
+        }
+        _checkSaved = false;
+        level->savedLevel = GameDataManager::CurrentLevel();
+        level->money = GameDataManager::Score();
+        if (level->savedLevel != level->index + 1) {
+            level->fault =
+                "saved level " + std::to_string(level->savedLevel) + ", wanted " + std::to_string(level->index + 1);
+        } else if (level->money < 0) {
+            level->fault = "saved money is negative";
+        }
+        std::fprintf(stderr, "playtest: level %d (%s, %s) %s, money %d\n", level->index, level->id.c_str(),
+                     level->game.c_str(), level->result.c_str(), level->money);
+    }
+
+    // The micro games on screen belong to the level loaded last: its own, and those after its end.
+    void NoteMicroGames() {
+        CampaignLevel* level = Current();
+        const auto* micro = MiniGameSystem::GameManager::MicroGameSystemManager();
+        if (!level || !micro) {
+            return;
+        }
+        for (const auto& open : micro->OpenMicroGames()) {
+            if (!open) {
+                continue;
+            }
+            const std::string name(MiniGameSystem::Name(open->MicroGameType()));
+            if (std::find(level->microGames.begin(), level->microGames.end(), name) == level->microGames.end()) {
+                level->microGames.push_back(name);
+            }
+        }
+    }
+
+    GameRun& _run;
+    const CampaignSettings& _settings;
+    ScreenVisitor _visitor;
+    std::unique_ptr<ScriptedPlayer> _player;
+    CampaignResult _result;
+    int _current = -1;
+    int _nextIndex = 0;
+    int _playedCount = 0;
+    bool _started = false;
+    bool _checkSaved = false;
+    double _uncoveredSince = 0.0;
+    double _lastProgress = 0.0;
+};
+
+}  // namespace
+
+CampaignResult PlayCampaign(GameRun& run, const CampaignSettings& settings) {
+    Campaign campaign(run, settings);
+    return campaign.Play();
+}
+
+const std::vector<std::string>& SkippedLevelLines() {
+    static const std::vector<std::string> lines = {
+        "Address of minigame is not valid",
+        "NO COMPATIBLE MINI GAME, ABORTING!!",
+    };
+    return lines;
+}
+
+}  // namespace playtest

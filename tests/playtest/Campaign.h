@@ -1,0 +1,53 @@
+#pragma once
+// The campaign: the game played on from its saved level through the real level flow, as a person plays it.
+// Each level's mini-game is played by its scripted player; whatever comes between (consent, offers, micro
+// games, advertisements, level-end screens) is met by a ScreenVisitor. Levels whose mini-game is not built
+// are skipped by the game itself and reported as skipped.
+//
+// After each level it checks what was saved: the saved level is the one after it, and the saved money is
+// what it was plus what the level paid, never less than nothing.
+// A run is stuck when no level ends for `stuckSeconds` of simulated time; it stops there.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+class GameRun;
+
+struct CampaignSettings {
+    int levels = 1;             // entries of the level order to cover, skipped ones included
+    int loseEvery = 0;          // every K-th level played is meant to be lost; 0: win all
+    double stuckSeconds = 300;  // simulated seconds without a level ending
+    std::uint64_t seed = 1;     // the visitor's choices
+};
+
+struct CampaignLevel {
+    int index = 0;  // in the level order, not wrapped
+    std::string id;
+    std::string game;
+    std::string wanted;                   // "won", "lost" or "skipped"
+    std::string result;                   // "won", "lost", "skipped" or "running"
+    std::vector<std::string> microGames;  // the micro games open during it or after its end
+    int savedLevel = 0;                   // the saved level once it ended
+    int money = 0;                        // the saved money once it ended
+    std::string fault;                    // what was saved wrongly, if anything
+};
+
+struct CampaignResult {
+    std::vector<CampaignLevel> played;
+    int money = 0;
+    double seconds = 0.0;
+    bool stuck = false;
+    std::string stuckOn;  // what the screen showed when it stuck
+    int visitorTaps = 0;
+};
+
+// Plays a started run. Reports what happened; the caller judges it.
+CampaignResult PlayCampaign(GameRun& run, const CampaignSettings& settings);
+
+// The lines that a skipped level writes at error level, by design.
+const std::vector<std::string>& SkippedLevelLines();
+
+}  // namespace playtest

@@ -1,0 +1,74 @@
+// The campaign played by the playtest tool itself, from a new data folder, as issue reviewers run it: the
+// first thirteen entries of the built-in level order, won, and again losing every third level played.
+// Levels whose mini-game is not built are skipped by the game; every other one must end as wanted, with
+// the next level saved, and the run must end with no error line and no stuck screen.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+namespace playtest {
+namespace {
+
+constexpr int kLevels = 13;
+
+struct ToolRun {
+    nlohmann::json result;
+    int status = -1;
+};
+
+ToolRun PlayCampaignInTool(const std::string& arguments) {
+    const std::string command = std::string(JV_PLAYTEST_PATH) + " campaign " + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string last;
+    std::array<char, 1 << 16> line{};
+    while (pipe && fgets(line.data(), line.size(), pipe)) {
+        last = line.data();
+    }
+    ToolRun run;
+    run.status = pipe ? pclose(pipe) : -1;
+    run.result = nlohmann::json::parse(last, nullptr, false);
+    return run;
+}
+
+void ExpectPlayedThrough(const ToolRun& run) {
+    ASSERT_TRUE(run.result.is_object()) << "no result";
+    EXPECT_EQ(run.status, 0) << run.result.dump();
+    EXPECT_FALSE(run.result.value("stuck", true)) << run.result.value("stuckOn", "");
+    EXPECT_TRUE(run.result.value("errors", nlohmann::json::array({"none given"})).empty()) << run.result.dump();
+    const nlohmann::json& played = run.result["played"];
+    ASSERT_EQ(played.size(), static_cast<std::size_t>(kLevels));
+    int playedCount = 0;
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        const nlohmann::json& level = played[i];
+        EXPECT_EQ(level.value("index", -1), static_cast<int>(i)) << "a new data folder starts at the first level";
+        EXPECT_EQ(level.value("result", ""), level.value("wanted", "?")) << level.dump();
+        EXPECT_FALSE(level.contains("fault")) << level.dump();
+        if (level.value("result", "") != "skipped") {
+            ++playedCount;
+            EXPECT_EQ(level.value("savedLevel", -1), static_cast<int>(i) + 1) << level.dump();
+        }
+    }
+    EXPECT_GT(playedCount, 0);
+}
+
+TEST(Campaign, TheFirstLevelsAreAllWonByTouch) {
+    ExpectPlayedThrough(PlayCampaignInTool("--levels " + std::to_string(kLevels) + " --seed 5"));
+}
+
+TEST(Campaign, LosingEveryThirdLevelStillPlaysOn) {
+    const ToolRun run = PlayCampaignInTool("--levels " + std::to_string(kLevels) + " --lose-every 3 --seed 6");
+    ExpectPlayedThrough(run);
+    int lost = 0;
+    for (const nlohmann::json& level : run.result.value("played", nlohmann::json::array())) {
+        lost += level.value("result", "") == "lost" ? 1 : 0;
+    }
+    EXPECT_GT(lost, 0) << "no level was lost";
+}
+
+}  // namespace
+}  // namespace playtest
