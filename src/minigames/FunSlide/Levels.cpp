@@ -21,6 +21,7 @@
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerCollisionRule.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Camera.h"
@@ -433,15 +434,14 @@ void AddSideScenery(jv::Object& level, const LevelRow& row) {
     }
 }
 
-void KeepHullsApart(const jv::Scene& scene) {
-    jv::PhysicsWorld* world = jv::PhysicsWorld::Of(scene);
-    for (int layer = 0; world && layer < jv::kLayerCount; ++layer) {
-        world->SetLayerCollision(kHullLayer, layer, false);
-    }
+// The hulls meet nothing, for as long as the level stands.
+void KeepHullsApart(jv::Object& level) {
+    level.Add<jv::LayerCollisionRule>(
+        jv::LayerCollisionRuleSettings{.layer = kHullLayer, .with = jv::kAllLayers, .collide = false});
 }
 
 void BuildLevel(jv::Object& level, const LevelRow& row) {
-    KeepHullsApart(level.GetScene());
+    KeepHullsApart(level);
     jv::SceneDrawer::Lighting() = art::ToLightingSettings(art::LightPresets::Day(), art::CameraPresets::Chase);
     level.AddChild("Ground").Add<jv::MeshRenderer>(GroundMesh(row), jv::Material{.softShadow = true});
     level.AddChild("Slide").Add<jv::MeshRenderer>(SlideMesh(row), Lit());
