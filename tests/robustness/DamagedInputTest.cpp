@@ -107,7 +107,7 @@ fs::path RemoteCache(const GameStart& setup) {
 
 const std::string kSampleUserData =
     R"({"TL_ConfigInCache":"local-default","TL_UID":"50906286","TL_estLTV_ALL":0.25,"USER_CONSENT":true,)"
-    R"("SDK_USER_SESSION_COUNT":3,"USER_APP_WISE_UID":"abc","_lastSentEstLTV":0.0,"TL_CGI":1})";
+    R"("TL_Tracker":"organic","USER_APP_WISE_UID":"abc","_lastSentEstLTV":0.0,"TL_CGI":1})";
 
 std::string ConfigFile(const char* name) {
     return ReadFile(fs::path(JV_CONFIG_DIR) / name);

@@ -108,6 +108,9 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 
 std::optional<Value> SettingValue(const nlohmann::json& json) {
+    if (json.is_boolean()) {
+        return Value(json.get<bool>());  // the BOOL_ keys
+    }
     if (json.is_string()) {
         return Value(json.get<std::string>());
     }

@@ -111,8 +111,9 @@ public:
 
     static void SetConfig(SDKConfigKeys key, Value value);
 
-    // Sets every member of `config` (key name → value) whose name is a key; texts, whole numbers, arrays
-    // of whole numbers and {"r","g","b","a"} colours. Unknown names are ignored. Returns how many were set.
+    // Sets every member of `config` (key name → value) whose name is a key; texts, booleans, whole numbers,
+    // arrays of whole numbers and {"r","g","b","a"} colours. Unknown names are ignored. Returns how many were
+    // set.
     static int ApplySettings(const nlohmann::json& config);
 
     // Back to the built-in table (settings and run-time changes forgotten): for tests.
