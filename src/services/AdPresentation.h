@@ -1,6 +1,6 @@
 #pragma once
-// How the local ad service puts its house advertisements on screen. The screens of the game implement
-// it with the art kit; HeadlessAdPresentation stands in for tests and the playtest tool.
+// How the local ad service puts its house advertisements on screen. The application draws them with the
+// art kit (art::HouseAdScreen); HeadlessAdPresentation stands in for tests that draw nothing.
 //
 // Contract:
 // - ShowFullScreen covers the whole screen with one house ad and answers on the main thread, in later

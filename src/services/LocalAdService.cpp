@@ -98,6 +98,19 @@ void LocalAdService::ValidateIntegration() {
     }
 }
 
+void LocalAdService::LaunchTestSuite() {
+    const auto flag = _metaData.find("is_test_suite");
+    if (flag == _metaData.end() || flag->second != "enable") {
+        jv::Log::Warning("House ads test suite: this run was not started in test-suite mode");
+        return;
+    }
+    ValidateIntegration();
+    jv::Log::Info("House ads test suite: loading one interstitial, one rewarded video and one banner");
+    LoadInterstitial();
+    LoadRewardedVideo();
+    LoadBanner(StandardBannerSize(), sdk::BannerPosition::Bottom);
+}
+
 void LocalAdService::LoadInterstitial() {
     Later(_settings.loadSeconds, [this] {
         if (_settings.interstitialFill != AdFill::Fill) {

@@ -10,6 +10,7 @@
 // has set up: one line, and a warning for each missing piece.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +51,7 @@ public:
     LocalAdSettings& Settings() { return _settings; }
 
     void SetCallbacks(sdk::MediationCallbacks callbacks) override { _callbacks = std::move(callbacks); }
-    void SetMetaData(const std::string&, const std::string&) override {}
+    void SetMetaData(const std::string& key, const std::string& value) override { _metaData[key] = value; }
     void SetUserId(const std::string& userId) override { _userId = userId; }
     void SetPauseGameWhileShowing(bool pause) override { _pauseWhileShowing = pause; }
     void SetConsent(bool granted) override { _consent = granted; }
@@ -71,6 +72,8 @@ public:
     bool IsRewardedVideoAvailable() const override { return _rewardedReady; }
     void OnApplicationPause(bool) override {}
     void ValidateIntegration() override;
+    // On a run whose metadata enables the test suite: the integration report, then one load of each kind.
+    void LaunchTestSuite() override;
 
     bool Showing() const { return _showing; }
 
@@ -89,6 +92,7 @@ private:
     std::function<void(bool)> _freezeGame;
     sdk::MediationCallbacks _callbacks;
     std::string _appKey;
+    std::map<std::string, std::string> _metaData;
     std::string _userId;
     bool _started = false;
     bool _pauseWhileShowing = false;

@@ -237,7 +237,7 @@ protected:
     // Plays the running level with `player` until `at` seconds into it, or until the moment of its end: a
     // little after the game has finished or offered its second chance, while the scene still stands.
     void PlayUntil(playtest::ScriptedPlayer& player, double at) {
-        constexpr double kEndMoment = 0.8;
+        constexpr double kEndMoment = 0.25;  // shorter than any game's delay before it closes the level
         while (result == Result::Running && (levelStart < 0.0 || seconds - levelStart < at)) {
             MiniGameManager* running = MiniGameSystemManager::CurrentMiniGameManager();
             if (running && levelStart < 0.0) {
@@ -248,10 +248,7 @@ protected:
                 endedAt = seconds;
             }
             if (endedAt >= 0.0 && seconds - endedAt > kEndMoment) {
-                return;
-            }
-            if (offered) {
-                DeclineSecondChance();
+                return;  // every later moment is the end's too
             }
             player.Play(playtest::PlayerView(*scene, seconds), *finger);
             finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
@@ -270,6 +267,8 @@ protected:
             PlayUntil(*player, moment.at);
             EXPECT_TRUE(shooter.Shoot(moment.name, moment.allShapes)) << moment.name;
         }
+        constexpr double kClosing = 30.0;  // seconds at most for the level to close after its end
+        WaitForResult(kClosing);
     }
 
     // Plays on with no touches until the level has a result or `limit` seconds have passed.

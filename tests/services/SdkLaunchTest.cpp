@@ -18,6 +18,7 @@
 #include "sdk/consent/QuenzarConsent.h"
 #include "sdk/consent/RatingSystem.h"
 #include "sdk/core/QuenzarRuntime.h"
+#include "sdk/core/SDKConstants.h"
 #include "sdk/core/SdkEnvironment.h"
 #include "sdk/data/GlobalData.h"
 #include "sdk/data/UserData.h"
@@ -235,12 +236,18 @@ TEST_F(SdkLaunchTest, TheValidatorReportsWhatTheSdkSetUpAndWhatIsMissing) {
                        "House ads integration: started, app key set, user id set, consent "
                        "granted, game frozen while an ad shows"));
     EXPECT_FALSE(Logged(jv::LogType::Warning, "House ads integration"));
+    QuenzarIronSource::LaunchTestSuite();
+    EXPECT_TRUE(Logged(jv::LogType::Warning, "House ads test suite: this run was not started in test-suite mode"));
 
-    // The next run's settings carry no application key.
+    // The next run is in test-suite mode, and its settings carry no application key.
+    UserData::Save(SDKConstants::UserDataKeys::USER_MED_TEST_SUITE_STATUS, true);
+    UserData::ForceSyncSaveData();
     Launch();
     RunFor(3);
     QuenzarIronSource::ValidateIntegration();
     EXPECT_TRUE(Logged(jv::LogType::Warning, "House ads integration: no application key"));
+    QuenzarIronSource::LaunchTestSuite();
+    EXPECT_TRUE(Logged(jv::LogType::Log, "House ads test suite: loading one interstitial"));
 }
 
 TEST_F(SdkAdsTest, RewardedResultForFinishedLeftEarlyAndFailed) {

@@ -137,10 +137,10 @@ void HouseAdScreen::BuildCard(jv::Object& root, const RideAdLook& look) {
 
 void HouseAdScreen::BuildRewardBar(jv::Object& root) {
     _card.countdownBadge->SetActive(false);
-    _card.rewardLine = &AddText(root, "RewardLine", At(kTop, {-60, -95}, {700, 80}), "", TextRole::Level);
-    BarWidget bar = AddProgressBar(root, "RewardBar", At(kTop, {-60, -175}, {640, 52}));
+    _card.rewardLine = &AddText(root, "RewardLine", At(kTop, {0, -95}, {600, 80}), "", TextRole::Level);
+    BarWidget bar = AddProgressBar(root, "RewardBar", At(kTop, {0, -175}, {560, 52}));
     _card.rewardFill = bar.fill;
-    _card.skip = AddLinkButton(root, "Skip", At({0, 1}, {120, kCardCornerY}, {200, 100}), kSkipLabel);
+    _card.skip = AddLinkButton(root, "Skip", At({0, 1}, {100, kCardCornerY}, {160, 100}), kSkipLabel);
     _card.skip.object->SetActive(false);
     _card.skip.button->Clicked.Subscribe(*this, [this] { Finish(); });
 }

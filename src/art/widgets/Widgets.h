@@ -75,7 +75,8 @@ struct BarWidget {
 };
 // A horizontal bar: track 3A2A72, fill A6F54A to 3CC63C, with `nodeCount` round nodes spread over it.
 BarWidget AddProgressBar(jv::Object& parent, std::string name, jv::RectSettings rect, int nodeCount = 0);
-// A vertical gauge (104 x 576 in the look): fill FFE03A to FF7A2A from the bottom.
+// A vertical gauge (104 x 576 in the look): fill FFE03A to FF7A2A from the bottom. Its ends are rounded by
+// half the rect's width, so give it a sized rect (a stretched one has no width yet and square ends).
 BarWidget AddGauge(jv::Object& parent, std::string name, jv::RectSettings rect);
 // A node of a progress bar showing `label`, coloured done (green), current (gold) or ahead (violet).
 enum class NodeState { Done, Current, Ahead };

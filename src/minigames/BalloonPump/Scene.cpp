@@ -208,7 +208,7 @@ BalloonPumpUIBarController& AddGauge(jv::Object& canvas) {
     jv::Image& glow =
         AddBox(holder, "Glow", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {kGlowSpread, kGlowSpread}},
                {.colour = jv::Colour(1.0f, 0.8f, 0.3f, 0.35f), .cornerRadius = radius + kGlowSpread / 2});
-    const art::BarWidget tube = art::AddGauge(holder, "Tube", art::Filling());
+    const art::BarWidget tube = art::AddGauge(holder, "Tube", art::At({0.5f, 0.5f}, {0.0f, 0.0f}, kGaugeSize));
     tube.object->Get<jv::Panel>()->raycastTarget = false;
     AddServingWindow(holder);
     jv::Image& icon =

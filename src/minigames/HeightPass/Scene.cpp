@@ -8,6 +8,7 @@
 
 #include "art/Backdrop.h"
 #include "art/Effects.h"
+#include "art/FitWidth.h"
 #include "art/Light.h"
 #include "art/MeshBuilder.h"
 #include "art/Park.h"
@@ -160,7 +161,9 @@ jv::Camera& AddCamera(jv::Object& level, jv::vec3 spot) {
     const art::CameraPose pose = art::CameraPoseOf(kView, spot + kViewSubject);
     camera.SetLocalPose(pose.position, pose.rotation);
     camera.SetTag("MainCamera");
-    return camera.Add<jv::Camera>(art::CameraSettingsOf(kView));
+    jv::Camera& view = camera.Add<jv::Camera>(art::CameraSettingsOf(kView));
+    camera.Add<art::FitWidth>();
+    return view;
 }
 
 // The gauge grows out of the ground, so its object stands at its foot. Its target catches the rays of

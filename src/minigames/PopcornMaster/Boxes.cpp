@@ -39,7 +39,10 @@ constexpr float kWallThickness = 0.08f;  // metres: colliders are thick so a fas
 constexpr float kWallSkin = 0.012f;      // metres: the paper as drawn
 constexpr float kWallOverhang = 0.06f;   // metres: colliders reach above the rim
 constexpr int kStripes = 7;              // red and white stripes across the back and front
-constexpr float kFrontAlpha = 0.22f;
+constexpr float kFrontAlpha = 0.2f;
+constexpr float kRimBand = 0.05f;         // metres: the red band along the front's rim
+constexpr float kFloorBand = 0.03f;       // metres: and along its floor
+constexpr float kPost = 0.02f;            // metres: the red posts at its sides
 constexpr float kLineThickness = 0.018f;  // metres, as drawn
 constexpr float kLineOutline = 0.008f;    // metres of dark edge around a line, so it reads on the stripes
 constexpr float kLineDepth = 0.8f;        // share of the box's depth that a line tests
@@ -74,8 +77,8 @@ std::shared_ptr<const jv::Mesh> KernelMesh() {
         b.Ellipsoid({.radii = {kPoppedRadius, kPoppedRadius * 0.8f, kPoppedRadius * 0.9f},
                      .colour = art::Palette::Candy.orange,
                      .gloss = art::Gloss::Paint,
-                     .segments = 6,
-                     .rings = 4});
+                     .segments = 5,
+                     .rings = 3});
         return b.Build();
     });
 }
@@ -116,11 +119,39 @@ std::shared_ptr<const jv::Mesh> BoxBackMesh() {
     });
 }
 
+// The front: a clear pane, so the pile shows without the stripes' tint.
 std::shared_ptr<const jv::Mesh> BoxFrontMesh() {
     return art::MeshCache::Shared().Get("PopcornBoxFront", 0, 1.0f, [](std::uint32_t, float detail) {
         art::MeshBuilder b{detail};
-        AddStripes(b, {0.0f, kBox.height / 2, -kBox.depth / 2 - kWallSkin / 2},
-                   {kBox.width + 2 * kWallSkin, kBox.height, kWallSkin});
+        b.RoundedBox({.centre = {0.0f, kBox.height / 2, -kBox.depth / 2 - kWallSkin / 2},
+                      .halfSize = jv::vec3(kBox.width, kBox.height, kWallSkin) * 0.5f,
+                      .radius = 0.002f,
+                      .colour = art::Palette::Cream,
+                      .gloss = art::Gloss::Balloon,
+                      .bevelSegments = 1});
+        return b.Build();
+    });
+}
+
+// The red frame round the pane: a band along the rim, one along the floor and a post at each side.
+std::shared_ptr<const jv::Mesh> BoxFrameMesh() {
+    return art::MeshCache::Shared().Get("PopcornBoxFrame", 0, 1.0f, [](std::uint32_t, float detail) {
+        art::MeshBuilder b{detail};
+        const float z = -kBox.depth / 2 - kWallSkin;
+        const float outer = kBox.width + 2 * kWallSkin;
+        const auto bar = [&b, z](jv::vec3 centre, jv::vec3 size) {
+            b.RoundedBox({.centre = {centre.x, centre.y, z},
+                          .halfSize = size * 0.5f,
+                          .radius = 0.004f,
+                          .colour = art::Palette::Candy.red,
+                          .gloss = art::Gloss::Paint,
+                          .bevelSegments = 1});
+        };
+        bar({0.0f, kBox.height - kRimBand / 2, 0.0f}, {outer, kRimBand, kWallSkin * 2});
+        bar({0.0f, kFloorBand / 2, 0.0f}, {outer, kFloorBand, kWallSkin * 2});
+        for (float side : {-1.0f, 1.0f}) {
+            bar({side * (outer - kPost) / 2, kBox.height / 2, 0.0f}, {kPost, kBox.height, kWallSkin * 2});
+        }
         return b.Build();
     });
 }
@@ -144,6 +175,7 @@ void AddWalls(jv::Object& content) {
     front.castsShadow = false;
     front.tint.a = kFrontAlpha;
     content.AddChild("Window").Add<jv::MeshRenderer>(BoxFrontMesh(), front);
+    content.AddChild("Frame").Add<jv::MeshRenderer>(BoxFrameMesh(), kPaper);
 }
 
 PopcornBehaviour& AddPiece(jv::Object& content, jv::RandomStream& random, int index) {

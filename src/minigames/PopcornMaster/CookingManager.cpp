@@ -9,6 +9,8 @@
 
 namespace MiniGames::PopcornMaster_Minigame::PopcornMasterScripts {
 
+CookingManager::CookingManager(CookingSettings settings) : _settings(settings), _popcornBox(settings.popcornBox) {}
+
 void CookingManager::Register() {
     _settings.inputManager->OnSelected.Subscribe(this, &CookingManager::OnSelected);
     _settings.inputManager->OnReleased.Subscribe(this, &CookingManager::OnReleased);
@@ -20,22 +22,22 @@ void CookingManager::Dispose() {
 }
 
 void CookingManager::SetPopcornBox(PopcornBox& box) {
-    _settings.popcornBox = &box;
+    _popcornBox = &box;
     box.Activate();
 }
 
 void CookingManager::OnSelected() {
     TurnOn([this] {
-        if (_settings.popcornBox) {
-            _settings.popcornBox->StartCooking();
+        if (PopcornBox* box = _popcornBox.Get()) {
+            box->StartCooking();
         }
     });
 }
 
 void CookingManager::OnReleased() {
     TurnOff();
-    if (_settings.popcornBox) {
-        _settings.popcornBox->StopCooking();
+    if (PopcornBox* box = _popcornBox.Get()) {
+        box->StopCooking();
     }
 }
 
@@ -64,8 +66,8 @@ void CookingManager::TurnOff() {
 
 void CookingManager::Reset() {
     TurnOff();
-    if (_settings.popcornBox) {
-        _settings.popcornBox->StopCooking();
+    if (PopcornBox* box = _popcornBox.Get()) {
+        box->StopCooking();
     }
 }
 

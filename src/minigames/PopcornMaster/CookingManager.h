@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "engine/base/Lifetime.h"
 #include "engine/math/Space.h"
 #include "engine/scene/Component.h"
 
@@ -35,12 +36,12 @@ public:
     static constexpr float kHeatSeconds = 0.1f;
     static constexpr float kGlowAlpha = 0.5f;
 
-    explicit CookingManager(CookingSettings settings) : _settings(settings) {}
+    explicit CookingManager(CookingSettings settings);
 
     void Register();
     void Dispose();
     void SetPopcornBox(PopcornBox& box);
-    PopcornBox* CurrentBox() const { return _settings.popcornBox; }
+    PopcornBox* CurrentBox() const { return _popcornBox.Get(); }
     void TurnOn(std::function<void()> onHot);
     void TurnOff();
     void Reset();
@@ -54,6 +55,7 @@ private:
     void TweenGlow(float alpha);
 
     CookingSettings _settings;
+    jv::Ref<PopcornBox> _popcornBox;  // a disposed box destroys itself
 };
 
 }  // namespace MiniGames::PopcornMaster_Minigame::PopcornMasterScripts

@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "engine/base/Lifetime.h"
 #include "engine/math/Space.h"
 #include "engine/scene/Component.h"
 
@@ -59,7 +60,7 @@ public:
     void OnPopcornWrongExitLimitByEach() {}
     void OnCompleted();
 
-    PopcornBox* CurrentBox() const { return _currentPopcornBox; }
+    PopcornBox* CurrentBox() const { return _currentPopcornBox.Get(); }  // null once the last box has gone
     PopcornCustomerBehaviour* CurrentCustomer() const { return _currentCustomer; }
     int Index() const { return _index; }
     bool Success() const { return _success; }
@@ -85,7 +86,7 @@ private:
 
     GameplaySettings _settings;
     PopcornCustomerBehaviour* _currentCustomer = nullptr;
-    PopcornBox* _currentPopcornBox = nullptr;
+    jv::Ref<PopcornBox> _currentPopcornBox;  // a disposed box destroys itself
     std::vector<jv::vec3> _positions;
     bool _success = false;
     bool _fail = false;

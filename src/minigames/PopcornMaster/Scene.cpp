@@ -1,9 +1,10 @@
 // PopcornMaster's scene: the stall with its camera and light; on the counter the popcorn machine (a hot
-// plate on a red base under a striped canopy, and its big button on the right); one box a customer,
+// plate with its glow on a red base, and its big button on the right); one box a customer,
 // each appearing on the plate in turn; the green lines across the box and the red lines above its rim;
 // the queue of customers; and the canvas with the touch area, the serving timer, the hand and the hint.
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "art/Effects.h"
@@ -55,6 +56,7 @@ constexpr float kPlateHeight = 0.02f;
 constexpr jv::vec3 kButtonAt{0.5f, 0.0f, -0.05f};
 constexpr float kButtonRadius = 0.15f;
 constexpr float kPressedScale = 0.45f;
+constexpr float kCapHeight = 0.04f;  // metres: the cap's middle above the counter
 constexpr jv::vec3 kCounterTopSize{1.9f, 0.1f, 0.8f};
 
 // Where the lines stand, metres above the box's floor; the green holder sits at the rules' height and
@@ -74,6 +76,7 @@ const jv::vec4 kGlowColour{1.0f, 0.62f, 0.2f, 0.0f};
 // The serving timer and the pointing hand, canvas units.
 constexpr jv::vec2 kTimerAt{-300.0f, -860.0f};  // from the top middle: beside the customer, over the box
 constexpr float kTimerSize = 200.0f;
+constexpr float kTimerRing = kTimerSize - 20.0f;  // the filling ring inside the card's edge
 constexpr jv::vec2 kHandSize{220.0f, 220.0f};
 constexpr jv::vec2 kHandAt{820.0f, 520.0f};  // the fingertip, from the bottom left
 constexpr float kHandPressScale = 0.82f;
@@ -179,7 +182,7 @@ jv::Animator& AddButton(jv::Object& counter) {
                  .segments = 24});
         }));
     jv::Object& cap = button.AddChild("Cap");
-    cap.SetLocalPosition({0.0f, 0.04f, 0.0f});
+    cap.SetLocalPosition({0.0f, kCapHeight, 0.0f});
     AddMesh(cap, "Face", Cached("PopcornButtonCap", [](art::MeshBuilder& b) {
                 b.Ellipsoid({.centre = {0.0f, 0.0f, 0.0f},
                              .radii = {kButtonRadius, 0.07f, kButtonRadius},
@@ -239,9 +242,9 @@ SuccessTimerBehaviour& AddTimer(jv::Object& canvas) {
     jv::Object& timer = jv::CreateElement(canvas, "Timer", art::At({0.5f, 1.0f}, kTimerAt, {kTimerSize, kTimerSize}));
     timer.Add<jv::Image>(
         jv::ImageSettings{.colour = jv::Rgb(0xFFF8EC), .cornerRadius = kTimerSize / 2, .raycastTarget = false});
-    jv::Object& ring = jv::CreateElement(timer, "Fill", art::At({0.5f, 0.5f}, {0.0f, 0.0f}, jv::vec2(kTimerSize - 20)));
+    jv::Object& ring = jv::CreateElement(timer, "Fill", art::At({0.5f, 0.5f}, {0.0f, 0.0f}, jv::vec2(kTimerRing)));
     auto& fill = ring.Add<jv::Image>(jv::ImageSettings{.colour = jv::Rgb(0x4FD65A),
-                                                       .cornerRadius = (kTimerSize - 20) / 2,
+                                                       .cornerRadius = kTimerRing / 2,
                                                        .fillMethod = jv::FillMethod::Radial,
                                                        .fillOrigin = jv::FillOrigin::RadialTop,
                                                        .fillAmount = 0.0f,
@@ -271,7 +274,7 @@ void AddHandAndHint(jv::Object& canvas, PopcornMasterInputManager& input) {
     });
 }
 
-// How the level's moments look: the customer at the counter walks up and then stands, looks scared while
+// How the level's moments look: the queue walks up and then stands, the customer at the counter looks scared while
 // popcorn reaches over the rim, and the queue grieves a loss; confetti flies when the last one is served.
 class StandMoments : public jv::Component {
 public:
@@ -286,27 +289,35 @@ protected:
         if (!customer || !customer->Animator()) {
             return;
         }
-        StandStill(*customer);
+        Pace();
         ShowLines();
         if (_gameplay.Lost() && !_grieved) {
             Grieve();
         } else if (!_gameplay.Lost()) {
             ShowFear(*customer->Animator());
         }
-        if (_gameplay.Success() && _gameplay.Customers().size() <= 1 && !_cheered) {
+        const PopcornMasterMinigameManager* game = PopcornMasterMinigameManager::Instance;
+        if (game && game->IsFinished() && !_gameplay.Lost() && !_cheered) {
             Cheer();
         }
     }
 
 private:
-    // "Walk" loops; once the customer has arrived the walk ends in an idle stance.
-    void StandStill(PopcornCustomerBehaviour& customer) {
-        const jv::vec3 at = customer.GetObject().Position();
-        art::GuestRig& rig = *customer.Animator();
-        if (!_gameplay.Success() && rig.CurrentClip() == art::ClipId::Walk && at == _lastAt) {
-            rig.Play(art::ClipId::Idle);
+    // Guests in the queue walk while they move up and stand once there: the rules give only the front one
+    // "Walk", which loops, so the others would glide and the front one would walk on the spot.
+    void Pace() {
+        for (PopcornCustomerBehaviour* customer : _gameplay.Customers()) {
+            art::GuestRig* rig = customer->Animator();
+            const jv::vec3 at = customer->GetObject().Position();
+            const auto last = _lastAt.find(customer);
+            const bool moving = last != _lastAt.end() && last->second != at;
+            if (rig && moving && rig->CurrentClip() != art::ClipId::Walk) {
+                rig->Play(art::ClipId::Walk);
+            } else if (rig && !moving && rig->CurrentClip() == art::ClipId::Walk) {
+                rig->Play(art::ClipId::Idle);
+            }
+            _lastAt[customer] = at;
         }
-        _lastAt = at;
     }
 
     // The lines are drawn only while a box stands on the plate: without one they would float in the air.
@@ -353,7 +364,7 @@ private:
 
     const PopcornMasterGameplayManager& _gameplay;
     art::Effect& _confetti;
-    jv::vec3 _lastAt{0.0f};
+    std::map<const PopcornCustomerBehaviour*, jv::vec3> _lastAt;
     bool _linesShown = true;
     bool _scared = false;
     bool _grieved = false;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "art/Effects.h"
+#include "art/FitWidth.h"
 #include "art/GuestRig.h"
 #include "art/Light.h"
 #include "art/MeshBuilder.h"
@@ -218,6 +219,7 @@ jv::Object& AddCamera(jv::Object& level, jv::vec3 playerAt) {
     camera.SetLocalEuler({kCameraPitch, kCameraYaw, 0.0f});
     camera.SetTag("MainCamera");
     camera.Add<jv::Camera>(jv::CameraSettings{.fieldOfView = kCameraFov});
+    camera.Add<art::FitWidth>();
     return camera;
 }
 

@@ -63,7 +63,7 @@ RollerCoasterBatteryUIController& AddBattery(jv::Object& canvas) {
                                                                   .cornerRadius = kGaugeSize.x / 2 + kGlowMargin,
                                                                   .raycastTarget = false});
     glow.colour.a = 1.0f;
-    art::BarWidget gauge = art::AddGauge(holder, "Gauge", art::Filling());
+    art::BarWidget gauge = art::AddGauge(holder, "Gauge", art::At({0.5f, 0.5f}, {0.0f, 0.0f}, kGaugeSize));
     gauge.fill->bottomColour.reset();  // one colour, that of the charge
     gauge.fill->fillAmount = 1.0f;
     gauge.fill->colour = RollerCoasterBatteryUIController::kGreen;

@@ -9,6 +9,7 @@
 
 #include "art/BurstOnEnable.h"
 #include "art/Effects.h"
+#include "art/FollowPoint.h"
 #include "art/GuestRig.h"
 #include "art/MeshBuilder.h"
 #include "components/LevelTemplates.h"
@@ -504,6 +505,10 @@ SledgeHammerPlayerBehaviour& AddStriker(jv::Object& level, const LevelRow& row, 
         hammers.push_back(
             &Add(pivot, "Hammer " + std::to_string(item), jv::vec3(0.0f), Mesh("sledgehammer/mallet", item, Mallet)));
     }
+    // The grip stays in the hand on the machine's side (the guest faces the camera, so its left hand is on
+    // the right of the screen); the swing's clip turns the hammer about it.
+    const art::GuestSocket hand = row.side > 0.0f ? art::GuestSocket::HandLeft : art::GuestSocket::HandRight;
+    pivot.Add<art::FollowPoint>(rig.Socket(hand));
     jv::Object& fire = AddFire(pivot);
     jv::Object& hitBurst =
         AddBurst(level, "HitParticles", pad + jv::vec3(0.0f, 0.1f, -0.1f), art::EffectSettings::Sparkle());

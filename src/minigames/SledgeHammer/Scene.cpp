@@ -5,6 +5,7 @@
 // events start the sweep and the countdown. The machine and the character come from Levels.cpp.
 
 #include "art/Backdrop.h"
+#include "art/FitWidth.h"
 #include "art/Light.h"
 #include "art/Park.h"
 #include "art/widgets/Widgets.h"
@@ -256,6 +257,7 @@ jv::Object& AddCamera(jv::Object& root) {
     camera.SetLocalPose(pose.position, pose.rotation);
     camera.SetTag("MainCamera");
     camera.Add<jv::Camera>(art::CameraSettingsOf(kNear));
+    camera.Add<art::FitWidth>();
     return camera;
 }
 

@@ -123,6 +123,8 @@ public:
     virtual void OnApplicationPause(bool paused) = 0;
     // Checks the client's own integration (keys, ad units, consent) and reports the findings in the log.
     virtual void ValidateIntegration() = 0;
+    // Opens the client's test suite; it works only on a run started with the metadata "is_test_suite".
+    virtual void LaunchTestSuite() = 0;
 };
 
 }  // namespace com::quenzar::sdk

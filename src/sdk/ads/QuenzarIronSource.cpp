@@ -800,6 +800,14 @@ void QuenzarIronSource::ValidateIntegration() {
     Client().ValidateIntegration();
 }
 
+void QuenzarIronSource::LaunchTestSuite() {
+    if (!Shared().client) {
+        QuenzarSDK::LogError("No mediation client to open the test suite of");
+        return;
+    }
+    Client().LaunchTestSuite();
+}
+
 bool QuenzarIronSource::Started() {
     return InstanceSlot() && Self().started;
 }

@@ -55,6 +55,8 @@ public:
     // Asks the client to check its integration; the client reports in the log. Without a client the
     // request is logged as an error.
     static void ValidateIntegration();
+    // Asks the client to open its test suite; without a client the request is logged as an error.
+    static void LaunchTestSuite();
     static bool Started();
     static void ResetForTests();
 };

@@ -79,7 +79,6 @@ struct DebuggingState {
     std::unique_ptr<OnGUIDrawer> restartNotice;
     std::unique_ptr<AnalyticsEventsList> events;
     jv::Ref<jv::Object> blocker;
-    std::function<void()> launchTestSuite;
     std::optional<Resolution> resolution;
     std::function<void(Resolution)> applyResolution;
 };
@@ -285,10 +284,6 @@ void Debugging::ToggleInGameAdsDebug() {
         DebuggingGui::InGameAdsButton([](bool on) { QuenzarSDK::ToggleInGameAdsDebug(Value(), on); }));
 }
 
-void Debugging::SetTestSuiteLauncher(std::function<void()> launcher) {
-    State().launchTestSuite = std::move(launcher);
-}
-
 void Debugging::ShowIronSrcDebugger() {
     auto& state = State();
     const auto flag = SDKConstants::UserDataKeys::USER_MED_TEST_SUITE_STATUS;
@@ -304,12 +299,7 @@ void Debugging::ShowIronSrcDebugger() {
         return;
     }
     QuenzarSDK::DoIfOrWhenOccured("OnMediationSdkInitializedEvent", NoArgCallback::Make(jv::Owner::Forever(), [flag] {
-                                      if (State().launchTestSuite) {
-                                          State().launchTestSuite();
-                                      } else {
-                                          QuenzarSDK::LogError("Debugging",
-                                                               "This build's mediation client has no test suite");
-                                      }
+                                      QuenzarIronSource::LaunchTestSuite();
                                       UserData::Save(flag, false);
                                       UserData::ForceSyncSaveData();
                                   }));

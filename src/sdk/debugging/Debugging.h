@@ -52,9 +52,6 @@ public:
     // On a normal run: stores the test-suite flag and asks for a restart. On the run after: once the
     // mediation client has started, launches its test suite and clears the flag.
     static void ShowIronSrcDebugger();
-    // What launches the mediation client's test suite (the mediation module's); without one the command
-    // logs that this build has none.
-    static void SetTestSuiteLauncher(std::function<void()> launcher);
     static void ShowAnalyticEvents();
     static void ToggleTimeScaleDisplay();
     static void ToggleFPSCounter();

@@ -2,6 +2,7 @@
 // start, the pile rising, the serving timer, the queue stepping up, the win and the loss. The pictures are
 // for looking at; the test checks only that they were drawn.
 
+#include "art/Effects.h"
 #include "minigames/MiniGameFlow.h"
 #include "minigames/PictureShooter.h"
 #include "minigames/PopcornMaster/PopcornMaster.h"
@@ -35,6 +36,7 @@ TEST_F(PopcornMasterPictures, StartPlayWinAndLoss) {
     if (!shooter.Ok()) {
         GTEST_SKIP() << "no graphics context";
     }
+    jv::SceneDrawer::AddContributor([](jv::RenderFrame& frame) { art::AppendEffects(frame); });  // the confetti
     Build(kGame);
     auto winner = playtest::FindPlayer("PopcornMaster")->make(playtest::Goal::Win, 0);
     levelStart = -1.0;
@@ -43,6 +45,7 @@ TEST_F(PopcornMasterPictures, StartPlayWinAndLoss) {
     ShootAt(shooter, *winner, 4.0, "popcorn-serving", true);
     ShootAt(shooter, *winner, 6.4, "popcorn-leaving", false);
     ShootAt(shooter, *winner, 7.5, "popcorn-next", false);
+    ShootAt(shooter, *winner, 25.6, "popcorn-served-last", false);
     ShootAt(shooter, *winner, 26.2, "popcorn-won", false);
 
     Build(kGame);
@@ -50,6 +53,7 @@ TEST_F(PopcornMasterPictures, StartPlayWinAndLoss) {
     levelStart = -1.0;
     ShootAt(shooter, *loser, 4.5, "popcorn-overflow", false);
     ShootAt(shooter, *loser, 6.0, "popcorn-lost", false);
+    jv::SceneDrawer::ClearContributors();
 }
 
 }  // namespace

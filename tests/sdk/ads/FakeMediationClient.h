@@ -36,6 +36,7 @@ public:
     bool IsRewardedVideoAvailable() const override { return rewardedAvailable; }
     void OnApplicationPause(bool) override {}
     void ValidateIntegration() override { ++validations; }
+    void LaunchTestSuite() override { ++testSuites; }
 
     MediationCallbacks callbacks;
     std::vector<std::string> metadata;
@@ -50,6 +51,7 @@ public:
     int interstitialLoads = 0;
     int bannerLoads = 0;
     int validations = 0;
+    int testSuites = 0;
 };
 
 }  // namespace sdktest

@@ -409,8 +409,8 @@ protected:
 
 TEST_F(DebuggingUserDataTest, TheMediationTestSuiteAsksForARestartThenLaunchesOnce) {
     const char* flag = SDKConstants::UserDataKeys::USER_MED_TEST_SUITE_STATUS;
-    int launched = 0;
-    Debugging::SetTestSuiteLauncher([&launched] { ++launched; });
+    auto mediation = std::make_shared<FakeMediationClient>();
+    QuenzarIronSource::SetClient(mediation);
     Debugging::HandleMediationDebug();
     Debugging::ShowIronSrcDebugger();
     EXPECT_TRUE(UserData::Load(flag, false));
@@ -421,19 +421,19 @@ TEST_F(DebuggingUserDataTest, TheMediationTestSuiteAsksForARestartThenLaunchesOn
 
     // The next run.
     Debugging::ResetForTests();
-    Debugging::SetTestSuiteLauncher([&launched] { ++launched; });
     Debugging::HandleMediationDebug();
     ASSERT_TRUE(Debugging::MediationDebugSession());
     Debugging::ShowIronSrcDebugger();
-    EXPECT_EQ(launched, 0);  // the mediation client has not started yet
+    EXPECT_EQ(mediation->testSuites, 0);  // the mediation client has not started yet
     QuenzarSDK::SendSDKEvent("OnMediationSdkInitializedEvent");
-    EXPECT_EQ(launched, 1);
+    EXPECT_EQ(mediation->testSuites, 1);
     EXPECT_FALSE(UserData::Load(flag, true));
 
     // The run after that is normal again.
     Debugging::ResetForTests();
     Debugging::HandleMediationDebug();
     EXPECT_FALSE(Debugging::MediationDebugSession());
+    QuenzarIronSource::ResetForTests();
 }
 
 TEST_F(DebuggingUserDataTest, DeleteUserDataLeavesNeitherFileNorPreference) {
