@@ -8,5 +8,7 @@ if [ ! -x "$test_binary" ]; then
     echo "kill-test: build first: cmake --build --preset release --target test_robustness" >&2
     exit 2
 fi
-JV_KILLS="${1:-200}" JV_KILL_SEED="${2:-$(date +%s)}" \
-    "$test_binary" --gtest_filter='KillTest.*' 2>/dev/null
+kills="${1:-200}"
+seed="${2:-$(date +%s)}"
+echo "kill-test: $kills kills, seed $seed"
+JV_KILLS="$kills" JV_KILL_SEED="$seed" "$test_binary" --gtest_filter='KillTest.*' 2>/dev/null
