@@ -71,9 +71,12 @@ TEST_F(SDKConfigTest, SettingsFileValuesOfEachTypeAndWrongTypes) {
     EXPECT_FALSE(SDKConfig::GetConfigSafe<bool>(Key::BOOL_SHOW_BANNER_AUTOMATICALLY, true));
     EXPECT_EQ(SDKConfig::GetConfigSafe<IntArray>(Key::ARRAY_INT_AD_REQUEST_GAPS, {}), (IntArray{3, 6}));
     EXPECT_EQ(SDKConfig::GetConfigSafe(Key::STR_ADJUST_UCS_ID, ""), "u1");
-    // A service setting of the wrong type is an error naming it, not a silent default.
-    for (const char* wrong : {R"({"sdk": {"services": {"remoteConfigFetchSeconds": "soon"}}})",
-                              R"({"sdk": {"services": {"countryServiceUrl": 7}}})"}) {
+    // A setting of the wrong type is an error naming it, not a silent default or a throw long after start.
+    for (const char* wrong :
+         {R"({"sdk": {"services": {"remoteConfigFetchSeconds": "soon"}}})",
+          R"({"sdk": {"services": {"countryServiceUrl": 7}}})", R"({"sdk": {"config": {"STR_ADJUST_APP_TOKEN": 5}}})",
+          R"({"sdk": {"config": {"BOOL_SHOW_BANNER_AUTOMATICALLY": 1}}})",
+          R"({"sdk": {"config": {"ARRAY_INT_AD_REQUEST_GAPS": ["1"]}}})"}) {
         SCOPED_TRACE(wrong);
         EXPECT_THROW(SdkSettings::Apply(nlohmann::json::parse(wrong)), std::runtime_error);
     }
