@@ -62,8 +62,11 @@ std::string DescribeScreen(GameRun& run) {
         line += " popup " + std::to_string(static_cast<int>(*popup)) + ";";
     }
     line += " buttons:";
-    for (const ShownButton& button : ShownButtons(run)) {
+    for (const ShownButton& button : InteractableButtons(run)) {
         line += " " + button.name + (button.label.empty() ? "" : "(" + button.label + ")");
+        if (!button.coveredBy.empty()) {
+            line += " covered by " + button.coveredBy;
+        }
     }
     return line;
 }
@@ -87,6 +90,8 @@ public:
             if (_run.Seconds() - _lastProgress > _settings.stuckSeconds) {
                 _result.stuck = true;
                 _result.stuckOn = DescribeScreen(_run);
+                _run.Shot("stuck");
+                _run.Frame();
                 break;
             }
             Step();

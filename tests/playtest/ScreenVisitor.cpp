@@ -28,13 +28,16 @@ const jv::Object& RootOf(const jv::Object& object) {
     return *root;
 }
 
-// Whether a finger at the button's centre would press it, and not something drawn over it.
-bool Uncovered(const jv::Object& button, jv::vec2 centre) {
+// What a finger at the button's centre would press, when that is not the button: empty when it is.
+std::string CoverOf(const jv::Object& button, jv::vec2 centre) {
     jv::PointerHit hit;
     if (!jv::EventSystem::Instance().Raycast(centre, hit) || !hit.object) {
-        return false;
+        return "nothing";
     }
-    return hit.object == &button || hit.object->IsChildOf(button);
+    if (hit.object == &button || hit.object->IsChildOf(button)) {
+        return {};
+    }
+    return hit.object->Name();
 }
 
 std::string LabelOf(const jv::Object& button) {
@@ -56,7 +59,7 @@ const ShownButton* FirstNamed(const std::vector<ShownButton>& shown, const char*
 
 }  // namespace
 
-std::vector<ShownButton> ShownButtons(GameRun& run) {
+std::vector<ShownButton> InteractableButtons(GameRun& run) {
     std::vector<ShownButton> shown;
     jv::Scene& scene = run.App().Scene();
     for (std::size_t i = 0; i < scene.RootCount(); ++i) {
@@ -67,12 +70,17 @@ std::vector<ShownButton> ShownButtons(GameRun& run) {
                 continue;
             }
             const jv::vec2 centre = rect->ScreenRect().Centre();
-            if (Uncovered(object, centre)) {
-                shown.push_back({object.Name(), LabelOf(object), centre, RootOf(object).Name() == "Alert"});
-            }
+            shown.push_back(
+                {object.Name(), LabelOf(object), centre, RootOf(object).Name() == "Alert", CoverOf(object, centre)});
         }
     }
     return shown;
+}
+
+std::vector<ShownButton> ShownButtons(GameRun& run) {
+    auto buttons = InteractableButtons(run);
+    std::erase_if(buttons, [](const ShownButton& button) { return !button.coveredBy.empty(); });
+    return buttons;
 }
 
 ScreenVisitor::ScreenVisitor(std::uint64_t seed, VisitorSettings settings)

@@ -33,9 +33,12 @@ struct ShownButton {
     std::string label;  // its first text, or empty
     jv::vec2 centre{0.0f};
     bool inAlert = false;
+    std::string coveredBy;  // what a finger at its centre would press instead; empty when uncovered
 };
 
-// Every shown, interactable, uncovered button, in scene order.
+// Every interactable button on screen, in scene order, covered or not.
+std::vector<ShownButton> InteractableButtons(GameRun& run);
+// Those of them that a finger can press.
 std::vector<ShownButton> ShownButtons(GameRun& run);
 
 class ScreenVisitor {
