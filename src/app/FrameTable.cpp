@@ -81,6 +81,14 @@ void RegisterFrameWork(const FrameContext& context) {
     jv::AudioDevice* audio = context.audio;
 
     Engine::AddFrameWork(FramePhase::MainThreadWork, "main-thread queue", [] { jv::MainThreadQueue::Main().Drain(); });
+    // While an advertisement fills the screen the game takes no input, but the advertisement does: the
+    // platform's events and the pointers are still read, and the advertisement's canvas is in front of all.
+    Engine::AddFrameWork(FramePhase::MainThreadWork, "input while frozen", [] {
+        if (Engine::Frozen()) {
+            jv::PlatformInput::Poll();
+            jv::EventSystem::Instance().Update(static_cast<float>(jv::Time::UnscaledNow()));
+        }
+    });
     Engine::AddFrameWork(FramePhase::Input, "platform input", [] { jv::PlatformInput::Poll(); });
     Engine::AddFrameWork(FramePhase::Input, "pointer events",
                          [] { jv::EventSystem::Instance().Update(static_cast<float>(jv::Time::UnscaledNow())); });

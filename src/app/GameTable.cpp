@@ -4,11 +4,16 @@
 #include "minigames/BalloonPump/BalloonPump.h"
 #include "minigames/GetReady/GetReady.h"
 #include "minigames/HeightPass/HeightPass.h"
+#include "minigames/HorrorRide/HorrorRide.h"
+#include "minigames/PopcornMaster/PopcornMaster.h"
 #include "minigames/QueueCut/QueueCut.h"
 #include "minigames/RollerCoaster/RollerCoaster.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergy.h"
 #include "minigames/SledgeHammer/SledgeHammer.h"
 #include "minigames/SplashMountain/SplashMountain.h"
+#include "minigames/TypeCoaster/TypeCoaster.h"
+#include "minigames/WaterSlideHandler/WaterSlideHandler.h"
+#include "minigames/Tagada/Tagada.h"
 #include "minigames/WhackAMole/WhackAMole.h"
 
 namespace app {
@@ -55,6 +60,16 @@ MiniGameSystem::GameTemplates GameTable() {
                                {.variants = games::SledgeHammer_Minigame::kVariantCount});
     templates.RegisterMiniGame(MiniGameTypes::HeightPass, &games::HeightPass_Minigame::MiniGameTemplate,
                                {.variants = games::HeightPass_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::HorrorRide, &games::HorrorRide_Minigame::MiniGameTemplate,
+                               {.variants = games::HorrorRide_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::TyperCoaster, &games::TypeCoaster_Minigame::MiniGameTemplate,
+                               {.variants = games::TypeCoaster_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::WaterSliderHandler, &games::WaterSlideHandler_Minigame::MiniGameTemplate,
+                               {.variants = games::WaterSlideHandler_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::PopcornMaster, &games::PopcornMaster_Minigame::MiniGameTemplate,
+                               {.variants = games::PopcornMaster_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::Tagada, &games::Tagada_Minigame::MiniGameTemplate,
+                               {.variants = games::Tagada_Minigame::kVariantCount});
     RegisterMicroGames(templates);
     return templates;
 }

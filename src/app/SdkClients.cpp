@@ -1,9 +1,14 @@
 #include "app/SdkClients.h"
 
+#include <cmath>
+
+#include "art/widgets/HouseAdScreen.h"
 #include "core/LevelIDs.h"
 #include "core/LevelManager.h"
 #include "engine/app/Engine.h"
+#include "engine/base/Screen.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "sdk/ads/QuenzarAnzuSDK.h"
 #include "sdk/ads/QuenzarIronSource.h"
 #include "sdk/analytics/QuenzarAnalytics.h"
@@ -11,18 +16,74 @@
 #include "sdk/attribution/QuenzarAdjust.h"
 #include "sdk/config/SdkSettings.h"
 #include "sdk/consent/RatingSystem.h"
-#include "services/HeadlessAdPresentation.h"
 #include "services/LocalAdService.h"
 #include "services/LocalAnalyticsServices.h"
 #include "services/LocalStoreReview.h"
+#include "services/ServiceScheduler.h"
 
 namespace app {
 
 namespace sdk = com::quenzar::sdk;
 namespace services = joyvanta::services;
 
+namespace {
+
+constexpr float kDpPerInch = 160.0f;
+
+// The local ad service's house advertisements, drawn by the art kit. The card is ticked from the main-thread
+// queue, so it moves while the game stands still for it.
+class DrawnAdPresentation : public services::AdPresentation, public jv::Owner {
+public:
+    explicit DrawnAdPresentation(jv::MainThreadQueue& queue) : _queue(queue) {}
+
+    void ShowFullScreen(const services::HouseAd& ad, std::function<void()> opened,
+                        std::function<void(const services::HouseAdEnd&)> ended) override {
+        const art::HouseAdRequest request{
+            .ride = ad.ride,
+            .headline = ad.headline,
+            .rewarded = ad.kind == services::HouseAdKind::Rewarded,
+            .closableAfterSeconds = ad.closableAfterSeconds,
+            .rewardAfterSeconds = ad.rewardAfterSeconds,
+        };
+        const bool shown = _screen.Show(request, std::move(opened), [ended](double seconds) {
+            ended(services::HouseAdEnd{.secondsOnScreen = seconds});
+        });
+        if (!shown) {
+            services::AnswerLater(_queue, 0, [ended, life = Life()] {
+                if (life.IsAlive()) {
+                    ended(services::HouseAdEnd{.failed = true, .failure = "No screen to draw the advertisement on"});
+                }
+            });
+            return;
+        }
+        TickEachFrame();
+    }
+    void ShowBanner(const std::string& ride, float heightDp) override {
+        _screen.ShowBanner(ride, std::ceil(heightDp * jv::Screen::kDpi / kDpPerInch));
+    }
+    void HideBanner() override { _screen.HideBanner(); }
+
+private:
+    void TickEachFrame() {
+        _queue.Post([this, life = Life()] {
+            if (!life.IsAlive()) {
+                return;
+            }
+            _screen.Tick();
+            if (_screen.Showing()) {
+                TickEachFrame();
+            }
+        });
+    }
+
+    jv::MainThreadQueue& _queue;
+    art::HouseAdScreen _screen;
+};
+
+}  // namespace
+
 struct SdkClients {
-    std::unique_ptr<services::HeadlessAdPresentation> presentation;
+    std::unique_ptr<DrawnAdPresentation> presentation;
     std::shared_ptr<services::LocalAttributionService> attribution;
 };
 
@@ -52,7 +113,7 @@ void RegisterGameGetters() {
 std::shared_ptr<SdkClients> InstallSdkClients(const std::filesystem::path& dataDir, jv::MainThreadQueue& queue) {
     auto clients = std::make_shared<SdkClients>();
     const std::filesystem::path journals = dataDir / "services";
-    clients->presentation = std::make_unique<services::HeadlessAdPresentation>(queue);
+    clients->presentation = std::make_unique<DrawnAdPresentation>(queue);
     services::LocalAdSettings ads;
     ads.impressionRevenue = sdk::SdkSettings::Services().impressionRevenue;
     sdk::QuenzarIronSource::SetClient(

@@ -15,11 +15,12 @@ namespace {
 
 constexpr float kGrassTile = 90.0f;  // metres: one lawn piece
 constexpr float kGrassScale = 1.8f;  // the lawn's patches are broad; larger tiles cost nothing in looks
-constexpr float kSceneryDetail = 0.55f;
+constexpr float kSceneryDetail = 0.45f;
 constexpr float kFarDetail = 0.4f;
+constexpr float kFarParkDetail = 0.25f;
 constexpr float kRiderDetail = 0.75f;
 // The track is long: at full detail it alone would spend the frame's triangles.
-constexpr float kTrackDetail = 0.45f;
+constexpr float kTrackDetail = 0.35f;
 constexpr float kSampleMetres = 2.0f;  // spacing of the track samples that scenery keeps clear of
 constexpr int kLandmarks = 8;
 constexpr float kCartRearSeat = -0.3f;  // metres: the seat nearer the following camera
@@ -65,22 +66,75 @@ glm::vec3 Middle(const std::vector<glm::vec3>& samples) {
     return sum / static_cast<float>(samples.size());
 }
 
-// Lawn tiles over the track's ground plan and a margin beyond it, so that no edge of the world shows.
-void AddLawn(Placer& placer) {
-    constexpr float kMargin = 70.0f;  // metres beyond the track in every direction
-    glm::vec2 low(1e9f);
-    glm::vec2 high(-1e9f);
-    for (glm::vec3 sample : placer.trackSamples) {
-        low = glm::min(low, glm::vec2(sample.x, sample.z) - kMargin);
-        high = glm::max(high, glm::vec2(sample.x, sample.z) + kMargin);
+struct Bounds {
+    glm::vec2 low{1e9f};
+    glm::vec2 high{-1e9f};
+};
+
+// The track's ground plan and a margin beyond it in every direction, so that no edge of the world shows.
+Bounds LawnBounds(const std::vector<glm::vec3>& samples) {
+    constexpr float kMargin = 70.0f;  // metres
+    Bounds bounds;
+    for (glm::vec3 sample : samples) {
+        bounds.low = glm::min(bounds.low, glm::vec2(sample.x, sample.z) - kMargin);
+        bounds.high = glm::max(bounds.high, glm::vec2(sample.x, sample.z) + kMargin);
     }
+    return bounds;
+}
+
+void AddLawn(Placer& placer, const Bounds& bounds) {
     const float tile = kGrassTile * kGrassScale;
-    for (float x = low.x; x < high.x; x += tile) {
-        for (float z = low.y; z < high.y; z += tile) {
+    for (float x = bounds.low.x; x < bounds.high.x; x += tile) {
+        for (float z = bounds.low.y; z < bounds.high.y; z += tile) {
             jv::Object& lawn = placer.Put(Piece::Grass, 0, {x + tile * 0.5f, 0.0f, z + tile * 0.5f}, 0.0f, 1.0f, 1.0f,
                                           {.castsShadow = false, .softShadow = true});
             lawn.SetLocalScale({kGrassScale, 1.0f, kGrassScale});
         }
+    }
+}
+
+// A grove tree or a pond at `at` when it is clear of the track by `clearance`.
+void PutFarPiece(Placer& placer, glm::vec3 at, float clearance) {
+    constexpr jv::Material kFarMaterial{.castsShadow = false};
+    constexpr float kPondShare = 0.15f;
+    if (!placer.Clear(at, clearance)) {
+        return;
+    }
+    const float pick = placer.random.Value();
+    const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
+    const float yaw = placer.random.Range(0.0f, 360.0f);
+    if (pick < kPondShare) {
+        placer.Put(Piece::Water, seed, at, yaw, 1.6f, kFarParkDetail, kFarMaterial);
+    } else {
+        placer.Put(Piece::Tree, seed, at, yaw, placer.random.Range(1.2f, 1.9f), kFarParkDetail, kFarMaterial);
+    }
+}
+
+// Groves and ponds beyond the trackside scenery, so that the park goes on past the ride: a band along
+// the track, where the chase camera looks, and a few over the rest of the lawn. Only the cheapest pieces
+// (a tent costs five trees), at the lowest detail, casting no shadow.
+void AddFarPark(Placer& placer, const jv::Spline& track, const Bounds& bounds, const RideParkSettings& settings) {
+    constexpr float kBandSpacing = 11.0f;  // metres along the track
+    constexpr float kBandNear = 16.0f;     // metres from the track
+    constexpr float kBandFar = 48.0f;
+    constexpr float kClear = 12.0f;  // metres beyond the clearance, from any part of the track
+    constexpr int kScattered = 30;
+    const float clearance = settings.clearance + kClear;
+    const int count = std::max(2, static_cast<int>(track.Length() / kBandSpacing));
+    for (int i = 0; i < count; ++i) {
+        const float fraction = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+        const glm::vec3 along = track.TangentAt(fraction);
+        const glm::vec3 side = glm::normalize(glm::vec3(along.z, 0.0f, -along.x) + glm::vec3(1e-4f));
+        glm::vec3 at = track.PositionAt(fraction);
+        at.y = 0.0f;
+        for (float sign : {-1.0f, 1.0f}) {
+            PutFarPiece(placer, at + side * sign * placer.random.Range(kBandNear, kBandFar), clearance);
+        }
+    }
+    for (int i = 0; i < kScattered; ++i) {
+        const glm::vec3 at{placer.random.Range(bounds.low.x, bounds.high.x), 0.0f,
+                           placer.random.Range(bounds.low.y, bounds.high.y)};
+        PutFarPiece(placer, at, clearance);
     }
 }
 
@@ -103,9 +157,9 @@ void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSetting
             const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
             const float yaw = placer.random.Range(0.0f, 360.0f);
             if (pick < 0.72f) {
-                placer.Put(Piece::Tree, seed, spot, yaw, placer.random.Range(0.9f, 1.4f), kSceneryDetail);
+                placer.Put(Piece::Tree, seed, spot, yaw, placer.random.Range(0.9f, 1.4f), kFarDetail);
             } else if (pick < 0.86f && placer.Clear(spot, settings.clearance + 3.0f)) {
-                placer.Put(Piece::Tent, seed, spot, yaw, 0.9f, kSceneryDetail);
+                placer.Put(Piece::Tent, seed, spot, yaw, 0.9f, kFarDetail);
             } else {
                 placer.Put(Piece::Lamp, seed, spot, yaw, 1.0f, kSceneryDetail);
             }
@@ -199,8 +253,10 @@ jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const Rid
     jv::Object& root = parent.AddChild("Park");
     Placer placer{root, SampleGround(track), jv::RandomStream(settings.seed * 7919u + 3u)};
     const glm::vec3 middle = Middle(placer.trackSamples);
-    AddLawn(placer);
+    const Bounds bounds = LawnBounds(placer.trackSamples);
+    AddLawn(placer, bounds);
     AddTrackside(placer, track, settings);
+    AddFarPark(placer, track, bounds, settings);
     AddLandmarks(placer, middle, settings);
     return root;
 }

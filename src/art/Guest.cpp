@@ -629,16 +629,18 @@ jv::MeshData BuildGuestShadowDisc(float detail) {
     return disc;
 }
 
-GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail) {
+GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail, bool staff) {
     MeshCache& cache = MeshCache::Shared();
+    const auto look = [staff](std::uint32_t s) { return staff ? GuestLook::Staff(s) : GuestLook::FromSeed(s); };
+    const std::string kind = staff ? "staff" : "guest";
     GuestMeshes meshes;
-    meshes.body = cache.Get("guest.body", seed, detail,
-                            [](std::uint32_t s, float d) { return BuildGuestBody(GuestLook::FromSeed(s), d); });
+    meshes.body = cache.Get(kind + ".body", seed, detail,
+                            [look](std::uint32_t s, float d) { return BuildGuestBody(look(s), d); });
     for (int m = 0; m < kMoodCount; ++m) {
-        std::string recipe = std::string("guest.face.") + MoodName(static_cast<Mood>(m));
+        std::string recipe = kind + ".face." + MoodName(static_cast<Mood>(m));
         meshes.faces[static_cast<std::size_t>(m)] = cache.GetWithoutCaster(
             recipe, seed, detail,
-            [m](std::uint32_t s, float d) { return BuildGuestFace(GuestLook::FromSeed(s), static_cast<Mood>(m), d); });
+            [look, m](std::uint32_t s, float d) { return BuildGuestFace(look(s), static_cast<Mood>(m), d); });
     }
     return meshes;
 }

@@ -83,6 +83,7 @@ struct GuestMeshes {
     const SharedMesh& Face(Mood mood) const { return faces[static_cast<std::size_t>(mood)]; }
 };
 // Cached meshes of the seeded guest (GuestLook::FromSeed).
-GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail);
+// `staff`: the seed's person in the staff uniform (GuestLook::Staff).
+GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail, bool staff = false);
 
 }  // namespace art

@@ -33,7 +33,7 @@ glm::quat RotationOf(const glm::mat4& joint) {
 
 GuestRig::GuestRig(GuestRigSettings settings)
     : _settings(std::move(settings)),
-      _look(GuestLook::FromSeed(_settings.seed)),
+      _look(_settings.staff ? GuestLook::Staff(_settings.seed) : GuestLook::FromSeed(_settings.seed)),
       _skeleton(GuestSkeleton(_look)),
       _mood(_settings.mood) {
     _current = {_settings.clip, _settings.clipOffset, std::nullopt};
@@ -49,7 +49,7 @@ void GuestRig::OnFrame() {
 }
 
 void GuestRig::BuildObjects() {
-    _meshes = GuestMeshesFor(_settings.seed, _settings.detail);
+    _meshes = GuestMeshesFor(_settings.seed, _settings.detail, _settings.staff);
     jv::Object& self = GetObject();
     _body = self.AddChild("Body").Add<jv::MeshRenderer>(_meshes.body, BodyMaterial(_settings.castsShadow));
     _face = self.AddChild("Face").Add<jv::MeshRenderer>(_meshes.Face(CurrentMood()), FaceMaterial());

@@ -54,6 +54,7 @@ struct GuestRigSettings {
     bool castsShadow = true;     // into the shadow maps
     bool groundShadow = true;    // the soft disc under the feet
     std::optional<Mood> mood;    // a fixed face; the clip's mood when empty
+    bool staff = false;          // in the park's striped uniform and cap (GuestLook::Staff)
     std::vector<GuestTrigger> triggers;
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "art/Backdrop.h"
+#include "art/FitWidth.h"
 #include "art/Park.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SceneDrawer.h"
@@ -45,6 +46,7 @@ jv::Object& AddCamera(jv::Object& root, const CameraPreset& preset) {
     camera.SetLocalPose(pose.position, pose.rotation);
     camera.SetTag("MainCamera");
     camera.Add<jv::Camera>(CameraSettingsOf(preset));
+    camera.Add<FitWidth>();
     return camera;
 }
 

@@ -138,6 +138,7 @@ private:
     static std::vector<ParameterInfo> Describe(std::vector<ParameterDeclaration>& declarations) {
         declarations.resize(sizeof...(Args));
         std::vector<ParameterInfo> infos;
+        infos.reserve(sizeof...(Args));
         std::size_t index = 0;
         (infos.push_back(Info<Args>(std::move(declarations[index++]))), ...);
         return infos;

@@ -230,9 +230,10 @@ UseReadyComponents::ProgressBar::ProgressBarManager& AddStageBar(jv::Object& con
     using UseReadyComponents::ProgressBar::ProgressBarManager;
     constexpr float kInset = 8.0f;  // the widget's fill inset on each side
     constexpr float kWidth = ProgressBarManager::BarWidth + 2.0f * kInset;
-    jv::Object& slot = jv::CreateElement(controls, "StageBar", At(kTop, {-20, -190}, {kWidth, 52}));
+    constexpr float kShiftLeft = -70.0f;  // keeps the gift clear of the gem counter's overhanging icon
+    jv::Object& slot = jv::CreateElement(controls, "StageBar", At(kTop, {kShiftLeft, -190}, {kWidth, 52}));
     art::BarWidget bar = art::AddProgressBar(slot, "Bar", Filling());
-    art::AddIcon(*bar.object, "Gift", At({1.0f, 0.5f}, {30, 6}, {110, 110}), "🎁", 88);
+    art::AddIcon(*bar.object, "Gift", At({1.0f, 0.5f}, {0, 6}, {110, 110}), "🎁", 88);
     jv::Template separator("Stage", [](jv::Object& root) {
         root.Add<jv::RectTransform>(At(kCentre, {0, 0}, {44, 44}));
         root.Add<jv::Panel>(

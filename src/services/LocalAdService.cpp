@@ -1,5 +1,6 @@
 #include "services/LocalAdService.h"
 
+#include "engine/base/Log.h"
 #include "services/ServiceScheduler.h"
 
 namespace joyvanta::services {
@@ -67,12 +68,34 @@ std::string LocalAdService::NextRide() {
     return _settings.rides[_nextRide++ % _settings.rides.size()];
 }
 
-void LocalAdService::Init(const std::string&) {
+void LocalAdService::Init(const std::string& appKey) {
+    _appKey = appKey;
     Later(0, [this] {
+        _started = true;
         if (_callbacks.started) {
             _callbacks.started();
         }
     });
+}
+
+void LocalAdService::ValidateIntegration() {
+    const auto state = [](bool good, const char* yes, const char* no) { return good ? yes : no; };
+    jv::Log::Info(
+        "House ads integration: {}, app key {}, user id {}, consent {}, game {} while an ad shows; "
+        "interstitial {}, rewarded {}, banner {}",
+        state(_started, "started", "not started"), state(!_appKey.empty(), "set", "missing"),
+        state(!_userId.empty(), "set", "missing"), state(_consent, "granted", "not given"),
+        state(_pauseWhileShowing, "frozen", "running"), state(_interstitialReady, "ready", "not loaded"),
+        state(_rewardedReady, "ready", "not loaded"), state(_bannerLoaded, "loaded", "not loaded"));
+    if (!_started) {
+        jv::Log::Warning("House ads integration: the client was never started");
+    }
+    if (_appKey.empty()) {
+        jv::Log::Warning("House ads integration: no application key");
+    }
+    if (_userId.empty()) {
+        jv::Log::Warning("House ads integration: no user identifier");
+    }
 }
 
 void LocalAdService::LoadInterstitial() {

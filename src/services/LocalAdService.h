@@ -6,7 +6,8 @@
 // can be left earlier without it, the banner sits in the bottom 50 dp. A show ends in exactly one of
 // closed and show-failed; the reward comes before the close. While a full-screen ad is up the game is
 // frozen through `freezeGame` (no pause event: real time goes on). Impression revenue is a setting.
-// Every answer comes on the main thread in a later frame.
+// Every answer comes on the main thread in a later frame. ValidateIntegration reports in the log what the SDK
+// has set up: one line, and a warning for each missing piece.
 
 #include <functional>
 #include <memory>
@@ -69,6 +70,7 @@ public:
     bool IsInterstitialReady() const override { return _interstitialReady; }
     bool IsRewardedVideoAvailable() const override { return _rewardedReady; }
     void OnApplicationPause(bool) override {}
+    void ValidateIntegration() override;
 
     bool Showing() const { return _showing; }
 
@@ -86,7 +88,9 @@ private:
     AdPresentation& _presentation;
     std::function<void(bool)> _freezeGame;
     sdk::MediationCallbacks _callbacks;
+    std::string _appKey;
     std::string _userId;
+    bool _started = false;
     bool _pauseWhileShowing = false;
     bool _consent = false;
     bool _interstitialReady = false;

@@ -87,7 +87,8 @@ void LocalFirebaseService::Fetch(std::function<void()> done) {
     const std::string source = _settings.source;
     if (IsWebAddress(source)) {
         if (!_http) {
-            jv::Log::Warning("Remote configuration: no HTTP client for {}; keeping cached values", source);
+            Report(sdk::FirebaseLogLevel::Warning,
+                   fmt::format("Remote configuration: no HTTP client for {}; keeping cached values", source));
             AnswerLater(_queue, kAnswerSeconds, std::move(done));
             return;
         }
@@ -95,8 +96,9 @@ void LocalFirebaseService::Fetch(std::function<void()> done) {
             if (response.Ok()) {
                 TakeFetched(response.body, source);
             } else {
-                jv::Log::Warning("Remote configuration from {} failed: {}; keeping cached values", source,
-                                 response.message);
+                Report(sdk::FirebaseLogLevel::Warning,
+                       fmt::format("Remote configuration from {} failed: {}; keeping cached values", source,
+                                   response.message));
             }
             done();
         });
@@ -106,7 +108,8 @@ void LocalFirebaseService::Fetch(std::function<void()> done) {
     std::stringstream text;
     text << in.rdbuf();
     if (!in) {
-        jv::Log::Warning("Remote configuration file {} cannot be read; keeping cached values", source);
+        Report(sdk::FirebaseLogLevel::Warning,
+               fmt::format("Remote configuration file {} cannot be read; keeping cached values", source));
     }
     const std::string body = in ? text.str() : std::string();
     AnswerLater(_queue, _settings.fileFetchSeconds, [this, body, source, readable = bool(in), done = std::move(done)] {
@@ -120,7 +123,8 @@ void LocalFirebaseService::Fetch(std::function<void()> done) {
 void LocalFirebaseService::TakeFetched(const std::string& body, const std::string& from) {
     auto json = nlohmann::json::parse(body, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        jv::Log::Warning("Remote configuration from {} is not a JSON object; keeping cached values", from);
+        Report(sdk::FirebaseLogLevel::Warning,
+               fmt::format("Remote configuration from {} is not a JSON object; keeping cached values", from));
         return;
     }
     _fetched = std::move(json);
@@ -134,6 +138,7 @@ void LocalFirebaseService::Activate(std::function<void(sdk::ActivationResult)> d
         _active = std::move(*_fetched);
         result.activated = true;
         SaveCache();
+        Report(sdk::FirebaseLogLevel::Info, fmt::format("Remote configuration activated: {} keys", _active.size()));
     }
     _fetched.reset();
     AnswerLater(_queue, kAnswerSeconds, [done = std::move(done), result] { done(result); });
@@ -162,6 +167,20 @@ void LocalFirebaseService::LogEvent(const std::string& name, const std::vector<s
     }
     nlohmann::json line = {{"time", UtcTimestamp()}, {"name", name}, {"parameters", std::move(object)}};
     _journal.Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    Report(sdk::FirebaseLogLevel::Debug, fmt::format("Analytics event {} with {} parameters", name, parameters.size()));
+}
+
+void LocalFirebaseService::Report(sdk::FirebaseLogLevel level, const std::string& message) const {
+    if (level < _logLevel) {
+        return;
+    }
+    if (level >= sdk::FirebaseLogLevel::Error) {
+        jv::Log::Error("{}", message);
+    } else if (level == sdk::FirebaseLogLevel::Warning) {
+        jv::Log::Warning("{}", message);
+    } else {
+        jv::Log::Info("{}", message);
+    }
 }
 
 void LocalFirebaseService::LoadCache() {
@@ -171,8 +190,9 @@ void LocalFirebaseService::LoadCache() {
     }
     auto json = nlohmann::json::parse(in, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        jv::Log::Warning("Remote configuration cache {} did not parse; starting without it",
-                         _settings.cacheFile.string());
+        Report(sdk::FirebaseLogLevel::Warning,
+               fmt::format("Remote configuration cache {} did not parse; starting without it",
+                           _settings.cacheFile.string()));
         return;
     }
     _active = std::move(json);
@@ -183,7 +203,8 @@ void LocalFirebaseService::SaveCache() const {
     std::filesystem::create_directories(_settings.cacheFile.parent_path(), ignored);
     std::string error;
     if (!jv::WriteFileAtomically(_settings.cacheFile, _active.dump(), &error)) {
-        jv::Log::Warning("Remote configuration cache could not be written: {}", error);
+        Report(sdk::FirebaseLogLevel::Warning,
+               fmt::format("Remote configuration cache could not be written: {}", error));
     }
 }
 

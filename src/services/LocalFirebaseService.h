@@ -5,7 +5,9 @@
 // the fetched object active when it differs from the active one and keeps it in a cache file in the data
 // folder, so the last values survive restarts; at start the cache is the active set. A source that cannot
 // be read, answers with an error, or is not a JSON object is logged in one line and leaves the active
-// values as they were. Analytics events go to a bounded journal, one JSON line each:
+// values as they were; those lines are warnings, and the log level set by the SDK can silence them or add
+// a line for each event (Debug) and each activation (Info). Analytics events go to a bounded journal, one JSON line
+// each:
 // {"time", "name", "parameters"}.
 //
 // Every answer comes on the main thread in a later frame. Test seams: the fetch's delay, a failed
@@ -54,6 +56,8 @@ public:
     void SetUserProperty(const std::string& name, const std::string& value) override;
     void SetAnalyticsCollectionEnabled(bool enabled) override;
     void LogEvent(const std::string& name, const std::vector<sdk::AnalyticsParameter>& parameters) override;
+    void SetLogLevel(sdk::FirebaseLogLevel level) override { _logLevel = level; }
+    sdk::FirebaseLogLevel LogLevel() const { return _logLevel; }
 
     Journal& EventJournal() { return _journal; }
     const std::map<std::string, std::string>& UserProperties() const { return _userProperties; }
@@ -64,6 +68,8 @@ private:
     void TakeFetched(const std::string& body, const std::string& from);
     void LoadCache();
     void SaveCache() const;
+    // Writes a line of the service's own when its level is at or above the one set.
+    void Report(sdk::FirebaseLogLevel level, const std::string& message) const;
 
     LocalFirebaseSettings _settings;
     jv::MainThreadQueue& _queue;
@@ -73,6 +79,7 @@ private:
     std::optional<nlohmann::json> _fetched;
     std::map<std::string, std::string> _userProperties;
     bool _collectionEnabled = false;
+    sdk::FirebaseLogLevel _logLevel = sdk::FirebaseLogLevel::Warning;
 };
 
 }  // namespace joyvanta::services

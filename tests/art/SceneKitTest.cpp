@@ -2,8 +2,11 @@
 // effects that show and end, and track that banks within the look's limit.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "art/Backdrop.h"
 #include "art/Effects.h"
+#include "art/FitWidth.h"
 #include "art/GuestRig.h"
 #include "art/MeshChecks.h"
 #include "art/Park.h"
@@ -114,6 +117,28 @@ TEST(Track, BanksIntoTurnsWithinTheLimitAndIsWellFormed) {
     EXPECT_EQ(testing::GeometryFaults(track), "");
     EXPECT_LT(BuildTrack(loop, settings, 0.4f).TriangleCount(), track.TriangleCount());
     EXPECT_TRUE(BuildTrack(jv::Spline(), settings, 1.0f).Empty());
+}
+
+// A tall screen widens the field until the framed width fits; 9:16 and wider keep it.
+TEST(FitWidth, WidensTheFieldOnlyOnScreensNarrowerThanTheFrame) {
+    constexpr float kField = 50.0f;
+    EXPECT_FLOAT_EQ(art::FitWidth::FieldOfView(kField, 9.0f / 16.0f), kField);
+    EXPECT_FLOAT_EQ(art::FitWidth::FieldOfView(kField, 3.0f / 4.0f), kField);
+    const float tall = 9.0f / 21.0f;
+    const float widened = art::FitWidth::FieldOfView(kField, tall);
+    const auto across = [](float degrees, float aspect) { return std::tan(glm::radians(degrees) / 2.0f) * aspect; };
+    EXPECT_GT(widened, kField);
+    EXPECT_NEAR(across(widened, tall), across(kField, 9.0f / 16.0f), 1e-5f);
+}
+
+// Staff wear the uniform and cap, and keep their own meshes apart from the seed's guest.
+TEST(GuestRig, StaffWearTheUniform) {
+    jv::Scene scene;
+    constexpr std::uint32_t kSeed = 12;
+    auto& guard = scene.CreateObject("Guard").Add<art::GuestRig>(art::GuestRigSettings{.seed = kSeed, .staff = true});
+    EXPECT_EQ(guard.Look().hairStyle, art::HairStyle::Cap);
+    EXPECT_EQ(guard.Look().top, art::GuestLook::Staff(kSeed).top);
+    EXPECT_NE(art::GuestMeshesFor(kSeed, 1.0f, true).body, art::GuestMeshesFor(kSeed, 1.0f).body);
 }
 
 }  // namespace

@@ -43,84 +43,22 @@
 #include "metagame/MicroGameWithButtons.h"
 #include "metagame/OpenConditions.h"
 #include "screens/ScreenContent.h"
+#include "screens/ScreenFixture.h"
 
 namespace meta_test {
 
 using namespace MiniGameSystem;
 
-class StandInSdk final : public SdkBridge {
-public:
-    BusListenerId AddListener(std::string_view event, const jv::Owner& owner, DataListener listener) override {
-        _listeners.push_back({std::string(event), ++_nextId, owner.Life(), std::move(listener)});
-        return _nextId;
-    }
-    void RemoveListener(std::string_view, BusListenerId id) override {
-        std::erase_if(_listeners, [id](const Listener& l) { return l.id == id; });
-    }
-    void TrackLevelStart() override {}
-    void TrackLevelEnd() override { ++levelEnds; }
-    void SendAnalyticEvent(std::string_view name, const AnalyticParameters& parameters, bool) override {
-        events.emplace_back(name);
-        lastParameters[std::string(name)] = parameters;
-    }
-    void ShowInterstitialAd() override { ++interstitials; }
-    bool IsRewardedAdReady() override { return adReady; }
-    void ShowRewardedAd(const std::string& placement) override { shownAds.push_back(placement); }
-    void SetActiveCamera(jv::Camera*) override {}
-    std::optional<std::string> RemoteString(std::string_view key, std::optional<std::string> fallback) override {
-        const auto found = remote.find(std::string(key));
-        return found != remote.end() ? std::optional(found->second) : fallback;
-    }
-    // The advertisement shown last ends, rewarded or not.
-    void FinishAd(bool rewarded) {
-        ASSERT_FALSE(shownAds.empty());
-        Send(kRewardedResultEvent, std::any(RewardedResult{shownAds.back(), rewarded}));
-    }
-    void Send(std::string_view event, const std::any& data) {
-        const auto listeners = _listeners;
-        for (const Listener& listener : listeners) {
-            if (listener.event == event && listener.owner.IsAlive()) {
-                listener.call(data);
-            }
-        }
-    }
-    int Sent(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
+using screens_test::StandInSdk;
 
-    std::map<std::string, std::string> remote;
-    std::vector<std::string> events;
-    std::map<std::string, AnalyticParameters> lastParameters;
-    std::vector<std::string> shownAds;
-    bool adReady = true;
-    int interstitials = 0;
-    int levelEnds = 0;
-
-private:
-    struct Listener {
-        std::string event;
-        BusListenerId id;
-        jv::LifeId owner;
-        DataListener call;
-    };
-    std::vector<Listener> _listeners;
-    BusListenerId _nextId = 0;
-};
-
-class MetaTest : public ::testing::Test {
+class MetaTest : public screens_test::GameSceneTest {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr MiniGameTypes kGame = MiniGameTypes::SledgeHammer;  // label J, two rewarded items
     static constexpr int32_t kItemPrice = 300;
 
     void SetUp() override {
-        GameConfig::RestoreDefaults();
-        LevelManager::ResetForTests();
-        GameManager::ResetForTests();
-        MiniGameSystemManager::ResetForTests();
-        TutorialManager::ResetForTests();
-        UIManager::ResetRecords();
+        ResetManagers();
         VibrationManager::ResetForTests();
-        coretest::ResetEngineTime();
-        SdkBridge::Install(&sdk);
         jv::EventSystem::Instance().Reset();
         jv::EventSystem::Instance().AddRaycaster(jv::UiRaycaster::Instance());
         sdk.remote["LevelOrder"] = levelOrder;
@@ -136,18 +74,9 @@ protected:
                 ADD_FAILURE() << "logged: " << line;
             }
         }
-        scene.reset();
+        GameSceneTest::TearDown();
         jv::EventSystem::Instance().Reset();
-        coretest::ResetEngineTime();
-        SdkBridge::Install(nullptr);
-        jv::Assets::Clear();
         MicroGameConditionWrapper::OpenConditions = {};
-    }
-
-    template <class T>
-    static void Offer(std::string key, T asset) {
-        jv::Assets::Register<T>(std::move(key),
-                                [shared = std::make_shared<const T>(std::move(asset))] { return shared; });
     }
 
     void RegisterAssets() {
@@ -189,10 +118,6 @@ protected:
     }
 
     void BuildScene() {
-        GameManagerSettings settings{{"lists/mini"}, {"lists/micro"}, {}};
-        for (const char* id : {"Ja", "Jb", "Jc"}) {
-            settings.levelManagerLevelList.Levels.push_back({id, 0, *ParseLevelId(id), kGame});
-        }
         jv::Object& root = scene->CreateObject("GameManager");
         root.SetActive(false);
         root.AddChild("Assets").Add<AssetsManager>();
@@ -209,23 +134,9 @@ protected:
         micro = &root.AddChild("Micro").Add<MicroGameSystemManager>(Metagame::MicroGameConditionList());
         levels = &root.AddChild("Levels").Add<LevelManager>();
         root.AddChild("RateUs").Add<RateUsManager>();
-        root.Add<GameManager>(settings);
+        root.Add<GameManager>(OneGameSettings("J", kGame));
         root.SetActive(true);
     }
-
-    void Start() {
-        sdk.Send(kRemoteConfigFetchedEvent, std::any(true));
-        Frames(6);
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            coretest::RunEngineFrame(*scene, kFrame);
-        }
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame) + 1); }
-
-    MiniGameManager* Running() const { return MiniGameSystemManager::CurrentMiniGameManager(); }
 
     // Opens a micro game over the running mini-game and lets its template load.
     template <class T>
@@ -237,10 +148,6 @@ protected:
         micro->OpenMicroGame(*Running(), ToInt(type));
         Frames(3);
         return Find<T>();
-    }
-    template <class T>
-    T* Find() const {
-        return scene->FindFirst<T>(true);
     }
     // Presses a button as a click would, when it can be pressed.
     static void Press(jv::Button* button) {
@@ -278,14 +185,7 @@ protected:
     std::string levelOrder = "\"Ja\",\"Jb\",\"Jc\"";
     bool allowLogWarnings = false;
     screens::LevelEndVariant levelEnd = screens::kLevelEndVariant;
-    StandInSdk sdk;
-    TestStore store;
-    LogCapture log;
-    std::unique_ptr<jv::Scene> scene;
-    GameDataManager* data = nullptr;
-    UIManager* ui = nullptr;
     MicroGameSystemManager* micro = nullptr;
-    LevelManager* levels = nullptr;
 };
 
 }  // namespace meta_test

@@ -4,7 +4,6 @@
 #include "minigames/BalloonPump/BalloonPumpLevelManager.h"
 #include "minigames/BalloonPump/BalloonPumpMinigameManager.h"
 #include "minigames/MiniGameFlow.h"
-#include "minigames/Pictures.h"
 
 namespace minigametest {
 namespace {
@@ -15,22 +14,8 @@ const GameUnderTest kBalloonPump{MiniGameTypes::BalloonPump, "AO", balloon::kVar
 
 class BalloonPumpFlow : public MiniGameFlow {};
 
-TEST_F(BalloonPumpFlow, APersonWinsEveryVariantBriskly) {
-    Build(kBalloonPump);
-    for (int variant = 0; variant < kBalloonPump.variants; ++variant) {
-        SCOPED_TRACE(variant);
-        ASSERT_EQ(PlayLevel("BalloonPump", playtest::Goal::Win, 60.0), Result::Won);
-        const double played = seconds - levelStart;
-        RecordProperty("seconds" + std::to_string(variant), std::to_string(played));
-        std::printf("variant %d won in %.1f s\n", variant, played);
-        if (variant == 0) {
-            EXPECT_GE(played, 10.0);
-            EXPECT_LE(played, 45.0);
-        }
-        EXPECT_FLOAT_EQ(bar->Fill(), 1.0f);
-        NextLevel();
-    }
-    EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+TEST_F(BalloonPumpFlow, APersonWinsEveryVariantOnSeveralSeeds) {
+    WinEveryVariantOnSeeds(kBalloonPump, "BalloonPump", 60.0, true);
 }
 
 TEST_F(BalloonPumpFlow, HoldingOnBurstsTheBalloonAndLosesEveryVariant) {
@@ -53,48 +38,28 @@ TEST_F(BalloonPumpFlow, IdleTouchesNothingAndTheLevelWaits) {
 }
 
 // Plays one level with the player, shooting every two seconds and a moment after the result.
-class BalloonPumpPictures : public BalloonPumpFlow {
-protected:
-    void PlayAndShoot(playtest::Goal goal, const std::string& prefix) {
-        constexpr int kFramesBetweenShots = 120;
-        constexpr int kFramesAfterResult = 15;
-        result = Result::Running;
-        auto player = playtest::FindPlayer("BalloonPump")->make(goal, 0);
-        int afterResult = 0;
-        for (int frame = 1; frame < 60 * 40 && afterResult < kFramesAfterResult; ++frame) {
-            if (popups[PopupTypes::SecondChanceRetryPopup]->GetObject().ActiveSelf()) {
-                pictures.Shot(prefix + "-burst");  // the popup stands in front in the game
-                DeclineSecondChance();
-            }
-            player->Play(playtest::PlayerView(*scene, seconds), *finger);
-            finger->Update(static_cast<float>(seconds), 1.0f / 60.0f);
-            Frame();
-            afterResult += result == Result::Running ? 0 : 1;
-            if (frame % kFramesBetweenShots == 0 && result == Result::Running) {
-                pictures.Shot(prefix + "-play-" + std::to_string(frame / kFramesBetweenShots));
-            }
-        }
-        pictures.Shot(prefix + "-end");
-    }
-
-    Pictures pictures;
-};
+class BalloonPumpPictures : public BalloonPumpFlow {};
 
 TEST_F(BalloonPumpPictures, StartPlayWinAndLoss) {
-    if (!Pictures::Folder()) {
-        GTEST_SKIP() << "JV_PICTURES is not set";
+    PictureShooter shooter;
+    if (!shooter.Ok()) {
+        GTEST_SKIP() << "no graphics context";
     }
-    std::string error;
-    ASSERT_TRUE(pictures.Open(error)) << error;
     Build(kBalloonPump);
-    Frames(30);
-    pictures.Shot("balloonpump-start");
-    pictures.Shot("balloonpump-start-9x21", kTall);
-    pictures.Shot("balloonpump-start-3x4", kWide);
-    PlayAndShoot(playtest::Goal::Win, "balloonpump-win");
+    ShootRun(shooter, "BalloonPump", playtest::Goal::Win,
+             {
+                 {0.5, "balloonpump-start", true},
+                 {2.0, "balloonpump-win-play-1"},
+                 {4.0, "balloonpump-win-play-2", true},
+                 {6.0, "balloonpump-win-play-3"},
+                 {60.0, "balloonpump-win-end", true},
+             });
     NextLevel();
-    Frames(30);
-    PlayAndShoot(playtest::Goal::Lose, "balloonpump-lose");
+    ShootRun(shooter, "BalloonPump", playtest::Goal::Lose,
+             {
+                 {2.0, "balloonpump-lose-play-1"},
+                 {60.0, "balloonpump-lose-end", true},
+             });
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "components/ProgressBarManager.h"
 #include "core/LevelFlowFixture.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "minigames/PictureShooter.h"
 #include "playtest/HumanFinger.h"
 #include "playtest/ScriptedPlayer.h"
 
@@ -37,6 +40,14 @@ struct GameUnderTest {
 };
 
 enum class Result { Running, Won, Lost };
+
+// A picture along a scripted run: `at` seconds into the level (a moment past its end waits for the result),
+// at the three screen shapes or at 9:16 only.
+struct Moment {
+    double at;
+    std::string name;
+    bool allShapes = false;
+};
 
 class MiniGameFlow : public ::testing::Test {
 protected:
@@ -124,13 +135,13 @@ protected:
         root.SetActive(true);
     }
 
-    // The panel's progress bar, as the game panel hosts it.
+    // The panel's progress bar, as the game panel hosts it; of no size, so that pictures show the game alone.
     void AddPanel(jv::Object& canvas) {
         jv::Object& panel = canvas.AddChild("Panel");
         panel.Add<flow::TestPanel>();
         jv::Object& barObject = jv::CreateElement(panel, "Progress");
         auto& fill =
-            jv::CreateElement(barObject, "Fill")
+            jv::CreateElement(barObject, "Fill", jv::RectSettings{.sizeDelta = {0.0f, 0.0f}})
                 .Add<jv::Image>(jv::ImageSettings{.fillMethod = jv::FillMethod::Horizontal, .raycastTarget = false});
         bar = &barObject.Add<UseReadyComponents::ProgressBar::ProgressBarManager>(
             UseReadyComponents::ProgressBar::ProgressBarSettings{.fillBar = &fill});
@@ -194,6 +205,84 @@ protected:
         return result;
     }
 
+    // Wins every variant in turn on seeds 1 to 5 with the game's scripted player, the first variant in 10 to
+    // 45 seconds as a person would, with no error logged; `fillsTheBar`: each win ends with the progress bar full.
+    void WinEveryVariantOnSeeds(const GameUnderTest& game, const std::string& gameName, double limit,
+                                bool fillsTheBar = false) {
+        constexpr std::uint64_t kSeeds = 5;
+        constexpr double kShortest = 10.0;
+        constexpr double kLongest = 45.0;
+        for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+            SCOPED_TRACE(seed);
+            Build(game, seed);
+            for (int variant = 0; variant < game.variants; ++variant) {
+                SCOPED_TRACE(variant);
+                ASSERT_EQ(PlayLevel(gameName, playtest::Goal::Win, limit), Result::Won);
+                const double played = seconds - levelStart;
+                std::printf("seed %d variant %d won in %.1f s\n", static_cast<int>(seed), variant, played);
+                if (variant == 0) {
+                    EXPECT_GE(played, kShortest);
+                    EXPECT_LE(played, kLongest);
+                }
+                if (fillsTheBar) {
+                    EXPECT_FLOAT_EQ(bar->Fill(), 1.0f);
+                }
+                NextLevel();
+            }
+            EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+            TearDown();
+        }
+    }
+
+    // Plays the running level with `player` until `at` seconds into it, or until the moment of its end: a
+    // little after the game has finished or offered its second chance, while the scene still stands.
+    void PlayUntil(playtest::ScriptedPlayer& player, double at) {
+        constexpr double kEndMoment = 0.8;
+        while (result == Result::Running && (levelStart < 0.0 || seconds - levelStart < at)) {
+            MiniGameManager* running = MiniGameSystemManager::CurrentMiniGameManager();
+            if (running && levelStart < 0.0) {
+                levelStart = seconds;
+            }
+            const bool offered = popups[PopupTypes::SecondChanceRetryPopup]->GetObject().ActiveSelf();
+            if (endedAt < 0.0 && (offered || (running && running->IsFinished()))) {
+                endedAt = seconds;
+            }
+            if (endedAt >= 0.0 && seconds - endedAt > kEndMoment) {
+                return;
+            }
+            if (offered) {
+                DeclineSecondChance();
+            }
+            player.Play(playtest::PlayerView(*scene, seconds), *finger);
+            finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
+            Frame();
+        }
+    }
+
+    // Plays the running level with the game's scripted player and takes each picture at its moment.
+    void ShootRun(PictureShooter& shooter, const std::string& gameName, playtest::Goal goal,
+                  const std::vector<Moment>& moments) {
+        auto player = playtest::FindPlayer(gameName)->make(goal, 0);
+        result = Result::Running;
+        levelStart = -1.0;
+        endedAt = -1.0;
+        for (const Moment& moment : moments) {
+            PlayUntil(*player, moment.at);
+            EXPECT_TRUE(shooter.Shoot(moment.name, moment.allShapes)) << moment.name;
+        }
+    }
+
+    // Plays on with no touches until the level has a result or `limit` seconds have passed.
+    void WaitForResult(double limit) {
+        const double start = seconds;
+        while (result == Result::Running && seconds - start < limit) {
+            if (popups[PopupTypes::SecondChanceRetryPopup]->GetObject().ActiveSelf()) {
+                DeclineSecondChance();
+            }
+            Frame();
+        }
+    }
+
     void DeclineSecondChance() {
         if (auto* running = MiniGameSystemManager::CurrentMiniGameManager()) {
             running->OnNoThanksPressed();
@@ -220,6 +309,7 @@ protected:
     Result result = Result::Running;
     double seconds = 0.0;
     double levelStart = -1.0;
+    double endedAt = -1.0;  // when the level in pictures finished or offered its second chance
 };
 
 }  // namespace minigametest

@@ -2,9 +2,11 @@
 // Pictures of a mini-game as the player sees it, drawn offscreen with the game's renderers: the scene and
 // then the canvases, at the three screen shapes the look checks (9:21, 9:16 and 3:4). One graphics context
 // serves every shape (the shared meshes keep their buffers on it): each picture is drawn in the corner of
-// the largest framebuffer and cut out. Pictures go to $JV_SHOTS, or "minigame_shots" when that is unset.
+// the largest framebuffer and cut out. Pictures go to $JV_SHOTS, or "minigame_shots" when that is unset; the
+// triangles and draws of each 9:16 picture are printed, for the frame budget.
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,6 +16,8 @@
 
 #include <glm/glm.hpp>
 
+#include "art/Effects.h"
+#include "art/FitWidth.h"
 #include "engine/base/Screen.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/platform/Display.h"
@@ -29,12 +33,13 @@ namespace minigametest {
 namespace shooter {
 
 constexpr glm::ivec2 kLargest{720, 1050};
+constexpr glm::ivec2 kPortrait{540, 960};
 
 inline std::vector<std::pair<std::string, glm::ivec2>> Shapes(bool all) {
     if (!all) {
-        return {{"9x16", {540, 960}}};
+        return {{"9x16", kPortrait}};
     }
-    return {{"9x21", {450, 1050}}, {"9x16", {540, 960}}, {"3x4", {720, 960}}};
+    return {{"9x21", {450, 1050}}, {"9x16", kPortrait}, {"3x4", {720, 960}}};
 }
 
 }  // namespace shooter
@@ -66,13 +71,16 @@ public:
             written = Draw(size, (_folder / (name + "-" + shape + ".png")).string()) && written;
         }
         jv::Screen::SetWindowSize({1080, 1920});
+        art::FitWidth::FitAll();
         return written;
     }
 
 private:
     bool Draw(glm::ivec2 size, const std::string& path) {
         jv::Screen::SetWindowSize(size);
+        art::FitWidth::FitAll();
         jv::SceneDrawer::Build(_frame);
+        art::AppendEffects(_frame);
         const float ratio = static_cast<float>(size.x) / static_cast<float>(size.y);
         const auto& cameras = jv::Camera::AllActive();
         for (std::size_t i = 0; i < _frame.cameras.size() && i < cameras.size(); ++i) {
@@ -81,6 +89,10 @@ private:
                 glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), ratio, camera.nearClip, camera.farClip);
         }
         _renderer->Render(_frame, size);
+        if (size == shooter::kPortrait) {
+            std::printf("%s: %zu triangles, %zu draws\n", path.c_str(), _renderer->Stats().triangles,
+                        _renderer->Stats().drawCalls);
+        }
         jv::UiMesh mesh;
         jv::UiSystem::BuildMesh(mesh);
         const glm::ivec2 whole = _display->DrawableSize();

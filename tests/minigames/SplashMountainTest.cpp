@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Font.h"
 #include "minigames/MiniGameFlow.h"
-#include "minigames/Pictures.h"
 #include "minigames/SplashMountain/SplashMountain.h"
 #include "minigames/SplashMountain/SplashMountain_Gameplay.h"
 #include "minigames/SplashMountain/SplashMountain_Minigame.h"
@@ -45,21 +45,8 @@ protected:
     }
 };
 
-TEST_F(SplashMountainFlow, APersonWinsEveryVariantBriskly) {
-    Build(kSplashMountain);
-    for (int variant = 0; variant < kSplashMountain.variants; ++variant) {
-        SCOPED_TRACE(variant);
-        ASSERT_EQ(PlayLevel("SplashMountain", playtest::Goal::Win, 60.0), Result::Won);
-        const double played = seconds - levelStart;
-        std::printf("variant %d won in %.1f s\n", variant, played);
-        if (variant == 0) {
-            EXPECT_GE(played, 10.0);
-            EXPECT_LE(played, 45.0);
-        }
-        EXPECT_FLOAT_EQ(bar->Fill(), 1.0f);
-        NextLevel();
-    }
-    EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+TEST_F(SplashMountainFlow, APersonWinsEveryVariantOnSeveralSeeds) {
+    WinEveryVariantOnSeeds(kSplashMountain, "SplashMountain", 60.0, true);
 }
 
 TEST_F(SplashMountainFlow, RidingStraightIntoEverythingLosesEveryVariant) {
@@ -154,30 +141,32 @@ TEST_F(SplashMountainFlow, TheSelectedRiderWrapsRoundTheList) {
     }
 }
 
+// The offer of rewarded item 1 shows the second rider as a picture that the emoji font can draw.
+TEST_F(SplashMountainFlow, TheOfferShowsTheSecondRider) {
+    Build(kSplashMountain);
+    PlayLevel("SplashMountain", playtest::Goal::Idle, 1.0);
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(Game()->RewardedObjectSprites(), std::vector<std::string>{splash::kSecondRiderPicture});
+    EXPECT_TRUE(jv::Font::Emoji()->Has(jv::DecodeUtf8(splash::kSecondRiderPicture).front()));
+}
+
 class SplashMountainPictures : public SplashMountainFlow {};
 
 TEST_F(SplashMountainPictures, StartPlayAndEnd) {
-    if (!Pictures::Folder()) {
-        GTEST_SKIP() << "JV_PICTURES is not set";
+    PictureShooter shooter;
+    if (!shooter.Ok()) {
+        GTEST_SKIP() << "no graphics context";
     }
-    Pictures pictures;
-    std::string error;
-    ASSERT_TRUE(pictures.Open(error)) << error;
     Build(kSplashMountain);
-    Frames(30);
-    pictures.Shot("splash-start");
-    pictures.Shot("splash-start-9x21", kTall);
-    pictures.Shot("splash-start-3x4", kWide);
-    auto player = playtest::FindPlayer("SplashMountain")->make(playtest::Goal::Win, 0);
-    for (int frame = 1; frame < 60 * 30 && result == Result::Running; ++frame) {
-        player->Play(playtest::PlayerView(*scene, seconds), *finger);
-        finger->Update(static_cast<float>(seconds), 1.0f / 60.0f);
-        Frame();
-        if (frame % 180 == 0) {
-            pictures.Shot("splash-play-" + std::to_string(frame / 180));
-        }
-    }
-    pictures.Shot("splash-end");
+    ShootRun(shooter, "SplashMountain", playtest::Goal::Win,
+             {
+                 {0.5, "splash-start", true},
+                 {3.0, "splash-play-1"},
+                 {6.0, "splash-play-2", true},
+                 {9.0, "splash-play-3"},
+                 {12.0, "splash-play-4"},
+                 {60.0, "splash-end", true},
+             });
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "components/CountdownTimerBehaviour.h"
 #include "engine/ui/Text.h"
 #include "minigames/MiniGameFlow.h"
-#include "minigames/Pictures.h"
 #include "minigames/WhackAMole/WhacAMoleHammerBehaviour.h"
 #include "minigames/WhackAMole/WhacAMoleLevelManager.h"
 #include "minigames/WhackAMole/WhacAMoleMinigameManager.h"
@@ -23,16 +22,8 @@ const GameUnderTest kWhacAMole{MiniGameTypes::WhacAMole, "M", mole::kVariantCoun
 
 class WhacAMoleFlow : public MiniGameFlow {};
 
-TEST_F(WhacAMoleFlow, APersonWinsEveryVariant) {
-    Build(kWhacAMole);
-    for (int variant = 0; variant < kWhacAMole.variants; ++variant) {
-        SCOPED_TRACE(variant);
-        ASSERT_EQ(PlayLevel("WhacAMole", playtest::Goal::Win, 60.0), Result::Won);
-        std::printf("variant %d won in %.1f s\n", variant, seconds - levelStart);
-        EXPECT_NEAR(bar->Fill(), 1.0f, 1e-3f);
-        NextLevel();
-    }
-    EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+TEST_F(WhacAMoleFlow, APersonWinsEveryVariantOnSeveralSeeds) {
+    WinEveryVariantOnSeeds(kWhacAMole, "WhacAMole", 60.0);
 }
 
 TEST_F(WhacAMoleFlow, WatchingTheMolesLosesEveryVariantWhenTheTimeRunsOut) {
@@ -157,41 +148,25 @@ TEST_F(WhacAMoleRules, AHitAfterTheTimeIsUpChangesNothing) {
 class WhacAMolePictures : public WhacAMoleFlow {};
 
 TEST_F(WhacAMolePictures, StartPlayAndBothEnds) {
-    if (!Pictures::Folder()) {
-        GTEST_SKIP() << "JV_PICTURES is not set";
+    PictureShooter shooter;
+    if (!shooter.Ok()) {
+        GTEST_SKIP() << "no graphics context";
     }
-    Pictures pictures;
-    std::string error;
-    ASSERT_TRUE(pictures.Open(error)) << error;
     Build(kWhacAMole);
-    Frames(30);
-    pictures.Shot("whacamole-start");
-    pictures.Shot("whacamole-start-9x21", kTall);
-    pictures.Shot("whacamole-start-3x4", kWide);
-    for (playtest::Goal goal : {playtest::Goal::Win, playtest::Goal::Lose}) {
-        const std::string prefix = goal == playtest::Goal::Win ? "whacamole-win" : "whacamole-lose";
-        auto player = playtest::FindPlayer("WhacAMole")->make(goal, 0);
-        result = Result::Running;
-        int shots = 0;
-        for (int frame = 1; frame < 60 * 45 && result == Result::Running; ++frame) {
-            if (popups[PopupTypes::SecondChanceRetryPopup]->GetObject().ActiveSelf()) {
-                pictures.Shot(prefix + "-end");
-                DeclineSecondChance();
-            }
-            player->Play(playtest::PlayerView(*scene, seconds), *finger);
-            finger->Update(static_cast<float>(seconds), 1.0f / 60.0f);
-            Frame();
-            if (frame % 150 == 0 && shots < 4) {
-                pictures.Shot(prefix + "-play-" + std::to_string(++shots));
-            }
-        }
-        if (result == Result::Won) {
-            Frames(12);
-            pictures.Shot(prefix + "-end");
-        }
-        NextLevel();
-        Frames(30);
-    }
+    ShootRun(shooter, "WhacAMole", playtest::Goal::Win,
+             {
+                 {0.5, "whacamole-start", true},
+                 {2.5, "whacamole-win-play-1"},
+                 {5.0, "whacamole-win-play-2", true},
+                 {7.5, "whacamole-win-play-3"},
+                 {60.0, "whacamole-win-end", true},
+             });
+    NextLevel();
+    ShootRun(shooter, "WhacAMole", playtest::Goal::Lose,
+             {
+                 {2.5, "whacamole-lose-play-1"},
+                 {60.0, "whacamole-lose-end", true},
+             });
 }
 
 }  // namespace

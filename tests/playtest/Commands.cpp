@@ -131,7 +131,7 @@ bool ReachNextLevel(GameRun& run, const LevelCounter& counter, double seconds) {
         if (!player) {
             player = PlayerForRunningGame(Goal::Win);
         }
-        if (player) {
+        if (player && !GameRun::AdvertisementShowing()) {
             player->Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
         }
         run.Frame();

@@ -3,10 +3,13 @@
 #include <cstdlib>
 
 #include "app/Options.h"
+#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/ImageFile.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "playtest/Playtest.h"
 
 namespace playtest {
@@ -72,7 +75,35 @@ bool GameRun::Start(std::string& error) {
     return true;
 }
 
+bool GameRun::AdvertisementShowing() {
+    return jv::Engine::Frozen();
+}
+
+// A person watches an advertisement through: once its close cross has shown for a reaction time, they lift
+// a finger still down and tap the cross. A rewarded one thus gives its reward.
+void GameRun::WatchAdvertisement() {
+    constexpr double kReactionSeconds = 0.4;
+    jv::Object* card = AdvertisementShowing() ? _app.Scene().Find("HouseAdvertisement") : nullptr;
+    jv::Object* cross = card ? card->Find("Close") : nullptr;
+    if (!cross || !cross->ActiveInHierarchy()) {
+        _crossSeenAt.reset();
+        return;
+    }
+    if (!_crossSeenAt) {
+        _crossSeenAt = _seconds;
+    }
+    if (!_finger->Idle() || _seconds - *_crossSeenAt < kReactionSeconds) {
+        return;
+    }
+    if (_finger->IsDown()) {
+        _finger->Release();
+        return;
+    }
+    _finger->Tap(cross->Get<jv::RectTransform>()->ScreenRect().Centre());
+}
+
 void GameRun::Frame() {
+    WatchAdvertisement();
     _finger->Update(static_cast<float>(_seconds), static_cast<float>(kFrameSeconds));
     _app.RunFrame(kFrameSeconds);
     _seconds += kFrameSeconds;

@@ -44,7 +44,12 @@ public:
 
     app::GameApp& App() { return _app; }
 
+    // Whether an advertisement fills the screen: the game stands still and a player waits it out.
+    static bool AdvertisementShowing();
+
 private:
+    void WatchAdvertisement();
+
     const CommonOptions& _options;
     bool _drawing;
     std::filesystem::path _dataDir;
@@ -53,6 +58,7 @@ private:
     std::unique_ptr<HumanFinger> _finger;
     double _seconds = 0.0;
     std::string _pendingShot;
+    std::optional<double> _crossSeenAt;  // when the open advertisement's close cross appeared
 };
 
 }  // namespace playtest

@@ -107,9 +107,11 @@ LevelResult PlayStartedLevel(GameRun& run, const LevelWatch& watch, ScriptedPlay
         if (frame++ % kTraceEveryFrames == 0) {
             result.trace = result.trace * 31 + PoseTrace(run);
         }
-        player.Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
-        if (goal == Goal::Lose && run.Finger().Idle()) {
-            TapButtonLabelled(run, "No thanks");
+        if (!GameRun::AdvertisementShowing()) {
+            player.Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
+            if (goal == Goal::Lose && run.Finger().Idle()) {
+                TapButtonLabelled(run, "No thanks");
+            }
         }
         run.Frame();
         ReportProgress(run, start);

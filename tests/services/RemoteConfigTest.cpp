@@ -207,6 +207,21 @@ TEST_F(RemoteConfigTest, ProviderThatCannotStartStillSendsThePair) {
     EXPECT_FALSE(Logged(jv::LogType::Error, "Called Before RC Callback"));
 }
 
+TEST_F(RemoteConfigTest, TheLogLevelSilencesWarningsOrAddsALineForEachEvent) {
+    Boot((folder / "missing.json").string());
+    RunFor(1);
+    EXPECT_TRUE(Logged(jv::LogType::Warning, "cannot be read"));
+    log.clear();
+    service->SetLogLevel(FirebaseLogLevel::Error);
+    service->Fetch([] {});
+    service->LogEvent("LEVEL_START", {});
+    RunFor(1);
+    EXPECT_TRUE(log.empty());
+    service->SetLogLevel(FirebaseLogLevel::Debug);
+    service->LogEvent("LEVEL_START", {});
+    EXPECT_TRUE(Logged(jv::LogType::Log, "Analytics event LEVEL_START"));
+}
+
 TEST_F(RemoteConfigTest, AnalyticsQueuedBeforeReadyReachTheJournalInOrder) {
     Boot(WriteSource("{}").string());
     QuenzarSDK::SendSDKEvent("InternalAnalytic_EventOccuredForAllPlatforms",

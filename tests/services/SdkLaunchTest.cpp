@@ -224,6 +224,25 @@ protected:
     }
 };
 
+TEST_F(SdkLaunchTest, TheValidatorReportsWhatTheSdkSetUpAndWhatIsMissing) {
+    Launch();
+    SdkSettings::Apply(nlohmann::json::parse(R"({"sdk": {"config": {"STR_IRON_SRC_APP_KEY_ANDROID": "7a4c"}}})"));
+    RunFor(0.5);
+    alert.Continue();
+    RunFor(3);
+    QuenzarIronSource::ValidateIntegration();
+    EXPECT_TRUE(Logged(jv::LogType::Log,
+                       "House ads integration: started, app key set, user id set, consent "
+                       "granted, game frozen while an ad shows"));
+    EXPECT_FALSE(Logged(jv::LogType::Warning, "House ads integration"));
+
+    // The next run's settings carry no application key.
+    Launch();
+    RunFor(3);
+    QuenzarIronSource::ValidateIntegration();
+    EXPECT_TRUE(Logged(jv::LogType::Warning, "House ads integration: no application key"));
+}
+
 TEST_F(SdkAdsTest, RewardedResultForFinishedLeftEarlyAndFailed) {
     struct Case {
         std::optional<double> closeAfter;

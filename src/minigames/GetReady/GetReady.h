@@ -16,6 +16,10 @@ namespace MiniGames::GetReady_Minigame {
 
 inline constexpr const char* kTemplateKey = "minigames/GetReady";
 
+// The picture that offers rewarded item 1, the travellers' template with more to hide (item 0 is the
+// player's from the start).
+inline constexpr const char* kTravellersPicture = "\U0001F9F3";
+
 // The level templates, in order (Levels.cpp); the third is the rewarded item's.
 std::vector<jv::Template> LevelTemplates();
 // The mini-game's template (Scene.cpp): the check-in booth, camera, canvas with checklist and countdown.

@@ -10,6 +10,7 @@
 #include "art/Guest.h"
 #include "art/GuestRig.h"
 #include "components/GenericInputHandler.h"
+#include "components/LevelTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "minigames/GetReady/Controller.h"
@@ -176,12 +177,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
 }  // namespace
 
 std::vector<jv::Template> LevelTemplates() {
-    std::vector<jv::Template> templates;
-    for (std::size_t i = 0; i < Levels().size(); ++i) {
-        templates.emplace_back("Level " + std::to_string(i + 1),
-                               [row = Levels()[i]](jv::Object& level) { BuildLevel(level, row); });
-    }
-    return templates;
+    return UseReadyComponents::LevelTemplatesOf(Levels(), &BuildLevel);
 }
 
 }  // namespace MiniGames::GetReady_Minigame

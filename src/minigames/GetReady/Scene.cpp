@@ -4,6 +4,7 @@
 // catches taps on empty space.
 
 #include <array>
+#include <utility>
 
 #include "art/StallScene.h"
 #include "art/widgets/Widgets.h"
@@ -134,13 +135,13 @@ void BuildMiniGame(jv::Object& root) {
     jv::Object* hintObject = &hint.GetObject();
     controller.OnFirstItemFound.Subscribe(*hintObject, [hintObject] { hintObject->SetActive(false); });
 
-    root.Add<GetReadyMiniGameManager>(
-        MiniGameSystem::MiniGameManagerSettings{
-            .gameType = MiniGameSystem::MiniGameTypes::GetReady,
-            .endGameScore = kEndGameScore,
-            .hasRewardedObjects = true,
-        },
-        &controller);
+    // The offer shows the travellers' template (item 1) as a picture.
+    MiniGameSystem::MiniGameManagerSettings base{.gameType = MiniGameSystem::MiniGameTypes::GetReady,
+                                                 .endGameScore = kEndGameScore};
+    base.hasRewardedObjects = true;
+    base.rewardedObjectsShowIs2D = true;
+    base.rewardedObjectSprites = {kTravellersPicture};
+    root.Add<GetReadyMiniGameManager>(std::move(base), &controller);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "art/Effects.h"
 #include "art/Guest.h"
 #include "art/GuestRig.h"
+#include "components/LevelTemplates.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Object.h"
 #include "minigames/HeightPass/HeightPass.h"
@@ -153,12 +154,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
 }  // namespace
 
 std::vector<jv::Template> LevelTemplates() {
-    std::vector<jv::Template> templates;
-    for (std::size_t i = 0; i < kLevels.size(); ++i) {
-        templates.emplace_back("Level " + std::to_string(i + 1),
-                               [row = kLevels[i]](jv::Object& level) { BuildLevel(level, row); });
-    }
-    return templates;
+    return UseReadyComponents::LevelTemplatesOf(kLevels, &BuildLevel);
 }
 
 }  // namespace MiniGames::HeightPass_Minigame

@@ -13,6 +13,7 @@
 #include "art/MeshCache.h"
 #include "art/Park.h"
 #include "art/widgets/Widgets.h"
+#include "components/LevelTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
@@ -192,23 +193,16 @@ std::vector<QueueCutWaiter*> AddGuests(jv::Object& level, const LevelRow& row, j
 }
 
 // A seed whose guest wears a cap: the guard.
-std::uint32_t GuardSeed(std::uint32_t from) {
-    std::uint32_t seed = from;
-    while (art::GuestLook::FromSeed(seed).hairStyle != art::HairStyle::Cap) {
-        ++seed;
-    }
-    return seed;
-}
-
 QueueCutEnemyBehaviour& AddGuard(jv::Object& level, const LevelRow& row) {
     const jv::vec3 near{kLaneX, 0.0f, row.patrolNear};
     const jv::vec3 far{kLaneX, 0.0f, row.patrolFar};
     jv::Object& guard = AddGuestObject(level, "Guard", near, kGuardScale);
     guard.SetLocalEuler({0.0f, 180.0f, 0.0f});  // facing along its first leg, away from the gate
     auto& rig = guard.Add<art::GuestRig>(art::GuestRigSettings{
-        .seed = GuardSeed(row.seed * 13 + 1),
+        .seed = row.seed * 13 + 1,
         .clip = art::ClipId::Walk,
         .mood = art::Mood::Bored,
+        .staff = true,
         .triggers =
             {{.name = "Catch", .clip = art::ClipId::Angry, .mood = art::Mood::Angry, .then = art::ClipId::Walk}},
     });
@@ -310,12 +304,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
 }  // namespace
 
 std::vector<jv::Template> LevelTemplates() {
-    std::vector<jv::Template> templates;
-    for (std::size_t i = 0; i < kLevels.size(); ++i) {
-        templates.emplace_back("Level " + std::to_string(i + 1),
-                               [row = kLevels[i]](jv::Object& level) { BuildLevel(level, row); });
-    }
-    return templates;
+    return UseReadyComponents::LevelTemplatesOf(kLevels, &BuildLevel);
 }
 
 }  // namespace MiniGames::QueueCut_Minigame

@@ -98,6 +98,9 @@ constexpr jv::vec3 kCameraOffset{0.0f, 2.7f, -4.0f};
 constexpr float kCameraPitch = 15.0f;
 constexpr float kCameraRoll = 3.0f;
 
+// The arms, posts and finish gate are seen at a few metres at most, and there are many along the track.
+constexpr float kPropDetail = 0.5f;
+
 jv::Spline TrackSpline(const LevelRow& row) {
     std::vector<jv::vec3> points{{0.0f, kStationHeight, -kPointSpacing}};
     const int count = static_cast<int>(row.length / kPointSpacing);
@@ -115,7 +118,7 @@ jv::Spline TrackSpline(const LevelRow& row) {
 
 art::SharedMesh ArmMesh(int side) {
     return art::MeshCache::Shared().Get(
-        "RollerCoasterArm", static_cast<std::uint32_t>(side + 1), 1.0f, [side](std::uint32_t, float detail) {
+        "RollerCoasterArm", static_cast<std::uint32_t>(side + 1), kPropDetail, [side](std::uint32_t, float detail) {
             art::MeshBuilder b(detail);
             constexpr int kStripes = 5;
             const float piece = kArmReach / kStripes;
@@ -137,7 +140,7 @@ art::SharedMesh ArmMesh(int side) {
 
 art::SharedMesh PostMesh(float height) {
     const auto key = static_cast<std::uint32_t>(height * 100.0f);
-    return art::MeshCache::Shared().Get("RollerCoasterPost", key, 1.0f, [height](std::uint32_t, float detail) {
+    return art::MeshCache::Shared().Get("RollerCoasterPost", key, kPropDetail, [height](std::uint32_t, float detail) {
         art::MeshBuilder b(detail);
         b.Tube({.points = {{0, -height, 0}, {0, kArmHeight + 0.25f, 0}},
                 .radii = {0.1f},
@@ -206,7 +209,8 @@ void AddFinishArch(jv::Object& level, const jv::Spline& spline) {
     arch.SetLocalRotation(jv::LookRotation(jv::vec3(frame.forward.x, 0.0f, frame.forward.z)));
     const float top = frame.position.y + 3.2f;
     const auto mesh = art::MeshCache::Shared().Get(
-        "RollerCoasterFinish", static_cast<std::uint32_t>(top * 10.0f), 1.0f, [top](std::uint32_t, float detail) {
+        "RollerCoasterFinish", static_cast<std::uint32_t>(top * 10.0f), kPropDetail,
+        [top](std::uint32_t, float detail) {
             art::MeshBuilder b(detail);
             for (float x : {-2.4f, 2.4f}) {
                 b.Tube({.points = {{x, 0, 0}, {x, top, 0}},

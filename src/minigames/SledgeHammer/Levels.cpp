@@ -11,6 +11,7 @@
 #include "art/Effects.h"
 #include "art/GuestRig.h"
 #include "art/MeshBuilder.h"
+#include "components/LevelTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/scene/Object.h"
@@ -545,12 +546,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
 }  // namespace
 
 std::vector<jv::Template> LevelTemplates() {
-    std::vector<jv::Template> templates;
-    for (std::size_t i = 0; i < kLevels.size(); ++i) {
-        templates.emplace_back("Level " + std::to_string(i + 1),
-                               [row = kLevels[i]](jv::Object& level) { BuildLevel(level, row); });
-    }
-    return templates;
+    return UseReadyComponents::LevelTemplatesOf(kLevels, &BuildLevel);
 }
 
 }  // namespace MiniGames::SledgeHammer_Minigame

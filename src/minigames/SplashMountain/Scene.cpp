@@ -4,6 +4,7 @@
 // a droplet that splashes at the first touch and the hint with the hand, which leave then.
 
 #include <string>
+#include <utility>
 
 #include "art/Guest.h"
 #include "art/GuestRig.h"
@@ -151,10 +152,14 @@ void BuildMiniGame(jv::Object& root) {
     auto& gameplay = gameplayObject.Add<SplashMountain_Gameplay>(GameplaySettings{
         .levels = LevelTemplates(), .player = boat.behaviour, .railMovement = &rail, .hearts = std::move(hearts)});
 
+    // The offer shows the second rider (item 1) as a picture.
+    MiniGameSystem::MiniGameManagerSettings base{.gameType = MiniGameSystem::MiniGameTypes::SplashMountain,
+                                                 .endGameScore = kEndGameScore};
+    base.hasRewardedObjects = true;
+    base.rewardedObjectsShowIs2D = true;
+    base.rewardedObjectSprites = {kSecondRiderPicture};
     root.Add<SplashMountain_Minigame>(
-        MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::SplashMountain,
-                                                .endGameScore = kEndGameScore,
-                                                .hasRewardedObjects = true},
+        std::move(base),
         MinigameSettings{.miniGameCamera = boat.camera, .miniGameCanvas = &canvas, .gameplay = &gameplay});
 }
 

@@ -2,7 +2,11 @@
 // obstacles, coins and finish, the two riders (one shown: the selected rewarded item) and the chase
 // camera on its rig.
 
+#include <cmath>
 #include <string>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "art/GuestRig.h"
 #include "art/Light.h"
@@ -27,21 +31,51 @@ constexpr float kPropDetail = 1.0f;
 constexpr float kForwardSpeed = 7.0f;              // metres a second
 constexpr std::uint32_t kRiderSeeds[] = {21, 34};  // the two rewarded riders
 
+// A flume boat, pointed at the bow (+Z): a spindle turned on its side and pressed wide and flat, two cream
+// bands, a gunwale rim round the open cockpit and its shaded floor, where the rider sits low.
+void AddHull(art::MeshBuilder& builder) {
+    constexpr float kAxisHeight = 0.18f;               // the hull's axis above the boat's origin
+    constexpr glm::vec3 kPressed{1.25f, 0.72f, 1.0f};  // wide and flat
+    builder.PushTransform(glm::scale(glm::translate(glm::mat4(1.0f), {0.0f, kAxisHeight, 0.0f}), kPressed));
+    builder.Lathe(
+        {.base = {0.0f, 0.0f, -1.3f},
+         .rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)),
+         .profile =
+             {{0.0f, 0.0f}, {0.42f, 0.06f}, {0.55f, 0.4f}, {0.58f, 1.3f}, {0.5f, 2.15f}, {0.28f, 2.6f}, {0.0f, 2.8f}},
+         .smoothing = 3,
+         .colour = art::Palette::Candy.red,
+         .bands = {0.45f, 0.62f, 1.95f, 2.12f},
+         .bandColour = art::Palette::Cream,
+         .gloss = art::Gloss::Paint,
+         .segments = 18});
+    builder.PopTransform();
+}
+
+void AddCockpit(art::MeshBuilder& builder) {
+    constexpr float kRimHeight = 0.57f;
+    constexpr glm::vec2 kRimRadii{0.45f, 0.95f};  // across and along
+    constexpr int kRimPoints = 12;
+    builder.Ellipsoid({.centre = {0.0f, kRimHeight, -0.05f},
+                       .radii = {kRimRadii.x - 0.02f, 0.06f, kRimRadii.y - 0.04f},
+                       .colour = art::Palette::Ink * 0.5f + art::Palette::Candy.red * 0.5f});
+    std::vector<glm::vec3> rim;
+    for (int i = 0; i <= kRimPoints; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kRimPoints);
+        rim.push_back({std::sin(angle) * kRimRadii.x, kRimHeight, std::cos(angle) * kRimRadii.y - 0.05f});
+    }
+    builder.Tube({.points = std::move(rim),
+                  .radii = {0.07f},
+                  .colour = art::Palette::Candy.yellow,
+                  .gloss = art::Gloss::Paint,
+                  .sides = 8,
+                  .samplesPerSpan = 3});
+}
+
 art::SharedMesh HullMesh() {
-    return art::MeshCache::Shared().Get("SplashHull", 0, kPropDetail, [](std::uint32_t, float detail) {
+    return art::MeshCache::Shared().Get("SplashHull", 2, kPropDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder builder(detail);
-        builder.RoundedBox({.centre = {0.0f, 0.25f, 0.0f},
-                            .halfSize = {0.62f, 0.28f, 1.25f},
-                            .radius = 0.24f,
-                            .colour = art::Palette::Wood,
-                            .gloss = art::Gloss::Paint});
-        builder.Ellipsoid(
-            {.centre = {0.0f, 0.42f, 1.25f}, .radii = {0.55f, 0.32f, 0.5f}, .colour = art::Palette::Candy.red});
-        builder.RoundedBox({.centre = {0.0f, 0.5f, 0.0f},
-                            .halfSize = {0.5f, 0.06f, 1.0f},
-                            .radius = 0.05f,
-                            .colour = art::Palette::Candy.blue,
-                            .gloss = art::Gloss::Paint});
+        AddHull(builder);
+        AddCockpit(builder);
         return builder.Build();
     });
 }

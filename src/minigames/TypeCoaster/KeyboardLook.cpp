@@ -35,6 +35,8 @@ const jv::Colour kKeyFace = jv::Rgb(0xFFF8EC);
 const jv::Colour kCommandFace = jv::Rgb(0xD6CCFA);
 const jv::Colour kPressed = jv::Rgb(0xFFD22E);
 const jv::Colour kInk = jv::Rgb(0x33205E);
+const jv::Colour kExpectedGlow = jv::Rgb(0xFFE27A);
+constexpr float kGlowInset = 6.0f;
 
 struct KeyShape {
     KeyCode code = KeyCode::Normal;
@@ -76,13 +78,13 @@ void AddKey(jv::Object& row, const KeyShape& shape) {
     key.Add<jv::Image>(jv::ImageSettings{
         .colour = character ? kKeyFace : kCommandFace, .cornerRadius = 22.0f, .raycastTarget = false});
     key.Add<jv::LayoutElement>(jv::LayoutElementSettings{.preferredWidth = shape.width, .preferredHeight = kKeyHeight});
-    jv::Text& caption = AddCaption(key, shape.caption, character ? kCaptionSize : kCommandCaptionSize, kInk);
-    jv::Image* icon = nullptr;
-    if (shape.code == KeyCode::Capslock) {
-        jv::Object& arrow = jv::CreateElement(key, "Icon", {.sizeDelta = {44.0f, 44.0f}});
-        icon = &arrow.Add<jv::Image>(jv::ImageSettings{.colour = kInk, .cornerRadius = 10.0f, .raycastTarget = false});
-        caption.GetObject().SetActive(false);
+    if (character) {
+        jv::Object& glow = jv::CreateStretched(key, "Glow");
+        glow.Get<jv::RectTransform>()->Stretch(jv::vec2(kGlowInset), jv::vec2(kGlowInset));
+        glow.Add<jv::Image>(jv::ImageSettings{.colour = kExpectedGlow, .cornerRadius = 18.0f, .raycastTarget = false});
+        glow.SetActive(false);
     }
+    jv::Text& caption = AddCaption(key, shape.caption, character ? kCaptionSize : kCommandCaptionSize, kInk);
     jv::CanvasGroup* preview = nullptr;
     jv::Text* previewCaption = nullptr;
     if (character) {
@@ -97,7 +99,6 @@ void AddKey(jv::Object& row, const KeyShape& shape) {
                                              .text = &caption,
                                              .textKeyUp = previewCaption,
                                              .keyInput = &input,
-                                             .icon = icon,
                                              .bgPressedColor = kPressed});
 }
 
@@ -117,6 +118,34 @@ jv::Object& AddRow(jv::Object& panel, int index, const std::vector<KeyShape>& ke
     }
     return row;
 }
+
+// Lights the key of the letter the game expects next, so the keyboard shows where to type.
+class ExpectedKeyGlow : public jv::Component {
+public:
+    explicit ExpectedKeyGlow(KeyboardFunction* function) : _function(function) {}
+
+protected:
+    void OnLateFrame() override {
+        const std::string& expected = _function->ExpectedLetter();
+        for (std::size_t row = 0; row < GetObject().ChildCount(); ++row) {
+            jv::Object& line = GetObject().Child(row);
+            for (std::size_t k = 0; k < line.ChildCount(); ++k) {
+                LightKey(line.Child(k), expected);
+            }
+        }
+    }
+
+private:
+    static void LightKey(jv::Object& key, const std::string& expected) {
+        auto* function = key.Get<KeyFunction>();
+        jv::Object* glow = key.Find("Glow");
+        if (function && glow) {
+            glow->SetActive(function->GetKeyStr() == expected);
+        }
+    }
+
+    KeyboardFunction* _function;
+};
 
 std::vector<KeyShape> Letters(const std::string& letters) {
     return std::vector<KeyShape>(letters.size());
@@ -158,6 +187,7 @@ VirtualKeyboard::Keyboard& BuildKeyboard(jv::Object& canvas) {
         .line3 = Conversions("zxcvbnm", ".,?!'\"-", ".,?!'\"-"),
         .lines = {&row1, &row2, &row3},
     });
+    root.Add<ExpectedKeyGlow>(&function);
     return root.Add<Keyboard>(KeyboardFacadeSettings{.keyboardFunction = &function});
 }
 

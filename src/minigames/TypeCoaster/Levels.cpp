@@ -14,6 +14,7 @@
 #include "art/Palette.h"
 #include "art/Park.h"
 #include "art/Track.h"
+#include "core/MiniGameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SplineFollower.h"
 #include "engine/draw/MeshRenderer.h"
@@ -41,7 +42,7 @@ struct LevelRow {
     float sway;        // metres the track wanders sideways
 };
 
-const std::array<LevelRow, 3> kLevels{{
+const std::array<LevelRow, kVariantCount> kLevels{{
     {.seed = 3, .words = {"fun", "ride", "loop", "park"}, .tileLength = 3.2f, .sway = 3.0f},
     {.seed = 17, .words = {"wheel", "candy", "ticket", "tunnel"}, .tileLength = 2.6f, .sway = 5.0f},
     {.seed = 29, .words = {"balloon", "carousel", "popcorn", "rollercoaster"}, .tileLength = 2.2f, .sway = 7.0f},
@@ -61,6 +62,8 @@ constexpr float kLabelFont = 120.0f;     // canvas units at the reference distan
 constexpr float kLabelReference = 8.0f;  // metres
 constexpr float kLabelFarthest = 45.0f;  // metres beyond which letters are not drawn
 constexpr float kLabelNearest = 4.0f;    // metres: nearer letters are under the cart or behind it
+constexpr float kLabelPassed = 10.5f;    // metres: typed letters nearer than this are under the cart
+constexpr float kLabelSmallest = 64.0f;  // canvas units: far letters stay readable
 constexpr float kRiderScale = 0.78f;
 constexpr float kRiderSeatHeight = 0.5f;
 constexpr float kRiderSpacing = 0.36f;
@@ -120,25 +123,37 @@ std::shared_ptr<const jv::AnimatorController> TileController() {
         .Build();
 }
 
-// Keeps a letter over its tile on screen, sized by distance, hidden when behind the camera or far off.
+// Keeps a letter over its tile on screen, sized by distance, hidden when behind the camera or far off. It
+// projects through the mini-game's own camera (other cameras of the application may be tagged main).
 class TileLabel : public jv::Component {
 public:
     TileLabel(jv::Object* tile, jv::Text* text) : _tile(tile), _text(text) {}
 
 protected:
     void OnLateFrame() override {
-        jv::Camera* camera = jv::Camera::Main();
+        jv::Camera* camera = OwnCamera();
         jv::Object* tile = _tile.Get();
-        if (!camera || !tile) {
+        auto* rect = GetObject().Get<jv::RectTransform>();
+        jv::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
+        if (!camera || !tile || !parent) {
             return;
         }
         const jv::vec3 screen = camera->WorldToScreenPoint(tile->Position() + tile->Up() * kLabelAbove);
-        const bool visible = screen.z > kLabelNearest && screen.z < kLabelFarthest;
+        const auto* letter = tile->Get<TypeCoasterLetterBehaviour>();
+        const bool passed = letter && letter->IsRevealed() && screen.z < kLabelPassed;
+        const bool visible = !passed && screen.z > kLabelNearest && screen.z < kLabelFarthest;
         _text->raycastTarget = false;
-        auto* rect = GetObject().Get<jv::RectTransform>();
-        rect->anchoredPosition = jv::vec2(screen.x, screen.y);
+        // The label is anchored at the parent's lower left corner; the parent's units are canvas units.
+        rect->anchoredPosition = parent->ScreenToLocal(jv::vec2(screen)) - parent->LocalRect().min;
         _text->layout.fontSize =
-            visible ? kLabelFont * kLabelReference / std::max(screen.z, kLabelReference * 0.5f) : 0.0f;
+            visible
+                ? std::max(kLabelFont * kLabelReference / std::max(screen.z, kLabelReference * 0.5f), kLabelSmallest)
+                : 0.0f;
+    }
+
+    jv::Camera* OwnCamera() const {
+        auto* manager = GetObject().GetInParent<MiniGameSystem::MiniGameManager>();
+        return manager ? manager->MiniGameCamera() : nullptr;
     }
 
 private:

@@ -8,6 +8,8 @@
 
 namespace MiniGames::TypeCoaster_Minigame {
 
+inline constexpr int kVariantCount = 3;
+
 // The level variants, in order (Levels.cpp).
 std::vector<jv::Template> LevelTemplates();
 // The mini-game's template (Scene.cpp): park, chase camera, canvas with the keyboard and hint, the variants.

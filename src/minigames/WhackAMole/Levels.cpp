@@ -13,6 +13,7 @@
 #include "art/Park.h"
 #include "art/widgets/Widgets.h"
 #include "components/CountdownTimerBehaviour.h"
+#include "components/LevelTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/physics/Collider.h"
@@ -38,8 +39,8 @@ struct LevelRow {
 
 constexpr std::array<LevelRow, kVariantCount> kLevels{{
     {.seed = 0, .columns = 3, .rows = 2, .targetHitCount = 20},
-    {.seed = 1, .columns = 3, .rows = 3, .targetHitCount = 34},
-    {.seed = 2, .columns = 4, .rows = 3, .targetHitCount = 46},
+    {.seed = 1, .columns = 3, .rows = 3, .targetHitCount = 38},
+    {.seed = 2, .columns = 4, .rows = 3, .targetHitCount = 64},
 }};
 
 constexpr float kHoleSpacing = 0.46f;   // metres between hole centres
@@ -393,12 +394,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
 }  // namespace
 
 std::vector<jv::Template> LevelTemplates() {
-    std::vector<jv::Template> templates;
-    for (std::size_t i = 0; i < kLevels.size(); ++i) {
-        templates.emplace_back("Level " + std::to_string(i + 1),
-                               [row = kLevels[i]](jv::Object& level) { BuildLevel(level, row); });
-    }
-    return templates;
+    return UseReadyComponents::LevelTemplatesOf(kLevels, &BuildLevel);
 }
 
 }  // namespace MiniGames::WhacAMole_Minigame

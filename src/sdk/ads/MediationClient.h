@@ -121,6 +121,8 @@ public:
     virtual bool IsInterstitialReady() const = 0;
     virtual bool IsRewardedVideoAvailable() const = 0;
     virtual void OnApplicationPause(bool paused) = 0;
+    // Checks the client's own integration (keys, ad units, consent) and reports the findings in the log.
+    virtual void ValidateIntegration() = 0;
 };
 
 }  // namespace com::quenzar::sdk

@@ -9,6 +9,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
+#include "engine/scene/Scene.h"
+#include "sdk/ads/BannerBackgroundBox.h"
 #include "sdk/ads/QuenzarAdRecords.h"
 #include "sdk/core/Pipeline.h"
 #include "sdk/core/QuenzarSDK.h"
@@ -667,6 +669,9 @@ void CreateInstance() {
         return;
     }
     InstanceSlot() = std::make_unique<Instance>();
+    if (jv::Scene::HasCurrent()) {
+        BannerBackgroundBox::Create(jv::Scene::Current());
+    }
     Instance& self = Self();
     MediationClient& client = Client();
     const std::string stored = UserData::Load(kLastLoadedAdInfoKey, "");
@@ -785,6 +790,14 @@ void QuenzarIronSource::OnApplicationPause(bool paused) {
     if (Shared().client && Started()) {
         Client().OnApplicationPause(paused);
     }
+}
+
+void QuenzarIronSource::ValidateIntegration() {
+    if (!Shared().client) {
+        QuenzarSDK::LogError("No mediation client to validate");
+        return;
+    }
+    Client().ValidateIntegration();
 }
 
 bool QuenzarIronSource::Started() {

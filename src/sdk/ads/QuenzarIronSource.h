@@ -13,7 +13,8 @@
 //   starts ends in exactly one "MediationRVHandle_OnRewardedResulted" (placement, rewarded), with the gap
 //   restarted before it.
 // - Failed loads are retried after the request-gap table's delays (1, 2, 4 ... 64, 64 s), reset by a load.
-// - The banner sits at the bottom over a box of the configured colour; the UI pass asks BannerBackground.
+// - The banner sits at the bottom over a box of the configured colour (BannerBackgroundBox, made with the
+//   component when a scene is current, asks BannerBackgroundFor each late frame).
 //
 // Main thread only; the client answers on the main thread.
 
@@ -51,6 +52,9 @@ public:
                                                                bool hasFocus);
 
     static void OnApplicationPause(bool paused);
+    // Asks the client to check its integration; the client reports in the log. Without a client the
+    // request is logged as an error.
+    static void ValidateIntegration();
     static bool Started();
     static void ResetForTests();
 };

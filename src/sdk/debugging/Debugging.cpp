@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
+#include "sdk/ads/QuenzarIronSource.h"
 #include "sdk/config/SDKConfig.h"
 #include "sdk/core/QuenzarSDK.h"
 #include "sdk/core/SDKConstants.h"
@@ -24,6 +25,7 @@
 #include "sdk/debugging/DebuggingGui.h"
 #include "sdk/debugging/InGamePopups.h"
 #include "sdk/debugging/ProjectGitStatus.h"
+#include "sdk/remoteconfig/QuenzarFirebase.h"
 #include "sdk/utilities/Utilities.h"
 
 namespace com::quenzar::sdk {
@@ -255,6 +257,10 @@ void Debugging::CopyUserId() {
     jv::SetClipboardText(UserData::Load("USER_APP_WISE_UID", ""));
 }
 
+void Debugging::IronSourceValidator() {
+    QuenzarIronSource::ValidateIntegration();
+}
+
 void Debugging::HandleMediationDebug() {
     if (UserData::Load(SDKConstants::UserDataKeys::USER_MED_TEST_SUITE_STATUS, false)) {
         State()._mediationDebugSession = true;
@@ -343,6 +349,10 @@ void Debugging::ShowAnalyticEvents() {
 
 AnalyticsEventsList* OpenAnalyticsEvents() {
     return State().events.get();
+}
+
+void Debugging::SetFirebaseLogLevel(FirebaseLogLevel level) {
+    QuenzarFirebase::SetLogLevel(level);
 }
 
 void Debugging::CrashlyticsFakeCrash() {
@@ -440,16 +450,37 @@ void Debugging::ResetForTests() {
     state = {};
 }
 
+namespace {
+
+// The client's levels, offered from its default, Warning.
+devtools::ParameterDeclaration FirebaseLogLevelParameter() {
+    using Level = FirebaseLogLevel;
+    devtools::ParameterDeclaration parameter;
+    parameter.name = "logLevel";
+    parameter.defaultValue = devtools::EnumValue{static_cast<std::int64_t>(Level::Warning)};
+    parameter.enumMembers = devtools::EnumMembers<Level>({{"Verbose", Level::Verbose},
+                                                          {"Debug", Level::Debug},
+                                                          {"Info", Level::Info},
+                                                          {"Warning", Level::Warning},
+                                                          {"Error", Level::Error},
+                                                          {"Assert", Level::Assert}});
+    return parameter;
+}
+
+}  // namespace
+
 void Debugging::BindCommands(devtools::ConsoleBindings& bind) {
     bind.Method("Incr Res", "RESOLUTION", &IncrRes);
     bind.Method("Decr Res", "RESOLUTION", &DecrRes);
     bind.Method("Show Config Values", "SDK CONFIG", &ShowConfigValues);
     bind.Method("Copy User Id", "MEDIATION DEBUGGING", &CopyUserId);
+    bind.Method("IronSource Validator", "MEDIATION DEBUGGING", &IronSourceValidator);
     bind.Method("Show IronSrc Debugger", "MEDIATION DEBUGGING", &ShowIronSrcDebugger);
     bind.Method("ToggleInGameAdsDebug", "MEDIATION DEBUGGING", &ToggleInGameAdsDebug);
     bind.Method("Show Analytic Events", "ANALYTICS DEBUGGING", &ShowAnalyticEvents);
     bind.Method("Toggle TimeScale Display", "TIMING DEBUGGING", &ToggleTimeScaleDisplay);
     bind.Method("Toggle FPS Counter", "PERFORMANCE DEBUGGING", &ToggleFPSCounter);
+    bind.Method("Firebase Log Level", "ANALYTICS DEBUGGING", &SetFirebaseLogLevel, {FirebaseLogLevelParameter()});
     bind.Method("Crashlytics-FakeCrash", "ANALYTICS DEBUGGING", &CrashlyticsFakeCrash);
     bind.Method("Delete User Data", "USER DATA", &DeleteUserData);
     bind.Method("Show Git Heads", "APP INFO", &ShowGitHeads);

@@ -21,6 +21,7 @@
 #include "engine/base/Lifetime.h"
 #include "engine/scene/Component.h"
 #include "sdk/core/Value.h"
+#include "sdk/remoteconfig/FirebaseClient.h"
 
 namespace devtools {
 class ConsoleBindings;
@@ -45,6 +46,8 @@ public:
     static void DecrRes();
     static void ShowConfigValues();
     static void CopyUserId();
+    // Asks the mediation client to check its integration; its findings go to the log.
+    static void IronSourceValidator();
     static void ToggleInGameAdsDebug();
     // On a normal run: stores the test-suite flag and asks for a restart. On the run after: once the
     // mediation client has started, launches its test suite and clears the flag.
@@ -55,6 +58,8 @@ public:
     static void ShowAnalyticEvents();
     static void ToggleTimeScaleDisplay();
     static void ToggleFPSCounter();
+    // Sets how much the first analytics provider's client writes to the log.
+    static void SetFirebaseLogLevel(FirebaseLogLevel level);
     [[noreturn]] static void CrashlyticsFakeCrash();
     static void DeleteUserData();
     static void ShowGitHeads();

@@ -22,6 +22,9 @@ struct RemoteValue {
 
 using RemoteValues = std::map<std::string, RemoteValue>;
 
+// How much the client itself writes to the log, from everything (Verbose) to faults only (Assert).
+enum class FirebaseLogLevel { Verbose, Debug, Info, Warning, Error, Assert };
+
 enum class DependencyStatus { Available, UnavailableDisabled, UnavailableMissing, UnavailableOther };
 
 struct ActivationResult {
@@ -45,6 +48,7 @@ public:
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
     virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
     virtual void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
+    virtual void SetLogLevel(FirebaseLogLevel level) = 0;
 };
 
 const char* DependencyStatusName(DependencyStatus status);

@@ -310,6 +310,14 @@ void QuenzarFirebase::InitializeApp() {
     State().client->CheckAndFixDependencies(OnDependencies);
 }
 
+void QuenzarFirebase::SetLogLevel(FirebaseLogLevel level) {
+    if (!State().client) {
+        QuenzarSDK::LogError("No analytics client to set the log level of");
+        return;
+    }
+    State().client->SetLogLevel(level);
+}
+
 void QuenzarFirebase::ResetForTests() {
     auto client = std::move(State().client);
     State() = FirebaseState{};

@@ -28,6 +28,9 @@ public:
     static void BindRemoteConfigEarly();  // after the code is loaded
     static void InitializeApp();          // before the first scene loads
 
+    // Sets how much the client writes to the log; without a client the request is logged as an error.
+    static void SetLogLevel(FirebaseLogLevel level);
+
     static void ResetForTests();
 };
 

@@ -1,9 +1,8 @@
 // GetReady in the real level flow, played by its scripted player with a person's limits, and pictures of
 // the first template while it is won.
 
-#include <cstdio>
-
 #include "core/GameDataManager.h"
+#include "engine/ui/Font.h"
 #include "minigames/GetReady/GetReady.h"
 #include "minigames/MiniGameFlow.h"
 #include "minigames/PictureShooter.h"
@@ -15,39 +14,10 @@ namespace getready = MiniGames::GetReady_Minigame;
 
 const GameUnderTest kGetReady{MiniGameTypes::GetReady, "S", 3, &getready::MiniGameTemplate};
 
-class GetReadyFlow : public MiniGameFlow {
-protected:
-    void PlayUntil(playtest::ScriptedPlayer& player, double at) {
-        while (result == Result::Running && (levelStart < 0.0 || seconds - levelStart < at)) {
-            if (MiniGameSystemManager::CurrentMiniGameManager() && levelStart < 0.0) {
-                levelStart = seconds;
-            }
-            player.Play(playtest::PlayerView(*scene, seconds), *finger);
-            finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
-            Frame();
-        }
-    }
-};
+class GetReadyFlow : public MiniGameFlow {};
 
 TEST_F(GetReadyFlow, APersonWinsEveryTemplateOnEverySeed) {
-    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
-        SCOPED_TRACE(seed);
-        Build(kGetReady, seed);
-        for (int variant = 0; variant < kGetReady.variants; ++variant) {
-            SCOPED_TRACE(variant);
-            ASSERT_EQ(PlayLevel("GetReady", playtest::Goal::Win, 90.0), Result::Won);
-            const double played = seconds - levelStart;
-            std::printf("seed %d variant %d won in %.1f s\n", static_cast<int>(seed), variant, played);
-            if (variant == 0) {
-                EXPECT_GE(played, 10.0);
-                EXPECT_LE(played, 45.0);
-            }
-            EXPECT_FLOAT_EQ(bar->Fill(), 1.0f);
-            NextLevel();
-        }
-        EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
-        TearDown();
-    }
+    WinEveryVariantOnSeeds(kGetReady, "GetReady", 90.0, true);
 }
 
 TEST_F(GetReadyFlow, StoppingAfterTheFirstFindRunsOutOfTime) {
@@ -64,22 +34,31 @@ TEST_F(GetReadyFlow, IdleNeverStartsTheCountdown) {
     EXPECT_EQ(PlayLevel("GetReady", playtest::Goal::Idle, 40.0), Result::Running);
 }
 
+// The offer of rewarded item 1 shows the travellers' template as a picture that the emoji font can draw.
+TEST_F(GetReadyFlow, TheOfferShowsTheTravellers) {
+    Build(kGetReady);
+    PlayLevel("GetReady", playtest::Goal::Idle, 1.0);
+    const MiniGameManager* game = MiniGameSystemManager::CurrentMiniGameManager();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->RewardedObjectSprites(), std::vector<std::string>{getready::kTravellersPicture});
+    EXPECT_TRUE(jv::Font::Emoji()->Has(jv::DecodeUtf8(getready::kTravellersPicture).front()));
+}
+
 TEST_F(GetReadyFlow, Pictures) {
     PictureShooter shooter;
     if (!shooter.Ok()) {
         GTEST_SKIP() << "no graphics context";
     }
     Build(kGetReady);
-    auto player = playtest::FindPlayer("GetReady")->make(playtest::Goal::Win, 0);
-    levelStart = -1.0;
-    const std::pair<double, const char*> moments[] = {{0.1, "getready-start"},   {2.2, "getready-play-1"},
-                                                      {4.0, "getready-play-2"},  {7.5, "getready-play-3"},
-                                                      {11.0, "getready-play-4"}, {60.0, "getready-won"}};
-    for (const auto& [at, name] : moments) {
-        PlayUntil(*player, at);
-        const bool allShapes = at < 1.0 || at > 30.0 || at == 4.0;
-        EXPECT_TRUE(shooter.Shoot(name, allShapes)) << name;
-    }
+    ShootRun(shooter, "GetReady", playtest::Goal::Win,
+             {
+                 {0.1, "getready-start", true},
+                 {2.2, "getready-play-1"},
+                 {4.0, "getready-play-2", true},
+                 {7.5, "getready-play-3"},
+                 {11.0, "getready-play-4"},
+                 {60.0, "getready-won", true},
+             });
 }
 
 }  // namespace

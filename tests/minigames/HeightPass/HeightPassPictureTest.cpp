@@ -11,22 +11,7 @@ namespace {
 const GameUnderTest kGame{MiniGameTypes::HeightPass, "F", MiniGames::HeightPass_Minigame::kVariantCount,
                           &MiniGames::HeightPass_Minigame::MiniGameTemplate};
 
-class HeightPassPictures : public MiniGameFlow {
-protected:
-    // Plays on until `at` seconds into the level (or its end) and takes a picture.
-    void ShootAt(PictureShooter& shooter, playtest::ScriptedPlayer& player, double at, const std::string& name,
-                 bool allShapes) {
-        while (result == Result::Running && (levelStart < 0.0 || seconds - levelStart < at)) {
-            if (MiniGameSystemManager::CurrentMiniGameManager() && levelStart < 0.0) {
-                levelStart = seconds;
-            }
-            player.Play(playtest::PlayerView(*scene, seconds), *finger);
-            finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
-            Frame();
-        }
-        EXPECT_TRUE(shooter.Shoot(name, allShapes)) << name;
-    }
-};
+class HeightPassPictures : public MiniGameFlow {};
 
 TEST_F(HeightPassPictures, StartPlayAndEnd) {
     PictureShooter shooter;
@@ -34,13 +19,14 @@ TEST_F(HeightPassPictures, StartPlayAndEnd) {
         GTEST_SKIP() << "no graphics context";
     }
     Build(kGame);
-    auto player = playtest::FindPlayer("HeightPass")->make(playtest::Goal::Win, 0);
-    levelStart = -1.0;
-    ShootAt(shooter, *player, 0.1, "heightpass-start", true);
-    ShootAt(shooter, *player, 2.5, "heightpass-play-1", false);
-    ShootAt(shooter, *player, 5.0, "heightpass-play-2", false);
-    ShootAt(shooter, *player, 9.0, "heightpass-play-3", true);
-    ShootAt(shooter, *player, 60.0, "heightpass-won", false);
+    ShootRun(shooter, "HeightPass", playtest::Goal::Win,
+             {
+                 {0.1, "heightpass-start", true},
+                 {2.5, "heightpass-play-1"},
+                 {5.0, "heightpass-play-2"},
+                 {9.0, "heightpass-play-3", true},
+                 {60.0, "heightpass-won"},
+             });
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/animation/SplineFollower.h"
 #include "minigames/MiniGameFlow.h"
-#include "minigames/RidePictures.h"
 #include "minigames/RollerCoaster/Controller.h"
 #include "minigames/RollerCoaster/Obstacle.h"
 #include "minigames/RollerCoaster/PlayerController.h"
@@ -47,38 +46,10 @@ protected:
         Frame();
         return controller;
     }
-    // Plays on (no touches) until the level has a result or `limit` seconds have passed.
-    void Wait(double limit) {
-        const double start = seconds;
-        while (result == Result::Running && seconds - start < limit) {
-            if (popups[PopupTypes::SecondChanceRetryPopup]->GetObject().ActiveSelf()) {
-                DeclineSecondChance();
-            }
-            Frame();
-        }
-    }
 };
 
 TEST_F(RollerCoasterFlow, APersonWinsEveryVariantOnSeveralSeeds) {
-    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
-        SCOPED_TRACE(seed);
-        Build(kRollerCoaster, seed);
-        for (int variant = 0; variant < kRollerCoaster.variants; ++variant) {
-            SCOPED_TRACE(variant);
-            ASSERT_EQ(PlayLevel("RollerCoaster", playtest::Goal::Win, 90.0), Result::Won);
-            const double played = seconds - levelStart;
-            if (seed == 1) {
-                std::printf("variant %d won in %.1f s\n", variant, played);
-            }
-            if (variant == 0) {
-                EXPECT_GE(played, 10.0);
-                EXPECT_LE(played, 45.0);
-            }
-            NextLevel();
-        }
-        EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
-        TearDown();
-    }
+    WinEveryVariantOnSeeds(kRollerCoaster, "RollerCoaster", 90.0);
 }
 
 TEST_F(RollerCoasterFlow, RidingWithoutLeaningLosesEveryVariant) {
@@ -157,7 +128,7 @@ TEST_F(RollerCoasterFlow, TheRideEndsOnceOnTheThirdHit) {
     controller.OnHitObstacle();
     controller.StartFinish();
     EXPECT_EQ(controller.HitCounter(), 2);
-    Wait(5.0);
+    WaitForResult(5.0);
     EXPECT_EQ(result, Result::Lost);
     EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
 }
@@ -171,7 +142,7 @@ TEST_F(RollerCoasterFlow, HitsAfterTheFinishAreIgnored) {
     controller.OnHitObstacle();
     controller.OnHitObstacle();
     EXPECT_EQ(controller.HitCounter(), -1);
-    Wait(5.0);
+    WaitForResult(5.0);
     EXPECT_EQ(result, Result::Won);
 }
 
@@ -211,33 +182,20 @@ TEST_F(RollerCoasterFlow, PausingFreezesTheRideWhereItStands) {
 }
 
 TEST_F(RollerCoasterFlow, Pictures) {
-    auto pictures = RidePictures::FromEnvironment();
-    if (!pictures) {
-        GTEST_SKIP() << "set JV_SHOTS to a folder for pictures";
+    PictureShooter shooter;
+    if (!shooter.Ok()) {
+        GTEST_SKIP() << "no graphics context";
     }
     Build(kRollerCoaster);
-    Frames(10);
-    pictures->Shoot("rollercoaster-start");
-    const playtest::PlayerEntry* entry = playtest::FindPlayer("RollerCoaster");
-    auto player = entry->make(playtest::Goal::Win, 0);
-    const double start = seconds;
-    int shot = 1;
-    double endedAt = -1.0;
-    while (result == Result::Running && seconds - start < 60.0) {
-        if (endedAt < 0.0 && MiniGameSystemManager::CurrentMiniGameManager() && RunningController().Ended()) {
-            endedAt = seconds;
-        }
-        if (endedAt > 0.0 && seconds - endedAt > 0.8) {
-            break;  // the result's moment, before the level closes
-        }
-        player->Play(playtest::PlayerView(*scene, seconds), *finger);
-        finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
-        Frame();
-        if (shot <= 4 && seconds - start > 4.0 * shot) {
-            pictures->Shoot("rollercoaster-play-" + std::to_string(shot++));
-        }
-    }
-    pictures->Shoot("rollercoaster-end");
+    ShootRun(shooter, "RollerCoaster", playtest::Goal::Win,
+             {
+                 {0.3, "rollercoaster-start", true},
+                 {4.0, "rollercoaster-play-1"},
+                 {8.0, "rollercoaster-play-2", true},
+                 {12.0, "rollercoaster-play-3"},
+                 {16.0, "rollercoaster-play-4"},
+                 {90.0, "rollercoaster-end", true},
+             });
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Text.h"
 #include "minigames/MiniGameFlow.h"
-#include "minigames/RidePictures.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterBatteryUIController.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergy.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergyBatteryBehaviour.h"
@@ -40,37 +39,10 @@ protected:
         jv::EventSystem::Instance().PointerUp(0, kPress);
         Frame();
     }
-    void Wait(double limit) {
-        const double start = seconds;
-        while (result == Result::Running && seconds - start < limit) {
-            if (popups[PopupTypes::SecondChanceRetryPopup]->GetObject().ActiveSelf()) {
-                DeclineSecondChance();
-            }
-            Frame();
-        }
-    }
 };
 
 TEST_F(EnergyFlow, APersonWinsEveryVariantOnSeveralSeeds) {
-    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
-        SCOPED_TRACE(seed);
-        Build(kEnergy, seed);
-        for (int variant = 0; variant < kEnergy.variants; ++variant) {
-            SCOPED_TRACE(variant);
-            ASSERT_EQ(PlayLevel("RollerCoasterEnergy", playtest::Goal::Win, 90.0), Result::Won);
-            const double played = seconds - levelStart;
-            if (seed == 1) {
-                std::printf("variant %d won in %.1f s\n", variant, played);
-            }
-            if (variant == 0) {
-                EXPECT_GE(played, 10.0);
-                EXPECT_LE(played, 45.0);
-            }
-            NextLevel();
-        }
-        EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
-        TearDown();
-    }
+    WinEveryVariantOnSeeds(kEnergy, "RollerCoasterEnergy", 90.0);
 }
 
 TEST_F(EnergyFlow, HoldingAllTheWayEmptiesTheBatteryAndLosesEveryVariant) {
@@ -168,7 +140,7 @@ TEST_F(EnergyFlow, ReachingTheEndWinsOnAnEmptyBattery) {
         Frame();
     }
     EXPECT_EQ(readout.text, "0 KM/h");  // the stopped cart reads 0, not the speed it ended at
-    Wait(30.0);
+    WaitForResult(30.0);
     EXPECT_EQ(result, Result::Won);
 }
 
@@ -208,33 +180,20 @@ TEST(EnergyGauge, ColoursAndReadout) {
 }
 
 TEST_F(EnergyFlow, Pictures) {
-    auto pictures = RidePictures::FromEnvironment();
-    if (!pictures) {
-        GTEST_SKIP() << "set JV_SHOTS to a folder for pictures";
+    PictureShooter shooter;
+    if (!shooter.Ok()) {
+        GTEST_SKIP() << "no graphics context";
     }
     Build(kEnergy);
-    Frames(20);
-    pictures->Shoot("energy-start");
-    const playtest::PlayerEntry* entry = playtest::FindPlayer("RollerCoasterEnergy");
-    auto player = entry->make(playtest::Goal::Win, 0);
-    const double start = seconds;
-    int shot = 1;
-    double endedAt = -1.0;
-    while (result == Result::Running && seconds - start < 60.0) {
-        if (endedAt < 0.0 && MiniGameSystemManager::CurrentMiniGameManager() && RunningCart().IsFinished()) {
-            endedAt = seconds;
-        }
-        if (endedAt > 0.0 && seconds - endedAt > 0.8) {
-            break;  // the result's moment, before the level closes
-        }
-        player->Play(playtest::PlayerView(*scene, seconds), *finger);
-        finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
-        Frame();
-        if (shot <= 4 && seconds - start > 3.5 * shot) {
-            pictures->Shoot("energy-play-" + std::to_string(shot++));
-        }
-    }
-    pictures->Shoot("energy-end");
+    ShootRun(shooter, "RollerCoasterEnergy", playtest::Goal::Win,
+             {
+                 {0.3, "energy-start", true},
+                 {3.5, "energy-play-1"},
+                 {7.0, "energy-play-2", true},
+                 {10.5, "energy-play-3"},
+                 {14.0, "energy-play-4"},
+                 {90.0, "energy-end", true},
+             });
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/animation/SplineFollower.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "minigames/MiniGameFlow.h"
 #include "minigames/TypeCoaster/TypeCoaster.h"
@@ -89,6 +91,26 @@ TEST_F(TypeCoasterFlow, WithoutAKeyTheCartWaits) {
     EXPECT_FALSE(Level().IsStarted);
     EXPECT_FLOAT_EQ(CartSpeed(), 0.0f);
     EXPECT_TRUE(Game()->GetObject().Find("Canvas/TypeToStart")->ActiveSelf());
+}
+
+TEST_F(TypeCoasterFlow, LettersFloatOverTheirTilesThroughTheGamesOwnCamera) {
+    Build(kTypeCoaster);
+    // Another camera of the application, tagged main and enabled first, as the home scene's is.
+    jv::Object& decoy = scene->CreateObject("Decoy");
+    decoy.SetTag("MainCamera");
+    decoy.SetLocalPosition({0.0f, 50.0f, -200.0f});
+    decoy.Add<jv::Camera>();
+    for (int frame = 0; frame < 120 && !Game(); ++frame) {
+        Frame();
+    }
+    Frames(30);
+    ASSERT_NE(Game(), nullptr);
+    const TypeCoasterLetterBehaviour& tile = *Level().Tiles()[0];
+    const jv::RectTransform& label = *tile.Label()->GetObject().Get<jv::RectTransform>();
+    const jv::vec3 onScreen = Game()->MiniGameCamera()->WorldToScreenPoint(tile.GetObject().Position());
+    EXPECT_GT(tile.Label()->layout.fontSize, 0.0f);
+    EXPECT_NEAR(label.ScreenRect().Centre().x, onScreen.x, 40.0f);
+    EXPECT_NEAR(label.ScreenRect().Centre().y, onScreen.y, 80.0f);
 }
 
 TEST_F(TypeCoasterFlow, TheFirstKeyStartsTheCartAndCountsAsALetter) {

@@ -17,5 +17,9 @@ std::unique_ptr<ScriptedPlayer> MakeGetReadyPlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeWhacAMolePlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeSplashMountainPlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeTypeCoasterPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeHorrorRidePlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeWaterSlideHandlerPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakePopcornMasterPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeTagadaPlayer(Goal goal, int variant);
 
 }  // namespace playtest

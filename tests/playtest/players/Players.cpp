@@ -17,6 +17,10 @@ const std::vector<PlayerEntry>& Players() {
         {"WhacAMole", &MakeWhacAMolePlayer},
         {"SplashMountain", &MakeSplashMountainPlayer},
         {"TyperCoaster", &MakeTypeCoasterPlayer},
+        {"HorrorRide", &MakeHorrorRidePlayer},
+        {"WaterSliderHandler", &MakeWaterSlideHandlerPlayer, false},  // cannot be lost
+        {"PopcornMaster", &MakePopcornMasterPlayer},
+        {"Tagada", &MakeTagadaPlayer},
     };
     return players;
 }

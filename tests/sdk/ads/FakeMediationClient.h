@@ -35,6 +35,7 @@ public:
     bool IsInterstitialReady() const override { return interstitialReady; }
     bool IsRewardedVideoAvailable() const override { return rewardedAvailable; }
     void OnApplicationPause(bool) override {}
+    void ValidateIntegration() override { ++validations; }
 
     MediationCallbacks callbacks;
     std::vector<std::string> metadata;
@@ -48,6 +49,7 @@ public:
     int rewardedLoads = 0;
     int interstitialLoads = 0;
     int bannerLoads = 0;
+    int validations = 0;
 };
 
 }  // namespace sdktest

@@ -1,6 +1,9 @@
 #include "engine/base/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "sdk/AnalyticsCapture.h"
 #include "sdk/SdkDataFixture.h"
+#include "sdk/ads/BannerBackgroundBox.h"
 #include "sdk/ads/FakeMediationClient.h"
 #include "sdk/ads/NoTouchInterstitialController.h"
 #include "sdk/ads/QuenzarAdRecords.h"
@@ -206,6 +209,36 @@ TEST_F(MediationTest, BannerHeightIsKnownOnceTheBoxIsDrawn) {
     EXPECT_FLOAT_EQ(box->y, std::ceil(1920 - QuenzarSDK::GetBannerHeight(true)));
     QuenzarSDK::DisableBanner();
     EXPECT_FALSE(QuenzarIronSource::BannerBackgroundFor(1080, 1920, true));
+}
+
+TEST_F(MediationTest, TheBoxBehindTheBannerFollowsItAndTheFocus) {
+    jv::Screen::SetWindowSize({1080, 1920});
+    jv::Scene scene;
+    scene.MakeCurrent();
+    Start();
+    const auto frame = [&scene] {
+        scene.RunFrame();
+        scene.RunLateFrame();
+    };
+    jv::Object* module = scene.Find("QuenzarIronSource");
+    ASSERT_NE(module, nullptr);
+    auto* box = module->Get<BannerBackgroundBox>();
+    ASSERT_NE(box, nullptr);
+    frame();
+    ASSERT_TRUE(box->BoxShown()) << "the banner shows automatically";
+    const jv::UiRect area = module->Find("BannerBackground")->Get<jv::RectTransform>()->ScreenRect();
+    EXPECT_FLOAT_EQ(area.Size().y, std::ceil(50 * jv::Screen::kDpi / 160));
+    EXPECT_FLOAT_EQ(area.Size().x, 1080.0f);
+    EXPECT_NEAR(area.min.y, 0.0f, 1.0f) << "at the bottom, its top rounded up";
+
+    scene.BroadcastFocus(false);
+    frame();
+    EXPECT_FALSE(box->BoxShown());
+    scene.BroadcastFocus(true);
+    QuenzarSDK::DisableBanner();
+    frame();
+    EXPECT_FALSE(box->BoxShown());
+    scene.Clear();
 }
 
 TEST(AdRecordsTest, ConversionAndExport) {

@@ -16,6 +16,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "sdk/SdkFixture.h"
+#include "sdk/ads/FakeMediationClient.h"
+#include "sdk/ads/QuenzarIronSource.h"
 #include "sdk/config/SDKConfig.h"
 #include "sdk/core/QuenzarRuntime.h"
 #include "sdk/core/SDKConstants.h"
@@ -25,6 +27,7 @@
 #include "sdk/debugging/DebuggingGui.h"
 #include "sdk/debugging/InGamePopups.h"
 #include "sdk/debugging/ProjectGitStatus.h"
+#include "sdk/remoteconfig/QuenzarFirebase.h"
 
 namespace sdktest {
 namespace {
@@ -280,6 +283,88 @@ TEST_F(DebuggingTest, TheFakeCrashReachesTheConsolesHandlingAsALoggedException) 
     devtools::MethodCommand command(*crash);
     command.Call();
     EXPECT_TRUE(Logged(jv::LogType::Exception, Debugging::kFakeCrashMessage));
+}
+
+// Records the log level the console sets; the rest of the provider is not used here.
+class LogLevelFirebaseClient : public FirebaseClient {
+public:
+    void CheckAndFixDependencies(std::function<void(DependencyStatus)>) override {}
+    void Fetch(std::function<void()>) override {}
+    void Activate(std::function<void(ActivationResult)>) override {}
+    RemoteValues ActiveValues() const override { return {}; }
+    void SetUserProperty(const std::string&, const std::string&) override {}
+    void SetAnalyticsCollectionEnabled(bool) override {}
+    void LogEvent(const std::string&, const std::vector<AnalyticsParameter>&) override {}
+    void SetLogLevel(FirebaseLogLevel set) override { level = set; }
+
+    std::optional<FirebaseLogLevel> level;
+};
+
+const CommandData* FindCommand(const CommandRegistry& registry, const std::string& label) {
+    for (const auto& group : registry) {
+        for (const auto& command : group.commands) {
+            if (command.Label == label) {
+                return &command;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> LabelsOf(const CommandRegistry& registry, const std::string& group) {
+    std::vector<std::string> labels;
+    for (const auto& each : registry) {
+        for (const auto& command : each.commands) {
+            if (each.name == group) {
+                labels.push_back(command.Label);
+            }
+        }
+    }
+    return labels;
+}
+
+TEST_F(DebuggingTest, TheValidatorAndTheLogLevelReachTheirClientsAndRefuseWithoutOne) {
+    devtools::ConsoleBindings bind;
+    Debugging::BindCommands(bind);
+    const CommandRegistry registry = bind.Build();
+    EXPECT_EQ(LabelsOf(registry, "MEDIATION DEBUGGING"),
+              (std::vector<std::string>{"Copy User Id", "IronSource Validator", "Show IronSrc Debugger",
+                                        "ToggleInGameAdsDebug", "AreBannerAdsEnabled", "AreInterstitialAdsEnabled"}));
+    EXPECT_EQ(LabelsOf(registry, "ANALYTICS DEBUGGING"),
+              (std::vector<std::string>{"Show Analytic Events", "Firebase Log Level", "Crashlytics-FakeCrash"}));
+    const CommandData* validator = FindCommand(registry, "IronSource Validator");
+    const CommandData* logLevel = FindCommand(registry, "Firebase Log Level");
+    ASSERT_NE(validator, nullptr);
+    ASSERT_NE(logLevel, nullptr);
+
+    // Without clients each command says so and nothing breaks.
+    devtools::MethodCommand validate(*validator);
+    devtools::MethodCommand setLevel(*logLevel);
+    validate.Call();
+    setLevel.Call();
+    EXPECT_TRUE(Logged(jv::LogType::Error, "No mediation client to validate"));
+    EXPECT_TRUE(Logged(jv::LogType::Error, "No analytics client to set the log level of"));
+
+    auto mediation = std::make_shared<FakeMediationClient>();
+    auto firebase = std::make_shared<LogLevelFirebaseClient>();
+    QuenzarIronSource::SetClient(mediation);
+    QuenzarFirebase::SetClient(firebase);
+    validate.Call();
+    EXPECT_EQ(mediation->validations, 1);
+
+    ASSERT_EQ(setLevel.Inputs().size(), 1u);
+    devtools::ParameterInput& level = setLevel.Inputs()[0];
+    EXPECT_EQ(level.Caption(), "logLevel:");
+    EXPECT_EQ(level.Options(), (std::vector<std::string>{"Verbose", "Debug", "Info", "Warning", "Error", "Assert"}));
+    level.Select(4);
+    setLevel.Call();
+    EXPECT_EQ(firebase->level, FirebaseLogLevel::Error);
+    level.Select(0);
+    setLevel.Call();
+    EXPECT_EQ(firebase->level, FirebaseLogLevel::Verbose);
+
+    QuenzarIronSource::ResetForTests();
+    QuenzarFirebase::ResetForTests();
 }
 
 TEST_F(DebuggingTest, AFailingOverlayIsLoggedAndTheOthersStillDraw) {

@@ -1,0 +1,629 @@
+// HorrorRide's level variants: a row each. A level is a vaulted tunnel around a winding track, the car
+// with two guests at its start, lanterns along the walls, one scare station a swipe (a ghost behind a
+// tombstone, a pumpkin in a crate, a spider on its thread, in turn) and the glowing exit. The track's
+// trigger points bring in each arrow a little before its scare, so that the arrow's ready time runs out
+// just before the car reaches the scare. Later rows have more scares, a faster car and less time to swipe.
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "art/CoasterRide.h"
+#include "art/Effects.h"
+#include "art/MeshBuilder.h"
+#include "art/MeshCache.h"
+#include "art/widgets/Widgets.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SplineFollower.h"
+#include "engine/base/Random.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/HorrorRide/HorrorRide.h"
+#include "minigames/HorrorRide/HorrorRideGuestBehaviour.h"
+#include "minigames/HorrorRide/HorrorRideLevelManager.h"
+#include "minigames/HorrorRide/HorrorRideScareItemBehaviour.h"
+#include "minigames/HorrorRide/HorrorRideSwipeArrowBehaviour.h"
+#include "minigames/HorrorRide/Interface.h"
+
+namespace MiniGames::HorrorRide_Minigame {
+namespace {
+
+using namespace HorrorRideScripts;
+using enum SwipeDirection;
+
+struct LevelRow {
+    std::uint32_t seed;  // the guests and the tunnel's small variations
+    bool tutorial;
+    std::vector<SwipeDirection> swipes;  // one a scare
+    float speed;                         // metres a second
+    float readySeconds;                  // how long each arrow waits for its swipe
+    float sway;                          // metres the track swings sideways
+};
+
+const std::array<LevelRow, kVariantCount> kLevels{{
+    {.seed = 4,
+     .tutorial = true,
+     .swipes = {Upward, Right, Left, Downward, Upward},
+     .speed = 3.6f,
+     .readySeconds = 1.8f,
+     .sway = 1.6f},
+    {.seed = 9,
+     .tutorial = false,
+     .swipes = {Left, Upward, Downward, Right, Left, Downward, Upward},
+     .speed = 4.2f,
+     .readySeconds = 1.4f,
+     .sway = 2.2f},
+    {.seed = 15,
+     .tutorial = false,
+     .swipes = {Right, Downward, Left, Upward, Left, Right, Downward, Upward, Left},
+     .speed = 4.8f,
+     .readySeconds = 1.1f,
+     .sway = 2.6f},
+}};
+
+constexpr float kRailHeight = 0.5f;     // metres: the track rests on its spine on the tunnel floor
+constexpr float kLeadIn = 9.0f;         // metres of straight track before the first arrow
+constexpr float kScareSpacing = 15.0f;  // metres between scares
+constexpr float kRunOut = 14.0f;        // metres from the last scare to the end of the track
+constexpr float kFinishBefore = 3.0f;   // metres before the end where the ride is won
+constexpr float kPointSpacing = 3.0f;   // metres between the spline's points
+constexpr float kSwayWavelength = 34.0f;
+constexpr float kScareMargin = 0.2f;  // seconds between an arrow's time-out and its scare
+constexpr float kScareAhead = 7.5f;   // metres ahead of the scare point where the scare stands
+constexpr float kScareSide = 1.7f;    // metres beside the track
+constexpr float kSpiderFurther = 0.5f;
+constexpr float kScareTurn = 0.35f;  // how far a scare turns towards the track
+constexpr float kTunnelRadius = 4.2f;
+constexpr float kTunnelRise = 1.05f;  // the vault is a little taller than wide
+constexpr float kRibSpacing = 6.0f;
+constexpr float kLanternSpacing = 9.0f;
+constexpr float kLanternHeight = 2.2f;
+constexpr float kEyesSpacing = 4.5f;                  // metres along the tunnel between pairs of eyes
+constexpr float kExitBeyond = 1.5f;                   // metres past the end of the track
+constexpr float kEndWallBeyond = kExitBeyond + 0.6f;  // metres: just behind the doorway's light
+constexpr float kTunnelBehind = 12.0f;                // metres of tunnel behind the start, around the camera
+constexpr jv::vec3 kCameraOffset{0.0f, 2.6f, -4.4f};
+constexpr float kCameraPitch = 12.0f;
+constexpr float kCartLift = 0.22f;
+constexpr float kTunnelDetail = 0.8f;
+constexpr float kPropDetail = 1.0f;
+constexpr std::uint32_t kTrackSeedOffset = 100;  // the track's cached mesh is keyed apart from the tunnel's
+
+const art::Colour kFloor = art::Hex(0x4B3A8E);
+const art::Colour kWall = art::Hex(0x5A3FA8);
+const art::Colour kVault = art::Hex(0x3A2C7E);
+const art::Colour kRib = art::Hex(0x7B4FD0);
+const art::Colour kLanternGlow = art::Hex(0xFFB23D);
+const art::Colour kGhostGreen = art::Hex(0x7CFFB2);
+const art::Colour kStone = art::Hex(0xB8A8F0);
+const art::Colour kSpiderBody = art::Hex(0x6A3FC0);
+const art::Colour kExitLight = art::Hex(0xFFF1B8);
+
+// ---- The track and the tunnel ----
+
+// Metres of track between an arrow's trigger point and its scare.
+float Lead(const LevelRow& row) {
+    return row.speed * (HorrorRideSwipeArrowBehaviour::kSlideInSeconds + row.readySeconds + kScareMargin);
+}
+
+float TrackLength(const LevelRow& row) {
+    return kLeadIn + Lead(row) + kScareSpacing * static_cast<float>(row.swipes.size() - 1) + kRunOut;
+}
+
+jv::Spline TrackSpline(const LevelRow& row) {
+    std::vector<jv::vec3> points;
+    const int count = static_cast<int>(TrackLength(row) / kPointSpacing);
+    for (int i = 0; i <= count + 1; ++i) {
+        const float z = static_cast<float>(i) * kPointSpacing;
+        const float winding = std::max(0.0f, z - kLeadIn);
+        const float ramp = std::min(1.0f, winding / kLeadIn);
+        const float x = row.sway * ramp * std::sin(glm::two_pi<float>() * winding / kSwayWavelength);
+        points.push_back({x, kRailHeight, z});
+    }
+    return jv::Spline(std::move(points));
+}
+
+struct GroundFrame {
+    jv::vec3 ground;  // under the track
+    jv::vec3 right;
+    jv::vec3 forward;
+};
+
+// The frame on the floor under the track; beyond either end of the track it runs on straight, so that the
+// tunnel reaches behind the camera at the start and past the exit at the end.
+GroundFrame GroundAt(const jv::Spline& spline, float fraction) {
+    const float end = std::clamp(fraction, 0.0f, 1.0f);
+    jv::vec3 forward = spline.TangentAt(end);
+    forward = glm::normalize(jv::vec3(forward.x, 0.0f, forward.z));
+    const jv::vec3 at = spline.PositionAt(end) + forward * ((fraction - end) * spline.Length());
+    const jv::vec3 right = glm::normalize(glm::cross(jv::kUp, forward));
+    return {{at.x, 0.0f, at.z}, right, forward};
+}
+
+// Floor and vault as one tube section around the track, open at the bottom where the floor lies.
+void AddVault(art::MeshBuilder& b, const jv::Spline& spline, float from, float to) {
+    const auto segments = static_cast<int>(spline.Length() * (to - from) / 1.5f);
+    b.Patch({.surface =
+                 [&spline, from, to](float u, float v) {
+                     const GroundFrame frame = GroundAt(spline, from + (to - from) * u);
+                     const float angle = glm::pi<float>() * v;
+                     return frame.ground + frame.right * (kTunnelRadius * std::cos(angle)) +
+                            jv::kUp * (kTunnelRadius * kTunnelRise * std::sin(angle));
+                 },
+             .colourAt = [](float, float v) { return glm::mix(kWall, kVault, std::sin(glm::pi<float>() * v)); },
+             .uSegments = std::max(segments, 4),
+             .vSegments = 14,
+             .doubleSided = true});
+    b.Patch({.surface =
+                 [&spline, from, to](float u, float v) {
+                     const GroundFrame frame = GroundAt(spline, from + (to - from) * u);
+                     return frame.ground + frame.right * (kTunnelRadius * (2.0f * v - 1.0f));
+                 },
+             .colour = kFloor,
+             .uSegments = std::max(segments / 2, 2),
+             .vSegments = 2,
+             .doubleSided = true});
+}
+
+// The wall that closes the tunnel behind the exit's doorway.
+void AddEndWall(art::MeshBuilder& b, const jv::Spline& spline) {
+    const GroundFrame frame = GroundAt(spline, 1.0f + kEndWallBeyond / spline.Length());
+    b.Patch({.surface =
+                 [frame](float u, float v) {
+                     const float angle = glm::pi<float>() * v;
+                     return frame.ground + frame.right * (kTunnelRadius * u * std::cos(angle)) +
+                            jv::kUp * (kTunnelRadius * kTunnelRise * u * std::sin(angle));
+                 },
+             .colour = kVault,
+             .uSegments = 3,
+             .vSegments = 14,
+             .doubleSided = true});
+}
+
+void AddRibs(art::MeshBuilder& b, const jv::Spline& spline) {
+    for (float d = kRibSpacing - kTunnelBehind; d < spline.Length(); d += kRibSpacing) {
+        const GroundFrame frame = GroundAt(spline, d / spline.Length());
+        std::vector<jv::vec3> arch;
+        constexpr int kArchPoints = 9;
+        for (int i = 0; i < kArchPoints; ++i) {
+            const float angle = glm::pi<float>() * static_cast<float>(i) / (kArchPoints - 1);
+            const float r = kTunnelRadius - 0.12f;
+            arch.push_back(frame.ground + frame.right * (r * std::cos(angle)) +
+                           jv::kUp * (r * kTunnelRise * std::sin(angle)));
+        }
+        b.Tube({.points = arch, .radii = {0.16f}, .colour = kRib, .gloss = art::Gloss::Paint, .sides = 6});
+    }
+}
+
+art::SharedMesh TunnelMesh(const jv::Spline& spline, std::uint32_t seed) {
+    return art::MeshCache::Shared().Get("HorrorRideTunnel", seed, kTunnelDetail,
+                                        [&spline](std::uint32_t, float detail) {
+                                            art::MeshBuilder b(detail);
+                                            const float behind = -kTunnelBehind / spline.Length();
+                                            AddVault(b, spline, behind, 1.0f + kEndWallBeyond / spline.Length());
+                                            AddRibs(b, spline);
+                                            AddEndWall(b, spline);
+                                            return b.Build();
+                                        });
+}
+
+art::SharedMesh LanternMesh() {
+    return art::MeshCache::Shared().Get("HorrorRideLantern", 1, kPropDetail, [](std::uint32_t, float detail) {
+        art::MeshBuilder b(detail);
+        b.Ellipsoid({.radii = {0.34f, 0.44f, 0.34f}, .colour = kLanternGlow, .gloss = art::Gloss::Balloon});
+        b.RoundedBox({.centre = {0, 0.5f, 0}, .halfSize = {0.24f, 0.08f, 0.24f}, .radius = 0.04f, .colour = kRib});
+        b.RoundedBox({.centre = {0, -0.5f, 0}, .halfSize = {0.2f, 0.07f, 0.2f}, .radius = 0.04f, .colour = kRib});
+        return b.Build();
+    });
+}
+
+void AddLanterns(jv::Object& level, const jv::Spline& spline) {
+    int index = 0;
+    for (float d = kLanternSpacing * 0.5f; d < spline.Length(); d += kLanternSpacing, ++index) {
+        const GroundFrame frame = GroundAt(spline, d / spline.Length());
+        const float side = index % 2 == 0 ? 1.0f : -1.0f;
+        jv::Object& lantern = level.AddChild("Lantern " + std::to_string(index));
+        lantern.SetLocalPosition(frame.ground + frame.right * (side * (kTunnelRadius - 0.9f)) +
+                                 jv::kUp * kLanternHeight);
+        const art::Colour glow = index % 3 == 2 ? kGhostGreen : kLanternGlow;
+        lantern.Add<jv::MeshRenderer>(LanternMesh(), jv::Material{.tint = jv::vec4(glow / kLanternGlow, 1.0f),
+                                                                  .emission = glow * 0.9f,
+                                                                  .unlit = true,
+                                                                  .castsShadow = false});
+    }
+}
+
+// Pairs of glowing eyes watching from the walls, yellow and green, at the seed's places.
+art::SharedMesh EyesMesh(const jv::Spline& spline, std::uint32_t seed) {
+    return art::MeshCache::Shared().Get(
+        "HorrorRideEyes", seed, kPropDetail, [&spline](std::uint32_t key, float detail) {
+            art::MeshBuilder b(detail);
+            jv::RandomStream random(key);
+            for (float d = kEyesSpacing; d < spline.Length(); d += kEyesSpacing) {
+                const GroundFrame frame = GroundAt(spline, d / spline.Length());
+                const float side = random.Value() < 0.5f ? -1.0f : 1.0f;
+                const float angle = glm::radians(random.Range(18.0f, 60.0f));
+                const float r = kTunnelRadius - 0.08f;
+                const jv::vec3 at = frame.ground + frame.right * (side * r * std::cos(angle)) +
+                                    jv::kUp * (r * kTunnelRise * std::sin(angle));
+                const art::Colour colour = random.Value() < 0.5f ? kLanternGlow : kGhostGreen;
+                for (float eye : {-0.16f, 0.16f}) {
+                    b.Ellipsoid({.centre = at + frame.forward * eye, .radii = {0.07f, 0.11f, 0.07f}, .colour = colour});
+                }
+            }
+            return b.Build();
+        });
+}
+
+void AddEyes(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
+    level.AddChild("Eyes").Add<jv::MeshRenderer>(EyesMesh(spline, seed),
+                                                 jv::Material{.unlit = true, .castsShadow = false});
+}
+
+// The way out: a bright doorway at the end of the tunnel, framed by a candy arch.
+void AddExit(jv::Object& level, const jv::Spline& spline) {
+    const GroundFrame frame = GroundAt(spline, 1.0f);
+    jv::Object& exit = level.AddChild("Exit");
+    exit.SetLocalPosition(frame.ground + frame.forward * kExitBeyond);
+    exit.SetLocalRotation(jv::LookRotation(frame.forward));
+    const auto light = art::MeshCache::Shared().Get("HorrorRideExitLight", 1, 1.0f, [](std::uint32_t, float detail) {
+        art::MeshBuilder b(detail);
+        b.RoundedBox(
+            {.centre = {0, 1.9f, 0.4f}, .halfSize = {2.2f, 1.9f, 0.05f}, .radius = 0.04f, .colour = kExitLight});
+        return b.Build();
+    });
+    exit.AddChild("Light").Add<jv::MeshRenderer>(
+        light, jv::Material{.emission = kExitLight, .unlit = true, .castsShadow = false});
+    const auto arch = art::MeshCache::Shared().Get("HorrorRideExitArch", 1, 1.0f, [](std::uint32_t, float detail) {
+        art::MeshBuilder b(detail);
+        b.Tube({.points = {{-2.4f, 0, 0}, {-2.4f, 3.6f, 0}, {0, 4.3f, 0}, {2.4f, 3.6f, 0}, {2.4f, 0, 0}},
+                .radii = {0.22f},
+                .colour = art::Palette::Candy.pink,
+                .gloss = art::Gloss::Paint});
+        for (int i = -2; i <= 2; ++i) {
+            b.Star({.centre = {static_cast<float>(i) * 0.9f, 4.0f - 0.12f * static_cast<float>(i * i), -0.2f},
+                    .radius = 0.26f});
+        }
+        return b.Build();
+    });
+    exit.AddChild("Arch").Add<jv::MeshRenderer>(arch, jv::Material{.perPixelLight = true});
+}
+
+// ---- The scares ----
+
+enum class ScareKind { Ghost, Pumpkin, Spider };
+constexpr int kScareKinds = 3;
+
+art::SharedMesh GhostMesh() {
+    return art::MeshCache::Shared().Get("HorrorRideGhost", 1, kPropDetail, [](std::uint32_t, float detail) {
+        art::MeshBuilder b(detail);
+        b.Ellipsoid({.centre = {0, 0.75f, 0},
+                     .radii = {0.55f, 0.75f, 0.5f},
+                     .colour = art::Palette::Cream,
+                     .gloss = art::Gloss::Balloon,
+                     .segments = 18,
+                     .rings = 12});
+        for (float x : {-0.55f, 0.55f}) {
+            b.Ellipsoid({.centre = {x, 0.75f, -0.1f}, .radii = {0.22f, 0.14f, 0.14f}, .colour = art::Palette::Cream});
+        }
+        for (float x : {-0.2f, 0.2f}) {
+            b.Ellipsoid({.centre = {x, 1.0f, -0.44f}, .radii = {0.12f, 0.17f, 0.06f}, .colour = art::Palette::Ink});
+        }
+        b.Ellipsoid({.centre = {0, 0.62f, -0.46f}, .radii = {0.14f, 0.19f, 0.06f}, .colour = art::Hex(0x7A1638)});
+        return b.Build();
+    });
+}
+
+art::SharedMesh PumpkinMesh() {
+    return art::MeshCache::Shared().Get("HorrorRidePumpkin", 1, kPropDetail, [](std::uint32_t, float detail) {
+        art::MeshBuilder b(detail);
+        for (int i = 0; i < 6; ++i) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(i) / 6.0f;
+            b.Ellipsoid({.centre = {0.22f * std::cos(angle), 0.55f, 0.22f * std::sin(angle)},
+                         .radii = {0.42f, 0.5f, 0.42f},
+                         .colour = art::Palette::Candy.orange,
+                         .gloss = art::Gloss::Paint});
+        }
+        b.Tube({.points = {{0, 1.0f, 0}, {0.05f, 1.2f, 0}, {0.15f, 1.28f, 0}},
+                .radii = {0.07f},
+                .colour = art::Palette::Candy.green});
+        // The carved face glows: yellow eyes and a grin on the front.
+        for (float x : {-0.24f, 0.24f}) {
+            b.Star({.centre = {x, 0.7f, -0.62f},
+                    .radius = 0.14f,
+                    .depth = 0.06f,
+                    .points = 3,
+                    .colour = art::Palette::Candy.yellow});
+        }
+        b.Ellipsoid({.centre = {0, 0.38f, -0.6f}, .radii = {0.32f, 0.1f, 0.06f}, .colour = art::Palette::Candy.yellow});
+        return b.Build();
+    });
+}
+
+art::SharedMesh SpiderMesh() {
+    return art::MeshCache::Shared().Get("HorrorRideSpider", 1, kPropDetail, [](std::uint32_t, float detail) {
+        art::MeshBuilder b(detail);
+        b.Ellipsoid(
+            {.centre = {0, 0, 0.1f}, .radii = {0.5f, 0.42f, 0.55f}, .colour = kSpiderBody, .gloss = art::Gloss::Paint});
+        b.Ellipsoid({.centre = {0, -0.05f, -0.45f}, .radii = {0.3f, 0.28f, 0.28f}, .colour = kSpiderBody});
+        for (float x : {-0.12f, 0.12f}) {
+            b.Ellipsoid({.centre = {x, 0.03f, -0.7f},
+                         .radii = jv::vec3(0.09f),
+                         .colour = art::Palette::Candy.red,
+                         .gloss = art::Gloss::Balloon});
+        }
+        for (int i = 0; i < 4; ++i) {
+            const float z = -0.25f + 0.2f * static_cast<float>(i);
+            for (float s : {-1.0f, 1.0f}) {
+                b.Tube({.points = {{s * 0.35f, 0, z}, {s * 0.85f, 0.35f, z}, {s * 1.1f, -0.4f, z * 1.3f}},
+                        .radii = {0.05f},
+                        .colour = kSpiderBody});
+            }
+        }
+        b.Tube({.points = {{0, 0.4f, 0.1f}, {0, 6.0f, 0.1f}}, .radii = {0.015f}, .colour = art::Palette::Cream});
+        return b.Build();
+    });
+}
+
+// Where a scare waits, and what it stands in: a tombstone, a crate, nothing (the spider hangs above).
+art::SharedMesh CoverMesh(ScareKind kind) {
+    return art::MeshCache::Shared().Get(
+        "HorrorRideCover", static_cast<std::uint32_t>(kind), kPropDetail, [kind](std::uint32_t, float detail) {
+            art::MeshBuilder b(detail);
+            if (kind == ScareKind::Ghost) {
+                b.RoundedBox(
+                    {.centre = {0, 0.75f, 0.6f}, .halfSize = {0.7f, 0.75f, 0.16f}, .radius = 0.12f, .colour = kStone});
+                b.Ellipsoid({.centre = {0, 1.5f, 0.6f}, .radii = {0.7f, 0.4f, 0.16f}, .colour = kStone});
+                b.RoundedBox(
+                    {.centre = {0, 1.2f, 0.43f}, .halfSize = {0.3f, 0.06f, 0.03f}, .radius = 0.02f, .colour = kRib});
+                b.RoundedBox(
+                    {.centre = {0, 1.1f, 0.43f}, .halfSize = {0.06f, 0.32f, 0.03f}, .radius = 0.02f, .colour = kRib});
+            } else if (kind == ScareKind::Pumpkin) {
+                b.RoundedBox({.centre = {0, 0.4f, 0},
+                              .halfSize = {0.8f, 0.4f, 0.8f},
+                              .radius = 0.08f,
+                              .colour = art::Palette::Wood});
+            }
+            return b.Build();
+        });
+}
+
+// "Open": the scare leaps out and shakes; "Fail": it rises half-heartedly, droops and sinks back.
+// The hidden, shown and drooping poses of each kind's body, relative to where it stands.
+struct ScarePoses {
+    jv::vec3 hidden;
+    jv::vec3 shown;
+    jv::vec3 drooped;
+};
+
+ScarePoses PosesOf(ScareKind kind) {
+    switch (kind) {
+        case ScareKind::Ghost:
+            return {{0, -0.2f, 0.7f}, {0, 1.2f, 0.0f}, {0, 0.5f, 0.6f}};
+        case ScareKind::Pumpkin:
+            return {{0, -0.4f, 0}, {0, 1.0f, -0.2f}, {0, 0.45f, 0}};
+        case ScareKind::Spider:
+            break;
+    }
+    return {{0, 5.5f, 0}, {0, 2.5f, 0}, {0, 3.6f, 0}};
+}
+
+std::shared_ptr<const jv::AnimatorController> ScareController(ScareKind kind) {
+    const ScarePoses poses = PosesOf(kind);
+    const auto hidden = jv::Clip::Make("Hidden", 0.01f)
+                            .Position("Body", {{0.0f, poses.hidden}})
+                            .Scale("Body", {{0.0f, jv::vec3(0.5f)}})
+                            .Build();
+    const jv::vec3 overshoot = poses.shown + 0.25f * (poses.shown - poses.hidden) / 4.0f;
+    const auto open =
+        jv::Clip::Make("Open", 1.2f)
+            .Smooth()
+            .Position("Body", {{0.0f, poses.hidden}, {0.2f, overshoot}, {0.35f, poses.shown}, {1.2f, poses.shown}})
+            .Scale("Body",
+                   {{0.0f, jv::vec3(0.5f)}, {0.2f, jv::vec3(1.35f)}, {0.35f, jv::vec3(1.15f)}, {1.2f, jv::vec3(1.2f)}})
+            .Euler("Body", {{0.0f, jv::vec3(0.0f)},
+                            {0.4f, jv::vec3(0, 0, 12)},
+                            {0.55f, jv::vec3(0, 0, -12)},
+                            {0.7f, jv::vec3(0, 0, 8)},
+                            {0.85f, jv::vec3(0, 0, -6)},
+                            {1.0f, jv::vec3(0.0f)}})
+            .Event(0.12f, "Boo")
+            .Build();
+    const auto fail =
+        jv::Clip::Make("Fail", 1.6f)
+            .Smooth()
+            .Position("Body",
+                      {{0.0f, poses.hidden}, {0.6f, poses.drooped}, {1.0f, poses.drooped}, {1.6f, poses.hidden}})
+            .Scale("Body", {{0.0f, jv::vec3(0.5f)}, {0.6f, jv::vec3(0.8f)}, {1.6f, jv::vec3(0.6f)}})
+            .Euler("Body", {{0.0f, jv::vec3(0.0f)}, {0.6f, jv::vec3(25, 0, 10)}, {1.6f, jv::vec3(35, 0, 15)}})
+            .Build();
+    return jv::AnimatorController::Builder()
+        .Trigger("Open")
+        .Trigger("Fail")
+        .State("Hidden", hidden)
+        .State("Open", open)
+        .State("Fail", fail)
+        .Transition("Hidden", "Open")
+        .When("Open")
+        .Transition("Hidden", "Fail")
+        .When("Fail")
+        .Build();
+}
+
+art::SharedMesh BodyMesh(ScareKind kind) {
+    switch (kind) {
+        case ScareKind::Ghost:
+            return GhostMesh();
+        case ScareKind::Pumpkin:
+            return PumpkinMesh();
+        case ScareKind::Spider:
+            break;
+    }
+    return SpiderMesh();
+}
+
+// The ghost and the pumpkin glow a little in the dark; the spider stays a shadow with red eyes.
+jv::vec3 GlowOf(ScareKind kind) {
+    switch (kind) {
+        case ScareKind::Ghost:
+            return kGhostGreen * 0.28f;
+        case ScareKind::Pumpkin:
+            return art::Palette::Candy.orange * 0.2f;
+        case ScareKind::Spider:
+            break;
+    }
+    return jv::vec3(0.0f);
+}
+
+HorrorRideScareItemBehaviour& AddScare(jv::Object& level, const jv::Spline& spline, float distance, int index) {
+    const auto kind = static_cast<ScareKind>(index % kScareKinds);
+    const float side = index % 2 == 0 ? 1.0f : -1.0f;
+    const GroundFrame frame = GroundAt(spline, (distance + kScareAhead) / spline.Length());
+    jv::Object& scare = level.AddChild("Scare " + std::to_string(index));
+    // The spider hangs from the vault: a little further out, so that its legs clear the riders' heads.
+    const float sideways = (kind == ScareKind::Spider ? kScareSide + kSpiderFurther : kScareSide) * side;
+    scare.SetLocalPosition(frame.ground + frame.right * sideways);
+    // Its face (the meshes' -Z) looks back along the track and a little across it, at the coming car.
+    scare.SetLocalRotation(jv::LookRotation(frame.forward + kScareTurn * side * frame.right));
+    scare.AddChild("Cover").Add<jv::MeshRenderer>(CoverMesh(kind), jv::Material{});
+    jv::Object& body = scare.AddChild("Body");
+    body.SetLocalPosition(PosesOf(kind).hidden);
+    body.SetLocalScale(jv::vec3(0.5f));
+    body.Add<jv::MeshRenderer>(BodyMesh(kind), jv::Material{.emission = GlowOf(kind), .perPixelLight = true});
+    auto& animator = scare.Add<jv::Animator>(jv::AnimatorSettings{.controller = ScareController(kind)});
+    art::EffectSettings smoke = art::EffectSettings::Puff();
+    smoke.colours = {glm::vec4(kGhostGreen, 0.8f), glm::vec4(art::Palette::Candy.purple, 0.8f)};
+    auto& puff = scare.AddChild("Smoke").Add<art::Effect>(smoke);
+    animator.On(puff, "Boo", [&puff, &body](const jv::AnimationEvent&) { puff.Burst(body.Position()); });
+    return scare.Add<HorrorRideScareItemBehaviour>(&animator);
+}
+
+// ---- The car ----
+
+const std::vector<art::GuestTrigger>& RiderTriggers() {
+    static const std::vector<art::GuestTrigger> triggers{
+        {.name = "Scared", .clip = art::ClipId::Scared, .mood = art::Mood::Scared, .then = art::ClipId::Sit},
+        {.name = "Bored", .clip = art::ClipId::Bored, .mood = art::Mood::Bored, .then = art::ClipId::Sit},
+    };
+    return triggers;
+}
+
+// The track's trigger points and what each does, bound by name to the car's follower.
+struct TrackPoints {
+    std::vector<jv::SplineTrigger> triggers;
+    std::map<std::string, std::function<void()>> actions;
+
+    void Add(float fraction, std::string name, std::function<void()> action) {
+        triggers.push_back({.fraction = fraction, .name = name});
+        actions[std::move(name)] = std::move(action);
+    }
+};
+
+HorrorRideGuestBehaviour& AddCar(jv::Object& level, jv::SplinePath& path, const LevelRow& row, TrackPoints points) {
+    jv::Object& car = level.AddChild("Car");
+    auto& follower = car.Add<jv::SplineFollower>(
+        jv::SplineFollowerSettings{.path = &path, .speed = 0.0f, .triggers = std::move(points.triggers)});
+    auto actions = std::make_shared<std::map<std::string, std::function<void()>>>(std::move(points.actions));
+    follower.TriggerPassed.Subscribe(car, [actions](const std::string& name) {
+        if (auto found = actions->find(name); found != actions->end()) {
+            found->second();
+        }
+    });
+    art::CartRig cart = art::AddCart(car, row.seed, RiderTriggers());
+    cart.object->SetLocalPosition({0.0f, kCartLift, 0.0f});
+    for (art::GuestRig* rider : cart.riders) {
+        rider->Trigger("Bored");  // they sit through the lead-in expecting little
+    }
+    jv::Object& camera = car.AddChild("Camera");
+    camera.SetLocalPosition(kCameraOffset);
+    camera.SetLocalEuler({kCameraPitch, 0.0f, 0.0f});
+    camera.SetTag("MainCamera");
+    auto& lens = camera.Add<jv::Camera>(art::CameraSettingsOf(TunnelCamera()));
+    return car.Add<HorrorRideGuestBehaviour>(GuestSettings{
+        .camera = &lens,
+        .animators = {cart.riders.begin(), cart.riders.end()},
+        .follower = &follower,
+        .followSpeed = row.speed,
+    });
+}
+
+// ---- The arrows and the tutorial ----
+
+jv::Template ArrowTemplate(SwipeDirection direction, float readySeconds) {
+    return jv::Template(ArrowName(direction), [direction, readySeconds](jv::Object& arrow) {
+        arrow.Add<jv::RectTransform>(art::At({0.5f, 0.5f}, {0.0f, 0.0f}, jv::vec2(kArrowSize)));
+        jv::Image& glyph = AddArrowGlyph(arrow, direction);
+        arrow.Add<HorrorRideSwipeArrowBehaviour>(SwipeArrowSettings{
+            .swipeDirection = direction, .arrowImage = &glyph, .waitDelayOnCorrectTime = readySeconds});
+    });
+}
+
+ArrowTemplates Arrows(float readySeconds) {
+    return {.up = ArrowTemplate(Upward, readySeconds),
+            .down = ArrowTemplate(Downward, readySeconds),
+            .right = ArrowTemplate(Right, readySeconds),
+            .left = ArrowTemplate(Left, readySeconds)};
+}
+
+// The scare points: each arrow is brought in early enough that its ready time ends just before its scare.
+// The actions find the level's rules on the level object when the car passes them.
+TrackPoints ScarePoints(jv::Object& level, const jv::Spline& spline, const LevelRow& row,
+                        std::vector<HorrorRideScareItemBehaviour*>& scares) {
+    const float lead = Lead(row);
+    const float length = spline.Length();
+    auto rules = [&level] { return level.Get<HorrorRideLevelManager>(); };
+    TrackPoints points;
+    for (std::size_t i = 0; i < row.swipes.size(); ++i) {
+        const float scareAt = kLeadIn + lead + kScareSpacing * static_cast<float>(i);
+        scares.push_back(&AddScare(level, spline, scareAt, static_cast<int>(i)));
+        const std::string index = std::to_string(i);
+        points.Add((scareAt - lead) / length, "Arrow " + index, [rules] { rules()->GetNextArrowReady(); });
+        points.Add(scareAt / length, "Scare " + index, [rules] { rules()->OnScaryItemReached(); });
+    }
+    points.Add(1.0f - kFinishBefore / length, "Finish", [rules] { rules()->OnFinishReached(); });
+    return points;
+}
+
+void BuildLevel(jv::Object& level, const LevelRow& row) {
+    const jv::Spline spline = TrackSpline(row);
+    level.AddChild("Tunnel").Add<jv::MeshRenderer>(TunnelMesh(spline, row.seed),
+                                                   jv::Material{.castsShadow = false, .softShadow = true});
+    AddLanterns(level, spline);
+    AddEyes(level, spline, row.seed);
+    AddExit(level, spline);
+    jv::SplinePath& path = art::AddTrack(
+        level, spline, row.seed + kTrackSeedOffset,
+        {.rails = art::Palette::Candy.orange, .spine = kRib, .ties = art::Hex(0xD6CCFA), .supports = kRib});
+    std::vector<HorrorRideScareItemBehaviour*> scares;
+    TrackPoints points = ScarePoints(level, spline, row, scares);
+    HorrorRideGuestBehaviour& guest = AddCar(level, path, row, std::move(points));
+    jv::Animator* tutorial = row.tutorial ? &AddTutorial(level) : nullptr;
+    level.Add<HorrorRideLevelManager>(HorrorRideLevelSettings{
+        .guestBehaviour = &guest,
+        .swipeDirections = row.swipes,
+        .scareItemBehaviours = std::move(scares),
+        .arrows = Arrows(row.readySeconds),
+        .isContainingTutorial = row.tutorial,
+        .tutorialAnimator = tutorial,
+    });
+}
+
+}  // namespace
+
+std::vector<jv::Template> LevelTemplates() {
+    std::vector<jv::Template> templates;
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+        templates.emplace_back("Level " + std::to_string(i + 1),
+                               [row = kLevels[i]](jv::Object& level) { BuildLevel(level, row); });
+    }
+    return templates;
+}
+
+}  // namespace MiniGames::HorrorRide_Minigame

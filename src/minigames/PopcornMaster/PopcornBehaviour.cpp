@@ -1,0 +1,28 @@
+#include "minigames/PopcornMaster/PopcornBehaviour.h"
+
+#include "core/VibrationManager.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Tween.h"
+
+namespace MiniGames::PopcornMaster_Minigame::PopcornMasterScripts {
+
+using MiniGameSystem::VibrationManager;
+
+void PopcornBehaviour::Pop() {
+    VibrationManager::TransientVibration(kPopIntensity, kPopSharpness);
+    _popped = true;
+    if (_settings.kernel) {
+        _settings.kernel->SetActive(false);
+    }
+    if (_settings.popcorn) {
+        _settings.popcorn->SetActive(true);
+    }
+    if (_settings.rigidbody && !_fall) {
+        _settings.rigidbody->SetKinematic(false);
+        _settings.rigidbody->SetVelocity(_settings.popVelocity);
+    }
+    jv::Tweens::Scale(GetObject(), _settings.poppedScale, _settings.growSeconds).SetEase(jv::Ease::OutBack);
+}
+
+}  // namespace MiniGames::PopcornMaster_Minigame::PopcornMasterScripts

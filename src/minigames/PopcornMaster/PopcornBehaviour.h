@@ -1,0 +1,45 @@
+#pragma once
+// One piece in a box: a kernel until it pops, then a piece of popcorn. Before its pop the piece lies
+// still (its body kinematic); Pop gives the pop's haptic, swaps the kernel visual for the popcorn one,
+// hands the body to physics and grows the piece to its popped size, so the pile rises by the bodies
+// themselves. Fall marks a piece that a fall detector has caught.
+
+#include "engine/math/Space.h"
+#include "engine/scene/Component.h"
+
+namespace jv {
+class Rigidbody;
+}
+
+namespace MiniGames::PopcornMaster_Minigame::PopcornMasterScripts {
+
+struct PopcornSettings {
+    jv::Object* kernel = nullptr;   // shown until the pop
+    jv::Object* popcorn = nullptr;  // shown from the pop
+    jv::Rigidbody* rigidbody = nullptr;
+    jv::vec3 poppedScale{1.0f};  // the piece's local scale once popped (its collider grows with it)
+    float growSeconds = 0.1f;    // how long the pop takes to reach that size
+    jv::vec3 popVelocity{0.0f};  // m/s, world space: the jump of the pop
+};
+
+class PopcornBehaviour : public jv::Component {
+public:
+    static constexpr float kPopIntensity = 0.65f;
+    static constexpr float kPopSharpness = 0.9f;
+
+    explicit PopcornBehaviour(PopcornSettings settings) : _settings(settings) {}
+
+    jv::Rigidbody* Rigidbody() const { return _settings.rigidbody; }
+    bool Fall() const { return _fall; }
+    void SetFall(bool fall) { _fall = fall; }
+    bool Popped() const { return _popped; }
+
+    void Pop();
+
+private:
+    PopcornSettings _settings;
+    bool _fall = false;
+    bool _popped = false;
+};
+
+}  // namespace MiniGames::PopcornMaster_Minigame::PopcornMasterScripts

@@ -1,0 +1,425 @@
+// PopcornMaster's scene: the stall with its camera and light; on the counter the popcorn machine (a hot
+// plate on a red base under a striped canopy, and its big button on the right); one box a customer,
+// each appearing on the plate in turn; the green lines across the box and the red lines above its rim;
+// the queue of customers; and the canvas with the touch area, the serving timer, the hand and the hint.
+
+#include <array>
+#include <string>
+
+#include "art/Effects.h"
+#include "art/GuestRig.h"
+#include "art/MeshBuilder.h"
+#include "art/MeshCache.h"
+#include "art/Palette.h"
+#include "art/StallScene.h"
+#include "art/widgets/Widgets.h"
+#include "engine/animation/Animator.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/PopcornMaster/Content.h"
+#include "minigames/PopcornMaster/CookingManager.h"
+#include "minigames/PopcornMaster/LimitLine.h"
+#include "minigames/PopcornMaster/PopcornBox.h"
+#include "minigames/PopcornMaster/PopcornCustomerBehaviour.h"
+#include "minigames/PopcornMaster/PopcornMaster.h"
+#include "minigames/PopcornMaster/PopcornMasterGameplayManager.h"
+#include "minigames/PopcornMaster/PopcornMasterInputManager.h"
+#include "minigames/PopcornMaster/PopcornMasterMinigameManager.h"
+#include "minigames/PopcornMaster/SuccessTimerBehaviour.h"
+
+namespace MiniGames::PopcornMaster_Minigame {
+namespace {
+
+using namespace PopcornMasterScripts;
+
+constexpr std::uint32_t kStallSeed = 9;
+constexpr std::uint32_t kCustomerSeed = 31;
+constexpr int kEndGameScore = 150;
+constexpr float kCustomerScale = 1.2f;
+constexpr float kCustomerDetail = 1.0f;
+
+// The queue's places, front first, in metres from the hero's place: the front one stands right of the box.
+constexpr std::array<jv::vec3, 4> kQueue{
+    {{0.26f, 0.0f, 0.0f}, {0.85f, 0.0f, 1.6f}, {-0.35f, 0.0f, 3.0f}, {0.6f, 0.0f, 4.3f}}};
+
+// The machine on the counter, counter coordinates (y = 0 is its top).
+constexpr jv::vec3 kMachineAt{-0.24f, 0.0f, 0.0f};
+constexpr jv::vec3 kBaseSize{0.74f, 0.1f, 0.5f};
+constexpr float kPlateRadius = 0.33f;
+constexpr float kPlateHeight = 0.02f;
+constexpr jv::vec3 kButtonAt{0.5f, 0.0f, -0.05f};
+constexpr float kButtonRadius = 0.15f;
+constexpr float kPressedScale = 0.45f;
+constexpr jv::vec3 kCounterTopSize{1.9f, 0.1f, 0.8f};
+
+// Where the lines stand, metres above the box's floor; the green holder sits at the rules' height and
+// its lines are placed from there.
+constexpr float kGreenHeight = 0.3f;
+constexpr float kRedHeight = kBox.height + 0.028f;
+constexpr std::array<float, 3> kGreenX{-0.15f, 0.0f, 0.15f};
+constexpr float kGreenWidth = 0.125f;
+constexpr std::array<float, 2> kRedX{-0.125f, 0.125f};
+constexpr float kRedWidth = 0.165f;
+
+const jv::vec4 kPlateColour{0.55f, 0.55f, 0.62f, 1.0f};
+const jv::vec4 kHotColour{1.0f, 0.5f, 0.25f, 1.0f};
+const jv::vec3 kHotEmission{0.55f, 0.16f, 0.0f};
+const jv::vec4 kGlowColour{1.0f, 0.62f, 0.2f, 0.0f};
+
+// The serving timer and the pointing hand, canvas units.
+constexpr jv::vec2 kTimerAt{-300.0f, -860.0f};  // from the top middle: beside the customer, over the box
+constexpr float kTimerSize = 200.0f;
+constexpr jv::vec2 kHandSize{220.0f, 220.0f};
+constexpr jv::vec2 kHandAt{820.0f, 520.0f};  // the fingertip, from the bottom left
+constexpr float kHandPressScale = 0.82f;
+constexpr float kHandPressSeconds = 0.45f;
+
+std::shared_ptr<const jv::Mesh> Cached(const char* recipe, std::function<void(art::MeshBuilder&)> build) {
+    return art::MeshCache::Shared().Get(recipe, 0, 1.0f, [build](std::uint32_t, float detail) {
+        art::MeshBuilder b{detail};
+        build(b);
+        return b.Build();
+    });
+}
+
+void AddMesh(jv::Object& parent, const char* name, std::shared_ptr<const jv::Mesh> mesh,
+             jv::Material material = {.perPixelLight = true}) {
+    parent.AddChild(name).Add<jv::MeshRenderer>(std::move(mesh), material);
+}
+
+struct Machine {
+    jv::MeshRenderer* plate = nullptr;
+    jv::MeshRenderer* glow = nullptr;
+    jv::vec3 floor{0.0f};  // counter coordinates of the box's floor
+};
+
+Machine AddMachine(jv::Object& counter) {
+    jv::Object& machine = counter.AddChild("Machine");
+    machine.SetLocalPosition(kMachineAt);
+    AddMesh(machine, "Base", Cached("PopcornBase", [](art::MeshBuilder& b) {
+                b.RoundedBox({.centre = {0.0f, kBaseSize.y / 2, 0.0f},
+                              .halfSize = kBaseSize * 0.5f,
+                              .radius = 0.03f,
+                              .colour = art::Palette::Candy.red,
+                              .gloss = art::Gloss::Paint});
+                b.RoundedBox({.centre = {0.0f, kBaseSize.y * 0.55f, -kBaseSize.z / 2},
+                              .halfSize = {kBaseSize.x * 0.42f, 0.018f, 0.008f},
+                              .radius = 0.006f,
+                              .colour = art::Palette::Gold,
+                              .gloss = art::Gloss::Paint});
+            }));
+    AddSolidBlock(machine, {0.0f, kBaseSize.y / 2, 0.0f}, kBaseSize);
+    jv::Object& plate = machine.AddChild("Plate");
+    plate.SetLocalPosition({0.0f, kBaseSize.y, 0.0f});
+    auto& plateRenderer = plate.Add<jv::MeshRenderer>(Cached("PopcornPlate",
+                                                             [](art::MeshBuilder& b) {
+                                                                 b.Lathe({.profile = {{0.0f, 0.0f},
+                                                                                      {kPlateRadius, 0.0f},
+                                                                                      {kPlateRadius, kPlateHeight},
+                                                                                      {0.0f, kPlateHeight}},
+                                                                          .colour = jv::vec3(1.0f),
+                                                                          .gloss = art::Gloss::Paint,
+                                                                          .segments = 24});
+                                                             }),
+                                                      jv::Material{.tint = kPlateColour, .perPixelLight = true});
+    jv::Object& glow = plate.AddChild("Glow");
+    auto& glowRenderer = glow.Add<jv::MeshRenderer>(
+        Cached("PopcornGlow",
+               [](art::MeshBuilder& b) {
+                   b.Ellipsoid({.centre = {0.0f, 0.03f, 0.0f},
+                                .radii = {kPlateRadius * 1.25f, 0.06f, kPlateRadius * 1.1f},
+                                .colour = jv::vec3(1.0f),
+                                .segments = 20,
+                                .rings = 6});
+               }),
+        jv::Material{
+            .tint = kGlowColour, .transparent = true, .unlit = true, .castsShadow = false, .receivesShadow = false});
+    return {.plate = &plateRenderer,
+            .glow = &glowRenderer,
+            .floor = kMachineAt + jv::vec3(0.0f, kBaseSize.y + kPlateHeight, 0.0f)};
+}
+
+std::shared_ptr<const jv::AnimatorController> ButtonController() {
+    const auto idle = jv::Clip::Make("Idle", 0.15f)
+                          .Smooth()
+                          .Scale("Cap", {{0.0f, jv::vec3(1.0f, kPressedScale, 1.0f)}, {0.15f, jv::vec3(1.0f)}})
+                          .Build();
+    const auto on = jv::Clip::Make("TurnOn", 0.1f)
+                        .Smooth()
+                        .Scale("Cap", {{0.0f, jv::vec3(1.0f)}, {0.1f, jv::vec3(1.0f, kPressedScale, 1.0f)}})
+                        .Build();
+    return jv::AnimatorController::Builder()
+        .Trigger("TurnOn")
+        .Trigger("Idle")
+        .State("Idle", idle)
+        .State("TurnOn", on)
+        .FromAny("TurnOn")
+        .When("TurnOn")
+        .Blend(0.02f)
+        .FromAny("Idle")
+        .When("Idle")
+        .Blend(0.02f)
+        .Build();
+}
+
+jv::Animator& AddButton(jv::Object& counter) {
+    jv::Object& button = counter.AddChild("Button");
+    button.SetLocalPosition(kButtonAt);
+    AddMesh(
+        button, "Rim", Cached("PopcornButtonRim", [](art::MeshBuilder& b) {
+            b.Lathe(
+                {.profile = {{0.0f, 0.0f}, {kButtonRadius * 1.3f, 0.0f}, {kButtonRadius * 1.25f, 0.05f}, {0.0f, 0.05f}},
+                 .colour = art::Palette::Cream,
+                 .gloss = art::Gloss::Paint,
+                 .segments = 24});
+        }));
+    jv::Object& cap = button.AddChild("Cap");
+    cap.SetLocalPosition({0.0f, 0.04f, 0.0f});
+    AddMesh(cap, "Face", Cached("PopcornButtonCap", [](art::MeshBuilder& b) {
+                b.Ellipsoid({.centre = {0.0f, 0.0f, 0.0f},
+                             .radii = {kButtonRadius, 0.07f, kButtonRadius},
+                             .colour = art::Palette::Candy.green,
+                             .gloss = art::Gloss::Paint,
+                             .segments = 20,
+                             .rings = 8,
+                             .flatBelow = 0.0f});
+            }));
+    return button.Add<jv::Animator>(jv::AnimatorSettings{.controller = ButtonController()});
+}
+
+PopcornCustomerBehaviour& AddCustomer(jv::Object& root, std::uint32_t seed, int place) {
+    jv::Object& guest = root.AddChild("Customer " + std::to_string(place));
+    guest.SetLocalPosition(kQueue[static_cast<std::size_t>(place)]);
+    guest.SetLocalScale(jv::vec3(kCustomerScale));
+    auto& rig = guest.Add<art::GuestRig>(art::GuestRigSettings{
+        .seed = seed,
+        .detail = kCustomerDetail,
+        .clipOffset = 0.29f * static_cast<float>(place),
+        .blendSeconds = 0.15f,
+        .triggers =
+            {
+                {.name = "Walk", .clip = art::ClipId::Walk},
+                {.name = "Happy", .clip = art::ClipId::Cheer, .mood = art::Mood::Joy, .then = art::ClipId::Walk},
+            },
+    });
+    return guest.Add<PopcornCustomerBehaviour>(PopcornCustomerSettings{.animator = &rig});
+}
+
+struct Lines {
+    jv::Object* greenParent = nullptr;
+    jv::Object* redParent = nullptr;
+    std::vector<LimitLine*> green;
+    std::vector<LimitLine*> red;
+};
+
+// Both holders stand in world space; the green one at the rules' height, with its lines placed from there.
+Lines AddLines(jv::Object& root, jv::vec3 floor) {
+    Lines lines;
+    lines.greenParent = &root.AddChild("GreenLines");
+    lines.greenParent->SetLocalPosition({0.0f, PopcornMasterGameplayManager::kLimitParentHeight, 0.0f});
+    const jv::vec3 fromGreen = floor - lines.greenParent->LocalPosition();
+    for (float x : kGreenX) {
+        lines.green.push_back(
+            &AddLimitLine(*lines.greenParent, true, fromGreen + jv::vec3(x, kGreenHeight, 0.0f), kGreenWidth));
+    }
+    lines.redParent = &root.AddChild("RedLines");
+    for (float x : kRedX) {
+        lines.red.push_back(&AddLimitLine(*lines.redParent, false, floor + jv::vec3(x, kRedHeight, 0.0f), kRedWidth));
+    }
+    return lines;
+}
+
+// The serving timer: a round card that pops in, its ring filling green, a box of popcorn in the middle.
+SuccessTimerBehaviour& AddTimer(jv::Object& canvas) {
+    jv::Object& timer = jv::CreateElement(canvas, "Timer", art::At({0.5f, 1.0f}, kTimerAt, {kTimerSize, kTimerSize}));
+    timer.Add<jv::Image>(
+        jv::ImageSettings{.colour = jv::Rgb(0xFFF8EC), .cornerRadius = kTimerSize / 2, .raycastTarget = false});
+    jv::Object& ring = jv::CreateElement(timer, "Fill", art::At({0.5f, 0.5f}, {0.0f, 0.0f}, jv::vec2(kTimerSize - 20)));
+    auto& fill = ring.Add<jv::Image>(jv::ImageSettings{.colour = jv::Rgb(0x4FD65A),
+                                                       .cornerRadius = (kTimerSize - 20) / 2,
+                                                       .fillMethod = jv::FillMethod::Radial,
+                                                       .fillOrigin = jv::FillOrigin::RadialTop,
+                                                       .fillAmount = 0.0f,
+                                                       .raycastTarget = false});
+    art::AddIcon(timer, "Icon", art::Filling(), "\U0001F37F", 88.0f).raycastTarget = false;
+    return timer.Add<SuccessTimerBehaviour>(SuccessTimerSettings{.filler = &fill, .background = &timer});
+}
+
+// The pointing hand presses and holds on the button, in a loop; it leaves with the hint at the first press.
+void AddHandAndHint(jv::Object& canvas, PopcornMasterInputManager& input) {
+    jv::Object& hand = jv::CreateElement(canvas, "Hand",
+                                         {.anchorMin = {0, 0},
+                                          .anchorMax = {0, 0},
+                                          .pivot = {0.35f, 1.0f},
+                                          .anchoredPosition = kHandAt,
+                                          .sizeDelta = kHandSize});
+    art::AddHand(hand, "Glyph", art::Filling()).raycastTarget = false;
+    jv::Tweens::Scale(hand, jv::vec3(kHandPressScale), kHandPressSeconds)
+        .SetEase(jv::Ease::InOutSine)
+        .SetLoops(jv::kLoopForever, jv::LoopMode::PingPong);
+    jv::Text& hint = art::AddHint(canvas, "HOLD TO POP");
+    hint.raycastTarget = false;
+    jv::Object& hintObject = hint.GetObject();
+    input.OnSelected.Subscribe(hand, [&hand, &hintObject] {
+        hand.SetActive(false);
+        hintObject.SetActive(false);
+    });
+}
+
+// How the level's moments look: the customer at the counter walks up and then stands, looks scared while
+// popcorn reaches over the rim, and the queue grieves a loss; confetti flies when the last one is served.
+class StandMoments : public jv::Component {
+public:
+    static constexpr float kLinesFromScale = 0.3f;  // the box root's scale from which its lines show
+
+    StandMoments(const PopcornMasterGameplayManager& gameplay, art::Effect& confetti)
+        : _gameplay(gameplay), _confetti(confetti) {}
+
+protected:
+    void OnFrame() override {
+        PopcornCustomerBehaviour* customer = _gameplay.CurrentCustomer();
+        if (!customer || !customer->Animator()) {
+            return;
+        }
+        StandStill(*customer);
+        ShowLines();
+        if (_gameplay.Lost() && !_grieved) {
+            Grieve();
+        } else if (!_gameplay.Lost()) {
+            ShowFear(*customer->Animator());
+        }
+        if (_gameplay.Success() && _gameplay.Customers().size() <= 1 && !_cheered) {
+            Cheer();
+        }
+    }
+
+private:
+    // "Walk" loops; once the customer has arrived the walk ends in an idle stance.
+    void StandStill(PopcornCustomerBehaviour& customer) {
+        const jv::vec3 at = customer.GetObject().Position();
+        art::GuestRig& rig = *customer.Animator();
+        if (!_gameplay.Success() && rig.CurrentClip() == art::ClipId::Walk && at == _lastAt) {
+            rig.Play(art::ClipId::Idle);
+        }
+        _lastAt = at;
+    }
+
+    // The lines are drawn only while a box stands on the plate: without one they would float in the air.
+    void ShowLines() {
+        const PopcornBox* box = _gameplay.CurrentBox();
+        const jv::Object* visible = box ? box->GetObject().Find("Visible") : nullptr;
+        const bool shown = visible && visible->ActiveSelf() && visible->LocalScale().x > kLinesFromScale;
+        if (shown == _linesShown) {
+            return;
+        }
+        _linesShown = shown;
+        for (const auto* lines : {&_gameplay.GreenLines(), &_gameplay.RedLines()}) {
+            for (LimitLine* line : *lines) {
+                line->GetObject().Find("Sprite")->SetActive(shown);
+                line->GetObject().Find("Edge")->SetActive(shown);
+            }
+        }
+    }
+
+    void ShowFear(art::GuestRig& rig) {
+        bool over = false;
+        for (const LimitLine* line : _gameplay.RedLines()) {
+            over = over || line->Reached();
+        }
+        if (over != _scared) {
+            rig.SetMood(over ? std::optional(art::Mood::Scared) : std::nullopt);
+            _scared = over;
+        }
+    }
+
+    void Grieve() {
+        _grieved = true;
+        for (PopcornCustomerBehaviour* customer : _gameplay.Customers()) {
+            if (customer->Animator()) {
+                customer->Animator()->SetMood(art::Mood::Sad);  // the sad clip would bow the face out of sight
+            }
+        }
+    }
+
+    void Cheer() {
+        _cheered = true;
+        _confetti.Burst(_confetti.GetObject().Position());
+    }
+
+    const PopcornMasterGameplayManager& _gameplay;
+    art::Effect& _confetti;
+    jv::vec3 _lastAt{0.0f};
+    bool _linesShown = true;
+    bool _scared = false;
+    bool _grieved = false;
+    bool _cheered = false;
+};
+
+void BuildMiniGame(jv::Object& root) {
+    const art::StallScene stall = art::BuildStallScene(root, {.seed = kStallSeed, .queueLength = 0});
+    stall.hero->GetObject().Destroy();  // the customers stand in the hero's place in turn
+    jv::Object& counter = *stall.counter;
+    AddCounterTop(counter, kCounterTopSize);
+    const Machine machine = AddMachine(counter);
+    jv::Animator& button = AddButton(counter);
+
+    const std::vector<std::uint32_t> seeds = art::CrowdSeeds(kCustomerSeed, static_cast<int>(kQueue.size()));
+    std::vector<PopcornCustomerBehaviour*> customers;
+    std::vector<PopcornBox*> boxes;
+    for (std::size_t i = 0; i < kQueue.size(); ++i) {
+        customers.push_back(&AddCustomer(root, seeds[i], static_cast<int>(i)));
+        boxes.push_back(&AddPopcornBox(counter, seeds[i], machine.floor));
+    }
+    const Lines lines = AddLines(root, counter.Position() + machine.floor);
+
+    jv::Object& canvas = root.AddChild("Canvas");
+    canvas.Add<jv::RectTransform>();
+    canvas.Add<jv::Canvas>();
+    jv::Object& touch = jv::CreateStretched(canvas, "TouchArea");
+    touch.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f)});
+    auto& input = touch.Add<PopcornMasterInputManager>();
+    SuccessTimerBehaviour& timer = AddTimer(canvas);
+    AddHandAndHint(canvas, input);
+
+    auto& cooking = root.AddChild("Cooking").Add<CookingManager>(CookingSettings{
+        .inputManager = &input,
+        .popcornBox = boxes.front(),
+        .ovenIron = machine.plate,
+        .glow = machine.glow,
+        .button = &button,
+        .heatColor = kHotColour,
+        .heatEmission = kHotEmission,
+        .defaultColor = kPlateColour,
+    });
+    auto& gameplay = root.AddChild("Gameplay")
+                         .Add<PopcornMasterGameplayManager>(GameplaySettings{
+                             .cookingManager = &cooking,
+                             .limits = lines.green,
+                             .negativeLimits = lines.red,
+                             .positiveLimitParent = lines.greenParent,
+                             .negativeLimitParent = lines.redParent,
+                             .popcornBoxes = boxes,
+                             .customerList = customers,
+                             .successTimer = &timer,
+                         });
+    root.Add<PopcornMasterMinigameManager>(
+        MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::PopcornMaster,
+                                                .endGameScore = kEndGameScore},
+        PopcornMasterSettings{.camera = stall.camera->Get<jv::Camera>(), .canvas = &canvas});
+    jv::Object& confetti = counter.AddChild("Confetti");
+    confetti.SetLocalPosition(machine.floor + jv::vec3(0.0f, kBox.height, 0.0f));
+    root.Add<StandMoments>(gameplay, confetti.Add<art::Effect>(art::EffectSettings::Confetti()));
+}
+
+}  // namespace
+
+jv::Template MiniGameTemplate() {
+    return jv::Template("PopcornMaster", BuildMiniGame, false);
+}
+
+}  // namespace MiniGames::PopcornMaster_Minigame

@@ -1,0 +1,414 @@
+// Tagada's scene: the park, and the ride, a round dish that bounces and rocks, with a tall striped wall
+// round its back, a padded bench along it, bulbs on the rim and riders sitting on the bench. The rider
+// of the selected rewarded item sits in the middle, large before the camera. The canvas holds the parts'
+// tap buttons, which follow the loose parts, and the hint with a hand that points at the first loose
+// part; both leave at the first tap. Winning throws confetti and the riders cheer; losing lets the rider
+// go limp and fly at the camera while the others scream.
+
+#include <string>
+
+#include <glm/gtc/constants.hpp>
+
+#include "art/Backdrop.h"
+#include "art/Effects.h"
+#include "art/GuestRig.h"
+#include "art/Light.h"
+#include "art/MeshBuilder.h"
+#include "art/MeshCache.h"
+#include "art/Park.h"
+#include "art/widgets/Widgets.h"
+#include "engine/animation/Animator.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/draw/SceneDrawer.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/Tagada/Tagada.h"
+#include "minigames/Tagada/TagadaButtonPlacer.h"
+#include "minigames/Tagada/TagadaRiderPose.h"
+#include "minigames/Tagada/Tagada_Gameplay.h"
+#include "minigames/Tagada/Tagada_Minigame.h"
+#include "minigames/Tagada/Tagada_Player.h"
+#include "minigames/Tagada/Tagada_RagdollComponent.h"
+
+namespace MiniGames::Tagada_Minigame {
+namespace {
+
+using namespace TagadaScripts;
+
+constexpr int kEndGameScore = 150;
+constexpr std::uint32_t kParkSeed = 25;
+constexpr float kPropDetail = 1.0f;
+
+// The dish: its centre lies ahead of the rider, so that the rider sits at its back rim facing it.
+constexpr glm::vec3 kDishCentre{0.0f, 0.0f, -3.2f};
+constexpr float kDishRadius = 4.3f;
+constexpr float kDishTop = 0.42f;
+constexpr float kBenchRadius = 3.55f;  // from the dish centre to the bench's middle
+constexpr float kSeatHeight = 0.84f;
+constexpr float kWallRadius = 4.05f;
+constexpr float kWallTop = 2.45f;
+constexpr float kWallHalfDegrees = 80.0f;  // the wall and bench reach this far either side of the back
+constexpr int kWallStripes = 16;
+constexpr int kBulbs = 15;
+// The rider sits on the bench straight behind the dish centre; hips at seat height.
+constexpr float kRiderHipLift = 0.36f;
+
+constexpr float kBounceSeconds = 0.8f;
+constexpr float kBounceHeight = 0.09f;
+constexpr float kRockDegrees = 2.5f;
+
+constexpr art::CameraPreset kCamera{
+    .verticalFovDegrees = 50.0f, .pitchDownDegrees = 13.0f, .height = 2.5f, .back = 4.9f, .fogNear = 20.0f};
+
+// Co-riders along the bench, by their angle from the middle (degrees) and seed.
+struct CoRider {
+    float degrees;
+    std::uint32_t seed;
+};
+constexpr std::array<CoRider, 4> kCoRiders{{{-25.0f, 31}, {-48.0f, 7}, {25.0f, 18}, {48.0f, 54}}};
+
+glm::vec3 OnRing(float radius, float degrees, float height) {
+    const float angle = glm::radians(degrees);
+    return kDishCentre + glm::vec3(radius * std::sin(angle), height, radius * std::cos(angle));
+}
+
+void AddDishShapes(art::MeshBuilder& b) {
+    b.Lathe({.base = kDishCentre,
+             .profile = {{0.0f, kDishTop},
+                         {kDishRadius - 0.2f, kDishTop},
+                         {kDishRadius, kDishTop - 0.1f},
+                         {kDishRadius, 0.05f},
+                         {0.0f, 0.05f}},
+             .colour = art::Hex(0x2F9BFF),
+             .stripes = 12,
+             .stripeColour = art::Hex(0x2387F5),
+             .gloss = art::Gloss::Paint,
+             .segments = 48});
+    b.Torus({.centre = kDishCentre + glm::vec3(0.0f, kDishTop, 0.0f),
+             .radius = kDishRadius - 0.08f,
+             .thickness = 0.1f,
+             .colour = art::Palette::Gold,
+             .gloss = art::Gloss::Paint,
+             .segments = 48,
+             .sides = 6});
+}
+
+// The wall behind the bench: candy stripes up to a gold rim.
+void AddWallShapes(art::MeshBuilder& b) {
+    const auto colours = art::Palette::Candy.All();
+    b.Patch({.surface =
+                 [](float u, float v) {
+                     const float degrees = (u * 2.0f - 1.0f) * kWallHalfDegrees;
+                     return OnRing(kWallRadius, degrees, kDishTop + v * (kWallTop - kDishTop));
+                 },
+             .colourAt =
+                 [colours](float u, float v) {
+                     if (v > 0.9f) {
+                         return art::Palette::Gold;
+                     }
+                     const int stripe = static_cast<int>(u * kWallStripes) % 2;
+                     return stripe ? colours[4] : art::Palette::Cream;
+                 },
+             .gloss = art::Gloss::Paint,
+             .uSegments = kWallStripes * 4,
+             .vSegments = 10,
+             .doubleSided = true});
+    b.Tube({.points = {OnRing(kWallRadius, -kWallHalfDegrees, kWallTop), OnRing(kWallRadius, -40.0f, kWallTop),
+                       OnRing(kWallRadius, 0.0f, kWallTop), OnRing(kWallRadius, 40.0f, kWallTop),
+                       OnRing(kWallRadius, kWallHalfDegrees, kWallTop)},
+            .radii = {0.09f},
+            .colour = art::Palette::Gold,
+            .gloss = art::Gloss::Paint,
+            .samplesPerSpan = 8});
+}
+
+// The padded bench and its back cushion.
+void AddBenchShapes(art::MeshBuilder& b) {
+    std::vector<glm::vec3> seat;
+    std::vector<glm::vec3> back;
+    for (float degrees = -kWallHalfDegrees; degrees <= kWallHalfDegrees; degrees += 20.0f) {
+        seat.push_back(OnRing(kBenchRadius, degrees, kSeatHeight - 0.17f));
+        back.push_back(OnRing(kWallRadius - 0.2f, degrees, kSeatHeight + 0.45f));
+    }
+    b.Tube({.points = seat,
+            .radii = {0.2f},
+            .colour = art::Palette::Candy.red,
+            .gloss = art::Gloss::Cloth,
+            .sides = 10,
+            .samplesPerSpan = 4});
+    b.Tube({.points = back,
+            .radii = {0.18f},
+            .colour = art::Palette::Candy.pink,
+            .gloss = art::Gloss::Cloth,
+            .sides = 10,
+            .samplesPerSpan = 4});
+    for (float degrees = -kWallHalfDegrees; degrees <= kWallHalfDegrees; degrees += 40.0f) {
+        b.RoundedBox({.centre = OnRing(kBenchRadius, degrees, (kDishTop + kSeatHeight) * 0.5f - 0.1f),
+                      .halfSize = {0.12f, (kSeatHeight - kDishTop) * 0.5f, 0.12f},
+                      .radius = 0.05f,
+                      .colour = art::Palette::Ink,
+                      .gloss = art::Gloss::Paint});
+    }
+}
+
+art::SharedMesh RideMesh() {
+    return art::MeshCache::Shared().Get("TagadaRide", 0, kPropDetail, [](std::uint32_t, float detail) {
+        art::MeshBuilder builder(detail);
+        AddDishShapes(builder);
+        AddWallShapes(builder);
+        AddBenchShapes(builder);
+        return builder.Build();
+    });
+}
+
+art::SharedMesh BulbMesh() {
+    return art::MeshCache::Shared().Get("TagadaBulbs", 0, kPropDetail, [](std::uint32_t, float detail) {
+        art::MeshBuilder builder(detail);
+        for (int i = 0; i < kBulbs; ++i) {
+            const float degrees =
+                -kWallHalfDegrees + 2.0f * kWallHalfDegrees * static_cast<float>(i) / static_cast<float>(kBulbs - 1);
+            builder.Ellipsoid({.centre = OnRing(kWallRadius - 0.1f, degrees, kWallTop + 0.12f),
+                               .radii = glm::vec3(0.09f),
+                               .colour = i % 2 ? art::Palette::Candy.yellow : art::Hex(0xFFF5B0),
+                               .gloss = art::Gloss::Balloon,
+                               .segments = 8,
+                               .rings = 6});
+        }
+        return builder.Build();
+    });
+}
+
+std::shared_ptr<const jv::AnimatorController> BounceController() {
+    const float half = kBounceSeconds * 0.5f;
+    const auto bounce = jv::Clip::Make("Bounce", kBounceSeconds)
+                            .Loop()
+                            .Smooth()
+                            .Position("", {{0.0f, jv::vec3(0.0f)},
+                                           {half * 0.4f, jv::vec3(0.0f, kBounceHeight, 0.0f)},
+                                           {half, jv::vec3(0.0f)},
+                                           {half * 1.4f, jv::vec3(0.0f, kBounceHeight * 0.6f, 0.0f)},
+                                           {kBounceSeconds, jv::vec3(0.0f)}})
+                            .Euler("", {{0.0f, jv::vec3(0.0f, 0.0f, -kRockDegrees)},
+                                        {half, jv::vec3(kRockDegrees * 0.4f, 0.0f, kRockDegrees)},
+                                        {kBounceSeconds, jv::vec3(0.0f, 0.0f, -kRockDegrees)}})
+                            .Build();
+    return jv::AnimatorController::Builder().State("Bounce", bounce).Build();
+}
+
+std::vector<art::GuestRig*> AddCoRiders(jv::Object& dish) {
+    std::vector<art::GuestRig*> riders;
+    for (const CoRider& row : kCoRiders) {
+        jv::Object& guest = dish.AddChild("CoRider");
+        guest.SetLocalPosition(OnRing(kBenchRadius, row.degrees, kSeatHeight - kRiderHipLift));
+        guest.SetLocalEuler({0.0f, row.degrees + 180.0f, 0.0f});
+        riders.push_back(&guest.Add<art::GuestRig>(art::GuestRigSettings{
+            .seed = row.seed,
+            .detail = 0.8f,
+            .clip = art::ClipId::Sit,
+            .clipOffset = row.degrees * 0.01f,
+            .groundShadow = false,
+            .mood = art::Mood::Joy,
+            .triggers = {{.name = "Cheer", .clip = art::ClipId::Cheer, .mood = art::Mood::Joy},
+                         {.name = "Scream", .clip = art::ClipId::Scared, .mood = art::Mood::Scared}}}));
+    }
+    return riders;
+}
+
+struct Ride {
+    jv::Object* dish = nullptr;
+    jv::Object* seat = nullptr;
+    Tagada_Machine* machine = nullptr;
+    std::vector<art::GuestRig*> coRiders;
+};
+
+Ride AddRide(jv::Object& root) {
+    jv::Object& ride = root.AddChild("Tagada");
+    jv::Object& dish = ride.AddChild("Dish");
+    dish.Add<jv::Animator>(jv::AnimatorSettings{.controller = BounceController()});
+    dish.AddChild("Ride").Add<jv::MeshRenderer>(RideMesh(), jv::Material{.perPixelLight = true});
+    dish.AddChild("Bulbs").Add<jv::MeshRenderer>(
+        BulbMesh(), jv::Material{.emission = glm::vec3(0.35f, 0.3f, 0.1f), .castsShadow = false});
+    jv::Object& seat = dish.AddChild("Seat");
+    seat.SetLocalPosition(OnRing(kBenchRadius, 0.0f, kSeatHeight - kRiderHipLift));
+    return {&dish, &seat, &ride.Add<Tagada_Machine>(), AddCoRiders(dish)};
+}
+
+void AddPark(jv::Object& root) {
+    art::SpawnBackdrop(root, {.seed = kParkSeed, .detail = 0.5f, .nearEdge = 5.0f});
+    jv::Object& ground = root.AddChild("Ground");
+    ground.SetLocalPosition({0.0f, 0.0f, -2.0f});
+    ground.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Ground, kParkSeed, 1.0f), jv::Material{.softShadow = true});
+    AddFloor(ground, {0.0f, -0.5f, 0.0f}, {24.0f, 1.0f, 24.0f});
+}
+
+jv::Object& AddCamera(jv::Object& root) {
+    jv::SceneDrawer::Lighting() = art::ToLightingSettings(art::LightPresets::Day(), kCamera);
+    jv::Object& camera = root.AddChild("Camera");
+    const art::CameraPose pose = art::CameraPoseOf(kCamera, {0.0f, kSeatHeight - kRiderHipLift, 0.0f});
+    camera.SetLocalPose(pose.position, pose.rotation);
+    camera.SetTag("MainCamera");
+    camera.Add<jv::Camera>(art::CameraSettingsOf(kCamera));
+    return camera;
+}
+
+// The hint and a hand pointing at the first part that comes loose; both leave at the first tap.
+class TagadaTutorial : public jv::Component {
+public:
+    TagadaTutorial(jv::Object& tutorial, jv::RectTransform& hand) : _tutorial(&tutorial), _hand(&hand) {}
+
+    void Watch(jv::Button& button) {
+        _buttons.push_back(&button.GetObject());
+        button.Clicked.Subscribe(this, &TagadaTutorial::Dismiss);
+    }
+
+protected:
+    void OnLateFrame() override {
+        jv::Object* tutorial = _tutorial.Get();
+        jv::RectTransform* hand = _hand.Get();
+        if (!tutorial || !hand) {
+            return;
+        }
+        const jv::Object* shown = FirstShown();
+        hand->GetObject().SetActive(shown != nullptr);
+        if (shown) {
+            hand->anchoredPosition = shown->Get<jv::RectTransform>()->anchoredPosition + kHandOffset;
+        }
+    }
+
+private:
+    static constexpr jv::vec2 kHandOffset{40.0f, -40.0f};  // the fingertip on the button's lower right
+
+    const jv::Object* FirstShown() const {
+        for (const jv::Ref<jv::Object>& button : _buttons) {
+            if (button.Get() && button->ActiveInHierarchy()) {
+                return button.Get();
+            }
+        }
+        return nullptr;
+    }
+
+    void Dismiss() {
+        if (jv::Object* tutorial = _tutorial.Get()) {
+            tutorial->SetActive(false);
+        }
+        SetEnabled(false);
+    }
+
+    jv::Ref<jv::Object> _tutorial;
+    jv::Ref<jv::RectTransform> _hand;
+    std::vector<jv::Ref<jv::Object>> _buttons;
+};
+
+// The result's moment: on a win the parts settle back, confetti flies and everyone cheers; on a loss the
+// rider goes limp and leaves the bouncing dish as it flies, and the others scream.
+class TagadaMoments : public jv::Component {
+public:
+    TagadaMoments(Tagada_Gameplay& gameplay, std::vector<art::GuestRig*> coRiders, art::Effect& confetti)
+        : _gameplay(&gameplay), _confetti(&confetti) {
+        for (art::GuestRig* rider : coRiders) {
+            _coRiders.emplace_back(rider);
+        }
+        gameplay.GameFinished.Subscribe(this, &TagadaMoments::Show);
+    }
+
+private:
+    static constexpr glm::vec3 kConfettiAbove{0.0f, 1.9f, -0.4f};
+
+    void Show(bool success) {
+        Tagada_Player* player = _gameplay ? _gameplay->CurrentPlayer() : nullptr;
+        TagadaRiderPose* pose = player ? player->GetObject().Get<TagadaRiderPose>() : nullptr;
+        for (const jv::Ref<art::GuestRig>& rider : _coRiders) {
+            if (rider.Get()) {
+                rider->Trigger(success ? "Cheer" : "Scream");
+            }
+        }
+        if (!pose) {
+            return;
+        }
+        if (success) {
+            Celebrate(*pose);
+        } else {
+            pose->SetLimp(true);
+            pose->SetMood(art::Mood::Sick);
+            pose->GetObject().SetParent(&GetObject(), true);
+        }
+    }
+
+    void Celebrate(TagadaRiderPose& pose) {
+        pose.SetMood(art::Mood::Joy);
+        pose.Settle();
+        if (art::Effect* confetti = _confetti.Get()) {
+            confetti->Burst(pose.GetObject().Position() + kConfettiAbove);
+        }
+    }
+
+    jv::Ref<Tagada_Gameplay> _gameplay;
+    jv::Ref<art::Effect> _confetti;
+    std::vector<jv::Ref<art::GuestRig>> _coRiders;
+};
+
+jv::Object& AddCanvas(jv::Object& root) {
+    jv::Object& canvas = root.AddChild("Canvas");
+    canvas.Add<jv::RectTransform>();
+    canvas.Add<jv::Canvas>();
+    return canvas;
+}
+
+TagadaTutorial& AddTutorial(jv::Object& canvas, const std::vector<Tagada_Player*>& riders) {
+    jv::Object& tutorial = jv::CreateStretched(canvas, "Tutorial");
+    art::AddHint(tutorial, "TAP FAST TO PUT IT BACK!");
+    jv::Text& hand = art::AddHand(tutorial, "Hand", art::At({0.5f, 0.5f}, {0, 0}, {216, 216}));
+    hand.GetObject().SetActive(false);
+    for (jv::Graphic* graphic : tutorial.GetAllInChildren<jv::Graphic>(true)) {
+        graphic->raycastTarget = false;
+    }
+    auto& watcher = canvas.Add<TagadaTutorial>(tutorial, *hand.GetObject().Get<jv::RectTransform>());
+    for (Tagada_Player* rider : riders) {
+        for (Tagada_RagdollComponent* part : rider->Controllers()) {
+            watcher.Watch(*part->TapButton());
+        }
+    }
+    return watcher;
+}
+
+void BuildMiniGame(jv::Object& root) {
+    jv::Object& camera = AddCamera(root);
+    AddPark(root);
+    const Ride ride = AddRide(root);
+    jv::Object& canvas = AddCanvas(root);
+    jv::Object& buttons = jv::CreateStretched(canvas, "PartButtons");
+    auto& placer = buttons.Add<TagadaButtonPlacer>(camera.Get<jv::Camera>());
+    const std::vector<Tagada_Player*> riders = BuildRiders(*ride.seat, placer);
+    AddTutorial(canvas, riders);
+
+    jv::Object& gameplayObject = root.AddChild("Gameplay");
+    auto& gameplay = gameplayObject.Add<Tagada_Gameplay>(GameplaySettings{.players = riders, .machine = ride.machine});
+    auto& confetti = gameplayObject.Add<art::Effect>(art::EffectSettings::Confetti());
+    gameplayObject.Add<TagadaMoments>(gameplay, ride.coRiders, confetti);
+
+    // The offer shows the cowboy rider (item 1) as a picture.
+    MiniGameSystem::MiniGameManagerSettings base{.gameType = MiniGameSystem::MiniGameTypes::Tagada,
+                                                 .endGameScore = kEndGameScore};
+    base.hasRewardedObjects = true;
+    base.rewardedObjectsShowIs2D = true;
+    base.rewardedObjectSprites = {kCowboyRiderPicture};
+    root.Add<Tagada_Minigame>(
+        std::move(base),
+        MinigameSettings{.miniGameCamera = camera.Get<jv::Camera>(), .miniGameCanvas = &canvas, .gameplay = &gameplay});
+}
+
+}  // namespace
+
+jv::Template MiniGameTemplate() {
+    return jv::Template("Tagada", BuildMiniGame, false);
+}
+
+}  // namespace MiniGames::Tagada_Minigame
