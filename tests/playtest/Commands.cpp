@@ -16,6 +16,7 @@
 #include "engine/ui/Alert.h"
 #include "playtest/Campaign.h"
 #include "playtest/ErrorCollector.h"
+#include "playtest/GameBench.h"
 #include "playtest/GameRun.h"
 #include "playtest/HumanFinger.h"
 #include "playtest/LevelPlay.h"
@@ -64,17 +65,55 @@ public:
         _sub->add_flag("--spheres", _spheres, "The renderers' reference scene");
         _sub->add_option("--game", _game, "One mini-game only");
     }
-    Outcome Run(const CommonOptions&, ErrorCollector&) override {
-        Outcome outcome;
-        if (!_spheres) {
-            outcome.json["error"] = "only --spheres is measured so far";
-            outcome.didWhatWasAsked = false;
-            return outcome;
+    Outcome Run(const CommonOptions& common, ErrorCollector&) override {
+        if (_spheres) {
+            return RunSpheres();
         }
-        return RunSpheres();
+        return RunGames(common);
     }
 
 private:
+    // Every mini-game with content, or the one asked for.
+    Outcome RunGames(const CommonOptions& common) const {
+        Outcome outcome;
+        outcome.json["games"] = nlohmann::json::array();
+        for (const std::string& game : GamesToBench()) {
+            std::fprintf(stderr, "playtest: bench %s\n", game.c_str());
+            const GameTimings timings = BenchGame(common, game);
+            outcome.json["games"].push_back({
+                {"game", timings.game},
+                {"result", timings.result},
+                {"loadMs", timings.loadMs},
+                {"logicMs", timings.logicMs},
+                {"logicP99Ms", timings.logicP99Ms},
+                {"frameMs", timings.frameMs},
+                {"frameP99Ms", timings.frameP99Ms},
+                {"worstFrameMs", timings.worstFrameMs},
+                {"frames", timings.frames},
+            });
+            outcome.didWhatWasAsked = outcome.didWhatWasAsked && timings.result == "won";
+        }
+        outcome.json["peakRssMiB"] = PeakRssMiB();
+        if (outcome.json["games"].empty()) {
+            outcome.json["error"] = "no such mini-game with content: " + _game;
+            outcome.didWhatWasAsked = false;
+        }
+        return outcome;
+    }
+
+    std::vector<std::string> GamesToBench() const {
+        std::vector<std::string> games;
+        const MiniGameSystem::GameTemplates table = app::GameTable();
+        for (int value = 0; value < MiniGameSystem::kMiniGameTypeCount; ++value) {
+            const auto type = static_cast<MiniGameSystem::MiniGameTypes>(value);
+            const std::string name(MiniGameSystem::Name(type));
+            if (table.HasMiniGame(type) && (_game.empty() || _game == name)) {
+                games.push_back(name);
+            }
+        }
+        return games;
+    }
+
     static Outcome RunSpheres() {
         Outcome outcome;
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
