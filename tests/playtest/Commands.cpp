@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Alert.h"
+#include "metagame/ScreenTour.h"
 #include "playtest/Campaign.h"
 #include "playtest/ErrorCollector.h"
 #include "playtest/GameBench.h"
@@ -272,6 +273,57 @@ private:
     int _variant = 0;
 };
 
+// Every screen, popup, overlay and micro game of the meta-game, opened in turn over the first level and
+// pictured; the tour is the game's own, so the pictures show what a player would meet.
+class ScreensCommand : public Command {
+public:
+    void Define(CLI::App& cli) override {
+        _sub = cli.add_subcommand("screens", "Opens every screen of the meta-game and takes its picture");
+    }
+    Outcome Run(const CommonOptions& common, ErrorCollector&) override {
+        Outcome outcome;
+        if (common.shotsDir.empty()) {
+            outcome.json["error"] = "screens wants --shots DIR";
+            outcome.didWhatWasAsked = false;
+            return outcome;
+        }
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        GameRun run(common, true);
+        LevelWatch watch;
+        std::string error;
+        if (!run.Start(error) || !ReachLevelStart(run, watch)) {
+            outcome.json["error"] = error.empty() ? "the first level never started" : error;
+            outcome.didWhatWasAsked = false;
+            return outcome;
+        }
+        const auto names = Metagame::OpenEveryScreen({
+            .advance = [&run](double seconds) { run.Advance(seconds); },
+            .shot = [&run](const std::string& name) { run.Shot(name); },
+        });
+        run.Frame();
+        outcome.json["shots"] = WrittenPictures(common.shotsDir, names, outcome.didWhatWasAsked);
+        outcome.didWhatWasAsked = outcome.didWhatWasAsked && !names.empty();
+        return outcome;
+    }
+
+private:
+    // The pictures' paths; `allWritten` false when one is missing.
+    static nlohmann::json WrittenPictures(const std::string& folder, const std::vector<std::string>& names,
+                                          bool& allWritten) {
+        nlohmann::json shots = nlohmann::json::array();
+        for (const std::string& name : names) {
+            const std::filesystem::path path = std::filesystem::path(folder) / (name + ".png");
+            if (std::filesystem::exists(path)) {
+                shots.push_back(path.string());
+            } else {
+                allWritten = false;
+                std::fprintf(stderr, "playtest: no picture %s\n", path.c_str());
+            }
+        }
+        return shots;
+    }
+};
+
 nlohmann::json ToJson(const CampaignLevel& level) {
     nlohmann::json json = {
         {"index", level.index},           {"id", level.id},         {"game", level.game},
@@ -339,6 +391,7 @@ std::vector<std::unique_ptr<Command>> Commands() {
     commands.push_back(std::make_unique<BenchCommand>());
     commands.push_back(std::make_unique<MonkeyCommand>());
     commands.push_back(std::make_unique<CampaignCommand>());
+    commands.push_back(std::make_unique<ScreensCommand>());
     commands.push_back(std::make_unique<GalleryCommand>());
     return commands;
 }
