@@ -11,9 +11,9 @@
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergy.h"
 #include "minigames/SledgeHammer/SledgeHammer.h"
 #include "minigames/SplashMountain/SplashMountain.h"
+#include "minigames/Tagada/Tagada.h"
 #include "minigames/TypeCoaster/TypeCoaster.h"
 #include "minigames/WaterSlideHandler/WaterSlideHandler.h"
-#include "minigames/Tagada/Tagada.h"
 #include "minigames/WhackAMole/WhackAMole.h"
 
 namespace app {

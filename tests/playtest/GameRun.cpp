@@ -42,19 +42,21 @@ void Deliver(const TouchInput& input) {
 
 GameRun::GameRun(const CommonOptions& options, bool drawing) : _options(options), _drawing(drawing) {}
 
-GameRun::~GameRun() {
-    if (_ownsDataDir && !_dataDir.empty()) {
+GameRun::~GameRun() = default;
+
+GameRun::DataFolder::~DataFolder() {
+    if (owned && !path.empty()) {
         std::error_code ignored;
-        std::filesystem::remove_all(_dataDir, ignored);
+        std::filesystem::remove_all(path, ignored);
     }
 }
 
 bool GameRun::Start(std::string& error) {
     jv::Random::Seed(_options.seed);
-    _dataDir = _options.dataDir;
-    if (_dataDir.empty()) {
-        _dataDir = MakeTemporaryFolder();
-        _ownsDataDir = true;
+    _dataDir.path = _options.dataDir;
+    if (_dataDir.path.empty()) {
+        _dataDir.path = MakeTemporaryFolder();
+        _dataDir.owned = true;
     }
     const auto size = app::ParseSize(_options.size);
     if (!size) {
@@ -64,7 +66,7 @@ bool GameRun::Start(std::string& error) {
     app::StartSettings settings{
         .display = _drawing ? app::DisplayMode::Offscreen : app::DisplayMode::None,
         .size = *size,
-        .dataDir = _dataDir,
+        .dataDir = _dataDir.path,
         .remoteConfig = _options.remoteConfig,
         .realClock = false,
     };

@@ -52,8 +52,14 @@ private:
 
     const CommonOptions& _options;
     bool _drawing;
-    std::filesystem::path _dataDir;
-    bool _ownsDataDir = false;
+    // A data folder of the run's own goes when the run ends, after the game (declared below, so destroyed
+    // first) has written its last files there.
+    struct DataFolder {
+        std::filesystem::path path;
+        bool owned = false;
+        ~DataFolder();
+    };
+    DataFolder _dataDir;
     app::GameApp _app;
     std::unique_ptr<HumanFinger> _finger;
     double _seconds = 0.0;
