@@ -296,11 +296,20 @@ public:
             outcome.didWhatWasAsked = false;
             return outcome;
         }
+        // Only the frames pictured are drawn: the game runs the same without drawing, and much faster.
         const auto names = Metagame::OpenEveryScreen({
-            .advance = [&run](double seconds) { run.Advance(seconds); },
-            .shot = [&run](const std::string& name) { run.Shot(name); },
+            .advance =
+                [&run](double seconds) {
+                    jv::Engine::SetDrawing(false);
+                    run.Advance(seconds);
+                    jv::Engine::SetDrawing(true);
+                },
+            .shot =
+                [&run](const std::string& name) {
+                    run.Shot(name);
+                    run.Frame();
+                },
         });
-        run.Frame();
         outcome.json["shots"] = WrittenPictures(common.shotsDir, names, outcome.didWhatWasAsked);
         outcome.didWhatWasAsked = outcome.didWhatWasAsked && !names.empty();
         return outcome;
