@@ -23,6 +23,7 @@
 #include "playtest/LevelPlay.h"
 #include "playtest/Monkey.h"
 #include "playtest/Playtest.h"
+#include "playtest/ScreenVisitor.h"
 #include "playtest/ScriptedPlayer.h"
 
 namespace playtest {
@@ -162,17 +163,22 @@ std::unique_ptr<ScriptedPlayer> PlayerForRunningGame(Goal goal) {
     return entry ? entry->make(goal, 0) : nullptr;
 }
 
-// Plays on by touch alone until a level ends or `seconds` pass; true when one ended.
-bool ReachNextLevel(GameRun& run, const LevelCounter& counter, double seconds) {
+// Plays on by touch alone until a level ends or `seconds` pass; true when one ended. Whatever the abuse
+// left on screen (consent, offers, popups) is met as a person would.
+bool ReachNextLevel(GameRun& run, const LevelCounter& counter, double seconds, std::uint64_t seed) {
     const int before = counter.Levels();
+    ScreenVisitor visitor(seed);
     std::unique_ptr<ScriptedPlayer> player;
+    run.Finger().LiftOff();
     const double end = run.Seconds() + seconds;
     while (run.Seconds() < end && counter.Levels() == before) {
-        if (!player) {
-            player = PlayerForRunningGame(Goal::Win);
-        }
-        if (player && !GameRun::AdvertisementShowing()) {
-            player->Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
+        if (!visitor.Act(run, true) && !LevelCovered(run)) {
+            if (!player) {
+                player = PlayerForRunningGame(Goal::Win);
+            }
+            if (player) {
+                player->Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
+            }
         }
         run.Frame();
     }
@@ -198,12 +204,15 @@ public:
         LevelCounter counter;
         Monkey monkey(common.seed);
         monkey.Play(run, _seconds);
-        const bool reached = ReachNextLevel(run, counter, kRecoverySeconds);
+        const bool reached = ReachNextLevel(run, counter, kRecoverySeconds, common.seed);
         outcome.json = {
             {"touches", monkey.Counts().touches},
             {"levels", counter.Levels()},
             {"stuck", !reached},
         };
+        if (!reached) {
+            outcome.json["stuckOn"] = DescribeScreen(run);
+        }
         outcome.didWhatWasAsked = reached;
         return outcome;
     }

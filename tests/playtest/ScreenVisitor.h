@@ -41,6 +41,13 @@ std::vector<ShownButton> InteractableButtons(GameRun& run);
 // Those of them that a finger can press.
 std::vector<ShownButton> ShownButtons(GameRun& run);
 
+// Whether something the player sees stands over the mini-game: a full-screen advertisement (the game
+// stands frozen under it), an alert, the loading screen or a popup.
+bool LevelCovered(GameRun& run);
+
+// One line saying what the screen shows, for a run that got stuck.
+std::string DescribeScreen(GameRun& run);
+
 class ScreenVisitor {
 public:
     explicit ScreenVisitor(std::uint64_t seed, VisitorSettings settings = {});
