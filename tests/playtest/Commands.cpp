@@ -192,7 +192,11 @@ public:
         _sub->add_option("--seconds", _seconds, "Simulated seconds of abuse")->capture_default_str();
         _sub->add_option("--game", _game, "Abuse one mini-game only");
     }
-    Outcome Run(const CommonOptions& common, ErrorCollector&) override {
+    Outcome Run(const CommonOptions& common, ErrorCollector& errors) override {
+        // The abuse crosses the level order, so it meets the levels the game skips.
+        for (const std::string& line : SkippedLevelLines()) {
+            errors.Excuse(line);
+        }
         Outcome outcome;
         GameRun run(common, !common.shotsDir.empty());
         std::string error;
