@@ -84,6 +84,10 @@ constexpr float kTunnelRadius = 4.2f;
 constexpr float kTunnelRise = 1.05f;  // the vault is a little taller than wide
 constexpr float kRibSpacing = 6.0f;
 constexpr float kLanternSpacing = 9.0f;
+constexpr int kRibsPerWeb = 3;
+constexpr float kWebRadius = 0.9f;         // metres
+constexpr float kWebThread = 0.018f;       // metres
+constexpr float kWebAngleDegrees = 55.0f;  // up the vault from the floor
 constexpr float kLanternHeight = 2.2f;
 constexpr float kEyesSpacing = 4.5f;                  // metres along the tunnel between pairs of eyes
 constexpr float kExitBeyond = 1.5f;                   // metres past the end of the track
@@ -104,7 +108,10 @@ const art::Colour kLanternGlow = art::Hex(0xFFB23D);
 const art::Colour kGhostGreen = art::Hex(0x7CFFB2);
 const art::Colour kStone = art::Hex(0xB8A8F0);
 const art::Colour kSpiderBody = art::Hex(0x6A3FC0);
-const art::Colour kExitLight = art::Hex(0xFFF1B8);
+const art::Colour kExitLight = art::Hex(0xFFF6D8);
+const art::Colour kExitGlowTop = art::Hex(0xFFC85A);
+constexpr float kDoorHalfWidth = 2.2f;  // metres
+constexpr float kDoorHeight = 3.7f;
 
 // ---- The track and the tunnel ----
 
@@ -202,6 +209,47 @@ void AddRibs(art::MeshBuilder& b, const jv::Spline& spline) {
     }
 }
 
+// A half cobweb spun from a point on the vault: spokes fanning out along the tunnel and down into it,
+// crossed by two sagging threads.
+void AddWeb(art::MeshBuilder& b, jv::vec3 centre, jv::vec3 along, jv::vec3 inward) {
+    constexpr int kSpokes = 6;
+    const auto spoke = [&](int i, float reach) {
+        const float angle = glm::pi<float>() * static_cast<float>(i) / (kSpokes - 1);
+        return centre + reach * kWebRadius * (std::cos(angle) * along + std::sin(angle) * inward);
+    };
+    const art::TubeShape thread{.radii = {kWebThread}, .colour = art::Palette::Cream, .sides = 3, .samplesPerSpan = 2};
+    for (int i = 0; i < kSpokes; ++i) {
+        art::TubeShape line = thread;
+        line.points = {centre, spoke(i, 1.0f)};
+        b.Tube(line);
+    }
+    for (float reach : {0.5f, 0.9f}) {
+        art::TubeShape ring = thread;
+        for (int i = 0; i < kSpokes; ++i) {
+            ring.points.push_back(spoke(i, reach));
+        }
+        b.Tube(ring);
+    }
+}
+
+// Cobwebs in the vault's upper corners, at every third rib.
+void AddWebs(art::MeshBuilder& b, const jv::Spline& spline) {
+    int rib = 0;
+    for (float d = kRibSpacing; d < spline.Length(); d += kRibSpacing, ++rib) {
+        if (rib % kRibsPerWeb != 0) {
+            continue;
+        }
+        const GroundFrame frame = GroundAt(spline, d / spline.Length());
+        const float side = (rib / kRibsPerWeb) % 2 == 0 ? 1.0f : -1.0f;
+        const float angle = glm::radians(kWebAngleDegrees);
+        const float r = kTunnelRadius - 0.2f;
+        const jv::vec3 centre =
+            frame.ground + frame.right * (side * r * std::cos(angle)) + jv::kUp * (r * kTunnelRise * std::sin(angle));
+        const jv::vec3 inward = glm::normalize(-side * frame.right - 0.6f * jv::kUp);
+        AddWeb(b, centre, frame.forward, inward);
+    }
+}
+
 art::SharedMesh TunnelMesh(const jv::Spline& spline, std::uint32_t seed) {
     return art::MeshCache::Shared().Get("HorrorRideTunnel", seed, kTunnelDetail,
                                         [&spline](std::uint32_t, float detail) {
@@ -209,6 +257,7 @@ art::SharedMesh TunnelMesh(const jv::Spline& spline, std::uint32_t seed) {
                                             const float behind = -kTunnelBehind / spline.Length();
                                             AddVault(b, spline, behind, 1.0f + kEndWallBeyond / spline.Length());
                                             AddRibs(b, spline);
+                                            AddWebs(b, spline);
                                             AddEndWall(b, spline);
                                             return b.Build();
                                         });
@@ -275,12 +324,30 @@ void AddExit(jv::Object& level, const jv::Spline& spline) {
     exit.SetLocalRotation(jv::LookRotation(frame.forward));
     const auto light = art::MeshCache::Shared().Get("HorrorRideExitLight", 1, 1.0f, [](std::uint32_t, float detail) {
         art::MeshBuilder b(detail);
-        b.RoundedBox(
-            {.centre = {0, 1.9f, 0.4f}, .halfSize = {2.2f, 1.9f, 0.05f}, .radius = 0.04f, .colour = kExitLight});
+        b.Patch(
+            {.surface = [](float u,
+                           float v) { return jv::vec3(kDoorHalfWidth * (2.0f * u - 1.0f), kDoorHeight * v, 0.45f); },
+             .colourAt = [](float, float v) { return glm::mix(kExitLight, kExitGlowTop, v); },
+             .uSegments = 2,
+             .vSegments = 6,
+             .doubleSided = true});
         return b.Build();
     });
-    exit.AddChild("Light").Add<jv::MeshRenderer>(
-        light, jv::Material{.emission = kExitLight, .unlit = true, .castsShadow = false});
+    exit.AddChild("Light").Add<jv::MeshRenderer>(light, jv::Material{.unlit = true, .castsShadow = false});
+    // The doors stand swung open into the light.
+    const auto doors = art::MeshCache::Shared().Get("HorrorRideExitDoors", 1, 1.0f, [](std::uint32_t, float detail) {
+        art::MeshBuilder b(detail);
+        for (float side : {-1.0f, 1.0f}) {
+            b.RoundedBox({.centre = {side * (kDoorHalfWidth - 0.35f), kDoorHeight * 0.5f, 0.9f},
+                          .halfSize = {0.08f, kDoorHeight * 0.5f, 0.9f},
+                          .radius = 0.05f,
+                          .rotation = art::Euler(0.0f, side * -20.0f, 0.0f),
+                          .colour = kRib,
+                          .gloss = art::Gloss::Paint});
+        }
+        return b.Build();
+    });
+    exit.AddChild("Doors").Add<jv::MeshRenderer>(doors, jv::Material{.perPixelLight = true});
     const auto arch = art::MeshCache::Shared().Get("HorrorRideExitArch", 1, 1.0f, [](std::uint32_t, float detail) {
         art::MeshBuilder b(detail);
         b.Tube({.points = {{-2.4f, 0, 0}, {-2.4f, 3.6f, 0}, {0, 4.3f, 0}, {2.4f, 3.6f, 0}, {2.4f, 0, 0}},

@@ -5,6 +5,7 @@
 // variants' (Levels.cpp), and so is the tutorial's hand.
 
 #include "art/Effects.h"
+#include "art/GuestRig.h"
 #include "art/Light.h"
 #include "art/widgets/Widgets.h"
 #include "components/GenericInputHandler.h"
@@ -32,7 +33,7 @@ constexpr int kEndGameScore = 150;
 // The fear bar, in canvas units, low on the screen: above the banner and the hint, below the car, and
 // clear of the panel's praise words at the top.
 constexpr jv::vec2 kBarSize{680.0f, 56.0f};
-constexpr float kBarAboveBottom = 330.0f;
+constexpr float kBarAboveBottom = 290.0f;
 constexpr float kBarTravel = 310.0f;  // the marker's x either side of the bar's middle at fear 0 and 1
 constexpr float kMarkerSize = 104.0f;
 constexpr float kEndIconSize = 84.0f;
@@ -161,7 +162,7 @@ HorrorRideUIBarBehaviour& AddFearBar(jv::Object& canvas) {
     });
 }
 
-// The win's moment: confetti over the car as it reaches the exit.
+// The result's moment: confetti over the car as it reaches the exit; sad guests when the ride stops.
 class LevelMoments : public jv::Component {
 public:
     static constexpr float kConfettiHeight = 2.4f;  // metres above the car
@@ -182,9 +183,15 @@ protected:
 
 private:
     void Ended(bool isSuccess) {
+        jv::Object& car = _level->GuestBehaviour()->GetObject();
         if (isSuccess) {
-            const jv::vec3 car = _level->GuestBehaviour()->GetObject().Position();
-            _confetti.Burst(car + kConfettiHeight * jv::kUp);
+            _confetti.Burst(car.Position() + kConfettiHeight * jv::kUp);
+            return;
+        }
+        // The ride has stopped in the dark: the guests slump, let down.
+        for (art::GuestRig* guest : car.GetAllInChildren<art::GuestRig>()) {
+            guest->SetMood(art::Mood::Sad);
+            guest->Play(art::ClipId::Sad);
         }
     }
 

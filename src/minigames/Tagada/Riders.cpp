@@ -109,6 +109,17 @@ std::shared_ptr<const jv::AnimatorController> PartController(TagadaRiderPose& po
         .Build();
 }
 
+// A small shower of candy confetti where the part clicks back in.
+art::EffectSettings PlacedBurst() {
+    art::EffectSettings settings = art::EffectSettings::Confetti();
+    settings.count = 18;
+    settings.speed = 2.6f;
+    settings.lifetime = 0.8f;
+    settings.spreadDegrees = 70.0f;
+    settings.size = {0.06f, 0.09f};
+    return settings;
+}
+
 std::shared_ptr<const jv::AnimatorController> ButtonController() {
     constexpr float kPunch = 0.16f;
     const auto idle = jv::Clip::Make("Idle", 0.01f).Scale("", {{0.0f, jv::vec3(1.0f)}}).Build();
@@ -141,7 +152,7 @@ Tagada_RagdollComponent& AddPart(TagadaRiderPose& pose, const PartRow& row, Taga
     button.object->SetActive(false);  // shown while its part is loose
     auto& buttonAnimator = button.object->Add<jv::Animator>(jv::AnimatorSettings{.controller = ButtonController()});
     placer.Follow(*button.object->Get<jv::RectTransform>(), object);
-    auto& sparkle = burst.Add<art::Effect>(art::EffectSettings::Sparkle());
+    auto& sparkle = burst.Add<art::Effect>(PlacedBurst());
     return object.Add<Tagada_RagdollComponent>(RagdollSettings{
         .tapButton = button.button, .animator = &animator, .buttonAnimator = &buttonAnimator, .particle = &sparkle});
 }

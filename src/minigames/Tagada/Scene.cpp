@@ -46,6 +46,9 @@ using namespace TagadaScripts;
 constexpr int kEndGameScore = 150;
 constexpr std::uint32_t kParkSeed = 25;
 constexpr float kPropDetail = 1.0f;
+constexpr glm::vec3 kGroundCentre{0.0f, 0.0f, -2.0f};
+constexpr glm::vec3 kFloorCentre{0.0f, -0.5f, 0.0f};  // the top at the ground, in the ground's frame
+constexpr glm::vec3 kFloorSize{24.0f, 1.0f, 24.0f};
 
 // The dish: its centre lies ahead of the rider, so that the rider sits at its back rim facing it.
 constexpr glm::vec3 kDishCentre{0.0f, 0.0f, -3.2f};
@@ -68,12 +71,11 @@ constexpr float kRockDegrees = 2.5f;
 constexpr art::CameraPreset kCamera{
     .verticalFovDegrees = 50.0f, .pitchDownDegrees = 13.0f, .height = 2.5f, .back = 4.9f, .fogNear = 20.0f};
 
-// Co-riders along the bench, by their angle from the middle (degrees) and seed.
-struct CoRider {
-    float degrees;
-    std::uint32_t seed;
-};
-constexpr std::array<CoRider, 4> kCoRiders{{{-25.0f, 31}, {-48.0f, 7}, {25.0f, 18}, {48.0f, 54}}};
+// Co-riders along the bench, by their angle from the middle (degrees); their looks are a crowd's.
+constexpr std::array<float, 4> kCoRiderDegrees{-25.0f, -48.0f, 25.0f, 48.0f};
+constexpr std::uint32_t kCoRiderSeed = 61;
+constexpr float kFacingInwards = 180.0f;       // degrees of turn from facing out of the dish to facing its centre
+constexpr std::uint32_t kCoRiderReroll = 101;  // seeds apart, to find a look without a hat
 
 glm::vec3 OnRing(float radius, float degrees, float height) {
     const float angle = glm::radians(degrees);
@@ -118,7 +120,7 @@ void AddWallShapes(art::MeshBuilder& b) {
                      return stripe ? colours[4] : art::Palette::Cream;
                  },
              .gloss = art::Gloss::Paint,
-             .uSegments = kWallStripes * 4,
+             .uSegments = kWallStripes * 6,
              .vSegments = 10,
              .doubleSided = true});
     b.Tube({.points = {OnRing(kWallRadius, -kWallHalfDegrees, kWallTop), OnRing(kWallRadius, -40.0f, kWallTop),
@@ -130,27 +132,38 @@ void AddWallShapes(art::MeshBuilder& b) {
             .samplesPerSpan = 8});
 }
 
-// The padded bench and its back cushion.
-void AddBenchShapes(art::MeshBuilder& b) {
-    std::vector<glm::vec3> seat;
-    std::vector<glm::vec3> back;
-    for (float degrees = -kWallHalfDegrees; degrees <= kWallHalfDegrees; degrees += 20.0f) {
-        seat.push_back(OnRing(kBenchRadius, degrees, kSeatHeight - 0.17f));
-        back.push_back(OnRing(kWallRadius - 0.2f, degrees, kSeatHeight + 0.45f));
+// A padded roll following the bench's arc.
+struct Cushion {
+    float radius;     // metres from the dish centre
+    float height;     // metres
+    float thickness;  // metres, the roll's radius
+    art::Colour colour;
+};
+
+void AddCushion(art::MeshBuilder& b, const Cushion& cushion) {
+    constexpr float kStepDegrees = 20.0f;
+    std::vector<glm::vec3> points;
+    for (float degrees = -kWallHalfDegrees; degrees <= kWallHalfDegrees; degrees += kStepDegrees) {
+        points.push_back(OnRing(cushion.radius, degrees, cushion.height));
     }
-    b.Tube({.points = seat,
-            .radii = {0.2f},
-            .colour = art::Palette::Candy.red,
+    b.Tube({.points = points,
+            .radii = {cushion.thickness},
+            .colour = cushion.colour,
             .gloss = art::Gloss::Cloth,
             .sides = 10,
             .samplesPerSpan = 4});
-    b.Tube({.points = back,
-            .radii = {0.18f},
-            .colour = art::Palette::Candy.pink,
-            .gloss = art::Gloss::Cloth,
-            .sides = 10,
-            .samplesPerSpan = 4});
-    for (float degrees = -kWallHalfDegrees; degrees <= kWallHalfDegrees; degrees += 40.0f) {
+}
+
+// The padded bench, its back cushion and its legs.
+void AddBenchShapes(art::MeshBuilder& b) {
+    AddCushion(
+        b,
+        {.radius = kBenchRadius, .height = kSeatHeight - 0.17f, .thickness = 0.2f, .colour = art::Palette::Candy.red});
+    AddCushion(b, {.radius = kWallRadius - 0.2f,
+                   .height = kSeatHeight + 0.45f,
+                   .thickness = 0.18f,
+                   .colour = art::Palette::Candy.pink});
+    for (float degrees : {-60.0f, -20.0f, 20.0f, 60.0f}) {  // none under the rider's feet
         b.RoundedBox({.centre = OnRing(kBenchRadius, degrees, (kDishTop + kSeatHeight) * 0.5f - 0.1f),
                       .halfSize = {0.12f, (kSeatHeight - kDishTop) * 0.5f, 0.12f},
                       .radius = 0.05f,
@@ -205,15 +218,21 @@ std::shared_ptr<const jv::AnimatorController> BounceController() {
 
 std::vector<art::GuestRig*> AddCoRiders(jv::Object& dish) {
     std::vector<art::GuestRig*> riders;
-    for (const CoRider& row : kCoRiders) {
+    const std::vector<std::uint32_t> seeds = art::CrowdSeeds(kCoRiderSeed, static_cast<int>(kCoRiderDegrees.size()));
+    for (std::size_t i = 0; i < kCoRiderDegrees.size(); ++i) {
+        const float degrees = kCoRiderDegrees[i];
+        std::uint32_t seed = seeds[i];
+        while (art::GuestLook::FromSeed(seed).hairStyle == art::HairStyle::Hat) {  // the hat is the cowboy's
+            seed += kCoRiderReroll;
+        }
         jv::Object& guest = dish.AddChild("CoRider");
-        guest.SetLocalPosition(OnRing(kBenchRadius, row.degrees, kSeatHeight - kRiderHipLift));
-        guest.SetLocalEuler({0.0f, row.degrees + 180.0f, 0.0f});
+        guest.SetLocalPosition(OnRing(kBenchRadius, degrees, kSeatHeight - kRiderHipLift));
+        guest.SetLocalEuler({0.0f, degrees + kFacingInwards, 0.0f});
         riders.push_back(&guest.Add<art::GuestRig>(art::GuestRigSettings{
-            .seed = row.seed,
-            .detail = 0.8f,
+            .seed = seed,
+            .detail = 0.65f,
             .clip = art::ClipId::Sit,
-            .clipOffset = row.degrees * 0.01f,
+            .clipOffset = degrees * 0.01f,
             .groundShadow = false,
             .mood = art::Mood::Joy,
             .triggers = {{.name = "Cheer", .clip = art::ClipId::Cheer, .mood = art::Mood::Joy},
@@ -244,9 +263,9 @@ Ride AddRide(jv::Object& root) {
 void AddPark(jv::Object& root) {
     art::SpawnBackdrop(root, {.seed = kParkSeed, .detail = 0.5f, .nearEdge = 5.0f});
     jv::Object& ground = root.AddChild("Ground");
-    ground.SetLocalPosition({0.0f, 0.0f, -2.0f});
+    ground.SetLocalPosition(kGroundCentre);
     ground.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Ground, kParkSeed, 1.0f), jv::Material{.softShadow = true});
-    AddFloor(ground, {0.0f, -0.5f, 0.0f}, {24.0f, 1.0f, 24.0f});
+    AddFloor(ground, kFloorCentre, kFloorSize);  // where a flung rider lands
 }
 
 jv::Object& AddCamera(jv::Object& root) {
@@ -284,7 +303,7 @@ protected:
     }
 
 private:
-    static constexpr jv::vec2 kHandOffset{40.0f, -40.0f};  // the fingertip on the button's lower right
+    static constexpr jv::vec2 kHandOffset{60.0f, -175.0f};  // the fingertip on the button's lower rim
 
     const jv::Object* FirstShown() const {
         for (const jv::Ref<jv::Object>& button : _buttons) {
@@ -364,7 +383,7 @@ jv::Object& AddCanvas(jv::Object& root) {
 
 TagadaTutorial& AddTutorial(jv::Object& canvas, const std::vector<Tagada_Player*>& riders) {
     jv::Object& tutorial = jv::CreateStretched(canvas, "Tutorial");
-    art::AddHint(tutorial, "TAP FAST TO PUT IT BACK!");
+    art::AddHint(tutorial, "TAP THE LOOSE PART FAST!");
     jv::Text& hand = art::AddHand(tutorial, "Hand", art::At({0.5f, 0.5f}, {0, 0}, {216, 216}));
     hand.GetObject().SetActive(false);
     for (jv::Graphic* graphic : tutorial.GetAllInChildren<jv::Graphic>(true)) {

@@ -8,6 +8,7 @@
 #include "art/GuestClips.h"
 #include "art/MeshBuilder.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scope.h"
 #include "engine/time/Time.h"
 
 namespace MiniGames::Tagada_Minigame::TagadaScripts {
@@ -51,22 +52,23 @@ constexpr std::array<PartLook, kRiderPartCount> kParts{{
      0.7f},
     {"LegLeft",
      GuestJoint::LegLeft,
-     {0.55f, -0.1f, -0.25f},
+     {0.6f, 0.28f, -0.3f},
      {0.0f, 1.0f, 0.0f},
      {0.115f, 0.1f, -0.1f},
-     {0.12f, -0.2f, 0.0f},
+     {0.16f, -0.05f, 0.0f},
      0.15f},
     {"LegRight",
      GuestJoint::LegRight,
-     {-0.55f, -0.1f, -0.25f},
+     {-0.6f, 0.28f, -0.3f},
      {0.0f, 1.0f, 0.0f},
      {-0.115f, 0.1f, -0.1f},
-     {-0.12f, -0.2f, 0.0f},
+     {-0.16f, -0.05f, 0.0f},
      0.55f},
 }};
 
-constexpr float kLimpLoose = 0.3f;  // how far every part hangs out when the rider goes limp
-constexpr float kLimpFlail = 2.0f;  // a limp rider's parts swing this much harder
+constexpr float kLooseToFrighten = 0.05f;  // a part out further than this scares the rider
+constexpr float kLimpLoose = 0.3f;         // how far every part hangs out when the rider goes limp
+constexpr float kLimpFlail = 2.0f;         // a limp rider's parts swing this much harder
 
 jv::Material BodyMaterial() {
     return jv::Material{.castsShadow = true, .receivesShadow = false};
@@ -103,7 +105,9 @@ void TagadaRiderPose::SetLoose(RiderPart part, float amount) {
 }
 
 void TagadaRiderPose::OnLateFrame() {
-    Advance(jv::Time::Delta());
+    if (!jv::Scopes::IsPaused(GetObject().Scope())) {
+        Advance(jv::Time::Delta());
+    }
 }
 
 art::GuestPose TagadaRiderPose::PoseAt(const Looseness& looseness, bool flail) const {
@@ -135,7 +139,8 @@ art::Mood TagadaRiderPose::MoodNow() const {
     if (_fixedMood) {
         return *_fixedMood;
     }
-    const bool anyLoose = std::any_of(_loose.begin(), _loose.end(), [](float loose) { return loose > 0.05f; });
+    const bool anyLoose =
+        std::any_of(_loose.begin(), _loose.end(), [](float loose) { return loose > kLooseToFrighten; });
     return anyLoose ? art::Mood::Scared : art::Mood::Joy;
 }
 

@@ -3,6 +3,8 @@
 #include "components/ProgressBarManager.h"
 #include "core/Extensions.h"
 #include "core/VibrationManager.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scope.h"
 #include "engine/time/Time.h"
 #include "minigames/Tagada/Tagada_Gameplay.h"
 #include "minigames/Tagada/Tagada_RagdollComponent.h"
@@ -27,7 +29,7 @@ void Tagada_Player::InitPlayer(Tagada_Gameplay& gameplay) {
 }
 
 void Tagada_Player::OnFrame() {
-    if (_gameOver) {
+    if (_gameOver || jv::Scopes::IsPaused(GetObject().Scope())) {
         return;
     }
     _timer += jv::Time::Delta();

@@ -7,7 +7,8 @@
 //
 // FinishGame ends every part and plays the failure haptic for both outcomes (usually dropped on a win,
 // when the success haptic of the last part has just played). A win then puts every part in place; a loss
-// lets every body of the rider fall and flings the main body towards the mini-game's camera.
+// lets every body of the rider fall and flings the main body towards the mini-game's camera. A paused
+// scope holds the loosening.
 
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include "core/VibrationManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scope.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Selectable.h"
 
@@ -58,7 +59,7 @@ void Tagada_RagdollComponent::Tapped() {
 }
 
 void Tagada_RagdollComponent::OnFrame() {
-    if (!_controlEnabled) {
+    if (!_controlEnabled || jv::Scopes::IsPaused(GetObject().Scope())) {
         return;
     }
     if (IsBackInPlace(_currentLerpValue)) {

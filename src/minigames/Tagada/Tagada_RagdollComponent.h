@@ -4,7 +4,7 @@
 // how far the part has been pulled back; between taps it sinks by 0.012 a second. Past 0.9 the part is
 // put back on the next frame: it raises PlacedCorrectly, hides the button, sets "PlaceIdle" and plays
 // its particle effect. Finish ends the part for good: control off, the pending call cancelled, the button
-// hidden and the part's animation state machine disabled.
+// hidden and the part's animation state machine disabled. A paused scope holds the sinking.
 //
 // The content gives the part an animator with the triggers "Free", "PlaceFirst" (the first tap since it
 // came loose) and "PlaceIdle" and the float "MotionTime" (0 loose .. 1 back in place), and a button

@@ -192,7 +192,7 @@ TypeCoasterCartBehaviour& AddCart(jv::Object& level, jv::SplinePath& path, std::
         jv::Object& rider = cart.AddChild("Rider " + std::to_string(side));
         rider.SetLocalPosition({(side ? 1.0f : -1.0f) * kRiderSpacing, kRiderSeatHeight, 0.0f});
         rider.SetLocalScale(jv::vec3(kRiderScale));
-        rider.SetLocalEuler({0.0f, 180.0f, 0.0f});  // facing back, towards the chase camera
+        rider.SetLocalEuler({0.0f, 180.0f, 0.0f});  // facing forward, along the track
         rider.Add<art::GuestRig>(art::GuestRigSettings{.seed = seeds[static_cast<std::size_t>(side)],
                                                        .detail = kDetail,
                                                        .clip = art::ClipId::Cheer,

@@ -7,11 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "art/MeshBuilder.h"
-#include "art/MeshCache.h"
-#include "art/Palette.h"
-#include "engine/draw/MeshRenderer.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "minigames/WaterSlideHandler/PipeCellBehaviour.h"
 #include "minigames/WaterSlideHandler/PipeTile.h"
@@ -33,7 +28,7 @@ struct LevelRow {
 };
 
 const std::array<LevelRow, kVariantCount> kLevels{{
-    {.cells = {{0, 0}, {0, 1}, {1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}, {3, 4}, {3, 5}}},
+    {.cells = {{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 3}, {1, 4}, {2, 4}, {3, 4}, {3, 5}}},
     {.cells = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}, {3, 4}, {3, 5}}},
     {.cells = {{0, 0},
                {1, 0},

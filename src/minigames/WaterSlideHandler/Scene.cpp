@@ -44,8 +44,8 @@ constexpr float kDetail = 1.0f;
 
 constexpr art::CameraPreset kTowerCamera{.verticalFovDegrees = 50.0f,
                                          .pitchDownDegrees = 3.0f,
-                                         .height = 5.0f,
-                                         .back = 14.5f,
+                                         .height = 5.4f,
+                                         .back = 15.0f,
                                          .fogNear = 30.0f,
                                          .fogFar = 160.0f};
 
@@ -65,7 +65,7 @@ constexpr float kPoolScale = 0.7f;
 
 // The guest: waits on the roof, walks to the inlet and drops in; comes out of the outlet into the pool.
 constexpr float kGuestScale = 0.75f;
-constexpr float kWalkSeconds = 2.2f;
+constexpr float kWalkSeconds = 2.6f;
 constexpr float kDropSeconds = 0.5f;
 constexpr float kFlySeconds = 0.7f;
 constexpr float kSwimSeconds = 0.4f;
@@ -217,7 +217,6 @@ WaterSlideHandleGuestBehaviour& AddGuest(jv::Object& root) {
     auto& animator = guest.Add<jv::Animator>(jv::AnimatorSettings{.controller = GuestController()});
     jv::Object& body = guest.AddChild("Body");
     body.SetLocalScale(jv::vec3(kGuestScale));
-    body.SetLocalEuler({0.0f, 180.0f, 0.0f});  // facing the camera
     auto& rig = body.Add<art::GuestRig>(art::GuestRigSettings{.seed = kGuestSeed, .clip = art::ClipId::Wave});
     auto& splash = root.AddChild("Splash").Add<art::Effect>(art::EffectSettings::Splash());
     auto& confetti = root.AddChild("Confetti").Add<art::Effect>(art::EffectSettings::Confetti());
@@ -242,10 +241,11 @@ WaterFlow& AddWater(jv::Object& root) {
     jv::Object& water = root.AddChild("Water");
     water.SetLocalPosition(OutletMouth());
     art::EffectSettings drops = art::EffectSettings::Splash();
-    drops.direction = glm::normalize(jv::vec3(0.0f, -0.3f, -1.0f));
-    drops.spreadDegrees = 12.0f;
-    drops.speed = 3.2f;
-    drops.size = {0.14f, 0.14f};
+    drops.direction = glm::normalize(jv::vec3(0.0f, -0.2f, -1.0f));
+    drops.spreadDegrees = 16.0f;
+    drops.speed = 4.2f;
+    drops.size = {0.24f, 0.24f};
+    drops.growth = 0.6f;
     auto& stream = water.Add<art::Stream>(art::StreamSettings{.particles = drops});
     auto& flow = water.Add<WaterFlow>();
     water.Add<WaterToStream>(&flow, &stream);

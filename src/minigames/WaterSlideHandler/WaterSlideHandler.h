@@ -19,7 +19,7 @@ inline constexpr int kVariantCount = 3;
 inline constexpr int kColumns = 4;
 inline constexpr int kRows = 6;
 inline constexpr float kCell = 0.95f;               // metres between neighbouring tiles
-inline constexpr float kBoardBottom = 1.35f;        // metres: the centre of the lowest row above the lawn
+inline constexpr float kBoardBottom = 1.85f;        // metres: the centre of the lowest row above the lawn
 inline constexpr int kInletColumn = 0;              // the inlet sits above this column's top tile
 inline constexpr int kOutletColumn = kColumns - 1;  // the outlet below this column's bottom tile
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "art/Effects.h"
 #include "components/GenericInputHandler.h"
 #include "engine/animation/SplineFollower.h"
 #include "minigames/HorrorRide/HorrorRide.h"
@@ -262,6 +263,8 @@ TEST_F(HorrorRideFlow, PicturesOfTheStartPlayAndEnd) {
     if (!shooter.Ok()) {
         GTEST_SKIP() << "no graphics context";
     }
+    // The game adds the particle effects to each frame as the application does.
+    jv::SceneDrawer::AddContributor([](jv::RenderFrame& frame) { art::AppendEffects(frame); });
     Build(kHorrorRide);
     auto player = playtest::FindPlayer("HorrorRide")->make(playtest::Goal::Win, 0);
     const auto playUntil = [&](const std::function<bool()>& done) {
@@ -279,12 +282,13 @@ TEST_F(HorrorRideFlow, PicturesOfTheStartPlayAndEnd) {
     EXPECT_TRUE(shooter.Shoot("horror-arrow", false));
     playUntil([&] { return Level().CurrentArrowIndex() == 1; });
     const double scare = seconds;
-    playUntil([&] { return seconds - scare >= 0.5; });
-    EXPECT_TRUE(shooter.Shoot("horror-scare", false));
+    playUntil([&] { return seconds - scare >= 0.3; });
+    EXPECT_TRUE(shooter.Shoot("horror-scare"));
     playUntil([&] { return Game().IsFinished(); });
     const double finish = seconds;
-    playUntil([&] { return seconds - finish >= 0.4; });
+    playUntil([&] { return seconds - finish >= 0.25; });
     EXPECT_TRUE(shooter.Shoot("horror-won"));
+    jv::SceneDrawer::ClearContributors();
 }
 
 }  // namespace

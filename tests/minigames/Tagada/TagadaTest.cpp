@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "core/GameDataManager.h"
+#include "core/VibrationManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Haptics.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scope.h"
 #include "minigames/MiniGameFlow.h"
 #include "minigames/Tagada/Tagada.h"
 #include "minigames/Tagada/Tagada_Gameplay.h"
@@ -218,6 +221,38 @@ TEST_F(TagadaFlow, AWinScoresAtOnceAndFinishesASecondLater) {
     EXPECT_NEAR(finishedAt - scoredAt, Tagada_Minigame::kResultDelaySeconds, 0.05);
 }
 
+// The finish asks for the failure haptic for both outcomes: at a win it falls within 0.2 s of the last
+// tap's and the last part's haptics and is dropped; at a loss with no tap before it, it plays.
+TEST_F(TagadaFlow, TheFinishFailureHapticIsDroppedAtAWinAndPlaysAtALoss) {
+    const auto kindOf = [](MiniGameSystem::VibrationTypes type) { return static_cast<int>(type); };
+    for (const playtest::Goal goal : {playtest::Goal::Win, playtest::Goal::Idle}) {
+        Build(kTagada);
+        jv::RecordingHaptics haptics;
+        MiniGameSystem::VibrationManager::SetHaptics(&haptics);
+        GameDataManager::SetVibration(true);
+        auto player = playtest::FindPlayer("Tagada")->make(goal, 0);
+        while (!(Game() && Game()->Gameplay()->IsGameFinished()) && seconds < 60.0) {
+            haptics.Clear();
+            player->Play(playtest::PlayerView(*scene, seconds), *finger);
+            finger->Update(static_cast<float>(seconds), 1.0f / 60.0f);
+            Frame();
+        }
+        std::vector<int> kinds;
+        for (const jv::RecordingHaptics::Record& record : haptics.Records()) {
+            if (!record.stop) {
+                kinds.push_back(record.pulse.kind);
+            }
+        }
+        const auto played = [&](MiniGameSystem::VibrationTypes type) {
+            return std::find(kinds.begin(), kinds.end(), kindOf(type)) != kinds.end();
+        };
+        const bool won = goal == playtest::Goal::Win;
+        EXPECT_EQ(played(MiniGameSystem::VibrationTypes::Failure), !won) << won;
+        MiniGameSystem::VibrationManager::SetHaptics(nullptr);
+        TearDown();
+    }
+}
+
 TEST_F(TagadaFlow, TheLostRiderIsFlungTowardsTheCamera) {
     Build(kTagada);
     ASSERT_EQ(PlayLevel("Tagada", playtest::Goal::Idle, 0.2), Result::Running);
@@ -232,6 +267,30 @@ TEST_F(TagadaFlow, TheLostRiderIsFlungTowardsTheCamera) {
     auto* body = rider->GetObject().Get<jv::Rigidbody>();
     EXPECT_FALSE(body->IsKinematic());
     EXPECT_LT(glm::distance(rider->GetObject().Position(), camera), glm::distance(start, camera) - 0.5f);
+}
+
+// A pause holds the loosening; a restart after a part came loose starts a fresh rider, which is won, and
+// so is the next round.
+TEST_F(TagadaFlow, HoldsUpUnderPauseRestartAndASecondRound) {
+    Build(kTagada);
+    PlayLevel("Tagada", playtest::Goal::Idle, 0.2);
+    Tagada_Player* rider = Rider();
+    ASSERT_NE(rider, nullptr);
+    const jv::ScopeId scope = Game()->GetObject().Scope();
+    jv::Scopes::SetPaused(scope, true);
+    RunSeconds(5.0);
+    EXPECT_EQ(rider->FreeableControllers().size(), rider->Controllers().size());
+    jv::Scopes::SetPaused(scope, false);
+    NextLoosening(*rider);
+    ASSERT_LT(rider->FreeableControllers().size(), rider->Controllers().size());
+    levels->OnRestartLevelClicked();
+    Frames(10);
+    ASSERT_NE(Rider(), nullptr);
+    EXPECT_EQ(Rider()->FreeableControllers().size(), Rider()->Controllers().size());
+    EXPECT_EQ(PlayLevel("Tagada", playtest::Goal::Win, 60.0), Result::Won);
+    NextLevel();
+    EXPECT_EQ(PlayLevel("Tagada", playtest::Goal::Win, 60.0), Result::Won);
+    EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
 }
 
 TEST_F(TagadaFlow, TheSelectedRewardedItemPicksTheRider) {

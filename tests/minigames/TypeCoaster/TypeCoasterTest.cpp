@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "minigames/MiniGameFlow.h"
+#include "minigames/PictureShooter.h"
 #include "minigames/TypeCoaster/TypeCoaster.h"
 #include "minigames/TypeCoaster/TypeCoasterCartBehaviour.h"
 #include "minigames/TypeCoaster/TypeCoasterLetterBehaviour.h"
@@ -183,6 +184,30 @@ TEST_F(TypeCoasterFlow, AFallenCartStaysDownAndTheEndReportsNoWin) {
     Frames(60);
     EXPECT_TRUE(popups[PopupTypes::SecondChanceRetryPopup]->GetObject().ActiveSelf());
     EXPECT_NE(result, Result::Won);
+}
+
+TEST_F(TypeCoasterFlow, StartPlayAndEndPictures) {
+    PictureShooter shooter;
+    if (!shooter.Ok()) {
+        GTEST_SKIP() << "no graphics context";
+    }
+    Build(kTypeCoaster);
+    auto player = playtest::FindPlayer("TyperCoaster")->make(playtest::Goal::Win, 0);
+    const auto shootAt = [&](double at, const std::string& name, bool allShapes) {
+        while (result == Result::Running && (levelStart < 0.0 || seconds - levelStart < at)) {
+            if (MiniGameSystemManager::CurrentMiniGameManager() && levelStart < 0.0) {
+                levelStart = seconds;
+            }
+            player->Play(playtest::PlayerView(*scene, seconds), *finger);
+            finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
+            Frame();
+        }
+        EXPECT_TRUE(shooter.Shoot(name, allShapes)) << name;
+    };
+    shootAt(0.1, "typecoaster-start", false);
+    shootAt(6.0, "typecoaster-play", true);
+    shootAt(17.0, "typecoaster-run-out", false);
+    shootAt(60.0, "typecoaster-won", false);
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+// WaterSlideHandler in the real level flow: the player wins every layout, nobody loses, the progress bar
+// counts locked tiles, the layout follows the level index, and the pictures of a run.
+
+#include <gtest/gtest.h>
+
+#include "art/Effects.h"
+#include "core/InputEventHandler.h"
+#include "engine/draw/SceneDrawer.h"
+#include "minigames/MiniGameFlow.h"
+#include "minigames/PictureShooter.h"
+#include "minigames/WaterSlideHandler/PipeCellBehaviour.h"
+#include "minigames/WaterSlideHandler/WaterPipeLevelBehaviour.h"
+#include "minigames/WaterSlideHandler/WaterPipeMinigameManager.h"
+#include "minigames/WaterSlideHandler/WaterSlideHandler.h"
+
+namespace minigametest {
+namespace {
+
+namespace slide = MiniGames::WaterSlideHandler_Minigame;
+using namespace slide::WaterSlideHandlerScripts;
+
+const GameUnderTest kGame{MiniGameTypes::WaterSliderHandler, "AJ", slide::kVariantCount, &slide::MiniGameTemplate};
+const char* const kPlayer = "WaterSliderHandler";
+
+class WaterSlideFlow : public MiniGameFlow {
+protected:
+    WaterPipeMinigameManager* Game() const {
+        return dynamic_cast<WaterPipeMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager());
+    }
+    void Start() {
+        Build(kGame);
+        for (int frame = 0; frame < 120 && !Game(); ++frame) {
+            Frame();
+        }
+        Frames(5);
+        ASSERT_NE(Game(), nullptr);
+    }
+    // A press on the tile, as the pointer events deliver it, then the turn's time.
+    void Tap(PipeCellBehaviour& tile) {
+        auto* handler = tile.GetObject().Get<MiniGameSystem::InputEventHandler>();
+        jv::PointerEvent down;
+        down.pointerId = 0;
+        handler->OnPointerDown(down);
+        jv::PointerEvent up = down;
+        handler->OnPointerUp(up);
+        Frames(30);
+    }
+};
+
+TEST_F(WaterSlideFlow, APersonWinsEveryLayoutOnEverySeed) {
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        Build(kGame, seed);
+        for (int variant = 0; variant < kGame.variants; ++variant) {
+            SCOPED_TRACE(variant);
+            ASSERT_EQ(PlayLevel(kPlayer, playtest::Goal::Win, 90.0), Result::Won);
+            const double played = seconds - levelStart;
+            if (seed == 1) {
+                std::printf("variant %d won in %.1f s\n", variant, played);
+            }
+            if (variant == 0) {
+                EXPECT_GE(played, 10.0);
+                EXPECT_LE(played, 45.0);
+            }
+            EXPECT_FLOAT_EQ(bar->Fill(), 1.0f);
+            NextLevel();
+        }
+        EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+        TearDown();
+    }
+}
+
+TEST_F(WaterSlideFlow, UntouchedTheSlideWaitsAndIsNeverLost) {
+    Build(kGame);
+    EXPECT_EQ(PlayLevel(kPlayer, playtest::Goal::Idle, 30.0), Result::Running);
+    EXPECT_FALSE(Game()->isLevelCompleted);
+    EXPECT_TRUE(Game()->GetObject().Find("Canvas/TapPrompt")->ActiveSelf());
+}
+
+TEST_F(WaterSlideFlow, TheBarMovesOnlyWhenATileLocks) {
+    Start();
+    WaterPipeLevelBehaviour& level = *Game()->CurrentLevel();
+    PipeCellBehaviour& tile = *level.ShuffledPipes()[0];
+    const float start = bar->Fill();
+    int taps = 0;
+    while (!tile.IsAngleCorrect && taps < 4) {
+        EXPECT_FLOAT_EQ(bar->Fill(), start) << "after " << taps << " taps";
+        Tap(tile);
+        ++taps;
+    }
+    ASSERT_TRUE(tile.IsAngleCorrect);
+    Frames(30);
+    EXPECT_GT(bar->Fill(), start);
+    EXPECT_FALSE(Game()->GetObject().Find("Canvas/TapPrompt")->ActiveSelf()) << "the prompt leaves once play began";
+}
+
+TEST_F(WaterSlideFlow, TheLevelIndexPicksTheLayoutModuloTheirCount) {
+    Start();
+    Game()->InitializeMiniGame(5);
+    EXPECT_EQ(Game()->CurrentLevel()->GetObject().Name(), "Slide 3");
+    EXPECT_TRUE(Game()->CurrentLevel()->GetObject().ActiveSelf());
+}
+
+TEST_F(WaterSlideFlow, StartPlayAndEndPictures) {
+    PictureShooter shooter;
+    if (!shooter.Ok()) {
+        GTEST_SKIP() << "no graphics context";
+    }
+    // The water and the splash are particle effects, drawn as the application adds them.
+    jv::SceneDrawer::AddContributor([](jv::RenderFrame& frame) { art::AppendEffects(frame); });
+    Build(kGame);
+    auto player = playtest::FindPlayer(kPlayer)->make(playtest::Goal::Win, 0);
+    const auto shootAt = [&](double at, const std::string& name, bool allShapes) {
+        while (result == Result::Running && (levelStart < 0.0 || seconds - levelStart < at)) {
+            if (MiniGameSystemManager::CurrentMiniGameManager() && levelStart < 0.0) {
+                levelStart = seconds;
+            }
+            player->Play(playtest::PlayerView(*scene, seconds), *finger);
+            finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
+            Frame();
+        }
+        EXPECT_TRUE(shooter.Shoot(name, allShapes)) << name;
+    };
+    shootAt(0.1, "waterslide-start", true);
+    shootAt(3.0, "waterslide-play", false);
+    shootAt(8.0, "waterslide-slide", true);
+    shootAt(9.6, "waterslide-splash", false);
+    shootAt(60.0, "waterslide-won", false);
+    jv::SceneDrawer::ClearContributors();
+}
+
+}  // namespace
+}  // namespace minigametest
