@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -5,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/GameTable.h"
+#include "app/Options.h"
 #include "art/gallery/GallerySheets.h"
 #include "core/GameTypes.h"
 #include "core/LevelManager.h"
@@ -75,32 +78,67 @@ public:
     }
 
 private:
-    // Every mini-game with content, or the one asked for.
+    // One mini-game in this process; every mini-game each in a process of its own, as the game is only
+    // ever started once in a process.
     Outcome RunGames(const CommonOptions& common) const {
         Outcome outcome;
         outcome.json["games"] = nlohmann::json::array();
+        double peakRss = 0.0;
         for (const std::string& game : GamesToBench()) {
             std::fprintf(stderr, "playtest: bench %s\n", game.c_str());
-            const GameTimings timings = BenchGame(common, game);
-            outcome.json["games"].push_back({
-                {"game", timings.game},
-                {"result", timings.result},
-                {"loadMs", timings.loadMs},
-                {"logicMs", timings.logicMs},
-                {"logicP99Ms", timings.logicP99Ms},
-                {"frameMs", timings.frameMs},
-                {"frameP99Ms", timings.frameP99Ms},
-                {"worstFrameMs", timings.worstFrameMs},
-                {"frames", timings.frames},
-            });
-            outcome.didWhatWasAsked = outcome.didWhatWasAsked && timings.result == "won";
+            const nlohmann::json result = _game.empty() ? BenchInOwnProcess(common, game) : BenchHere(common, game);
+            for (const auto& timings : result.value("games", nlohmann::json::array())) {
+                outcome.json["games"].push_back(timings);
+                outcome.didWhatWasAsked = outcome.didWhatWasAsked && timings.value("result", "") == "won";
+            }
+            if (!result.contains("games")) {
+                outcome.json["games"].push_back({{"game", game}, {"result", "the bench run gave no result"}});
+                outcome.didWhatWasAsked = false;
+            }
+            peakRss = std::max(peakRss, result.value("peakRssMiB", 0.0));
         }
-        outcome.json["peakRssMiB"] = PeakRssMiB();
+        outcome.json["peakRssMiB"] = peakRss;
         if (outcome.json["games"].empty()) {
             outcome.json["error"] = "no such mini-game with content: " + _game;
             outcome.didWhatWasAsked = false;
         }
         return outcome;
+    }
+
+    static nlohmann::json BenchHere(const CommonOptions& common, const std::string& game) {
+        const GameTimings timings = BenchGame(common, game);
+        nlohmann::json entry = {
+            {"game", timings.game},
+            {"result", timings.result},
+            {"loadMs", timings.loadMs},
+            {"logicMs", timings.logicMs},
+            {"logicP99Ms", timings.logicP99Ms},
+            {"frameMs", timings.frameMs},
+            {"frameP99Ms", timings.frameP99Ms},
+            {"worstFrameMs", timings.worstFrameMs},
+            {"frames", timings.frames},
+        };
+        return {{"games", nlohmann::json::array({entry})}, {"peakRssMiB", PeakRssMiB()}};
+    }
+
+    static nlohmann::json BenchInOwnProcess(const CommonOptions& common, const std::string& game) {
+        // Only a well-formed size goes into the command line: it is the one value here a person typed.
+        if (!app::ParseSize(common.size)) {
+            return nlohmann::json::object();
+        }
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        const std::string command = self + " bench --game " + game + " --seed " + std::to_string(common.seed) +
+                                    " --size " + common.size + " 2>/dev/null";
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string last;
+        std::array<char, 1 << 16> line{};
+        while (pipe && fgets(line.data(), line.size(), pipe)) {
+            last = line.data();
+        }
+        if (pipe) {
+            pclose(pipe);
+        }
+        return nlohmann::json::parse(last, nullptr, false);
     }
 
     std::vector<std::string> GamesToBench() const {
