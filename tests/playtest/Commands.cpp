@@ -86,7 +86,10 @@ private:
         double peakRss = 0.0;
         for (const std::string& game : GamesToBench()) {
             std::fprintf(stderr, "playtest: bench %s\n", game.c_str());
-            const nlohmann::json result = _game.empty() ? BenchInOwnProcess(common, game) : BenchHere(common, game);
+            nlohmann::json result = _game.empty() ? BenchInOwnProcess(common, game) : BenchHere(common, game);
+            if (!result.is_object()) {
+                result = nlohmann::json::object();
+            }
             for (const auto& timings : result.value("games", nlohmann::json::array())) {
                 outcome.json["games"].push_back(timings);
                 outcome.didWhatWasAsked = outcome.didWhatWasAsked && timings.value("result", "") == "won";
@@ -126,7 +129,12 @@ private:
         if (!app::ParseSize(common.size)) {
             return nlohmann::json::object();
         }
-        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        // A binary rebuilt while it runs reads as "path (deleted)"; the new one is at the same path.
+        constexpr std::string_view kReplaced = " (deleted)";
+        if (self.ends_with(kReplaced)) {
+            self.resize(self.size() - kReplaced.size());
+        }
         const std::string command = self + " bench --game " + game + " --seed " + std::to_string(common.seed) +
                                     " --size " + common.size + " 2>/dev/null";
         FILE* pipe = popen(command.c_str(), "r");
