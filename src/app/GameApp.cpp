@@ -11,6 +11,7 @@
 #include "art/Effects.h"
 #include "components/DynamicPerformanceScaler.h"
 #include "core/QuenzarSdkBridge.h"
+#include "core/RCClientSetup.h"
 #include "core/VibrationManager.h"
 #include "devtools/ConsoleStartup.h"
 #include "devtools/InGameConsole.h"
@@ -224,6 +225,9 @@ void GameApp::StartSdk(const StartSettings& settings) {
     for (const sdk::StartupHook& hook : sdk::SdkStartupHooks()) {
         jv::Engine::AddStartupHook(hook.phase, hook.name, hook.run);
     }
+    // After the SDK's own hooks of the phase, so that its bus stands.
+    jv::Engine::AddStartupHook(jv::StartupPhase::BeforeSceneLoad, "RCClientSetup.OnInit",
+                               &MiniGameSystem::RCClientSetup::OnInit);
 }
 
 // The testers' console: its allow-list check reads this install's advertising identifier.

@@ -223,6 +223,11 @@ std::string WriteSingleLevelConfig(const std::string& levelId, const std::string
         }
     }
     config["LevelOrder"] = "\"" + levelId + "\"";
+    // One level judges the mini-game alone: no key or money bubbles float over it (the campaign plays with
+    // them). An absent list keeps the built-in one, which is empty.
+    for (const char* overlay : {"KeyUsingGames", "PrimaryMoneyBubbleGames", "SecondaryMoneyBubbleGames"}) {
+        config.erase(overlay);
+    }
     const std::string path = folder + "/remote-config.json";
     std::ofstream(path) << config.dump(2);
     return path;
