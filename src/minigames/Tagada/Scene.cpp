@@ -69,7 +69,7 @@ constexpr float kBounceHeight = 0.09f;
 constexpr float kRockDegrees = 2.5f;
 
 constexpr art::CameraPreset kCamera{
-    .verticalFovDegrees = 50.0f, .pitchDownDegrees = 13.0f, .height = 2.5f, .back = 4.9f, .fogNear = 20.0f};
+    .verticalFovDegrees = 50.0f, .pitchDownDegrees = 7.0f, .height = 1.9f, .back = 3.7f, .fogNear = 20.0f};
 
 // Co-riders along the bench, by their angle from the middle (degrees); their looks are a crowd's.
 constexpr std::array<float, 4> kCoRiderDegrees{-25.0f, -48.0f, 25.0f, 48.0f};
