@@ -242,10 +242,11 @@ WaterFlow& AddWater(jv::Object& root) {
     water.SetLocalPosition(OutletMouth());
     art::EffectSettings drops = art::EffectSettings::Splash();
     drops.direction = glm::normalize(jv::vec3(0.0f, -0.2f, -1.0f));
-    drops.spreadDegrees = 16.0f;
+    // Big drops that swell as they fall, so that the stream reads as a gush as wide as the pipe.
+    drops.spreadDegrees = 20.0f;
     drops.speed = 4.2f;
-    drops.size = {0.24f, 0.24f};
-    drops.growth = 0.6f;
+    drops.size = {0.34f, 0.4f};
+    drops.growth = 1.1f;
     auto& stream = water.Add<art::Stream>(art::StreamSettings{.particles = drops});
     auto& flow = water.Add<WaterFlow>();
     water.Add<WaterToStream>(&flow, &stream);
