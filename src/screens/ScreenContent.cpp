@@ -238,7 +238,8 @@ UseReadyComponents::ProgressBar::ProgressBarManager& AddStageBar(jv::Object& con
         root.Add<jv::RectTransform>(At(kCentre, {0, 0}, {44, 44}));
         root.Add<jv::Panel>(
             jv::PanelLook{.top = jv::Rgb(0x9B5CFF), .bottom = jv::Rgb(0x6555CC), .radius = 22, .outline = 5});
-        art::AddText(root, "Tick", Filling(), "\u2605", TextRole::Counter);
+        constexpr float kStarSize = 28.0f;  // the game's font has no star: the emoji font draws it
+        art::AddIcon(root, "Tick", Filling(), "\u2B50", kStarSize);
     });
     return bar.object->Add<ProgressBarManager>(
         UseReadyComponents::ProgressBar::ProgressBarSettings{.fillBar = bar.fill, .separator = std::move(separator)});

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
+#include "components/ProgressBarManager.h"
 #include "core/ScreenEvents.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -46,6 +48,29 @@ protected:
         return dynamic_cast<RewardedOptionPopupUI*>(ui->GetPopupUI(type));
     }
 };
+
+// A character that neither the game's font nor the emoji font has is drawn as a box or a question mark.
+TEST_F(Screens, EveryTextIsDrawnWithGlyphsTheFontsHave) {
+    constexpr char32_t kEmojiStyle = 0xFE0F;  // asks for the emoji form; draws nothing itself
+    constexpr char32_t kJoiner = 0x200D;
+    constexpr int kStages = 3;  // a staged mini-game, so that the level bar shows its separators
+    Seconds(1.0f);
+    Find<UseReadyComponents::ProgressBar::ProgressBarManager>()->Initialize(kStages);
+    const std::shared_ptr<jv::Font> game = jv::Font::Default();
+    const std::shared_ptr<jv::Font> emoji = jv::Font::Emoji();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(emoji, nullptr);
+    for (jv::Text* text : scene->FindAll<jv::Text>(true)) {
+        const jv::Font& font = text->font ? *text->font : *game;
+        for (char32_t c : jv::DecodeUtf8(text->text)) {
+            if (c < U' ' || c == kEmojiStyle || c == kJoiner) {
+                continue;
+            }
+            EXPECT_TRUE(font.Has(c) || emoji->Has(c)) << text->GetObject().Name() << " shows U+" << std::hex
+                                                      << static_cast<uint32_t>(c) << " in \"" << text->text << "\"";
+        }
+    }
+}
 
 TEST_F(Screens, PanelRestartVibrationAndTheHiddenSoundButton) {
     Start();
