@@ -38,6 +38,12 @@ void SettingsPopUp::OnCloseButtonClicked() {
     }
 }
 
+void SettingsPopUp::CloseIfOpen() {
+    if (_settings.animator && _settings.animator->GetObject().ActiveSelf()) {
+        OnCloseButtonClicked();
+    }
+}
+
 void SettingsPopUp::OnVibrationClicked() {
     ShowIndicators(!GameDataManager::IsVibrateEnabled());
     GameDataManager::SetVibration(!GameDataManager::Vibration());

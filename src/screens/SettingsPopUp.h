@@ -37,6 +37,8 @@ public:
     void Initialize();
     void OpenSettingsPanel();
     void OnCloseButtonClicked();
+    // Plays the closing motion when the popup is on screen; otherwise does nothing.
+    void CloseIfOpen();
     void OnVibrationClicked();
     // Shows the saved state again (after the panel's own button changed it).
     void Refresh();

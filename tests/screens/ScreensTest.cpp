@@ -2,8 +2,11 @@
 
 #include "ScreenFixture.h"
 #include "components/ProgressBarManager.h"
+#include "components/Ui_FeedbackController.h"
 #include "core/ScreenEvents.h"
+#include "engine/base/Screen.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -111,6 +114,48 @@ TEST_F(Screens, BothVibrationControlsShowTheSameState) {
     settings->OnVibrationClicked();
     settings->OnVibrationClicked();
     EXPECT_EQ(GameDataManager::Vibration(), first) << "twice returns to the first state";
+}
+
+// Left open, the settings popup would stay over the level's end screen and into the next level.
+TEST_F(Screens, SettingsPopupClosesWhenTheLevelEnds) {
+    Start();
+    jv::Object* popup = Named(Panel().GetObject(), "Card");
+    while (popup && popup->Name() != "Settings") {
+        popup = popup->Parent();
+    }
+    ASSERT_NE(popup, nullptr);
+    PanelButton("Settings").Press();
+    Seconds(0.5f);
+    ASSERT_TRUE(popup->ActiveSelf()) << "the panel's button opens it";
+    EndLevel(true);
+    Seconds(1.0f);
+    EXPECT_FALSE(popup->ActiveSelf());
+}
+
+// The longest praise words, at every place a praise word rises from, fit their box and the screen's width.
+TEST_F(Screens, PraiseWordsStayWholeOnScreen) {
+    constexpr int kTopList = 3;  // the list that holds "UNSTOPPABLE!" and "INCREDIBLE!"
+    constexpr int kWords = 12;   // enough draws to see each of the list's words, at each rising place
+    constexpr float kMargin = 20.0f;
+    Start();
+    auto* praise = Feedbacks::Ui_FeedbackController::Instance.Get();
+    ASSERT_NE(praise, nullptr);
+    const float width = jv::Screen::Size().x;
+    for (int i = 0; i < kWords; ++i) {
+        praise->SetPositiveFeedbackLevel(kTopList);
+        praise->NewTextFeedback(true, Feedbacks::AnimationType::MoveUp);
+        Seconds(0.3f);
+        for (const jv::Ref<jv::Object>& word : praise->ActiveFeedbacks()) {
+            auto* text = word ? word->GetInChildren<jv::Text>() : nullptr;
+            if (!text || text->text.empty()) {
+                continue;
+            }
+            EXPECT_TRUE(text->Layout().fits) << text->text << " overflows its box";
+            const jv::UiRect box = text->Rect()->ScreenRect();
+            EXPECT_GE(box.min.x, kMargin) << text->text;
+            EXPECT_LE(box.max.x, width - kMargin) << text->text;
+        }
+    }
 }
 
 TEST_F(Screens, SecondChanceWatchReportsAtOnceNoThanksAfterItsClosingMotion) {
