@@ -269,6 +269,15 @@ Feedbacks::Ui_FeedbackController& AddStagePraise(jv::Object& effects) {
     });
 }
 
+// The settings switch while off: the reward button's shape in greys, so that only ON is green.
+jv::ButtonLook SwitchOffLook() {
+    jv::ButtonLook look = jv::ButtonLooks::Reward();
+    look.faceTop = jv::Rgb(0xC9C3E3);
+    look.faceBottom = jv::Rgb(0x9A92C2);
+    look.lip = jv::Rgb(0x6F6798);
+    return look;
+}
+
 SettingsPopUp& AddSettingsPopUp(jv::Object& content) {
     jv::Object& root = Holder(content, "Settings");
     art::AddVeil(root, 0.6f);
@@ -303,6 +312,8 @@ SettingsPopUp& AddSettingsPopUp(jv::Object& content) {
                                                             .vibrationButton = toggle.button,
                                                             .vibrationSlider = &slider,
                                                             .vibrationImage = nullptr,
+                                                            .vibrationFace = toggle.face,
+                                                            .faceOffLook = SwitchOffLook(),
                                                             .vibrateOn = &on,
                                                             .vibrateOff = &off,
                                                             .animator = &motion});

@@ -67,6 +67,9 @@ void SettingsPopUp::ShowTint(bool on) {
     if (_settings.vibrationSlider) {
         _settings.vibrationSlider->SetValue(on ? 1.0f : 0.0f, false);
     }
+    if (_settings.vibrationFace) {
+        _settings.vibrationFace->look = on ? _faceOnLook : _settings.faceOffLook;
+    }
 }
 
 }  // namespace screens

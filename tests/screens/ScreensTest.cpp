@@ -8,6 +8,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Shapes.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "screens/GamePanelUI.h"
@@ -111,8 +112,15 @@ TEST_F(Screens, BothVibrationControlsShowTheSameState) {
     auto* slider = Panel().GetObject().GetInChildren<jv::Slider>(true);
     ASSERT_NE(slider, nullptr);
     EXPECT_FLOAT_EQ(slider->Value(), first ? 1.0f : 0.0f) << "the settings popup hears the panel";
+    jv::Object* toggle = Named(Panel().GetObject(), "Vibration");
+    ASSERT_NE(toggle, nullptr);
+    auto* face = toggle->Get<jv::LippedBox>();
+    ASSERT_NE(face, nullptr);
+    const jv::Colour firstFace = face->look.faceTop;
     settings->OnVibrationClicked();
+    EXPECT_NE(face->look.faceTop, firstFace) << "the switch's face shows the state, not only its word";
     settings->OnVibrationClicked();
+    EXPECT_EQ(face->look.faceTop, firstFace);
     EXPECT_EQ(GameDataManager::Vibration(), first) << "twice returns to the first state";
 }
 
