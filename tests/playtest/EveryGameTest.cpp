@@ -1,6 +1,7 @@
-// Every mini-game in the game's table is won in each of its variants, and lost where its rules let careless
-// play lose it, by its scripted player through the real level flow. A mini-game without a player fails.
-// Each level is played by the playtest tool itself, in a process of its own, as a tester would run it.
+// Every mini-game in the game's table is won in each of its variants on five seeds, lost where its rules let
+// careless play lose it, and never won untouched, by its scripted player through the real level flow. A mini-game
+// without a player fails. Each level is played by the playtest tool itself, in a process of its own, as a tester would
+// run it.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@
 namespace playtest {
 namespace {
 
-constexpr std::uint64_t kSeeds[] = {1, 2};
+constexpr std::uint64_t kSeeds[] = {1, 2, 3, 4, 5};
 
 struct Row {
     std::string game;
@@ -51,6 +52,13 @@ nlohmann::json PlayInTool(const std::string& game, int variant, std::uint64_t se
     return nlohmann::json::parse(last, nullptr, false);
 }
 
+// A player who never touches the screen wins nothing.
+void ExpectNotWonIdle(const std::string& game, int variant) {
+    const nlohmann::json result = PlayInTool(game, variant, kSeeds[0], "idle");
+    ASSERT_TRUE(result.is_object()) << game << " variant " << variant << ": no result";
+    EXPECT_NE(result.value("result", ""), "won") << game << " variant " << variant << " won untouched";
+}
+
 void ExpectResult(const std::string& game, int variant, std::uint64_t seed, Goal goal) {
     const char* outcome = goal == Goal::Win ? "win" : goal == Goal::Lose ? "lose" : "idle";
     const nlohmann::json result = PlayInTool(game, variant, seed, outcome);
@@ -72,6 +80,7 @@ TEST(EveryGame, EachIsWonInEveryVariantAndLostWhereItCanBe) {
             if (player->canLose) {
                 ExpectResult(row.game, variant, kSeeds[0], Goal::Lose);
             }
+            ExpectNotWonIdle(row.game, variant);
         }
     }
 }
