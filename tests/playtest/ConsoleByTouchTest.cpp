@@ -1,0 +1,377 @@
+// The testers' console in the whole game, by touch: on a device whose identifier digest is on the
+// allow-list the corner opens the log page, a tapped entry shows its detail, a command runs with typed
+// arguments, the testers' panel shows and jumps to level 5, which is then played and won. On any other
+// device the corner opens nothing and the console keeps nothing. Every command of the commands page runs
+// by touch, each toggle twice, and whatever a command opens is closed again by touch, leaving nothing open;
+// "Delete User Data" leaves neither the user-data file nor any preference.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/GameDataManager.h"
+#include "devtools/InGameConsole.h"
+#include "devtools/InGameConsoleCommandsPanel.h"
+#include "devtools/InGameConsoleConfig.h"
+#include "devtools/InGameConsoleLogsPanel.h"
+#include "devtools/InGameConsoleViewManager.h"
+#include "devtools/InGame_Controller.h"
+#include "devtools/StringExtensions.h"
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Alert.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "playtest/Campaign.h"
+#include "playtest/GameRun.h"
+#include "playtest/LevelPlay.h"
+#include "playtest/Playtest.h"
+#include "playtest/ScreenVisitor.h"
+#include "playtest/ScriptedPlayer.h"
+#include "playtest/TouchSteps.h"
+#include "sdk/debugging/Debugging.h"
+#include "sdk/debugging/InGamePopups.h"
+
+namespace playtest {
+namespace {
+
+using devtools::InGameConsole;
+using devtools::InGameConsoleViewManager;
+using Page = InGameConsoleViewManager::ActivePanelTypes;
+
+constexpr const char* kTesterId = "38400000-8cf0-11bd-b23e-10b96e40000d";
+constexpr const char* kOtherId = "6f1c2a9e-0b7d-4e55-9a31-2d8c4b7e9f10";
+constexpr int kJumpLevel = 5;  // as the tester types it: 1-based
+constexpr double kDecideSeconds = 5.0;
+
+// A device of the tester's: its data folder holds its advertising identifier, and the allow-list built
+// into the game lists that identifier's digest.
+class ConsoleRun {
+public:
+    ConsoleRun(const std::string& deviceId, const std::string& listedId) {
+        _folder = std::filesystem::temp_directory_path() / ("console-by-touch-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder / "data" / "services");
+        std::ofstream(_folder / "data" / "services" / "advertising-id.txt") << deviceId << "\n";
+        const std::string list = R"({"_hashedIDFAs": [")" + devtools::Sha256(listedId) + R"("]})";
+        devtools::InGameConsoleConfig::SetConfigSource([list] { return std::optional<std::string>(list); });
+        _options.dataDir = (_folder / "data").string();
+        _options.remoteConfig = WriteRemoteConfig({{"LevelOrder", LevelOrderOf(PlayableLevels())}}, _folder.string());
+        _run = std::make_unique<GameRun>(_options, false);
+    }
+
+    ~ConsoleRun() {
+        _run.reset();
+        devtools::InGameConsoleConfig::SetConfigSource(nullptr);
+        std::filesystem::remove_all(_folder);
+    }
+
+    GameRun& Run() { return *_run; }
+    // Ends the game as its process would at exit, so that everything it writes last is on disk.
+    void EndRun() { _run.reset(); }
+    std::filesystem::path DataFolder() const { return _folder / "data"; }
+
+private:
+    // Levels whose mini-game has a scripted player, so that any of them can be played to its end.
+    static std::vector<std::string> PlayableLevels() {
+        std::vector<std::string> ids;
+        for (const PlayerEntry& entry : Players()) {
+            ids.push_back(LevelIdFor(entry.game, 0));
+            if (ids.size() == kJumpLevel + 1) {
+                break;
+            }
+        }
+        return ids;
+    }
+
+    std::filesystem::path _folder;
+    CommonOptions _options;
+    std::unique_ptr<GameRun> _run;
+};
+
+jv::Object* FindNamed(jv::Object& root, const std::string& name, const std::string& text = {}) {
+    const auto* own = root.Get<jv::Text>();
+    const auto* inner = root.GetInChildren<jv::Text>(true);
+    const bool saysText = text.empty() || (own && own->text == text) || (inner && inner->text == text);
+    if (root.Name() == name && saysText) {
+        return &root;
+    }
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        if (jv::Object* found = FindNamed(root.Child(i), name, text)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The commands page's block whose caption starts with the label.
+jv::Object* CommandBlock(const std::string& label) {
+    jv::Object& content = devtools::InGameConsoleCommandsPanel::Instance()->Content()->GetObject();
+    for (std::size_t i = 0; i < content.ChildCount(); ++i) {
+        jv::Object& block = content.Child(i);
+        const auto* caption = block.ChildCount() > 0 ? block.Child(0).Get<jv::Text>() : nullptr;
+        if (caption && caption->text.rfind(label, 0) == 0) {
+            return &block;
+        }
+    }
+    return nullptr;
+}
+
+// Taps a control of the commands page once it has been dragged into view.
+void TapCommandControl(GameRun& run, const jv::Object& control) {
+    ASSERT_TRUE(DragIntoView(run, *devtools::InGameConsoleCommandsPanel::Instance()->ScrollView(), control));
+    TapObject(run, control);
+}
+
+// What a tester's keyboard types goes to the field the finger focused.
+void Type(const std::string& text) {
+    jv::InputField* field = jv::InputField::Focused();
+    ASSERT_NE(field, nullptr) << "no field has the focus";
+    field->TypeText(text);
+}
+
+void TapCorner(GameRun& run) {
+    TapObject(run, InGameConsoleViewManager::Host()->SwitchingButton->GetObject());
+}
+
+Page Shown() {
+    return InGameConsoleViewManager::Host()->ActivePanel;
+}
+
+// Opens the console's commands page from the corner, on a listed device whose first level has started.
+void OpenCommandsPage(GameRun& run) {
+    LevelWatch watch;
+    ASSERT_TRUE(ReachFirstLevel(run, watch));
+    run.Advance(kDecideSeconds, [] { return InGameConsoleViewManager::ViewsBuilt(); });
+    ASSERT_TRUE(InGameConsoleViewManager::ViewsBuilt());
+    TapCorner(run);
+    TapCorner(run);
+    ASSERT_EQ(Shown(), Page::Commands);
+    run.Advance(kDecideSeconds, [] { return devtools::InGameConsoleCommandsPanel::RowsComplete(); });
+    ASSERT_TRUE(devtools::InGameConsoleCommandsPanel::RowsComplete());
+}
+
+// Closes by touch what a command opened: an alert by its first button, a popup by its close button.
+void CloseWhatOpened(GameRun& run) {
+    constexpr int kMostCloses = 8;
+    for (int i = 0; i < kMostCloses; ++i) {
+        run.Advance(0.5);
+        if (jv::Alert::IsOpen()) {
+            for (const ShownButton& button : ShownButtons(run)) {
+                if (button.inAlert) {
+                    run.Finger().Tap(button.centre);
+                    break;
+                }
+            }
+            continue;
+        }
+        const auto popups = com::quenzar::sdk::InGamePopups::OpenPopups();
+        if (popups.empty()) {
+            return;
+        }
+        jv::Object* close = popups.back()->_buttonsField.Get();
+        const jv::Button* button = close ? close->GetInChildren<jv::Button>() : nullptr;
+        ASSERT_NE(button, nullptr) << "a popup without a button to close it";
+        TapObject(run, button->GetObject());
+    }
+}
+
+// The commands to run and the buttons of each, in page order, read from the page.
+struct CommandButtons {
+    std::string caption;
+    std::vector<jv::Object*> toggles;  // the buttons reading "True" or "False"
+    std::vector<jv::Object*> calls;    // every other button
+};
+
+std::vector<CommandButtons> ReadCommandsPage() {
+    std::vector<CommandButtons> commands;
+    jv::Object& content = devtools::InGameConsoleCommandsPanel::Instance()->Content()->GetObject();
+    for (std::size_t i = 0; i < content.ChildCount(); ++i) {
+        jv::Object& block = content.Child(i);
+        const auto* caption = block.ChildCount() > 0 ? block.Child(0).Get<jv::Text>() : nullptr;
+        if (!caption || block.Name() == "~text") {
+            continue;  // a group's heading
+        }
+        CommandButtons command{.caption = caption->text};
+        for (jv::Button* button : block.GetAllInChildren<jv::Button>()) {
+            jv::Object& object = button->GetObject();
+            if (object.Name() != "~commandPanelButton") {
+                continue;
+            }
+            const auto* label = object.GetInChildren<jv::Text>(true);
+            const bool toggle = label && (label->text == "True" || label->text == "False");
+            (toggle ? command.toggles : command.calls).push_back(&object);
+        }
+        commands.push_back(std::move(command));
+    }
+    return commands;
+}
+
+bool Starts(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+// Rows of the preference table in the data folder's store.
+int PreferenceRows(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return -1;
+    }
+    sqlite3_stmt* statement = nullptr;
+    int rows = -1;
+    if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM preferences", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        rows = sqlite3_column_int(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+}
+
+TEST(ConsoleByTouch, EveryCommandRunsEachToggleTwiceAndNothingIsLeftOpen) {
+    ConsoleRun device(kTesterId, kTesterId);
+    GameRun& run = device.Run();
+    std::string error;
+    ASSERT_TRUE(run.Start(error)) << error;
+    OpenCommandsPage(run);
+    namespace sdk = com::quenzar::sdk;
+
+    std::vector<std::string> ran;
+    for (const CommandButtons& command : ReadCommandsPage()) {
+        // These end the run or change what the rest reads; each has its own check.
+        if (Starts(command.caption, "Delete User Data") || Starts(command.caption, "Set Tracking Log Types") ||
+            Starts(command.caption, "Set Buffered Log Count")) {
+            continue;
+        }
+        for (jv::Object* toggle : command.toggles) {
+            TapCommandControl(run, *toggle);
+            TapCommandControl(run, *toggle);
+        }
+        for (jv::Object* call : command.calls) {
+            TapCommandControl(run, *call);
+            CloseWhatOpened(run);
+            // A command may toggle a display; the second run of it switches it off again.
+            if (Starts(command.caption, "Toggle")) {
+                TapCommandControl(run, *call);
+                CloseWhatOpened(run);
+            }
+        }
+        ran.push_back(command.caption);
+    }
+    EXPECT_GE(ran.size(), 15u);
+    EXPECT_FALSE(jv::Alert::IsOpen());
+    EXPECT_TRUE(sdk::InGamePopups::OpenPopups().empty());
+    EXPECT_FALSE(sdk::Debugging::IsAnalyticsOpen());
+    EXPECT_FALSE(sdk::Debugging::IsTimeScaleDisplayOpen());
+    EXPECT_FALSE(sdk::Debugging::IsFpsCounterOpen());
+    EXPECT_EQ(Shown(), Page::Commands) << "the console is still there";
+
+    // Last, the user data goes, and with it every preference, also once the game has quit.
+    jv::Object* remove = CommandBlock("Delete User Data");
+    ASSERT_NE(remove, nullptr);
+    TapCommandControl(run, *FindNamed(*remove, "~commandPanelButton", "Call"));
+    run.Advance(1.0);
+    device.EndRun();
+    EXPECT_FALSE(std::filesystem::exists(device.DataFolder() / "playerData.bin"));
+    EXPECT_EQ(PreferenceRows(device.DataFolder() / "preferences.sqlite3"), 0);
+}
+
+TEST(ConsoleByTouch, ATesterReadsTheLogRunsACommandAndJumpsToLevelFiveToPlayIt) {
+    ConsoleRun device(kTesterId, kTesterId);
+    GameRun& run = device.Run();
+    std::string error;
+    ASSERT_TRUE(run.Start(error)) << error;
+    LevelWatch watch;
+    ASSERT_TRUE(ReachFirstLevel(run, watch));
+    run.Advance(kDecideSeconds, [] { return InGameConsoleViewManager::ViewsBuilt(); });
+    ASSERT_EQ(InGameConsole::Access(), devtools::ConsoleAccess::Open);
+    ASSERT_TRUE(InGameConsoleViewManager::ViewsBuilt());
+
+    // The corner shows the log page; a tapped entry shows its message in the detail below.
+    jv::Log::Info("A tester's marker line");
+    TapCorner(run);
+    ASSERT_EQ(Shown(), Page::Logs);
+    auto& logs = *devtools::InGameConsoleLogsPanel::Instance();
+    ASSERT_FALSE(logs.VisibleLogs().empty());
+    const auto& row = *logs.VisibleLogs().front();
+    const std::string tapped = row.Log().message;
+    TapObject(run, *row.GetObject());
+    EXPECT_NE(logs.DetailsText()->text.find(tapped), std::string::npos) << logs.DetailsText()->text;
+
+    // Again the corner: the commands page. The buffer's capacity is typed in and set.
+    TapCorner(run);
+    ASSERT_EQ(Shown(), Page::Commands);
+    jv::Object* capacity = CommandBlock("Set Buffered Log Count");
+    ASSERT_NE(capacity, nullptr);
+    jv::Object* field = FindNamed(*capacity, "~commandPanelInputField");
+    ASSERT_NE(field, nullptr);
+    TapCommandControl(run, *field);
+    Type("7");
+    TapCommandControl(run, *FindNamed(*capacity, "~commandPanelButton", "Call"));
+    for (int i = 0; i < 20; ++i) {
+        jv::Log::Info("filler {}", i);
+    }
+    InGameConsole::FlushCapture();
+    run.Advance(0.2);
+    EXPECT_EQ(InGameConsole::LogCount(), 7u);
+
+    // The testers' panel is a property of the console: its toggle, then its setter.
+    jv::Object* panelBlock = CommandBlock("Show Level Jump Buttons");
+    ASSERT_NE(panelBlock, nullptr);
+    TapCommandControl(run, *FindNamed(*panelBlock, "~commandPanelButton", "False"));
+    TapCommandControl(run, *FindNamed(*panelBlock, "~commandPanelButton", "Call Setter"));
+    EXPECT_TRUE(devtools::InGame_Controller::AreLevelJumpButtonsEnabled());
+    TapCorner(run);
+    ASSERT_EQ(Shown(), Page::None);
+
+    jv::Object* jump = run.App().Scene().Find("~LevelJumpButtons");
+    ASSERT_NE(jump, nullptr);
+    ASSERT_TRUE(jump->ActiveInHierarchy());
+    TapObject(run, *FindNamed(*jump, "~commandPanelInputField"));
+    Type(std::to_string(kJumpLevel));
+    TapObject(run, *FindNamed(*jump, "~commandPanelButton", "Set"), 0.0);
+
+    // The running level ends as won and the fifth is the next one played, through the level-end screen.
+    const CampaignResult played = PlayCampaign(run, {.levels = 1, .seed = 3});
+    ASSERT_FALSE(played.stuck) << played.stuckOn;
+    ASSERT_EQ(played.played.size(), 1u);
+    EXPECT_EQ(played.played[0].index, kJumpLevel - 1);
+    EXPECT_EQ(played.played[0].result, "won");
+    EXPECT_EQ(MiniGameSystem::GameDataManager::CurrentLevel(), kJumpLevel);
+}
+
+TEST(ConsoleByTouch, OnAnUnlistedDeviceTheCornerOpensNothingAndNothingIsKept) {
+    ConsoleRun device(kOtherId, kTesterId);
+    GameRun& run = device.Run();
+    std::string error;
+    ASSERT_TRUE(run.Start(error)) << error;
+    LevelWatch watch;
+    ASSERT_TRUE(ReachFirstLevel(run, watch));
+    run.Advance(kDecideSeconds);
+    EXPECT_EQ(InGameConsole::Access(), devtools::ConsoleAccess::Refused);
+
+    // Where the corner button would be: the top-left corner of the screen.
+    constexpr float kInset = 20.0f;
+    const jv::vec2 corner{kInset, jv::Screen::Height() - kInset};
+    for (int i = 0; i < 3; ++i) {
+        run.Finger().Tap(corner);
+        run.Advance(0.5);
+    }
+    jv::Log::Info("A line no one may keep");
+    InGameConsole::FlushCapture();
+    run.Advance(0.2);
+    EXPECT_FALSE(InGameConsoleViewManager::ViewsBuilt());
+    EXPECT_EQ(run.App().Scene().Find("~LogsPanel"), nullptr);
+    EXPECT_EQ(run.App().Scene().Find("~CommandsPanel"), nullptr);
+    EXPECT_FALSE(InGameConsole::IsCapturing());
+    EXPECT_EQ(InGameConsole::LogCount(), 0u);
+}
+
+}  // namespace
+}  // namespace playtest
