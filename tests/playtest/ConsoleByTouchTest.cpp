@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/GameDataManager.h"
+#include "core/LevelManager.h"
 #include "devtools/InGameConsole.h"
 #include "devtools/InGameConsoleCommandsPanel.h"
 #include "devtools/InGameConsoleConfig.h"
@@ -26,6 +27,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Alert.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "playtest/Campaign.h"
 #include "playtest/GameRun.h"
@@ -48,6 +52,7 @@ constexpr const char* kTesterId = "38400000-8cf0-11bd-b23e-10b96e40000d";
 constexpr const char* kOtherId = "6f1c2a9e-0b7d-4e55-9a31-2d8c4b7e9f10";
 constexpr int kJumpLevel = 5;  // as the tester types it: 1-based
 constexpr double kDecideSeconds = 5.0;
+constexpr double kLevelSeconds = 240.0;
 
 // A device of the tester's: its data folder holds its advertising identifier, and the allow-list built
 // into the game lists that identifier's digest.
@@ -282,6 +287,23 @@ TEST(ConsoleByTouch, EveryCommandRunsEachToggleTwiceAndNothingIsLeftOpen) {
     EXPECT_EQ(PreferenceRows(device.DataFolder() / "preferences.sqlite3"), 0);
 }
 
+// Shows or hides the testers' panel from the console's commands page: the property's toggle to the wanted
+// value, then its setter; the corner then hides the console again.
+void SetTesterPanel(GameRun& run, bool shown) {
+    while (Shown() != Page::Commands) {
+        TapCorner(run);
+    }
+    jv::Object* block = CommandBlock("Show Level Jump Buttons");
+    ASSERT_NE(block, nullptr);
+    jv::Object* toggle = FindNamed(*block, "~commandPanelButton", shown ? "False" : "True");
+    ASSERT_NE(toggle, nullptr);
+    TapCommandControl(run, *toggle);
+    TapCommandControl(run, *FindNamed(*block, "~commandPanelButton", "Call Setter"));
+    EXPECT_EQ(devtools::InGame_Controller::AreLevelJumpButtonsEnabled(), shown);
+    TapCorner(run);
+    ASSERT_EQ(Shown(), Page::None);
+}
+
 TEST(ConsoleByTouch, ATesterReadsTheLogRunsACommandAndJumpsToLevelFiveToPlayIt) {
     ConsoleRun device(kTesterId, kTesterId);
     GameRun& run = device.Run();
@@ -322,27 +344,41 @@ TEST(ConsoleByTouch, ATesterReadsTheLogRunsACommandAndJumpsToLevelFiveToPlayIt) 
     EXPECT_EQ(InGameConsole::LogCount(), 7u);
 
     // The testers' panel is a property of the console: its toggle, then its setter.
-    jv::Object* panelBlock = CommandBlock("Show Level Jump Buttons");
-    ASSERT_NE(panelBlock, nullptr);
-    TapCommandControl(run, *FindNamed(*panelBlock, "~commandPanelButton", "False"));
-    TapCommandControl(run, *FindNamed(*panelBlock, "~commandPanelButton", "Call Setter"));
-    EXPECT_TRUE(devtools::InGame_Controller::AreLevelJumpButtonsEnabled());
-    TapCorner(run);
-    ASSERT_EQ(Shown(), Page::None);
+    SetTesterPanel(run, true);
 
-    jv::Object* jump = run.App().Scene().Find("~LevelJumpButtons");
+    jv::Object* jump = FindShownObject(run, "~LevelJumpButtons");
     ASSERT_NE(jump, nullptr);
     ASSERT_TRUE(jump->ActiveInHierarchy());
     TapObject(run, *FindNamed(*jump, "~commandPanelInputField"));
     Type(std::to_string(kJumpLevel));
-    TapObject(run, *FindNamed(*jump, "~commandPanelButton", "Set"), 0.0);
+    TapObject(run, *FindNamed(*jump, "~commandPanelButton", "Set"));
 
-    // The running level ends as won and the fifth is the next one played, through the level-end screen.
-    const CampaignResult played = PlayCampaign(run, {.levels = 1, .seed = 3});
-    ASSERT_FALSE(played.stuck) << played.stuckOn;
-    ASSERT_EQ(played.played.size(), 1u);
-    EXPECT_EQ(played.played[0].index, kJumpLevel - 1);
-    EXPECT_EQ(played.played[0].result, "won");
+    // The running level ends as won at once, and the fifth is the next one played.
+    ScreenVisitor visitor(3);
+    const double loadBy = run.Seconds() + kLevelSeconds;
+    while (watch.Started() < 2 && run.Seconds() < loadBy) {
+        visitor.Act(run, false);
+        run.Frame();
+    }
+    ASSERT_EQ(watch.Started(), 2);
+    EXPECT_EQ(MiniGameSystem::LevelManager::Session().CurrentLevelIndex(), kJumpLevel - 1);
+    EXPECT_EQ(MiniGameSystem::GameDataManager::CurrentLevel(), kJumpLevel - 1);
+
+    // The tester puts the panel away and plays the level to its end.
+    SetTesterPanel(run, false);
+    const std::string game(MiniGameSystem::Name(MiniGameSystem::LevelManager::Session().MiniGameType()));
+    const PlayerEntry* entry = FindPlayer(game);
+    ASSERT_NE(entry, nullptr) << game;
+    auto player = entry->make(Goal::Win, MiniGameSystem::LevelManager::Session().MiniGameLevelIndex());
+    const double playBy = run.Seconds() + kLevelSeconds;
+    while (watch.Ended() < 2 && run.Seconds() < playBy) {
+        if (!GameRun::AdvertisementShowing() && !visitor.Act(run, false)) {
+            player->Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
+        }
+        run.Frame();
+    }
+    EXPECT_EQ(watch.Won(), 2) << game << " was not won";
+    run.Advance(1.0);
     EXPECT_EQ(MiniGameSystem::GameDataManager::CurrentLevel(), kJumpLevel);
 }
 
@@ -367,8 +403,8 @@ TEST(ConsoleByTouch, OnAnUnlistedDeviceTheCornerOpensNothingAndNothingIsKept) {
     InGameConsole::FlushCapture();
     run.Advance(0.2);
     EXPECT_FALSE(InGameConsoleViewManager::ViewsBuilt());
-    EXPECT_EQ(run.App().Scene().Find("~LogsPanel"), nullptr);
-    EXPECT_EQ(run.App().Scene().Find("~CommandsPanel"), nullptr);
+    EXPECT_EQ(FindShownObject(run, "~LogsPanel"), nullptr);
+    EXPECT_EQ(FindShownObject(run, "~CommandsPanel"), nullptr);
     EXPECT_FALSE(InGameConsole::IsCapturing());
     EXPECT_EQ(InGameConsole::LogCount(), 0u);
 }

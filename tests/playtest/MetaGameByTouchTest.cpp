@@ -163,7 +163,7 @@ int Digits(const std::string& text) {
 
 MoneySeen Money(GameRun& run) {
     MoneySeen seen;
-    if (jv::Object* counter = run.App().Scene().Find("PrimaryCounter")) {
+    if (jv::Object* counter = FindShownObject(run, "PrimaryCounter")) {
         if (const jv::Object* pill = counter->Find("Pill")) {
             if (const auto* amount = pill->GetInChildren<jv::Text>()) {
                 seen.panel = Digits(amount->text);
@@ -301,7 +301,7 @@ class OfferByTouch : public ::testing::TestWithParam<OfferCase> {};
 void SkipTheAdvertisement(GameRun& run) {
     run.Advance(kLongestWait, [] { return GameRun::AdvertisementShowing(); });
     ASSERT_TRUE(GameRun::AdvertisementShowing());
-    jv::Object* card = run.App().Scene().Find("HouseAdvertisement");
+    jv::Object* card = FindShownObject(run, "HouseAdvertisement");
     jv::Object* skip = card ? card->Find("Skip") : nullptr;
     ASSERT_NE(skip, nullptr);
     run.Advance(kReactionSeconds);
@@ -421,7 +421,7 @@ private:
     bool Ready() { return _run.Finger().Idle() && _run.Seconds() >= _nextTouch; }
 
     bool TapKeyBubble() {
-        jv::Object* overlay = _run.App().Scene().Find("KeyBubbleOverlay");
+        jv::Object* overlay = FindShownObject(_run, "KeyBubbleOverlay");
         const auto presses = overlay ? ActiveNamed(*overlay, "Press") : std::vector<const jv::Object*>{};
         if (presses.empty() || !_playing || GameRun::AdvertisementShowing()) {
             _bubbleSeenAt.reset();
@@ -450,7 +450,7 @@ private:
         if (_run.Seconds() - _roomSeenAt < 2.0 || !Ready()) {
             return;  // the room comes in
         }
-        jv::Object* room = _run.App().Scene().Find("Chestroom");
+        jv::Object* room = FindShownObject(_run, "Chestroom");
         const auto chests = room ? ActiveNamed(*room, "Press") : std::vector<const jv::Object*>{};
         if (_chestsTapped < kKeyLevels && _chestsTapped < static_cast<int>(chests.size())) {
             _run.Finger().Tap(CentreOf(*chests[static_cast<std::size_t>(_chestsTapped)]));

@@ -1,5 +1,6 @@
 #include "playtest/TouchSteps.h"
 
+#include <cmath>
 #include <fstream>
 
 #include "app/GameApp.h"
@@ -31,7 +32,32 @@ void WaitForFinger(GameRun& run) {
     }
 }
 
+jv::Object* FindActive(jv::Object& object, const std::string& name) {
+    if (!object.ActiveInHierarchy()) {
+        return nullptr;
+    }
+    if (object.Name() == name) {
+        return &object;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (jv::Object* found = FindActive(object.Child(i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+jv::Object* FindShownObject(GameRun& run, const std::string& name) {
+    jv::Scene& scene = run.App().Scene();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        if (jv::Object* found = FindActive(scene.Root(i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 bool ReachFirstLevel(GameRun& run, const LevelWatch& watch) {
     const double end = run.Seconds() + kStartSeconds;
@@ -59,10 +85,17 @@ void TapObject(GameRun& run, const jv::Object& object, double afterSeconds) {
 }
 
 bool DragIntoView(GameRun& run, jv::ScrollView& list, const jv::Object& object) {
+    float lastY = -1e9f;
     for (int i = 0; i < kMostDrags; ++i) {
         const jv::UiRect view = list.GetObject().Get<jv::RectTransform>()->ScreenRect();
         const float y = CentreOf(object).y;
+        // At the list's end it moves no further: in view is enough there.
+        const bool stuck = std::abs(y - lastY) < 1.0f;
+        lastY = y;
         float move = 0.0f;
+        if (stuck) {
+            return view.Contains({view.Centre().x, y});
+        }
         if (y < view.min.y + kViewMargin) {
             move = kDragStep;
         } else if (y > view.max.y - kViewMargin) {

@@ -25,6 +25,9 @@ class LevelWatch;
 // neither the loading screen nor an alert covers it. False when that takes longer than a person would wait.
 bool ReachFirstLevel(GameRun& run, const LevelWatch& watch);
 
+// The first active object of that name anywhere in the scene (depth first), or null.
+jv::Object* FindShownObject(GameRun& run, const std::string& name);
+
 // Where the object's rectangle shows, in game pixels.
 jv::vec2 CentreOf(const jv::Object& object);
 
