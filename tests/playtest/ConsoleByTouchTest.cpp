@@ -129,7 +129,9 @@ jv::Object* CommandBlock(const std::string& label) {
 
 // Taps a control of the commands page once it has been dragged into view.
 void TapCommandControl(GameRun& run, const jv::Object& control) {
-    ASSERT_TRUE(DragIntoView(run, *devtools::InGameConsoleCommandsPanel::Instance()->ScrollView(), control));
+    ASSERT_TRUE(DragIntoView(run, *devtools::InGameConsoleCommandsPanel::Instance()->ScrollView(), control))
+        << "page " << static_cast<int>(InGameConsoleViewManager::Host()->ActivePanel) << ", control at "
+        << CentreOf(control).y;
     TapObject(run, control);
 }
 
@@ -161,28 +163,51 @@ void OpenCommandsPage(GameRun& run) {
     ASSERT_TRUE(devtools::InGameConsoleCommandsPanel::RowsComplete());
 }
 
-// Closes by touch what a command opened: an alert by its first button, a popup by its close button.
+bool SomethingOpen() {
+    return jv::Alert::IsOpen() || !com::quenzar::sdk::InGamePopups::OpenPopups().empty();
+}
+
+// Taps the first button of an open alert, else the last (the closing) button of the newest popup.
+void CloseOne(GameRun& run) {
+    if (jv::Alert::IsOpen()) {
+        for (const ShownButton& button : ShownButtons(run)) {
+            if (button.inAlert) {
+                run.Finger().Tap(button.centre);
+                return;
+            }
+        }
+        return;
+    }
+    const auto popups = com::quenzar::sdk::InGamePopups::OpenPopups();
+    jv::Object* field = popups.empty() ? nullptr : popups.back()->_buttonsField.Get();
+    const jv::Button* button = nullptr;
+    for (std::size_t b = 0; field && b < field->ChildCount(); ++b) {
+        jv::Object& child = field->Child(b);
+        if (child.Name() == "~PopupButton" && child.ActiveInHierarchy()) {
+            button = child.Get<jv::Button>();
+        }
+    }
+    ASSERT_NE(button, nullptr) << "a popup without a button to close it";
+    TapObject(run, button->GetObject());
+}
+
+// Closes by touch what a command opened. The console's page lies over the game's alerts and popups, so
+// the tester puts the console away first and brings the commands page back after.
 void CloseWhatOpened(GameRun& run) {
     constexpr int kMostCloses = 8;
-    for (int i = 0; i < kMostCloses; ++i) {
+    run.Advance(0.5);
+    if (!SomethingOpen()) {
+        return;
+    }
+    while (Shown() != Page::None) {
+        TapCorner(run);
+    }
+    for (int i = 0; i < kMostCloses && SomethingOpen(); ++i) {
+        CloseOne(run);
         run.Advance(0.5);
-        if (jv::Alert::IsOpen()) {
-            for (const ShownButton& button : ShownButtons(run)) {
-                if (button.inAlert) {
-                    run.Finger().Tap(button.centre);
-                    break;
-                }
-            }
-            continue;
-        }
-        const auto popups = com::quenzar::sdk::InGamePopups::OpenPopups();
-        if (popups.empty()) {
-            return;
-        }
-        jv::Object* close = popups.back()->_buttonsField.Get();
-        const jv::Button* button = close ? close->GetInChildren<jv::Button>() : nullptr;
-        ASSERT_NE(button, nullptr) << "a popup without a button to close it";
-        TapObject(run, button->GetObject());
+    }
+    while (Shown() != Page::Commands) {
+        TapCorner(run);
     }
 }
 
@@ -249,11 +274,13 @@ TEST(ConsoleByTouch, EveryCommandRunsEachToggleTwiceAndNothingIsLeftOpen) {
 
     std::vector<std::string> ran;
     for (const CommandButtons& command : ReadCommandsPage()) {
-        // These end the run or change what the rest reads; each has its own check.
+        // These end the run or change what the rest reads; each has its own check. The analytics viewer is
+        // a window of the drawn debugging interface, closed only where it is drawn: not in this run.
         if (Starts(command.caption, "Delete User Data") || Starts(command.caption, "Set Tracking Log Types") ||
-            Starts(command.caption, "Set Buffered Log Count")) {
+            Starts(command.caption, "Set Buffered Log Count") || Starts(command.caption, "Show Analytic Events")) {
             continue;
         }
+        SCOPED_TRACE(command.caption);
         for (jv::Object* toggle : command.toggles) {
             TapCommandControl(run, *toggle);
             TapCommandControl(run, *toggle);
@@ -267,11 +294,18 @@ TEST(ConsoleByTouch, EveryCommandRunsEachToggleTwiceAndNothingIsLeftOpen) {
                 CloseWhatOpened(run);
             }
         }
+        if (jv::Alert::IsOpen() || !sdk::InGamePopups::OpenPopups().empty()) {
+            ADD_FAILURE() << command.caption << " left something open";
+        }
         ran.push_back(command.caption);
     }
     EXPECT_GE(ran.size(), 15u);
-    EXPECT_FALSE(jv::Alert::IsOpen());
-    EXPECT_TRUE(sdk::InGamePopups::OpenPopups().empty());
+    std::string shown;
+    for (const ShownButton& button : ShownButtons(run)) {
+        shown += " " + button.name + "(" + button.label + ")";
+    }
+    EXPECT_FALSE(jv::Alert::IsOpen()) << shown;
+    EXPECT_TRUE(sdk::InGamePopups::OpenPopups().empty()) << shown;
     EXPECT_FALSE(sdk::Debugging::IsAnalyticsOpen());
     EXPECT_FALSE(sdk::Debugging::IsTimeScaleDisplayOpen());
     EXPECT_FALSE(sdk::Debugging::IsFpsCounterOpen());
