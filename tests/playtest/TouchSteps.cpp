@@ -4,6 +4,9 @@
 #include <fstream>
 
 #include "app/GameApp.h"
+#include "core/GameTypes.h"
+#include "core/LevelManager.h"
+#include "engine/app/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Alert.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +14,8 @@
 #include "engine/ui/UiSystem.h"
 #include "playtest/GameRun.h"
 #include "playtest/LevelPlay.h"
+#include "playtest/ScreenVisitor.h"
+#include "playtest/ScriptedPlayer.h"
 
 namespace playtest {
 namespace {
@@ -70,6 +75,30 @@ bool ReachFirstLevel(GameRun& run, const LevelWatch& watch) {
         run.Frame();
     }
     return watch.Started() > 0 && !Covered(run);
+}
+
+std::string PlayRunningLevel(GameRun& run, const std::function<void()>& eachFrame, double seconds) {
+    using MiniGameSystem::LevelManager;
+    const std::string game(MiniGameSystem::Name(LevelManager::Session().MiniGameType()));
+    const PlayerEntry* entry = FindPlayer(game);
+    if (!entry) {
+        return "no scripted player for " + game;
+    }
+    auto player = entry->make(Goal::Win, LevelManager::Session().MiniGameLevelIndex());
+    LevelWatch watch;
+    ScreenVisitor visitor(1);
+    const double end = run.Seconds() + seconds;
+    while (watch.Ended() == 0 && run.Seconds() < end) {
+        if (!GameRun::AdvertisementShowing() && !visitor.Act(run, false)) {
+            player->Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
+        }
+        run.Frame();
+        if (eachFrame) {
+            eachFrame();
+        }
+    }
+    run.Finger().LiftOff();
+    return watch.Won() ? "won" : watch.Lost() ? "lost" : "running";
 }
 
 jv::vec2 CentreOf(const jv::Object& object) {

@@ -4,6 +4,7 @@
 // until an object in it is in view, and writing a remote configuration with a chosen level order.
 // Every step acts only through the run's finger and waits as a person would.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ bool ReachFirstLevel(GameRun& run, const LevelWatch& watch);
 
 // The first active object of that name anywhere in the scene (depth first), or null.
 jv::Object* FindShownObject(GameRun& run, const std::string& name);
+
+// Plays the level that is running now to its end with its mini-game's scripted player, meeting whatever
+// comes up with a ScreenVisitor that declines every offer. Says "won", "lost", "running" (it did not end in
+// `seconds`) or why it could not be played.
+// `eachFrame`, when given, runs after every frame.
+std::string PlayRunningLevel(GameRun& run, const std::function<void()>& eachFrame = {}, double seconds = 240.0);
 
 // Where the object's rectangle shows, in game pixels.
 jv::vec2 CentreOf(const jv::Object& object);
