@@ -1,0 +1,447 @@
+// The testers' console in the whole game, by touch: on a device whose identifier digest is on the
+// allow-list the corner opens the log page, a tapped entry shows its detail, a command runs with typed
+// arguments, the testers' panel shows and jumps to level 5, which is then played and won. On any other
+// device the corner opens nothing and the console keeps nothing. Every command of the commands page runs
+// by touch, each toggle twice, and whatever a command opens is closed again by touch, leaving nothing open;
+// "Delete User Data" leaves neither the user-data file nor any preference.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/GameDataManager.h"
+#include "core/LevelManager.h"
+#include "devtools/InGameConsole.h"
+#include "devtools/InGameConsoleCommandsPanel.h"
+#include "devtools/InGameConsoleConfig.h"
+#include "devtools/InGameConsoleLogsPanel.h"
+#include "devtools/InGameConsoleViewManager.h"
+#include "devtools/InGame_Controller.h"
+#include "devtools/StringExtensions.h"
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Alert.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "playtest/Campaign.h"
+#include "playtest/GameRun.h"
+#include "playtest/LevelPlay.h"
+#include "playtest/Playtest.h"
+#include "playtest/ScreenVisitor.h"
+#include "playtest/ScriptedPlayer.h"
+#include "playtest/TouchSteps.h"
+#include "sdk/debugging/Debugging.h"
+#include "sdk/debugging/InGamePopups.h"
+
+namespace playtest {
+namespace {
+
+using devtools::InGameConsole;
+using devtools::InGameConsoleViewManager;
+using Page = InGameConsoleViewManager::ActivePanelTypes;
+
+constexpr const char* kTesterId = "38400000-8cf0-11bd-b23e-10b96e40000d";
+constexpr const char* kOtherId = "6f1c2a9e-0b7d-4e55-9a31-2d8c4b7e9f10";
+constexpr int kJumpLevel = 5;  // as the tester types it: 1-based
+constexpr double kDecideSeconds = 5.0;
+constexpr double kLevelSeconds = 240.0;
+
+// A device of the tester's: its data folder holds its advertising identifier, and the allow-list built
+// into the game lists that identifier's digest.
+class ConsoleRun {
+public:
+    ConsoleRun(const std::string& deviceId, const std::string& listedId) {
+        _folder = std::filesystem::temp_directory_path() / ("console-by-touch-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder / "data" / "services");
+        std::ofstream(_folder / "data" / "services" / "advertising-id.txt") << deviceId << "\n";
+        const std::string list = R"({"_hashedIDFAs": [")" + devtools::Sha256(listedId) + R"("]})";
+        devtools::InGameConsoleConfig::SetConfigSource([list] { return std::optional<std::string>(list); });
+        _options.dataDir = (_folder / "data").string();
+        _options.remoteConfig = WriteRemoteConfig({{"LevelOrder", LevelOrderOf(PlayableLevels())}}, _folder.string());
+        _run = std::make_unique<GameRun>(_options, false);
+    }
+
+    ~ConsoleRun() {
+        _run.reset();
+        devtools::InGameConsoleConfig::SetConfigSource(nullptr);
+        std::filesystem::remove_all(_folder);
+    }
+
+    GameRun& Run() { return *_run; }
+    // Ends the game as its process would at exit, so that everything it writes last is on disk.
+    void EndRun() { _run.reset(); }
+    std::filesystem::path DataFolder() const { return _folder / "data"; }
+
+private:
+    // Levels whose mini-game has a scripted player, so that any of them can be played to its end.
+    static std::vector<std::string> PlayableLevels() {
+        std::vector<std::string> ids;
+        for (const PlayerEntry& entry : Players()) {
+            ids.push_back(LevelIdFor(entry.game, 0));
+            if (ids.size() == kJumpLevel + 1) {
+                break;
+            }
+        }
+        return ids;
+    }
+
+    std::filesystem::path _folder;
+    CommonOptions _options;
+    std::unique_ptr<GameRun> _run;
+};
+
+jv::Object* FindNamed(jv::Object& root, const std::string& name, const std::string& text = {}) {
+    const auto* own = root.Get<jv::Text>();
+    const auto* inner = root.GetInChildren<jv::Text>(true);
+    const bool saysText = text.empty() || (own && own->text == text) || (inner && inner->text == text);
+    if (root.Name() == name && saysText) {
+        return &root;
+    }
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        if (jv::Object* found = FindNamed(root.Child(i), name, text)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The commands page's block whose caption starts with the label.
+jv::Object* CommandBlock(const std::string& label) {
+    jv::Object& content = devtools::InGameConsoleCommandsPanel::Instance()->Content()->GetObject();
+    for (std::size_t i = 0; i < content.ChildCount(); ++i) {
+        jv::Object& block = content.Child(i);
+        const auto* caption = block.ChildCount() > 0 ? block.Child(0).Get<jv::Text>() : nullptr;
+        if (caption && caption->text.rfind(label, 0) == 0) {
+            return &block;
+        }
+    }
+    return nullptr;
+}
+
+// Taps a control of the commands page once it has been dragged into view.
+void TapCommandControl(GameRun& run, const jv::Object& control) {
+    ASSERT_TRUE(DragIntoView(run, *devtools::InGameConsoleCommandsPanel::Instance()->ScrollView(), control))
+        << "page " << static_cast<int>(InGameConsoleViewManager::Host()->ActivePanel) << ", control at "
+        << CentreOf(control).y;
+    TapObject(run, control);
+}
+
+// What a tester's keyboard types goes to the field the finger focused.
+void Type(const std::string& text) {
+    jv::InputField* field = jv::InputField::Focused();
+    ASSERT_NE(field, nullptr) << "no field has the focus";
+    field->TypeText(text);
+}
+
+void TapCorner(GameRun& run) {
+    TapObject(run, InGameConsoleViewManager::Host()->SwitchingButton->GetObject());
+}
+
+Page Shown() {
+    return InGameConsoleViewManager::Host()->ActivePanel;
+}
+
+// Opens the console's commands page from the corner, on a listed device whose first level has started.
+void OpenCommandsPage(GameRun& run) {
+    LevelWatch watch;
+    ASSERT_TRUE(ReachFirstLevel(run, watch));
+    run.Advance(kDecideSeconds, [] { return InGameConsoleViewManager::ViewsBuilt(); });
+    ASSERT_TRUE(InGameConsoleViewManager::ViewsBuilt());
+    TapCorner(run);
+    TapCorner(run);
+    ASSERT_EQ(Shown(), Page::Commands);
+    run.Advance(kDecideSeconds, [] { return devtools::InGameConsoleCommandsPanel::RowsComplete(); });
+    ASSERT_TRUE(devtools::InGameConsoleCommandsPanel::RowsComplete());
+}
+
+bool SomethingOpen() {
+    return jv::Alert::IsOpen() || !com::quenzar::sdk::InGamePopups::OpenPopups().empty();
+}
+
+// Taps the first button of an open alert, else the last (the closing) button of the newest popup.
+void CloseOne(GameRun& run) {
+    if (jv::Alert::IsOpen()) {
+        for (const ShownButton& button : ShownButtons(run)) {
+            if (button.inAlert) {
+                run.Finger().Tap(button.centre);
+                return;
+            }
+        }
+        return;
+    }
+    const auto popups = com::quenzar::sdk::InGamePopups::OpenPopups();
+    jv::Object* field = popups.empty() ? nullptr : popups.back()->_buttonsField.Get();
+    const jv::Button* button = nullptr;
+    for (std::size_t b = 0; field && b < field->ChildCount(); ++b) {
+        jv::Object& child = field->Child(b);
+        if (child.Name() == "~PopupButton" && child.ActiveInHierarchy()) {
+            button = child.Get<jv::Button>();
+        }
+    }
+    ASSERT_NE(button, nullptr) << "a popup without a button to close it";
+    TapObject(run, button->GetObject());
+}
+
+// Closes by touch what a command opened. The console's page lies over the game's alerts and popups, so
+// the tester puts the console away first and brings the commands page back after.
+void CloseWhatOpened(GameRun& run) {
+    constexpr int kMostCloses = 8;
+    run.Advance(0.5);
+    if (!SomethingOpen()) {
+        return;
+    }
+    while (Shown() != Page::None) {
+        TapCorner(run);
+    }
+    for (int i = 0; i < kMostCloses && SomethingOpen(); ++i) {
+        CloseOne(run);
+        run.Advance(0.5);
+    }
+    while (Shown() != Page::Commands) {
+        TapCorner(run);
+    }
+}
+
+// The commands to run and the buttons of each, in page order, read from the page.
+struct CommandButtons {
+    std::string caption;
+    std::vector<jv::Object*> toggles;  // the buttons reading "True" or "False"
+    std::vector<jv::Object*> calls;    // every other button
+};
+
+std::vector<CommandButtons> ReadCommandsPage() {
+    std::vector<CommandButtons> commands;
+    jv::Object& content = devtools::InGameConsoleCommandsPanel::Instance()->Content()->GetObject();
+    for (std::size_t i = 0; i < content.ChildCount(); ++i) {
+        jv::Object& block = content.Child(i);
+        const auto* caption = block.ChildCount() > 0 ? block.Child(0).Get<jv::Text>() : nullptr;
+        if (!caption || block.Name() == "~text") {
+            continue;  // a group's heading
+        }
+        CommandButtons command{.caption = caption->text};
+        for (jv::Button* button : block.GetAllInChildren<jv::Button>()) {
+            jv::Object& object = button->GetObject();
+            if (object.Name() != "~commandPanelButton") {
+                continue;
+            }
+            const auto* label = object.GetInChildren<jv::Text>(true);
+            const bool toggle = label && (label->text == "True" || label->text == "False");
+            (toggle ? command.toggles : command.calls).push_back(&object);
+        }
+        commands.push_back(std::move(command));
+    }
+    return commands;
+}
+
+bool Starts(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+// Rows of the preference table in the data folder's store.
+int PreferenceRows(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return -1;
+    }
+    sqlite3_stmt* statement = nullptr;
+    int rows = -1;
+    if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM preferences", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        rows = sqlite3_column_int(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+}
+
+TEST(ConsoleByTouch, EveryCommandRunsEachToggleTwiceAndNothingIsLeftOpen) {
+    ConsoleRun device(kTesterId, kTesterId);
+    GameRun& run = device.Run();
+    std::string error;
+    ASSERT_TRUE(run.Start(error)) << error;
+    OpenCommandsPage(run);
+    namespace sdk = com::quenzar::sdk;
+
+    std::vector<std::string> ran;
+    for (const CommandButtons& command : ReadCommandsPage()) {
+        // These end the run or change what the rest reads; each has its own check. The analytics viewer is
+        // a window of the drawn debugging interface, closed only where it is drawn: not in this run.
+        if (Starts(command.caption, "Delete User Data") || Starts(command.caption, "Set Tracking Log Types") ||
+            Starts(command.caption, "Set Buffered Log Count") || Starts(command.caption, "Show Analytic Events")) {
+            continue;
+        }
+        SCOPED_TRACE(command.caption);
+        for (jv::Object* toggle : command.toggles) {
+            TapCommandControl(run, *toggle);
+            TapCommandControl(run, *toggle);
+        }
+        for (jv::Object* call : command.calls) {
+            TapCommandControl(run, *call);
+            CloseWhatOpened(run);
+            // A command may toggle a display; the second run of it switches it off again.
+            if (Starts(command.caption, "Toggle")) {
+                TapCommandControl(run, *call);
+                CloseWhatOpened(run);
+            }
+        }
+        if (jv::Alert::IsOpen() || !sdk::InGamePopups::OpenPopups().empty()) {
+            ADD_FAILURE() << command.caption << " left something open";
+        }
+        ran.push_back(command.caption);
+    }
+    EXPECT_GE(ran.size(), 15u);
+    std::string shown;
+    for (const ShownButton& button : ShownButtons(run)) {
+        shown += " " + button.name + "(" + button.label + ")";
+    }
+    EXPECT_FALSE(jv::Alert::IsOpen()) << shown;
+    EXPECT_TRUE(sdk::InGamePopups::OpenPopups().empty()) << shown;
+    EXPECT_FALSE(sdk::Debugging::IsAnalyticsOpen());
+    EXPECT_FALSE(sdk::Debugging::IsTimeScaleDisplayOpen());
+    EXPECT_FALSE(sdk::Debugging::IsFpsCounterOpen());
+    EXPECT_EQ(Shown(), Page::Commands) << "the console is still there";
+
+    // Last, the user data goes, and with it every preference, also once the game has quit.
+    jv::Object* remove = CommandBlock("Delete User Data");
+    ASSERT_NE(remove, nullptr);
+    TapCommandControl(run, *FindNamed(*remove, "~commandPanelButton", "Call"));
+    run.Advance(1.0);
+    device.EndRun();
+    EXPECT_FALSE(std::filesystem::exists(device.DataFolder() / "playerData.bin"));
+    EXPECT_EQ(PreferenceRows(device.DataFolder() / "preferences.sqlite3"), 0);
+}
+
+// Shows or hides the testers' panel from the console's commands page: the property's toggle to the wanted
+// value, then its setter; the corner then hides the console again.
+void SetTesterPanel(GameRun& run, bool shown) {
+    while (Shown() != Page::Commands) {
+        TapCorner(run);
+    }
+    jv::Object* block = CommandBlock("Show Level Jump Buttons");
+    ASSERT_NE(block, nullptr);
+    jv::Object* toggle = FindNamed(*block, "~commandPanelButton", shown ? "False" : "True");
+    ASSERT_NE(toggle, nullptr);
+    TapCommandControl(run, *toggle);
+    TapCommandControl(run, *FindNamed(*block, "~commandPanelButton", "Call Setter"));
+    EXPECT_EQ(devtools::InGame_Controller::AreLevelJumpButtonsEnabled(), shown);
+    TapCorner(run);
+    ASSERT_EQ(Shown(), Page::None);
+}
+
+TEST(ConsoleByTouch, ATesterReadsTheLogRunsACommandAndJumpsToLevelFiveToPlayIt) {
+    ConsoleRun device(kTesterId, kTesterId);
+    GameRun& run = device.Run();
+    std::string error;
+    ASSERT_TRUE(run.Start(error)) << error;
+    LevelWatch watch;
+    ASSERT_TRUE(ReachFirstLevel(run, watch));
+    run.Advance(kDecideSeconds, [] { return InGameConsoleViewManager::ViewsBuilt(); });
+    ASSERT_EQ(InGameConsole::Access(), devtools::ConsoleAccess::Open);
+    ASSERT_TRUE(InGameConsoleViewManager::ViewsBuilt());
+
+    // The corner shows the log page; a tapped entry shows its message in the detail below.
+    jv::Log::Info("A tester's marker line");
+    TapCorner(run);
+    ASSERT_EQ(Shown(), Page::Logs);
+    auto& logs = *devtools::InGameConsoleLogsPanel::Instance();
+    ASSERT_FALSE(logs.VisibleLogs().empty());
+    const auto& row = *logs.VisibleLogs().front();
+    const std::string tapped = row.Log().message;
+    TapObject(run, *row.GetObject());
+    EXPECT_NE(logs.DetailsText()->text.find(tapped), std::string::npos) << logs.DetailsText()->text;
+
+    // Again the corner: the commands page. The buffer's capacity is typed in and set.
+    TapCorner(run);
+    ASSERT_EQ(Shown(), Page::Commands);
+    jv::Object* capacity = CommandBlock("Set Buffered Log Count");
+    ASSERT_NE(capacity, nullptr);
+    jv::Object* field = FindNamed(*capacity, "~commandPanelInputField");
+    ASSERT_NE(field, nullptr);
+    TapCommandControl(run, *field);
+    Type("7");
+    TapCommandControl(run, *FindNamed(*capacity, "~commandPanelButton", "Call"));
+    for (int i = 0; i < 20; ++i) {
+        jv::Log::Info("filler {}", i);
+    }
+    InGameConsole::FlushCapture();
+    run.Advance(0.2);
+    EXPECT_EQ(InGameConsole::LogCount(), 7u);
+
+    // The testers' panel is a property of the console: its toggle, then its setter.
+    SetTesterPanel(run, true);
+
+    jv::Object* jump = FindShownObject(run, "~LevelJumpButtons");
+    ASSERT_NE(jump, nullptr);
+    ASSERT_TRUE(jump->ActiveInHierarchy());
+    TapObject(run, *FindNamed(*jump, "~commandPanelInputField"));
+    Type(std::to_string(kJumpLevel));
+    TapObject(run, *FindNamed(*jump, "~commandPanelButton", "Set"));
+
+    // The running level ends as won at once, and the fifth is the next one played.
+    ScreenVisitor visitor(3);
+    const double loadBy = run.Seconds() + kLevelSeconds;
+    while (watch.Started() < 2 && run.Seconds() < loadBy) {
+        visitor.Act(run, false);
+        run.Frame();
+    }
+    ASSERT_EQ(watch.Started(), 2);
+    EXPECT_EQ(MiniGameSystem::LevelManager::Session().CurrentLevelIndex(), kJumpLevel - 1);
+    EXPECT_EQ(MiniGameSystem::GameDataManager::CurrentLevel(), kJumpLevel - 1);
+
+    // The tester puts the panel away and plays the level to its end.
+    SetTesterPanel(run, false);
+    const std::string game(MiniGameSystem::Name(MiniGameSystem::LevelManager::Session().MiniGameType()));
+    const PlayerEntry* entry = FindPlayer(game);
+    ASSERT_NE(entry, nullptr) << game;
+    auto player = entry->make(Goal::Win, MiniGameSystem::LevelManager::Session().MiniGameLevelIndex());
+    const double playBy = run.Seconds() + kLevelSeconds;
+    while (watch.Ended() < 2 && run.Seconds() < playBy) {
+        if (!GameRun::AdvertisementShowing() && !visitor.Act(run, false)) {
+            player->Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
+        }
+        run.Frame();
+    }
+    EXPECT_EQ(watch.Won(), 2) << game << " was not won";
+    run.Advance(1.0);
+    EXPECT_EQ(MiniGameSystem::GameDataManager::CurrentLevel(), kJumpLevel);
+}
+
+TEST(ConsoleByTouch, OnAnUnlistedDeviceTheCornerOpensNothingAndNothingIsKept) {
+    ConsoleRun device(kOtherId, kTesterId);
+    GameRun& run = device.Run();
+    std::string error;
+    ASSERT_TRUE(run.Start(error)) << error;
+    LevelWatch watch;
+    ASSERT_TRUE(ReachFirstLevel(run, watch));
+    run.Advance(kDecideSeconds);
+    EXPECT_EQ(InGameConsole::Access(), devtools::ConsoleAccess::Refused);
+
+    // Where the corner button would be: the top-left corner of the screen.
+    constexpr float kInset = 20.0f;
+    const jv::vec2 corner{kInset, jv::Screen::Height() - kInset};
+    for (int i = 0; i < 3; ++i) {
+        run.Finger().Tap(corner);
+        run.Advance(0.5);
+    }
+    jv::Log::Info("A line no one may keep");
+    InGameConsole::FlushCapture();
+    run.Advance(0.2);
+    EXPECT_FALSE(InGameConsoleViewManager::ViewsBuilt());
+    EXPECT_EQ(FindShownObject(run, "~LogsPanel"), nullptr);
+    EXPECT_EQ(FindShownObject(run, "~CommandsPanel"), nullptr);
+    EXPECT_FALSE(InGameConsole::IsCapturing());
+    EXPECT_EQ(InGameConsole::LogCount(), 0u);
+}
+
+}  // namespace
+}  // namespace playtest
