@@ -22,6 +22,10 @@ namespace art {
 
 enum class HairStyle { Quiff, Pigtails, Cap, Curls, Bob, Spikes, Bun, Hat };
 enum class TopStyle { Stripes, Star, Dungarees, Dress };
+// Outfits worn over the seeded person: the face, skin and build stay the seed's.
+enum class Costume { None, Chef, Pirate, Astronaut, Mascot };
+inline constexpr int kCostumeCount = 5;
+const char* CostumeName(Costume costume);
 enum class Mood { Joy, Scared, Sad, Neutral, Angry, Sick, Bored };
 inline constexpr int kHairStyleCount = 8;
 inline constexpr int kTopStyleCount = 4;
@@ -46,10 +50,13 @@ struct GuestLook {
     float height = 1.0f;    // 0.94..1.06, scales y
     float headRoll = 5.0f;  // degrees; the sign alternates between guests
     bool glasses = false;
+    Costume costume = Costume::None;  // adds its headwear and pieces; Dressed sets the colours
 
     static GuestLook FromSeed(std::uint32_t seed);
     // Park staff: the same seeded person in the park's striped uniform and cap.
     static GuestLook Staff(std::uint32_t seed);
+    // The same seeded person in a costume (Costume::None: FromSeed).
+    static GuestLook Dressed(std::uint32_t seed, Costume costume);
 };
 
 // Seeds for a queue or crowd, rerolled where a neighbour would wear the same top colour.
@@ -83,7 +90,7 @@ struct GuestMeshes {
     const SharedMesh& Face(Mood mood) const { return faces[static_cast<std::size_t>(mood)]; }
 };
 // Cached meshes of the seeded guest (GuestLook::FromSeed).
-// `staff`: the seed's person in the staff uniform (GuestLook::Staff).
-GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail, bool staff = false);
+// `staff`: the seed's person in the staff uniform (GuestLook::Staff); else in `costume`.
+GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail, bool staff = false, Costume costume = Costume::None);
 
 }  // namespace art

@@ -92,6 +92,40 @@ std::string LineUpSheet(Studio& studio, const std::string& directory) {
     return path;
 }
 
+// Staff and every costume over the same seeded people, the plain guest first.
+std::string CostumeSheet(Studio& studio, const std::string& directory) {
+    jv::Scene scene;
+    UseLight(LightPresets::Day(), CameraPresets::Reward);
+    jv::Object& world = scene.CreateObject("World");
+    SpawnBackdrop(world, {.seed = 5, .detail = 0.5f, .nearEdge = 4.0f});
+    struct Outfit {
+        bool staff;
+        Costume costume;
+        ClipId clip;
+    };
+    constexpr std::array<Outfit, 6> kOutfits{{{false, Costume::None, ClipId::Idle},
+                                              {true, Costume::None, ClipId::Wave},
+                                              {false, Costume::Chef, ClipId::Hold},
+                                              {false, Costume::Pirate, ClipId::Angry},
+                                              {false, Costume::Astronaut, ClipId::Cheer},
+                                              {false, Costume::Mascot, ClipId::Wave}}};
+    constexpr std::uint32_t kSeed = 21;
+    for (std::size_t i = 0; i < kOutfits.size(); ++i) {
+        const float x = (static_cast<float>(i) - 2.5f) * 1.25f;
+        AddGuest(scene,
+                 {.seed = kSeed + static_cast<std::uint32_t>(i % 3),
+                  .clip = kOutfits[i].clip,
+                  .clipOffset = 0.3f,
+                  .staff = kOutfits[i].staff,
+                  .costume = kOutfits[i].costume},
+                 {x, 0.0f, 0.0f});
+    }
+    Aim(AddCamera(scene, 24.0f), {0.0f, 2.0f, -9.5f}, {0.0f, 0.95f, 0.0f});
+    const std::string path = directory + "/guests-costumes.png";
+    studio.Shoot({1400, 640}).Write(path);
+    return path;
+}
+
 // Every mood close up.
 std::string FaceSheet(Studio& studio, const std::string& directory) {
     constexpr int kCell = 300;
@@ -287,6 +321,7 @@ GalleryResult WriteGallerySheets(const std::string& directory) {
     }
     result.files = {LineUpSheet(*studio, directory),
                     FaceSheet(*studio, directory),
+                    CostumeSheet(*studio, directory),
                     ClipSheet(*studio, directory, 0, 6, "clips-1.png"),
                     ClipSheet(*studio, directory, 6, 6, "clips-2.png"),
                     ClipSheet(*studio, directory, 12, 6, "clips-3.png"),
