@@ -21,6 +21,7 @@ constexpr float kHeadNormalBend = 0.35f;
 constexpr float kHairShellScale = 1.09f;
 constexpr float kTorsoRadius = 0.24f;
 constexpr float kArmRadius = 0.06f;
+constexpr int kArmSides = 6;  // thin enough that six sides read round
 constexpr float kLegRadius = 0.09f;
 constexpr float kHandRadius = 0.083f;
 constexpr glm::vec3 kShoeRadii{0.09f, 0.075f, 0.135f};
@@ -28,6 +29,8 @@ constexpr glm::vec3 kShoulder{0.2f, 0.8f, 0.0f};
 constexpr glm::vec3 kHand{0.31f, 0.43f, -0.03f};
 constexpr glm::vec3 kHip{0.1f, 0.38f, 0.0f};
 constexpr glm::vec3 kAnkle{0.11f, 0.11f, 0.0f};
+constexpr glm::vec3 kElbow{0.29f, 0.62f, -0.01f};
+constexpr glm::vec3 kKnee{0.105f, 0.245f, -0.01f};
 constexpr Colour kMascotFur = Palette::Wood;
 constexpr float kCheapDetail = 0.6f;  // below this, small parts that read as nothing at a distance are left out
 
@@ -384,17 +387,22 @@ void AddHair(MeshBuilder& b, const GuestLook& look) {
     b.PopTransform();
 }
 
+// Limbs are two tubes each, the lower on the elbow's or knee's joint; their round caps meet at the
+// bend, so a bent limb shows no gap.
 void AddLegs(MeshBuilder& b, const GuestLook& look) {
     bool dress = look.topStyle == TopStyle::Dress;
     for (float side : {1.0f, -1.0f}) {
         b.SetJoint(J(side > 0 ? GuestJoint::LegLeft : GuestJoint::LegRight));
         glm::vec3 hip = kHip * glm::vec3(side, 1, 1);
+        glm::vec3 knee = kKnee * glm::vec3(side, 1, 1);
         glm::vec3 ankle = kAnkle * glm::vec3(side, 1, 1);
-        b.Tube({.points = {hip, glm::mix(hip, ankle, 0.5f) + glm::vec3(0, 0, -0.01f), ankle},
-                .radii = {dress ? 0.065f : kLegRadius},
-                .colour = dress ? look.skin : look.trousers,
-                .gloss = Gloss::Cloth,
-                .samplesPerSpan = 2});
+        const float radius = dress ? 0.065f : kLegRadius;
+        const Colour colour = dress ? look.skin : look.trousers;
+        b.Tube(
+            {.points = {hip, knee}, .radii = {radius}, .colour = colour, .gloss = Gloss::Cloth, .samplesPerSpan = 1});
+        b.SetJoint(J(side > 0 ? GuestJoint::KneeLeft : GuestJoint::KneeRight));
+        b.Tube(
+            {.points = {knee, ankle}, .radii = {radius}, .colour = colour, .gloss = Gloss::Cloth, .samplesPerSpan = 1});
         glm::vec3 shoe = glm::vec3(side * 0.115f, 0.075f, -0.035f);
         b.Ellipsoid({.centre = shoe,
                      .radii = kShoeRadii,
@@ -654,19 +662,27 @@ void AddArms(MeshBuilder& b, const GuestLook& look) {
         b.SetJoint(J(side > 0 ? GuestJoint::ArmLeft : GuestJoint::ArmRight));
         glm::vec3 mirror{side, 1, 1};
         glm::vec3 shoulder = kShoulder * mirror;
-        glm::vec3 elbow = glm::vec3(0.29f, 0.62f, -0.01f) * mirror;
+        glm::vec3 elbow = kElbow * mirror;
         glm::vec3 hand = kHand * mirror;
-        b.Tube({.points = {shoulder, elbow, hand},
+        b.Tube({.points = {shoulder, elbow},
                 .radii = {kArmRadius},
                 .colour = SleeveColour(look),
                 .gloss = Gloss::Skin,
-                .samplesPerSpan = 2});
+                .sides = kArmSides,
+                .samplesPerSpan = 1});
         b.Tube({.points = {shoulder + glm::vec3(-side * 0.02f, 0.01f, 0), glm::mix(shoulder, elbow, 0.6f)},
                 .radii = {0.085f, 0.075f},
                 .colour = look.top,
                 .gloss = Gloss::Cloth,
                 .sides = 6,
                 .samplesPerSpan = 2});
+        b.SetJoint(J(side > 0 ? GuestJoint::ElbowLeft : GuestJoint::ElbowRight));
+        b.Tube({.points = {elbow, hand},
+                .radii = {kArmRadius},
+                .colour = SleeveColour(look),
+                .gloss = Gloss::Skin,
+                .sides = kArmSides,
+                .samplesPerSpan = 1});
         b.Ellipsoid({.centre = hand,
                      .radii = glm::vec3(kHandRadius),
                      .colour = HandColour(look),
@@ -827,6 +843,10 @@ std::array<SkeletonJoint, kGuestJointCount> GuestSkeleton(const GuestLook& look)
         {"armRight", 2, kShoulder * glm::vec3(-1, 1, 1)},
         {"legLeft", 1, kHip},
         {"legRight", 1, kHip * glm::vec3(-1, 1, 1)},
+        {"elbowLeft", 4, kElbow},
+        {"elbowRight", 5, kElbow * glm::vec3(-1, 1, 1)},
+        {"kneeLeft", 6, kKnee},
+        {"kneeRight", 7, kKnee * glm::vec3(-1, 1, 1)},
     }};
     for (SkeletonJoint& joint : joints) {
         joint.pivot *= scale;
@@ -838,9 +858,9 @@ Socket GuestSocketOf(const GuestLook& look, GuestSocket socket) {
     glm::vec3 scale{look.width, look.height, look.width};
     switch (socket) {
         case GuestSocket::HandLeft:
-            return {GuestJoint::ArmLeft, kHand * scale};
+            return {GuestJoint::ElbowLeft, kHand * scale};
         case GuestSocket::HandRight:
-            return {GuestJoint::ArmRight, kHand * glm::vec3(-1, 1, 1) * scale};
+            return {GuestJoint::ElbowRight, kHand * glm::vec3(-1, 1, 1) * scale};
         case GuestSocket::HeadTop:
             return {GuestJoint::Head, (kHeadCentre + glm::vec3(0, 0.38f, 0)) * scale};
         case GuestSocket::Back:

@@ -1,11 +1,10 @@
 #pragma once
 // Park guests made from a seed: big heads with real faces, turned to the camera.
 //
-// A guest is two meshes: the body (skinned to the eight joints of GuestJoint, hair and head
-// included) and a face for one mood, rigid on the head joint, so that a mood change swaps one small
-// mesh. Both are built in the bind pose: feet on y = 0, facing -Z (towards a camera that looks
-// forward), the guest's left hand at +X. Look, seed and detail decide the mesh completely, so
-// GuestMeshesFor() shares one copy through the mesh cache. Below detail 0.6 the face has dot eyes
+// A guest is two meshes: the body (skinned to the joints of GuestJoint, hair and head included) and a face for one
+// mood, rigid on the head joint, so that a mood change swaps one small mesh. Both are built in the bind pose: feet on y
+// = 0, facing -Z (towards a camera that looks forward), the guest's left hand at +X. Look, seed and detail decide the
+// mesh completely, so GuestMeshesFor() shares one copy through the mesh cache. Below detail 0.6 the face has dot eyes
 // (crowds, far queues).
 
 #include <array>
@@ -32,8 +31,23 @@ inline constexpr int kTopStyleCount = 4;
 inline constexpr int kMoodCount = 7;
 const char* MoodName(Mood mood);
 
-enum class GuestJoint : std::uint8_t { Root, Hips, Spine, Head, ArmLeft, ArmRight, LegLeft, LegRight };
-inline constexpr int kGuestJointCount = 8;
+// Arm and Leg joints turn the upper limb at the shoulder or hip; Elbow and Knee joints bend the
+// forearm (hand included) and the shin (shoe included).
+enum class GuestJoint : std::uint8_t {
+    Root,
+    Hips,
+    Spine,
+    Head,
+    ArmLeft,
+    ArmRight,
+    LegLeft,
+    LegRight,
+    ElbowLeft,
+    ElbowRight,
+    KneeLeft,
+    KneeRight
+};
+inline constexpr int kGuestJointCount = 12;
 
 enum class GuestSocket { HandLeft, HandRight, HeadTop, Back };
 

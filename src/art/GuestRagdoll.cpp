@@ -35,6 +35,11 @@ constexpr float kArmRadius = 0.07f;
 constexpr float kLegRadius = 0.09f;
 constexpr float kHeadTopToCentre = 0.38f;  // metres from the head-top socket down to the head's centre
 
+// The parts that get bodies: hips to legs. Elbows and knees keep the bend they had when the guest went
+// limp, so a rag doll's limbs are one body each.
+constexpr int kFirstPart = 1;
+constexpr int kPartCount = 8;  // one past LegRight
+
 std::size_t Index(GuestJoint joint) {
     return static_cast<std::size_t>(joint);
 }
@@ -84,7 +89,7 @@ PartShape ShapeOf(const GuestLook& look, const std::array<SkeletonJoint, kGuestJ
                     .swing1 = 75.0f,
                     .swing2 = 45.0f,
                     .twist = 20.0f};
-        case GuestJoint::Root:
+        default:
             break;
     }
     return {.from = pivot, .to = pivot, .radius = 0.0f, .massShare = 0.0f};
@@ -135,10 +140,11 @@ void GuestRagdoll::GoLimp(glm::vec3 velocity, glm::vec3 spin) {
     GuestRig& rig = Rig();
     const GuestPose pose = rig.CurrentPose();
     const glm::mat4 guest = GetObject().WorldMatrix();
-    for (int j = 1; j < kGuestJointCount; ++j) {
+    for (int j = kFirstPart; j < kPartCount; ++j) {
         const auto joint = static_cast<GuestJoint>(j);
         MakePart(joint, Rigid(guest * JointTransform(rig.Skeleton(), pose, joint)));
     }
+    _limpPose = pose;
     JoinParts();
     for (Part& part : _parts) {
         if (jv::Object* object = part.object.Get()) {
@@ -179,7 +185,7 @@ void GuestRagdoll::MakePart(GuestJoint joint, const glm::mat4& jointWorld) {
 
 void GuestRagdoll::JoinParts() {
     const GuestRig& rig = Rig();
-    for (int j = 2; j < kGuestJointCount; ++j) {
+    for (int j = kFirstPart + 1; j < kPartCount; ++j) {
         const auto joint = static_cast<GuestJoint>(j);
         const SkeletonJoint& info = rig.Skeleton()[Index(joint)];
         const PartShape shape = ShapeOf(rig.Look(), rig.Skeleton(), joint);
@@ -226,8 +232,9 @@ void GuestRagdoll::ShowBodies() {
     const glm::mat4 toGuest = glm::inverse(GetObject().WorldMatrix());
     std::array<glm::mat4, kGuestJointCount> model{};
     model[0] = glm::translate(glm::mat4(1.0f), skeleton[0].pivot);
-    GuestPose pose{};
-    for (int j = 1; j < kGuestJointCount; ++j) {
+    GuestPose pose = _limpPose;  // elbows and knees as they were
+    pose[0] = JointPose{};       // the hips body carries the whole
+    for (int j = kFirstPart; j < kPartCount; ++j) {
         const Part& part = _parts[static_cast<std::size_t>(j)];
         jv::Object* object = part.object.Get();
         if (!object) {
@@ -235,7 +242,7 @@ void GuestRagdoll::ShowBodies() {
         }
         model[static_cast<std::size_t>(j)] = toGuest * object->WorldMatrix() * glm::inverse(part.fromJoint);
     }
-    for (int j = 1; j < kGuestJointCount; ++j) {
+    for (int j = kFirstPart; j < kPartCount; ++j) {
         const auto index = static_cast<std::size_t>(j);
         const auto parent = static_cast<std::size_t>(skeleton[index].parent);
         const glm::mat4 parentInverse = glm::inverse(model[parent]);
@@ -258,7 +265,7 @@ void GuestRagdoll::Recover(ClipId clip) {
 }
 
 void GuestRagdoll::RemoveParts() {
-    for (int j = kGuestJointCount - 1; j >= 1; --j) {
+    for (int j = kPartCount - 1; j >= kFirstPart; --j) {
         Part& part = _parts[static_cast<std::size_t>(j)];
         if (jv::Object* object = part.object.Get()) {
             object->SetActive(false);

@@ -72,7 +72,8 @@ private:
     void FollowHips();
 
     GuestRagdollSettings _settings;
-    std::array<Part, kGuestJointCount> _parts{};
+    std::array<Part, kGuestJointCount> _parts{};  // empty for the root, elbows and knees
+    GuestPose _limpPose{};
     bool _limp = false;
 };
 
