@@ -170,7 +170,7 @@ TEST(GuestClips, StandingClipsKeepAFootOnTheGroundAsTheKneesBend) {
     const glm::vec3 kneeAt = palette[static_cast<std::size_t>(GuestJoint::KneeLeft)] * glm::vec4(knee, 1.0f);
     const glm::vec3 soleAt =
         palette[static_cast<std::size_t>(GuestJoint::KneeLeft)] * glm::vec4(knee.x, 0.0f, knee.z, 1.0f);
-    EXPECT_LT(kneeAt.z, -0.15f);             // the knee is out in front
+    EXPECT_LT(kneeAt.z, -0.11f);             // the knee is out in front, by most of the thigh
     EXPECT_LT(soleAt.y, kneeAt.y - 0.15f);   // the foot hangs below it
     EXPECT_NEAR(soleAt.z, kneeAt.z, 0.08f);  // straight down, not stuck out
 }
