@@ -88,8 +88,7 @@ GuestClip Idle() {
             Mood::Neutral,
             Join({{Track(G::Root, {Body(0, 0), Body(1.2f, 0, 1.015f), Body(2.4f, 0)}),
                    Track(G::Head, {R(0, 0, 0, 2), R(1.2f, 2, 0, -2), R(2.4f, 0, 0, 2)})},
-                  Both(Track(G::ArmLeft, {R(0, 0, 0, 4), R(1.2f, 3, 0, 7), R(2.4f, 0, 0, 4)})),
-                  Both(Track(G::ElbowLeft, {R(0, 12), R(1.2f, 16), R(2.4f, 12)}))}),
+                  Both(Track(G::ArmLeft, {R(0, 0, 0, 4), R(1.2f, 3, 0, 7), R(2.4f, 0, 0, 4)}))}),
             {}};
 }
 
