@@ -11,6 +11,7 @@
 #include "art/Effects.h"
 #include "components/DynamicPerformanceScaler.h"
 #include "core/QuenzarSdkBridge.h"
+#include "core/RCClientSetup.h"
 #include "core/VibrationManager.h"
 #include "devtools/ConsoleStartup.h"
 #include "devtools/InGameConsole.h"
@@ -129,15 +130,30 @@ bool LoadSettingsFile(const StartSettings& settings, std::string& error) {
         error = "joyvanta: cannot read the settings file " + file.string();
         return false;
     }
-    sdk::SdkSettings::SetServices(sdk::SdkSettings::LoadFile(file));
+    try {
+        sdk::SdkSettings::SetServices(sdk::SdkSettings::LoadFile(file));
+    } catch (const std::exception& unreadable) {
+        error = std::string("joyvanta: ") + unreadable.what();
+        return false;
+    }
     return true;
 }
 
+// The command line's source wins over the settings file's; a relative file there is one of the repository,
+// whose config/ folder holds the settings.
 std::string RemoteConfigSource(const StartSettings& settings) {
     if (!settings.remoteConfig.empty()) {
         return settings.remoteConfig;
     }
-    return (GameApp::ConfigDir() / "remote-config.json").string();
+    const std::string& configured = sdk::SdkSettings::Services().remoteConfig;
+    if (configured.empty()) {
+        return (GameApp::ConfigDir() / "remote-config.json").string();
+    }
+    const std::filesystem::path file(configured);
+    if (configured.starts_with("http://") || configured.starts_with("https://") || file.is_absolute()) {
+        return configured;
+    }
+    return (GameApp::ConfigDir().parent_path() / file).string();
 }
 
 // The configured services that are reached over the network; a file is no address.
@@ -195,6 +211,8 @@ void GameApp::StartSdk(const StartSettings& settings) {
     });
     joyvanta::services::LocalFirebaseSettings remote;
     remote.source = RemoteConfigSource(settings);
+    remote.fileFetchSeconds = sdk::SdkSettings::Services().remoteConfigFetchSeconds;
+    remote.journalMaxBytes = sdk::SdkSettings::Services().journalMaxBytes;
     remote.cacheFile = parts.dataFolder->File("services/remote-config-cache.json");
     remote.journalFile = parts.dataFolder->File("services/analytics.jsonl");
     parts.remoteConfig = std::make_shared<joyvanta::services::LocalFirebaseService>(remote, jv::MainThreadQueue::Main(),
@@ -207,6 +225,9 @@ void GameApp::StartSdk(const StartSettings& settings) {
     for (const sdk::StartupHook& hook : sdk::SdkStartupHooks()) {
         jv::Engine::AddStartupHook(hook.phase, hook.name, hook.run);
     }
+    // After the SDK's own hooks of the phase, so that its bus stands.
+    jv::Engine::AddStartupHook(jv::StartupPhase::BeforeSceneLoad, "RCClientSetup.OnInit",
+                               &MiniGameSystem::RCClientSetup::OnInit);
 }
 
 // The testers' console: its allow-list check reads this install's advertising identifier.

@@ -2,6 +2,8 @@
 
 #include "metagame/MetagameContent.h"
 #include "minigames/BalloonPump/BalloonPump.h"
+#include "minigames/EnergyDrink/EnergyDrink.h"
+#include "minigames/FunSlide/FunSlide.h"
 #include "minigames/GetReady/GetReady.h"
 #include "minigames/HeightPass/HeightPass.h"
 #include "minigames/HorrorRide/HorrorRide.h"
@@ -70,6 +72,10 @@ MiniGameSystem::GameTemplates GameTable() {
                                {.variants = games::PopcornMaster_Minigame::kVariantCount});
     templates.RegisterMiniGame(MiniGameTypes::Tagada, &games::Tagada_Minigame::MiniGameTemplate,
                                {.variants = games::Tagada_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::EnergyDrink, &games::EnergyDrink_Minigame::MiniGameTemplate,
+                               {.variants = games::EnergyDrink_Minigame::kVariantCount});
+    templates.RegisterMiniGame(MiniGameTypes::FunSlide, &games::FunSlide_Minigame::MiniGameTemplate,
+                               {.variants = games::FunSlide_Minigame::kVariantCount});
     RegisterMicroGames(templates);
     return templates;
 }

@@ -89,8 +89,6 @@ struct SdkClients {
 
 namespace {
 
-constexpr std::int64_t kJournalBytes = 1 << 20;  // each journal rotates past a mebibyte
-
 // While an advertisement fills the screen the game stands still and takes no input.
 void FreezeGame(bool frozen) {
     if (frozen) {
@@ -113,6 +111,7 @@ void RegisterGameGetters() {
 std::shared_ptr<SdkClients> InstallSdkClients(const std::filesystem::path& dataDir, jv::MainThreadQueue& queue) {
     auto clients = std::make_shared<SdkClients>();
     const std::filesystem::path journals = dataDir / "services";
+    const std::int64_t journalBytes = sdk::SdkSettings::Services().journalMaxBytes;
     clients->presentation = std::make_unique<DrawnAdPresentation>(queue);
     services::LocalAdSettings ads;
     ads.impressionRevenue = sdk::SdkSettings::Services().impressionRevenue;
@@ -122,13 +121,14 @@ std::shared_ptr<SdkClients> InstallSdkClients(const std::filesystem::path& dataD
         services::LocalAttributionSettings{
             .journalFile = journals / "attribution.jsonl",
             .advertisingIdFile = journals / "advertising-id.txt",
+            .journalMaxBytes = journalBytes,
         },
         queue);
     sdk::QuenzarAdjust::SetClient(clients->attribution);
     sdk::QuenzarGAnalytics::SetClient(
-        std::make_shared<services::LocalGameAnalyticsService>(journals / "game-analytics.jsonl", kJournalBytes));
+        std::make_shared<services::LocalGameAnalyticsService>(journals / "game-analytics.jsonl", journalBytes));
     sdk::AnzuWrapper::SetClient(
-        std::make_shared<services::LocalInGameAdsService>(journals / "in-game-ads.jsonl", kJournalBytes));
+        std::make_shared<services::LocalInGameAdsService>(journals / "in-game-ads.jsonl", journalBytes));
     sdk::RatingSystem::SetClient(
         std::make_shared<services::LocalStoreReview>(sdk::SdkSettings::Services().storeReviewUrl, queue));
     RegisterGameGetters();

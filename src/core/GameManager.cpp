@@ -82,8 +82,10 @@ void GameManager::OnCreate() {
         kRemoteConfigFetchedEvent, *this, [this](const std::any& data) { SetLevelOrderAndInitialize(data); });
 }
 
-void GameManager::SetLevelOrderAndInitialize(const std::any& boolObj) {
-    const bool* success = std::any_cast<bool>(&boolObj);
+// The active remote values are the fresh ones or, when the fetch failed or brought nothing new (both
+// reported as no success), those cached by the last run: the level order is theirs either way, so that a
+// saved level index names the same level from one start to the next.
+void GameManager::SetLevelOrderAndInitialize(const std::any&) {
     if (_fetchListener) {
         SdkBridge::Current().RemoveListener(kRemoteConfigFetchedEvent, *_fetchListener);
         _fetchListener.reset();
@@ -91,10 +93,8 @@ void GameManager::SetLevelOrderAndInitialize(const std::any& boolObj) {
     if (_managersInitialized) {
         return;
     }
-    if (success && *success) {
-        if (auto order = SdkBridge::Current().RemoteString("LevelOrder", std::nullopt)) {
-            GameConfig::LevelOrderParser(*order);
-        }
+    if (auto order = SdkBridge::Current().RemoteString("LevelOrder", std::nullopt)) {
+        GameConfig::LevelOrderParser(*order);
     }
     InitializeManagers();
     InitializeListeners();

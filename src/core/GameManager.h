@@ -2,7 +2,8 @@
 // The root of the game scene. Every manager of the core is a component on one of its children; the game
 // manager starts them in a fixed order once the SDK reports remote configuration ready
 // ("RConf_FetchingCompleted" with its success flag):
-//   1. take the remote level order (when the fetch succeeded), fill in the built-in one when none is set;
+//   1. take the level order of the active remote values (fresh or cached, whatever the flag says), fill in
+//      the built-in one when none is set;
 //   2. subscribe to the level events before any manager, find the managers, initialise the game data and
 //      the screen registry;
 //   3. load the mini-game and micro-game template lists; when both loads are over, initialise the rest

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "core/GameConfig.h"
+#include "core/SdkBridge.h"
 #include "engine/base/Log.h"
+#include "sdk/core/QuenzarSDK.h"
 
 namespace MiniGameSystem {
 namespace {
@@ -62,6 +64,27 @@ void RCClientSetup::ApplyMiniGameConfigs(std::string_view text) {
             jv::Log::Error("Remote Config Parse Error in \"{}\"", item);
         }
     }
+}
+
+void RCClientSetup::OnInit() {
+    using com::quenzar::sdk::NoArgCallback;
+    using com::quenzar::sdk::QuenzarSDK;
+    if (QuenzarSDK::IsEventEmitted(kRemoteConfigFetchedEvent)) {
+        ApplySettingsOnApplicationStart();
+        return;
+    }
+    constexpr std::size_t kFirstInChain = 0;
+    QuenzarSDK::AddListener(kRemoteConfigFetchedEvent,
+                            NoArgCallback::Of(&RCClientSetup::ApplySettingsOnApplicationStart), false, kFirstInChain);
+}
+
+void RCClientSetup::ApplySettingsOnApplicationStart() {
+    using com::quenzar::sdk::QuenzarSDK;
+    ApplySettings(RemoteValues{
+        .getString = [](std::string_view key) { return QuenzarSDK::RC_GetString(key, ""); },
+        .getInt = [](std::string_view key, int32_t fallback) { return QuenzarSDK::RC_GetInt(key, fallback); },
+        .getBool = [](std::string_view key, bool fallback) { return QuenzarSDK::RC_GetBool(key, fallback); },
+    });
 }
 
 void RCClientSetup::ApplySettings(const RemoteValues& remote) {

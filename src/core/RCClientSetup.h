@@ -21,6 +21,11 @@ struct RemoteValues {
 
 class RCClientSetup {
 public:
+    // A start-up hook, run before the first scene loads: applies the remote keys at once when the SDK has
+    // already reported its remote values, and at every later report without data (first in its chain).
+    static void OnInit();
+    // ApplySettings with the SDK's own getters.
+    static void ApplySettingsOnApplicationStart();
     static void ApplySettings(const RemoteValues& remote);
     static void ApplyMiniGameConfigs(std::string_view text);
 };

@@ -378,6 +378,14 @@ void GamePanelUI::OnLevelSessionStarted() {
     OpenHideableObjects();
 }
 
+// The settings popup belongs to the panel: left open, it would sit over the level's end and the next level.
+void GamePanelUI::HideMenuOnLevelComplete() {
+    CloseHideableObjects(false);
+    if (_settings.settingsPopUp) {
+        _settings.settingsPopUp->CloseIfOpen();
+    }
+}
+
 void GamePanelUI::OnMiniGameStartedWithHideRestart() {
     if (_settings.refreshLevelButton) {
         _settings.refreshLevelButton->GetObject().SetActive(false);

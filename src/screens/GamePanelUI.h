@@ -162,7 +162,7 @@ private:
     void OnLevelRestarted() {}
     void OnMiniGameStartedWithHideRestart();
     void OnMiniGameFinishedWithHideRestart();
-    void HideMenuOnLevelComplete() { CloseHideableObjects(false); }
+    void HideMenuOnLevelComplete();
     void RefreshSoundIndicators();
     static void Report(GamePanelFeedbackHandler* handler, int32_t amount, const std::vector<FeedbackType>& kinds);
 

@@ -238,7 +238,8 @@ UseReadyComponents::ProgressBar::ProgressBarManager& AddStageBar(jv::Object& con
         root.Add<jv::RectTransform>(At(kCentre, {0, 0}, {44, 44}));
         root.Add<jv::Panel>(
             jv::PanelLook{.top = jv::Rgb(0x9B5CFF), .bottom = jv::Rgb(0x6555CC), .radius = 22, .outline = 5});
-        art::AddText(root, "Tick", Filling(), "\u2605", TextRole::Counter);
+        constexpr float kStarSize = 28.0f;  // the game's font has no star: the emoji font draws it
+        art::AddIcon(root, "Tick", Filling(), "\u2B50", kStarSize);
     });
     return bar.object->Add<ProgressBarManager>(
         UseReadyComponents::ProgressBar::ProgressBarSettings{.fillBar = bar.fill, .separator = std::move(separator)});
@@ -248,8 +249,11 @@ UseReadyComponents::ProgressBar::ProgressBarManager& AddStageBar(jv::Object& con
 Feedbacks::Ui_FeedbackController& AddStagePraise(jv::Object& effects) {
     jv::Object& holder = Holder(effects, "StagePraise");
     jv::Template word("Praise", [](jv::Object& root) {
-        root.Add<jv::RectTransform>(At(kCentre, {0, 0}, {900, 200}));
-        art::AddPraise(root, "Word", Filling(), "");
+        // Narrow enough that the longest word, risen from the outer places and swollen by its pop, stays on screen.
+        root.Add<jv::RectTransform>(At(kCentre, {0, 0}, {720, 200}));
+        jv::Text& text = art::AddPraise(root, "Word", Filling(), "");
+        text.layout.bestFit = true;
+        text.layout.maxSize = art::RoleSize(TextRole::Praise);
     });
     return holder.Add<Feedbacks::Ui_FeedbackController>(Feedbacks::FeedbackSettings{
         .textFeedback = std::move(word),
@@ -265,10 +269,19 @@ Feedbacks::Ui_FeedbackController& AddStagePraise(jv::Object& effects) {
     });
 }
 
+// The settings switch while off: the reward button's shape in greys, so that only ON is green.
+jv::ButtonLook SwitchOffLook() {
+    jv::ButtonLook look = jv::ButtonLooks::Reward();
+    look.faceTop = jv::Rgb(0xC9C3E3);
+    look.faceBottom = jv::Rgb(0x9A92C2);
+    look.lip = jv::Rgb(0x6F6798);
+    return look;
+}
+
 SettingsPopUp& AddSettingsPopUp(jv::Object& content) {
     jv::Object& root = Holder(content, "Settings");
     art::AddVeil(root, 0.6f);
-    jv::Object& card = art::AddCard(root, "Card", At(kCentre, {0, 120}, {760, 560}));
+    jv::Object& card = art::AddCard(root, "Card", At(kCentre, {0, 120}, {760, 480}));
     art::AddRibbon(card, "Title", At(kTop, {0, 10}, {620, 130}), "SETTINGS");
     jv::Text& vibrationLabel = art::AddText(card, "VibrationLabel", At({0.0f, 0.5f}, {230, -10}, {380, 90}),
                                             "VIBRATION", TextRole::Level, jv::kInk);
@@ -279,7 +292,8 @@ SettingsPopUp& AddSettingsPopUp(jv::Object& content) {
         art::AddButton(card, "Vibration", At({1.0f, 0.5f}, {-190, -10}, {240, 110}), jv::ButtonLooks::Reward(), "");
     jv::Object& on = art::AddText(*toggle.object, "On", Filling(), "ON", TextRole::Level).GetObject();
     jv::Object& off = art::AddText(*toggle.object, "Off", Filling(), "OFF", TextRole::Level).GetObject();
-    jv::Object& sliderObject = jv::CreateElement(card, "Slider", At(kBottom, {0, 90}, {420, 40}));
+    // The slider only shows the switch's state, so it sits under the switch and reads as part of it.
+    jv::Object& sliderObject = jv::CreateElement(card, "Slider", At({1.0f, 0.5f}, {-190, -100}, {200, 24}));
     art::BarWidget track = art::AddProgressBar(sliderObject, "Track", Filling());
     auto& slider = sliderObject.Add<jv::Slider>();
     slider.interactable = false;
@@ -298,6 +312,8 @@ SettingsPopUp& AddSettingsPopUp(jv::Object& content) {
                                                             .vibrationButton = toggle.button,
                                                             .vibrationSlider = &slider,
                                                             .vibrationImage = nullptr,
+                                                            .vibrationFace = toggle.face,
+                                                            .faceOffLook = SwitchOffLook(),
                                                             .vibrateOn = &on,
                                                             .vibrateOff = &off,
                                                             .animator = &motion});

@@ -38,6 +38,12 @@ void SettingsPopUp::OnCloseButtonClicked() {
     }
 }
 
+void SettingsPopUp::CloseIfOpen() {
+    if (_settings.animator && _settings.animator->GetObject().ActiveSelf()) {
+        OnCloseButtonClicked();
+    }
+}
+
 void SettingsPopUp::OnVibrationClicked() {
     ShowIndicators(!GameDataManager::IsVibrateEnabled());
     GameDataManager::SetVibration(!GameDataManager::Vibration());
@@ -60,6 +66,9 @@ void SettingsPopUp::ShowTint(bool on) {
     }
     if (_settings.vibrationSlider) {
         _settings.vibrationSlider->SetValue(on ? 1.0f : 0.0f, false);
+    }
+    if (_settings.vibrationFace) {
+        _settings.vibrationFace->look = on ? _faceOnLook : _settings.faceOffLook;
     }
 }
 

@@ -190,9 +190,12 @@ void LocalFirebaseService::LoadCache() {
     }
     auto json = nlohmann::json::parse(in, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
+        // The next activation rewrites the cache: the damaged one is kept aside rather than overwritten.
+        in.close();
+        const auto aside = jv::SetDamagedFileAside(_settings.cacheFile);
         Report(sdk::FirebaseLogLevel::Warning,
-               fmt::format("Remote configuration cache {} did not parse; starting without it",
-                           _settings.cacheFile.string()));
+               fmt::format("Remote configuration cache {} did not parse; kept as {} and starting without it",
+                           _settings.cacheFile.string(), aside.string()));
         return;
     }
     _active = std::move(json);

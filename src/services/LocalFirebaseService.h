@@ -3,7 +3,8 @@
 //
 // Remote values are one JSON object read from a file or fetched from an http(s) address. Activation makes
 // the fetched object active when it differs from the active one and keeps it in a cache file in the data
-// folder, so the last values survive restarts; at start the cache is the active set. A source that cannot
+// folder, so the last values survive restarts; at start the cache is the active set (a cache that does not
+// parse is moved aside as "<name>.damaged-<n>" and the defaults stand). A source that cannot
 // be read, answers with an error, or is not a JSON object is logged in one line and leaves the active
 // values as they were; those lines are warnings, and the log level set by the SDK can silence them or add
 // a line for each event (Debug) and each activation (Info). Analytics events go to a bounded journal, one JSON line

@@ -45,29 +45,6 @@ std::string GameAt(int index) {
     return std::string(MiniGameSystem::Name(levels->Levels()[static_cast<std::size_t>(index % count)].MiniGameType()));
 }
 
-// Whether something the player sees stands over the mini-game: a full-screen advertisement (the game
-// stands frozen under it), an alert, the loading screen or a popup.
-bool Covered(GameRun& run) {
-    return jv::Engine::Frozen() || jv::Alert::IsOpen() || run.App().Scene().Find("LoadingScreen") != nullptr ||
-           MiniGameSystem::UIManager::ActivePopupType().has_value();
-}
-
-// One line saying what the screen shows, for a run that got stuck.
-std::string DescribeScreen(GameRun& run) {
-    std::string line = Covered(run) ? "covered;" : "uncovered;";
-    if (jv::Engine::Frozen()) {
-        line += " advertisement;";
-    }
-    if (const auto popup = MiniGameSystem::UIManager::ActivePopupType()) {
-        line += " popup " + std::to_string(static_cast<int>(*popup)) + ";";
-    }
-    line += " buttons:";
-    for (const ShownButton& button : ShownButtons(run)) {
-        line += " " + button.name + (button.label.empty() ? "" : "(" + button.label + ")");
-    }
-    return line;
-}
-
 // A person looks at a level that has just appeared for a moment before touching it.
 constexpr double kSettleSeconds = 1.0;
 
@@ -87,6 +64,8 @@ public:
             if (_run.Seconds() - _lastProgress > _settings.stuckSeconds) {
                 _result.stuck = true;
                 _result.stuckOn = DescribeScreen(_run);
+                _run.Shot("stuck");
+                _run.Frame();
                 break;
             }
             Step();
@@ -116,7 +95,7 @@ private:
         if (_visitor.Act(_run, !MeantToLose())) {
             return;
         }
-        if (!_started || Covered(_run) || !Current()) {
+        if (!_started || LevelCovered(_run) || !Current()) {
             _uncoveredSince = _run.Seconds();
             return;
         }

@@ -5,7 +5,7 @@
 // are skipped by the game itself and reported as skipped.
 //
 // After each level it checks what was saved: the saved level is the one after it, and the saved money is
-// what it was plus what the level paid, never less than nothing.
+// not negative.
 // A run is stuck when no level ends for `stuckSeconds` of simulated time; it stops there.
 
 #include <cstdint>

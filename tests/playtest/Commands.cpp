@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -5,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/GameTable.h"
+#include "app/Options.h"
 #include "art/gallery/GallerySheets.h"
 #include "core/GameTypes.h"
 #include "core/LevelManager.h"
@@ -14,13 +17,16 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Alert.h"
+#include "metagame/ScreenTour.h"
 #include "playtest/Campaign.h"
 #include "playtest/ErrorCollector.h"
+#include "playtest/GameBench.h"
 #include "playtest/GameRun.h"
 #include "playtest/HumanFinger.h"
 #include "playtest/LevelPlay.h"
 #include "playtest/Monkey.h"
 #include "playtest/Playtest.h"
+#include "playtest/ScreenVisitor.h"
 #include "playtest/ScriptedPlayer.h"
 
 namespace playtest {
@@ -64,17 +70,98 @@ public:
         _sub->add_flag("--spheres", _spheres, "The renderers' reference scene");
         _sub->add_option("--game", _game, "One mini-game only");
     }
-    Outcome Run(const CommonOptions&, ErrorCollector&) override {
-        Outcome outcome;
-        if (!_spheres) {
-            outcome.json["error"] = "only --spheres is measured so far";
-            outcome.didWhatWasAsked = false;
-            return outcome;
+    Outcome Run(const CommonOptions& common, ErrorCollector&) override {
+        if (_spheres) {
+            return RunSpheres();
         }
-        return RunSpheres();
+        return RunGames(common);
     }
 
 private:
+    // One mini-game in this process; every mini-game each in a process of its own, as the game is only
+    // ever started once in a process.
+    Outcome RunGames(const CommonOptions& common) const {
+        Outcome outcome;
+        outcome.json["games"] = nlohmann::json::array();
+        double peakRss = 0.0;
+        for (const std::string& game : GamesToBench()) {
+            std::fprintf(stderr, "playtest: bench %s\n", game.c_str());
+            nlohmann::json result = _game.empty() ? BenchInOwnProcess(common, game) : BenchHere(common, game);
+            if (!result.is_object()) {
+                result = nlohmann::json::object();
+            }
+            for (const auto& timings : result.value("games", nlohmann::json::array())) {
+                outcome.json["games"].push_back(timings);
+                outcome.didWhatWasAsked = outcome.didWhatWasAsked && timings.value("result", "") == "won";
+            }
+            if (!result.contains("games")) {
+                outcome.json["games"].push_back({{"game", game}, {"result", "the bench run gave no result"}});
+                outcome.didWhatWasAsked = false;
+            }
+            peakRss = std::max(peakRss, result.value("peakRssMiB", 0.0));
+        }
+        outcome.json["peakRssMiB"] = peakRss;
+        if (outcome.json["games"].empty()) {
+            outcome.json["error"] = "no such mini-game with content: " + _game;
+            outcome.didWhatWasAsked = false;
+        }
+        return outcome;
+    }
+
+    static nlohmann::json BenchHere(const CommonOptions& common, const std::string& game) {
+        const GameTimings timings = BenchGame(common, game);
+        nlohmann::json entry = {
+            {"game", timings.game},
+            {"result", timings.result},
+            {"loadMs", timings.loadMs},
+            {"logicMs", timings.logicMs},
+            {"logicP99Ms", timings.logicP99Ms},
+            {"frameMs", timings.frameMs},
+            {"frameP99Ms", timings.frameP99Ms},
+            {"worstFrameMs", timings.worstFrameMs},
+            {"frames", timings.frames},
+        };
+        return {{"games", nlohmann::json::array({entry})}, {"peakRssMiB", PeakRssMiB()}};
+    }
+
+    static nlohmann::json BenchInOwnProcess(const CommonOptions& common, const std::string& game) {
+        // Only a well-formed size goes into the command line: it is the one value here a person typed.
+        if (!app::ParseSize(common.size)) {
+            return nlohmann::json::object();
+        }
+        std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        // A binary rebuilt while it runs reads as "path (deleted)"; the new one is at the same path.
+        constexpr std::string_view kReplaced = " (deleted)";
+        if (self.ends_with(kReplaced)) {
+            self.resize(self.size() - kReplaced.size());
+        }
+        const std::string command = self + " bench --game " + game + " --seed " + std::to_string(common.seed) +
+                                    " --size " + common.size + " 2>/dev/null";
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string last;
+        std::array<char, 1 << 16> line{};
+        while (pipe && fgets(line.data(), line.size(), pipe)) {
+            last = line.data();
+        }
+        if (pipe) {
+            pclose(pipe);
+        }
+        return nlohmann::json::parse(last, nullptr, false);
+    }
+
+    std::vector<std::string> GamesToBench() const {
+        std::vector<std::string> games;
+        const MiniGameSystem::GameTemplates table = app::GameTable();
+        for (int value = 0; value < MiniGameSystem::kMiniGameTypeCount; ++value) {
+            const auto type = static_cast<MiniGameSystem::MiniGameTypes>(value);
+            const std::string name(MiniGameSystem::Name(type));
+            if (table.HasMiniGame(type) && (_game.empty() || _game == name)) {
+                games.push_back(name);
+            }
+        }
+        return games;
+    }
+
     static Outcome RunSpheres() {
         Outcome outcome;
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -122,17 +209,22 @@ std::unique_ptr<ScriptedPlayer> PlayerForRunningGame(Goal goal) {
     return entry ? entry->make(goal, 0) : nullptr;
 }
 
-// Plays on by touch alone until a level ends or `seconds` pass; true when one ended.
-bool ReachNextLevel(GameRun& run, const LevelCounter& counter, double seconds) {
+// Plays on by touch alone until a level ends or `seconds` pass; true when one ended. Whatever the abuse
+// left on screen (consent, offers, popups) is met as a person would.
+bool ReachNextLevel(GameRun& run, const LevelCounter& counter, double seconds, std::uint64_t seed) {
     const int before = counter.Levels();
+    ScreenVisitor visitor(seed);
     std::unique_ptr<ScriptedPlayer> player;
+    run.Finger().LiftOff();
     const double end = run.Seconds() + seconds;
     while (run.Seconds() < end && counter.Levels() == before) {
-        if (!player) {
-            player = PlayerForRunningGame(Goal::Win);
-        }
-        if (player && !GameRun::AdvertisementShowing()) {
-            player->Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
+        if (!visitor.Act(run, true) && !LevelCovered(run)) {
+            if (!player) {
+                player = PlayerForRunningGame(Goal::Win);
+            }
+            if (player) {
+                player->Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
+            }
         }
         run.Frame();
     }
@@ -146,7 +238,11 @@ public:
         _sub->add_option("--seconds", _seconds, "Simulated seconds of abuse")->capture_default_str();
         _sub->add_option("--game", _game, "Abuse one mini-game only");
     }
-    Outcome Run(const CommonOptions& common, ErrorCollector&) override {
+    Outcome Run(const CommonOptions& common, ErrorCollector& errors) override {
+        // The abuse crosses the level order, so it meets the levels the game skips.
+        for (const std::string& line : SkippedLevelLines()) {
+            errors.Excuse(line);
+        }
         Outcome outcome;
         GameRun run(common, !common.shotsDir.empty());
         std::string error;
@@ -158,12 +254,15 @@ public:
         LevelCounter counter;
         Monkey monkey(common.seed);
         monkey.Play(run, _seconds);
-        const bool reached = ReachNextLevel(run, counter, kRecoverySeconds);
+        const bool reached = ReachNextLevel(run, counter, kRecoverySeconds, common.seed);
         outcome.json = {
             {"touches", monkey.Counts().touches},
             {"levels", counter.Levels()},
             {"stuck", !reached},
         };
+        if (!reached) {
+            outcome.json["stuckOn"] = DescribeScreen(run);
+        }
         outcome.didWhatWasAsked = reached;
         return outcome;
     }
@@ -233,6 +332,66 @@ private:
     int _variant = 0;
 };
 
+// Every screen, popup, overlay and micro game of the meta-game, opened in turn over the first level and
+// pictured; the tour is the game's own, so the pictures show what a player would meet.
+class ScreensCommand : public Command {
+public:
+    void Define(CLI::App& cli) override {
+        _sub = cli.add_subcommand("screens", "Opens every screen of the meta-game and takes its picture");
+    }
+    Outcome Run(const CommonOptions& common, ErrorCollector&) override {
+        Outcome outcome;
+        if (common.shotsDir.empty()) {
+            outcome.json["error"] = "screens wants --shots DIR";
+            outcome.didWhatWasAsked = false;
+            return outcome;
+        }
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        GameRun run(common, true);
+        LevelWatch watch;
+        std::string error;
+        if (!run.Start(error) || !ReachLevelStart(run, watch)) {
+            outcome.json["error"] = error.empty() ? "the first level never started" : error;
+            outcome.didWhatWasAsked = false;
+            return outcome;
+        }
+        // Only the frames pictured are drawn: the game runs the same without drawing, and much faster.
+        const auto names = Metagame::OpenEveryScreen({
+            .advance =
+                [&run](double seconds) {
+                    jv::Engine::SetDrawing(false);
+                    run.Advance(seconds);
+                    jv::Engine::SetDrawing(true);
+                },
+            .shot =
+                [&run](const std::string& name) {
+                    run.Shot(name);
+                    run.Frame();
+                },
+        });
+        outcome.json["shots"] = WrittenPictures(common.shotsDir, names, outcome.didWhatWasAsked);
+        outcome.didWhatWasAsked = outcome.didWhatWasAsked && !names.empty();
+        return outcome;
+    }
+
+private:
+    // The pictures' paths; `allWritten` false when one is missing.
+    static nlohmann::json WrittenPictures(const std::string& folder, const std::vector<std::string>& names,
+                                          bool& allWritten) {
+        nlohmann::json shots = nlohmann::json::array();
+        for (const std::string& name : names) {
+            const std::filesystem::path path = std::filesystem::path(folder) / (name + ".png");
+            if (std::filesystem::exists(path)) {
+                shots.push_back(path.string());
+            } else {
+                allWritten = false;
+                std::fprintf(stderr, "playtest: no picture %s\n", path.c_str());
+            }
+        }
+        return shots;
+    }
+};
+
 nlohmann::json ToJson(const CampaignLevel& level) {
     nlohmann::json json = {
         {"index", level.index},           {"id", level.id},         {"game", level.game},
@@ -300,6 +459,7 @@ std::vector<std::unique_ptr<Command>> Commands() {
     commands.push_back(std::make_unique<BenchCommand>());
     commands.push_back(std::make_unique<MonkeyCommand>());
     commands.push_back(std::make_unique<CampaignCommand>());
+    commands.push_back(std::make_unique<ScreensCommand>());
     commands.push_back(std::make_unique<GalleryCommand>());
     return commands;
 }

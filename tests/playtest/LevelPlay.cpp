@@ -69,8 +69,8 @@ bool Covered(GameRun& run) {
     return jv::Alert::IsOpen() || run.App().Scene().Find("LoadingScreen") != nullptr;
 }
 
-// Taps "Continue" on the consent prompt, as a new player does, until the level has started and nothing
-// covers it.
+}  // namespace
+
 bool ReachLevelStart(GameRun& run, const LevelWatch& watch) {
     const double end = run.Seconds() + kStartSeconds;
     double nextLook = 0.0;
@@ -83,6 +83,8 @@ bool ReachLevelStart(GameRun& run, const LevelWatch& watch) {
     }
     return watch.Started() > 0 && !Covered(run);
 }
+
+namespace {
 
 // A line on standard error every ten simulated seconds, so a stuck run shows where it stands.
 void ReportProgress(const GameRun& run, double start) {
@@ -221,6 +223,11 @@ std::string WriteSingleLevelConfig(const std::string& levelId, const std::string
         }
     }
     config["LevelOrder"] = "\"" + levelId + "\"";
+    // One level judges the mini-game alone: no key or money bubbles float over it (the campaign plays with
+    // them). An absent list keeps the built-in one, which is empty.
+    for (const char* overlay : {"KeyUsingGames", "PrimaryMoneyBubbleGames", "SecondaryMoneyBubbleGames"}) {
+        config.erase(overlay);
+    }
     const std::string path = folder + "/remote-config.json";
     std::ofstream(path) << config.dump(2);
     return path;

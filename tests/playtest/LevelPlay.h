@@ -43,6 +43,10 @@ std::string WriteSingleLevelConfig(const std::string& levelId, const std::string
 
 struct CommonOptions;
 
+// Taps "Continue" on the consent prompt, as a new player does, until the level has started and nothing
+// covers it; false when that does not happen within half a minute.
+bool ReachLevelStart(GameRun& run, const LevelWatch& watch);
+
 struct LevelResult {
     std::string result;    // "won", "lost" or "running"
     double seconds = 0.0;  // simulated, from the level's start to its result

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "core/GameTypes.h"
+#include "core/LevelManager.h"
+#include "core/UIManager.h"
+#include "engine/app/Engine.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Alert.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -28,13 +33,16 @@ const jv::Object& RootOf(const jv::Object& object) {
     return *root;
 }
 
-// Whether a finger at the button's centre would press it, and not something drawn over it.
-bool Uncovered(const jv::Object& button, jv::vec2 centre) {
+// What a finger at the button's centre would press, when that is not the button: empty when it is.
+std::string CoverOf(const jv::Object& button, jv::vec2 centre) {
     jv::PointerHit hit;
     if (!jv::EventSystem::Instance().Raycast(centre, hit) || !hit.object) {
-        return false;
+        return "nothing";
     }
-    return hit.object == &button || hit.object->IsChildOf(button);
+    if (hit.object == &button || hit.object->IsChildOf(button)) {
+        return {};
+    }
+    return hit.object->Name();
 }
 
 std::string LabelOf(const jv::Object& button) {
@@ -56,7 +64,14 @@ const ShownButton* FirstNamed(const std::vector<ShownButton>& shown, const char*
 
 }  // namespace
 
-std::vector<ShownButton> ShownButtons(GameRun& run) {
+// Whether something the player sees stands over the mini-game: a full-screen advertisement (the game
+// stands frozen under it), an alert, the loading screen or a popup.
+bool LevelCovered(GameRun& run) {
+    return jv::Engine::Frozen() || jv::Alert::IsOpen() || run.App().Scene().Find("LoadingScreen") != nullptr ||
+           MiniGameSystem::UIManager::ActivePopupType().has_value();
+}
+
+std::vector<ShownButton> InteractableButtons(GameRun& run) {
     std::vector<ShownButton> shown;
     jv::Scene& scene = run.App().Scene();
     for (std::size_t i = 0; i < scene.RootCount(); ++i) {
@@ -67,12 +82,40 @@ std::vector<ShownButton> ShownButtons(GameRun& run) {
                 continue;
             }
             const jv::vec2 centre = rect->ScreenRect().Centre();
-            if (Uncovered(object, centre)) {
-                shown.push_back({object.Name(), LabelOf(object), centre, RootOf(object).Name() == "Alert"});
-            }
+            shown.push_back(
+                {object.Name(), LabelOf(object), centre, RootOf(object).Name() == "Alert", CoverOf(object, centre)});
         }
     }
     return shown;
+}
+
+std::vector<ShownButton> ShownButtons(GameRun& run) {
+    auto buttons = InteractableButtons(run);
+    std::erase_if(buttons, [](const ShownButton& button) { return !button.coveredBy.empty(); });
+    return buttons;
+}
+
+// One line saying what the screen shows, for a run that got stuck.
+std::string DescribeScreen(GameRun& run) {
+    const auto& level = MiniGameSystem::LevelManager::Session();
+    std::string line = level.HasSession() ? "level " + std::to_string(level.CurrentLevelIndex()) + " (" +
+                                                std::string(MiniGameSystem::Name(level.MiniGameType())) + "); "
+                                          : "no level; ";
+    line += LevelCovered(run) ? "covered;" : "uncovered;";
+    if (jv::Engine::Frozen()) {
+        line += " advertisement;";
+    }
+    if (const auto popup = MiniGameSystem::UIManager::ActivePopupType()) {
+        line += " popup " + std::to_string(static_cast<int>(*popup)) + ";";
+    }
+    line += " buttons:";
+    for (const ShownButton& button : InteractableButtons(run)) {
+        line += " " + button.name + (button.label.empty() ? "" : "(" + button.label + ")");
+        if (!button.coveredBy.empty()) {
+            line += " covered by " + button.coveredBy;
+        }
+    }
+    return line;
 }
 
 ScreenVisitor::ScreenVisitor(std::uint64_t seed, VisitorSettings settings)

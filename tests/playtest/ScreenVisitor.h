@@ -33,10 +33,20 @@ struct ShownButton {
     std::string label;  // its first text, or empty
     jv::vec2 centre{0.0f};
     bool inAlert = false;
+    std::string coveredBy;  // what a finger at its centre would press instead; empty when uncovered
 };
 
-// Every shown, interactable, uncovered button, in scene order.
+// Every interactable button on screen, in scene order, covered or not.
+std::vector<ShownButton> InteractableButtons(GameRun& run);
+// Those of them that a finger can press.
 std::vector<ShownButton> ShownButtons(GameRun& run);
+
+// Whether something the player sees stands over the mini-game: a full-screen advertisement (the game
+// stands frozen under it), an alert, the loading screen or a popup.
+bool LevelCovered(GameRun& run);
+
+// One line saying what the screen shows, for a run that got stuck.
+std::string DescribeScreen(GameRun& run);
 
 class ScreenVisitor {
 public:

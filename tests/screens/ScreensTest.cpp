@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
+#include "components/ProgressBarManager.h"
+#include "components/Ui_FeedbackController.h"
 #include "core/ScreenEvents.h"
+#include "engine/base/Screen.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Shapes.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "screens/GamePanelUI.h"
@@ -47,6 +53,29 @@ protected:
     }
 };
 
+// A character that neither the game's font nor the emoji font has is drawn as a box or a question mark.
+TEST_F(Screens, EveryTextIsDrawnWithGlyphsTheFontsHave) {
+    constexpr char32_t kEmojiStyle = 0xFE0F;  // asks for the emoji form; draws nothing itself
+    constexpr char32_t kJoiner = 0x200D;
+    constexpr int kStages = 3;  // a staged mini-game, so that the level bar shows its separators
+    Seconds(1.0f);
+    Find<UseReadyComponents::ProgressBar::ProgressBarManager>()->Initialize(kStages);
+    const std::shared_ptr<jv::Font> game = jv::Font::Default();
+    const std::shared_ptr<jv::Font> emoji = jv::Font::Emoji();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(emoji, nullptr);
+    for (jv::Text* text : scene->FindAll<jv::Text>(true)) {
+        const jv::Font& font = text->font ? *text->font : *game;
+        for (char32_t c : jv::DecodeUtf8(text->text)) {
+            if (c < U' ' || c == kEmojiStyle || c == kJoiner) {
+                continue;
+            }
+            EXPECT_TRUE(font.Has(c) || emoji->Has(c)) << text->GetObject().Name() << " shows U+" << std::hex
+                                                      << static_cast<uint32_t>(c) << " in \"" << text->text << "\"";
+        }
+    }
+}
+
 TEST_F(Screens, PanelRestartVibrationAndTheHiddenSoundButton) {
     Start();
     int restarts = 0;
@@ -83,9 +112,58 @@ TEST_F(Screens, BothVibrationControlsShowTheSameState) {
     auto* slider = Panel().GetObject().GetInChildren<jv::Slider>(true);
     ASSERT_NE(slider, nullptr);
     EXPECT_FLOAT_EQ(slider->Value(), first ? 1.0f : 0.0f) << "the settings popup hears the panel";
+    jv::Object* toggle = Named(Panel().GetObject(), "Vibration");
+    ASSERT_NE(toggle, nullptr);
+    auto* face = toggle->Get<jv::LippedBox>();
+    ASSERT_NE(face, nullptr);
+    const jv::Colour firstFace = face->look.faceTop;
     settings->OnVibrationClicked();
+    EXPECT_NE(face->look.faceTop, firstFace) << "the switch's face shows the state, not only its word";
     settings->OnVibrationClicked();
+    EXPECT_EQ(face->look.faceTop, firstFace);
     EXPECT_EQ(GameDataManager::Vibration(), first) << "twice returns to the first state";
+}
+
+// Left open, the settings popup would stay over the level's end screen and into the next level.
+TEST_F(Screens, SettingsPopupClosesWhenTheLevelEnds) {
+    Start();
+    jv::Object* popup = Named(Panel().GetObject(), "Card");
+    while (popup && popup->Name() != "Settings") {
+        popup = popup->Parent();
+    }
+    ASSERT_NE(popup, nullptr);
+    PanelButton("Settings").Press();
+    Seconds(0.5f);
+    ASSERT_TRUE(popup->ActiveSelf()) << "the panel's button opens it";
+    EndLevel(true);
+    Seconds(1.0f);
+    EXPECT_FALSE(popup->ActiveSelf());
+}
+
+// The longest praise words, at every place a praise word rises from, fit their box and the screen's width.
+TEST_F(Screens, PraiseWordsStayWholeOnScreen) {
+    constexpr int kTopList = 3;  // the list that holds "UNSTOPPABLE!" and "INCREDIBLE!"
+    constexpr int kWords = 12;   // enough draws to see each of the list's words, at each rising place
+    constexpr float kMargin = 20.0f;
+    Start();
+    auto* praise = Feedbacks::Ui_FeedbackController::Instance.Get();
+    ASSERT_NE(praise, nullptr);
+    const float width = jv::Screen::Size().x;
+    for (int i = 0; i < kWords; ++i) {
+        praise->SetPositiveFeedbackLevel(kTopList);
+        praise->NewTextFeedback(true, Feedbacks::AnimationType::MoveUp);
+        Seconds(0.3f);
+        for (const jv::Ref<jv::Object>& word : praise->ActiveFeedbacks()) {
+            auto* text = word ? word->GetInChildren<jv::Text>() : nullptr;
+            if (!text || text->text.empty()) {
+                continue;
+            }
+            EXPECT_TRUE(text->Layout().fits) << text->text << " overflows its box";
+            const jv::UiRect box = text->Rect()->ScreenRect();
+            EXPECT_GE(box.min.x, kMargin) << text->text;
+            EXPECT_LE(box.max.x, width - kMargin) << text->text;
+        }
+    }
 }
 
 TEST_F(Screens, SecondChanceWatchReportsAtOnceNoThanksAfterItsClosingMotion) {

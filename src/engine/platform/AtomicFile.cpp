@@ -68,4 +68,27 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
     return true;
 }
 
+std::filesystem::path FreeDamagedName(const std::filesystem::path& file) {
+    constexpr int kMaxAsideNames = 1000;
+    std::error_code code;
+    for (int n = 1; n <= kMaxAsideNames; ++n) {
+        std::filesystem::path aside = file;
+        aside += ".damaged-" + std::to_string(n);
+        if (!std::filesystem::exists(aside, code)) {
+            return aside;
+        }
+    }
+    return {};
+}
+
+std::filesystem::path SetDamagedFileAside(const std::filesystem::path& file) {
+    std::error_code code;
+    const std::filesystem::path aside = FreeDamagedName(file);
+    if (aside.empty() || !std::filesystem::exists(file, code)) {
+        return {};
+    }
+    std::filesystem::rename(file, aside, code);
+    return code ? std::filesystem::path() : aside;
+}
+
 }  // namespace jv

@@ -30,7 +30,7 @@ void RegisterGetReady(MiniGameSystem::MiniGamesPrefabList& list);
 enum class ItemKind { IceCream, Soda, Balloon, Camera, Lollipop, Phone };
 const char* ItemGlyph(ItemKind kind);
 // Builds the item's model under `parent`, with the collider that taps find.
-jv::Object& AddItemModel(jv::Object& parent, ItemKind kind, std::uint32_t seed);
+jv::Object& AddItemModel(jv::Object& parent, ItemKind kind);
 // The empty play area behind the rider: a wide, thin collider.
 void AddEmptyArea(jv::Object& object);
 

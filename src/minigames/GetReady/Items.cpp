@@ -76,9 +76,11 @@ jv::MeshData Phone(float detail) {
         .Build();
 }
 
-art::SharedMesh ItemMesh(ItemKind kind, std::uint32_t seed) {
+art::SharedMesh ItemMesh(ItemKind kind) {
     if (kind == ItemKind::Balloon) {
-        return art::ParkPiece(art::Piece::Balloon, seed, kDetail);
+        // Red, as the balloon on the card of forbidden items is.
+        constexpr std::uint32_t kRedBalloonSeed = 0;
+        return art::ParkPiece(art::Piece::Balloon, kRedBalloonSeed, kDetail);
     }
     const auto recipe = std::string("getready-item-") + ItemGlyph(kind);
     return art::MeshCache::Shared().Get(recipe, 0, kDetail, [kind](std::uint32_t, float detail) {
@@ -117,11 +119,11 @@ const char* ItemGlyph(ItemKind kind) {
     return "?";
 }
 
-jv::Object& AddItemModel(jv::Object& parent, ItemKind kind, std::uint32_t seed) {
+jv::Object& AddItemModel(jv::Object& parent, ItemKind kind) {
     jv::Object& model = parent.AddChild("Model");
     const float scale = kind == ItemKind::Balloon ? 0.6f : 1.0f;
     model.SetLocalScale(jv::vec3(scale));
-    model.Add<jv::MeshRenderer>(ItemMesh(kind, seed), jv::Material{.perPixelLight = true});
+    model.Add<jv::MeshRenderer>(ItemMesh(kind), jv::Material{.perPixelLight = true});
     const jv::vec3 centre = kind == ItemKind::Balloon ? jv::vec3(0.0f, 0.45f, 0.0f) : jv::vec3(0.0f);
     parent.Add<jv::SphereCollider>(jv::SphereColliderSettings{.center = centre * scale, .radius = kTapRadius});
     return model;

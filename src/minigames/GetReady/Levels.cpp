@@ -134,9 +134,9 @@ std::vector<art::GuestTrigger> RiderTriggers() {
     };
 }
 
-ForbiddenItem& AddItem(jv::Object& model, art::GuestRig& rig, const Carried& carried, int order, std::uint32_t seed) {
+ForbiddenItem& AddItem(jv::Object& model, art::GuestRig& rig, const Carried& carried, int order) {
     jv::Object& item = model.AddChild("Item");
-    jv::Object& shape = AddItemModel(item, carried.kind, seed);
+    jv::Object& shape = AddItemModel(item, carried.kind);
     auto& handler = item.Add<GenericInputHandler>();
     item.Add<SocketAttachment>(rig, carried.socket);
     ForbiddenItemSettings settings;
@@ -159,7 +159,7 @@ Rider& AddRider(jv::Object& level, const RiderRow& row, std::uint32_t seed) {
     walk.On(model, "Arrived", [&rig](const jv::AnimationEvent&) { rig.Play(art::ClipId::Idle); });
     RiderSettings settings{.modelParent = &model, .characterAnimator = &rig, .motionAnimator = &walk};
     for (std::size_t i = 0; i < row.items.size(); ++i) {
-        settings.forbiddenItems.push_back(&AddItem(body, rig, row.items[i], static_cast<int>(i), seed + i));
+        settings.forbiddenItems.push_back(&AddItem(body, rig, row.items[i], static_cast<int>(i)));
     }
     model.SetActive(false);
     return riderObject.Add<Rider>(std::move(settings));

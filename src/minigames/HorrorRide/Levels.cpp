@@ -84,11 +84,17 @@ constexpr float kTunnelRadius = 4.2f;
 constexpr float kTunnelRise = 1.05f;  // the vault is a little taller than wide
 constexpr float kRibSpacing = 6.0f;
 constexpr float kLanternSpacing = 9.0f;
-constexpr int kRibsPerWeb = 3;
-constexpr float kWebRadius = 0.9f;         // metres
-constexpr float kWebThread = 0.018f;       // metres
+constexpr int kRibsPerWeb = 2;
+constexpr float kWebRadius = 1.3f;         // metres
+constexpr float kWebThread = 0.032f;       // metres: thick enough to read in the dark
 constexpr float kWebAngleDegrees = 55.0f;  // up the vault from the floor
 constexpr float kLanternHeight = 2.2f;
+constexpr float kLanternFirst = kLanternSpacing * 0.5f;  // metres along the track to the first lantern
+constexpr float kLanternInset = 0.9f;                    // metres in from the wall
+constexpr float kPoolRadius = 3.2f;                      // metres: the warm light each lantern throws
+constexpr float kPoolStrength = 0.7f;
+constexpr float kBrickSpacing = 7.0f;                 // metres between patches of bare brick
+constexpr float kPumpkinFurther = 0.7f;               // metres: its crate stands back from the car's path
 constexpr float kEyesSpacing = 4.5f;                  // metres along the tunnel between pairs of eyes
 constexpr float kExitBeyond = 1.5f;                   // metres past the end of the track
 constexpr float kEndWallBeyond = kExitBeyond + 0.6f;  // metres: just behind the doorway's light
@@ -108,8 +114,16 @@ const art::Colour kLanternGlow = art::Hex(0xFFB23D);
 const art::Colour kGhostGreen = art::Hex(0x7CFFB2);
 const art::Colour kStone = art::Hex(0xB8A8F0);
 const art::Colour kSpiderBody = art::Hex(0x6A3FC0);
-const art::Colour kExitLight = art::Hex(0xFFF6D8);
-const art::Colour kExitGlowTop = art::Hex(0xFFC85A);
+const art::Colour kBrick = art::Hex(0x9470E8);
+const art::Colour kBrickDark = art::Hex(0x7352CC);
+const art::Colour kFlagstone = art::Hex(0x6E5BC0);
+const art::Colour kWeb = art::Hex(0xE6DEFF);
+// The daylight beyond the exit: sky over a lawn, as in the park outside.
+const art::Colour kSkyTop = art::Hex(0x66C7FF);
+const art::Colour kSkyLow = art::Hex(0xC7EDFF);
+const art::Colour kLawnFar = art::Hex(0x9BE551);
+const art::Colour kLawnNear = art::Hex(0x62CF4A);
+const art::Colour kSun = art::Hex(0xFFF6D8);
 constexpr float kDoorHalfWidth = 2.2f;  // metres
 constexpr float kDoorHeight = 3.7f;
 
@@ -154,9 +168,26 @@ GroundFrame GroundAt(const jv::Spline& spline, float fraction) {
     return {{at.x, 0.0f, at.z}, right, forward};
 }
 
+art::Colour LanternColour(int index) {
+    return index % 3 == 2 ? kGhostGreen : kLanternGlow;
+}
+
+// The nearest lantern's light on a point of the tunnel, given in the track's frame (metres along, across to
+// the right, and up): a pool of its colour that fades within a few metres, so the walls are lit in patches.
+art::Colour LitByLanterns(art::Colour base, float along, float across, float height) {
+    const long nearest = std::lround((along - kLanternFirst) / kLanternSpacing);
+    const int index = static_cast<int>(std::max(0L, nearest));
+    const float side = index % 2 == 0 ? 1.0f : -1.0f;
+    const jv::vec3 offset{across - side * (kTunnelRadius - kLanternInset), height - kLanternHeight,
+                          along - (kLanternFirst + kLanternSpacing * static_cast<float>(index))};
+    const float falloff = glm::dot(offset, offset) / (kPoolRadius * kPoolRadius);
+    return glm::mix(base, LanternColour(index), kPoolStrength * std::exp(-falloff));
+}
+
 // Floor and vault as one tube section around the track, open at the bottom where the floor lies.
 void AddVault(art::MeshBuilder& b, const jv::Spline& spline, float from, float to) {
     const auto segments = static_cast<int>(spline.Length() * (to - from) / 1.5f);
+    const float length = spline.Length();
     b.Patch({.surface =
                  [&spline, from, to](float u, float v) {
                      const GroundFrame frame = GroundAt(spline, from + (to - from) * u);
@@ -164,7 +195,13 @@ void AddVault(art::MeshBuilder& b, const jv::Spline& spline, float from, float t
                      return frame.ground + frame.right * (kTunnelRadius * std::cos(angle)) +
                             jv::kUp * (kTunnelRadius * kTunnelRise * std::sin(angle));
                  },
-             .colourAt = [](float, float v) { return glm::mix(kWall, kVault, std::sin(glm::pi<float>() * v)); },
+             .colourAt =
+                 [from, to, length](float u, float v) {
+                     const float angle = glm::pi<float>() * v;
+                     const art::Colour base = glm::mix(kWall, kVault, std::sin(angle));
+                     return LitByLanterns(base, (from + (to - from) * u) * length, kTunnelRadius * std::cos(angle),
+                                          kTunnelRadius * kTunnelRise * std::sin(angle));
+                 },
              .uSegments = std::max(segments, 4),
              .vSegments = 14,
              .doubleSided = true});
@@ -173,10 +210,45 @@ void AddVault(art::MeshBuilder& b, const jv::Spline& spline, float from, float t
                      const GroundFrame frame = GroundAt(spline, from + (to - from) * u);
                      return frame.ground + frame.right * (kTunnelRadius * (2.0f * v - 1.0f));
                  },
-             .colour = kFloor,
-             .uSegments = std::max(segments / 2, 2),
-             .vSegments = 2,
+             .colourAt =
+                 [from, to, length](float u, float v) {
+                     // A paler path of flagstones under the track, darker towards the walls.
+                     const float across = 2.0f * v - 1.0f;
+                     const art::Colour base = glm::mix(kFlagstone, kFloor, std::abs(across));
+                     return LitByLanterns(base, (from + (to - from) * u) * length, kTunnelRadius * across, 0.0f);
+                 },
+             .uSegments = std::max(segments, 4),
+             .vSegments = 8,
              .doubleSided = true});
+}
+
+// Patches of bare brick where the plaster has fallen from the lower walls, a few bricks in a running bond.
+void AddBricks(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed) {
+    constexpr float kBrickLength = 1.0f;  // metres along the tunnel
+    constexpr float kCourse = 0.56f;      // metres up the wall from one course to the next
+    jv::RandomStream random(seed);
+    for (float d = kBrickSpacing * 0.5f; d < spline.Length(); d += kBrickSpacing) {
+        const float side = random.Value() < 0.5f ? -1.0f : 1.0f;
+        const float lowest = glm::radians(random.Range(20.0f, 48.0f));
+        for (int course = 0; course < 3; ++course) {
+            const float angle = lowest + kCourse * static_cast<float>(course) / kTunnelRadius;
+            const float stagger = course % 2 == 0 ? 0.0f : kBrickLength * 0.5f;
+            for (int i = 0; i < 2 + course % 2; ++i) {
+                const float along = d + stagger + kBrickLength * static_cast<float>(i - 1);
+                const GroundFrame frame = GroundAt(spline, along / spline.Length());
+                const float r = kTunnelRadius - 0.08f;
+                const jv::vec3 out = frame.right * (side * std::cos(angle)) + jv::kUp * std::sin(angle);
+                const jv::vec3 at = frame.ground + frame.right * (side * r * std::cos(angle)) +
+                                    jv::kUp * (r * kTunnelRise * std::sin(angle));
+                b.RoundedBox({.centre = at,
+                              .halfSize = {kCourse * 0.44f, 0.1f, kBrickLength * 0.44f},
+                              .radius = 0.05f,
+                              .rotation = jv::LookRotation(frame.forward, -out),
+                              .colour = (course + i) % 2 == 0 ? kBrick : kBrickDark,
+                              .bevelSegments = 2});
+            }
+        }
+    }
 }
 
 // The wall that closes the tunnel behind the exit's doorway.
@@ -217,7 +289,7 @@ void AddWeb(art::MeshBuilder& b, jv::vec3 centre, jv::vec3 along, jv::vec3 inwar
         const float angle = glm::pi<float>() * static_cast<float>(i) / (kSpokes - 1);
         return centre + reach * kWebRadius * (std::cos(angle) * along + std::sin(angle) * inward);
     };
-    const art::TubeShape thread{.radii = {kWebThread}, .colour = art::Palette::Cream, .sides = 3, .samplesPerSpan = 2};
+    const art::TubeShape thread{.radii = {kWebThread}, .colour = kWeb, .sides = 3, .samplesPerSpan = 2};
     for (int i = 0; i < kSpokes; ++i) {
         art::TubeShape line = thread;
         line.points = {centre, spoke(i, 1.0f)};
@@ -252,15 +324,26 @@ void AddWebs(art::MeshBuilder& b, const jv::Spline& spline) {
 
 art::SharedMesh TunnelMesh(const jv::Spline& spline, std::uint32_t seed) {
     return art::MeshCache::Shared().Get("HorrorRideTunnel", seed, kTunnelDetail,
-                                        [&spline](std::uint32_t, float detail) {
+                                        [&spline](std::uint32_t seed, float detail) {
                                             art::MeshBuilder b(detail);
                                             const float behind = -kTunnelBehind / spline.Length();
                                             AddVault(b, spline, behind, 1.0f + kEndWallBeyond / spline.Length());
                                             AddRibs(b, spline);
-                                            AddWebs(b, spline);
+                                            AddBricks(b, spline, seed);
                                             AddEndWall(b, spline);
                                             return b.Build();
                                         });
+}
+
+// The cobwebs, pale and unlit, so that they show against the dark vault.
+void AddCobwebs(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
+    const art::SharedMesh webs =
+        art::MeshCache::Shared().Get("HorrorRideWebs", seed, kPropDetail, [&spline](std::uint32_t, float detail) {
+            art::MeshBuilder b(detail);
+            AddWebs(b, spline);
+            return b.Build();
+        });
+    level.AddChild("Cobwebs").Add<jv::MeshRenderer>(webs, jv::Material{.unlit = true, .castsShadow = false});
 }
 
 art::SharedMesh LanternMesh() {
@@ -275,13 +358,13 @@ art::SharedMesh LanternMesh() {
 
 void AddLanterns(jv::Object& level, const jv::Spline& spline) {
     int index = 0;
-    for (float d = kLanternSpacing * 0.5f; d < spline.Length(); d += kLanternSpacing, ++index) {
+    for (float d = kLanternFirst; d < spline.Length(); d += kLanternSpacing, ++index) {
         const GroundFrame frame = GroundAt(spline, d / spline.Length());
         const float side = index % 2 == 0 ? 1.0f : -1.0f;
         jv::Object& lantern = level.AddChild("Lantern " + std::to_string(index));
-        lantern.SetLocalPosition(frame.ground + frame.right * (side * (kTunnelRadius - 0.9f)) +
+        lantern.SetLocalPosition(frame.ground + frame.right * (side * (kTunnelRadius - kLanternInset)) +
                                  jv::kUp * kLanternHeight);
-        const art::Colour glow = index % 3 == 2 ? kGhostGreen : kLanternGlow;
+        const art::Colour glow = LanternColour(index);
         lantern.Add<jv::MeshRenderer>(LanternMesh(), jv::Material{.tint = jv::vec4(glow / kLanternGlow, 1.0f),
                                                                   .emission = glow * 0.9f,
                                                                   .unlit = true,
@@ -316,21 +399,50 @@ void AddEyes(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
                                                  jv::Material{.unlit = true, .castsShadow = false});
 }
 
+// The park in daylight, seen through the exit's doorway (in the doorway's frame, facing back down the
+// tunnel): a lawn up to the horizon, sky above it, the sun, a cloud and two trees.
+void AddDaylight(art::MeshBuilder& b) {
+    constexpr float kView = 0.45f;    // metres behind the doorway's frame
+    constexpr float kHorizon = 0.3f;  // of the doorway's height
+    const auto flat = [](float x0, float x1, float y0, float y1) {
+        return [=](float u, float v) { return jv::vec3(glm::mix(x0, x1, u), glm::mix(y0, y1, v), kView); };
+    };
+    const float horizon = kDoorHeight * kHorizon;
+    b.Patch({.surface = flat(-kDoorHalfWidth, kDoorHalfWidth, 0.0f, horizon),
+             .colourAt = [](float, float v) { return glm::mix(kLawnNear, kLawnFar, v); },
+             .uSegments = 1,
+             .vSegments = 2,
+             .doubleSided = true});
+    b.Patch({.surface = flat(-kDoorHalfWidth, kDoorHalfWidth, horizon, kDoorHeight),
+             .colourAt = [](float, float v) { return glm::mix(kSkyLow, kSkyTop, v); },
+             .uSegments = 1,
+             .vSegments = 4,
+             .doubleSided = true});
+    constexpr float kFront = kView - 0.04f;  // the sun, cloud and trees stand just in front of the sky
+    b.Ellipsoid({.centre = {1.1f, 3.0f, kFront}, .radii = {0.42f, 0.42f, 0.02f}, .colour = kSun});
+    for (float x : {-1.3f, -0.95f, -0.6f}) {
+        b.Ellipsoid({.centre = {x, 2.6f, kFront}, .radii = {0.34f, 0.22f, 0.02f}, .colour = art::Palette::Cream});
+    }
+    for (const jv::vec2 tree : {jv::vec2(-1.4f, 0.55f), jv::vec2(0.9f, 0.8f)}) {
+        b.RoundedBox({.centre = {tree.x, horizon + 0.25f * tree.y, kFront},
+                      .halfSize = {0.07f, 0.3f * tree.y, 0.01f},
+                      .radius = 0.005f,
+                      .colour = art::Hex(0xB9744A)});
+        b.Ellipsoid({.centre = {tree.x, horizon + 0.75f * tree.y, kFront - 0.01f},
+                     .radii = {0.42f * tree.y, 0.46f * tree.y, 0.02f},
+                     .colour = art::Hex(0x5FD648)});
+    }
+}
+
 // The way out: a bright doorway at the end of the tunnel, framed by a candy arch.
 void AddExit(jv::Object& level, const jv::Spline& spline) {
     const GroundFrame frame = GroundAt(spline, 1.0f);
     jv::Object& exit = level.AddChild("Exit");
     exit.SetLocalPosition(frame.ground + frame.forward * kExitBeyond);
     exit.SetLocalRotation(jv::LookRotation(frame.forward));
-    const auto light = art::MeshCache::Shared().Get("HorrorRideExitLight", 1, 1.0f, [](std::uint32_t, float detail) {
+    const auto light = art::MeshCache::Shared().Get("HorrorRideExitView", 1, 1.0f, [](std::uint32_t, float detail) {
         art::MeshBuilder b(detail);
-        b.Patch(
-            {.surface = [](float u,
-                           float v) { return jv::vec3(kDoorHalfWidth * (2.0f * u - 1.0f), kDoorHeight * v, 0.45f); },
-             .colourAt = [](float, float v) { return glm::mix(kExitLight, kExitGlowTop, v); },
-             .uSegments = 2,
-             .vSegments = 6,
-             .doubleSided = true});
+        AddDaylight(b);
         return b.Build();
     });
     exit.AddChild("Light").Add<jv::MeshRenderer>(light, jv::Material{.unlit = true, .castsShadow = false});
@@ -453,8 +565,8 @@ art::SharedMesh CoverMesh(ScareKind kind) {
                 b.RoundedBox(
                     {.centre = {0, 1.1f, 0.43f}, .halfSize = {0.06f, 0.32f, 0.03f}, .radius = 0.02f, .colour = kRib});
             } else if (kind == ScareKind::Pumpkin) {
-                b.RoundedBox({.centre = {0, 0.4f, 0},
-                              .halfSize = {0.8f, 0.4f, 0.8f},
+                b.RoundedBox({.centre = {0, 0.35f, 0},
+                              .halfSize = {0.62f, 0.35f, 0.62f},
                               .radius = 0.08f,
                               .colour = art::Palette::Wood});
             }
@@ -555,7 +667,11 @@ HorrorRideScareItemBehaviour& AddScare(jv::Object& level, const jv::Spline& spli
     const GroundFrame frame = GroundAt(spline, (distance + kScareAhead) / spline.Length());
     jv::Object& scare = level.AddChild("Scare " + std::to_string(index));
     // The spider hangs from the vault: a little further out, so that its legs clear the riders' heads.
-    const float sideways = (kind == ScareKind::Spider ? kScareSide + kSpiderFurther : kScareSide) * side;
+    // The pumpkin's crate stands back too, so that it does not sweep past the camera.
+    const float further = kind == ScareKind::Spider    ? kSpiderFurther
+                          : kind == ScareKind::Pumpkin ? kPumpkinFurther
+                                                       : 0.0f;
+    const float sideways = (kScareSide + further) * side;
     scare.SetLocalPosition(frame.ground + frame.right * sideways);
     // Its face (the meshes' -Z) looks back along the track and a little across it, at the coming car.
     scare.SetLocalRotation(jv::LookRotation(frame.forward + kScareTurn * side * frame.right));
@@ -663,6 +779,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     level.AddChild("Tunnel").Add<jv::MeshRenderer>(TunnelMesh(spline, row.seed),
                                                    jv::Material{.castsShadow = false, .softShadow = true});
     AddLanterns(level, spline);
+    AddCobwebs(level, spline, row.seed);
     AddEyes(level, spline, row.seed);
     AddExit(level, spline);
     jv::SplinePath& path = art::AddTrack(

@@ -133,21 +133,22 @@ std::shared_ptr<const jv::Mesh> BoxFrontMesh() {
     });
 }
 
-// The red frame round the pane: a band along the rim, one along the floor and a post at each side.
+// The frame round the pane: a gold band along the rim, so that the red lines just above it stand out, and
+// red ones along the floor and up each side.
 std::shared_ptr<const jv::Mesh> BoxFrameMesh() {
     return art::MeshCache::Shared().Get("PopcornBoxFrame", 0, 1.0f, [](std::uint32_t, float detail) {
         art::MeshBuilder b{detail};
         const float z = -kBox.depth / 2 - kWallSkin;
         const float outer = kBox.width + 2 * kWallSkin;
-        const auto bar = [&b, z](jv::vec3 centre, jv::vec3 size) {
+        const auto bar = [&b, z](jv::vec3 centre, jv::vec3 size, art::Colour colour = art::Palette::Candy.red) {
             b.RoundedBox({.centre = {centre.x, centre.y, z},
                           .halfSize = size * 0.5f,
                           .radius = 0.004f,
-                          .colour = art::Palette::Candy.red,
+                          .colour = colour,
                           .gloss = art::Gloss::Paint,
                           .bevelSegments = 1});
         };
-        bar({0.0f, kBox.height - kRimBand / 2, 0.0f}, {outer, kRimBand, kWallSkin * 2});
+        bar({0.0f, kBox.height - kRimBand / 2, 0.0f}, {outer, kRimBand, kWallSkin * 2}, art::Palette::Gold);
         bar({0.0f, kFloorBand / 2, 0.0f}, {outer, kFloorBand, kWallSkin * 2});
         for (float side : {-1.0f, 1.0f}) {
             bar({side * (outer - kPost) / 2, kBox.height / 2, 0.0f}, {kPost, kBox.height, kWallSkin * 2});

@@ -274,6 +274,38 @@ void AddHandAndHint(jv::Object& canvas, PopcornMasterInputManager& input) {
     });
 }
 
+// A served box goes to the customer: once the rules begin to shrink it, it travels from the plate up into the
+// hands of the customer at the front of the queue. (A box that merely ran out of kernels is not shrinking.)
+class HandOver : public jv::Component {
+public:
+    static constexpr jv::vec3 kHands{0.0f, 1.25f, -0.3f};  // metres from the front place: chest high, held out
+
+    HandOver(const PopcornBox& box, jv::vec3 hands) : _box(box), _hands(hands) {}
+
+protected:
+    void OnCreate() override { _visible = GetObject().Find("Visible"); }
+
+    void OnFrame() override {
+        if (_started || !_visible) {
+            return;
+        }
+        const float scale = _visible->LocalScale().x;
+        const bool shrinking = scale < _lastScale;
+        _lastScale = scale;
+        if (_box.Disposed() && shrinking) {
+            _started = true;
+            jv::Tweens::Move(GetObject(), _hands, PopcornBox::kScaleSeconds).SetEase(jv::Ease::OutQuad);
+        }
+    }
+
+private:
+    const PopcornBox& _box;
+    jv::vec3 _hands;
+    jv::Object* _visible = nullptr;
+    float _lastScale = 0.0f;
+    bool _started = false;
+};
+
 // How the level's moments look: the queue walks up and then stands, the customer at the counter looks scared while
 // popcorn reaches over the rim, and the queue grieves a loss; confetti flies when the last one is served.
 class StandMoments : public jv::Component {
@@ -384,7 +416,10 @@ void BuildMiniGame(jv::Object& root) {
     std::vector<PopcornBox*> boxes;
     for (std::size_t i = 0; i < kQueue.size(); ++i) {
         customers.push_back(&AddCustomer(root, seeds[i], static_cast<int>(i)));
-        boxes.push_back(&AddPopcornBox(counter, seeds[i], machine.floor));
+        PopcornBox& box = AddPopcornBox(counter, seeds[i], machine.floor);
+        const jv::vec3 hands = jv::vec3(root.WorldMatrix() * jv::vec4(kQueue.front() + HandOver::kHands, 1.0f));
+        box.GetObject().Add<HandOver>(box, hands);
+        boxes.push_back(&box);
     }
     const Lines lines = AddLines(root, counter.Position() + machine.floor);
 

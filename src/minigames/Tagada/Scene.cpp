@@ -69,7 +69,7 @@ constexpr float kBounceHeight = 0.09f;
 constexpr float kRockDegrees = 2.5f;
 
 constexpr art::CameraPreset kCamera{
-    .verticalFovDegrees = 50.0f, .pitchDownDegrees = 13.0f, .height = 2.5f, .back = 4.9f, .fogNear = 20.0f};
+    .verticalFovDegrees = 50.0f, .pitchDownDegrees = 7.0f, .height = 1.9f, .back = 3.7f, .fogNear = 20.0f};
 
 // Co-riders along the bench, by their angle from the middle (degrees); their looks are a crowd's.
 constexpr std::array<float, 4> kCoRiderDegrees{-25.0f, -48.0f, 25.0f, 48.0f};
@@ -103,25 +103,32 @@ void AddDishShapes(art::MeshBuilder& b) {
              .sides = 6});
 }
 
-// The wall behind the bench: candy stripes up to a gold rim.
+// The wall behind the bench: candy stripes up to a gold rim. Each stripe and the rim is a patch of its own,
+// so that the colours meet at a sharp edge instead of blending across a row of vertices.
 void AddWallShapes(art::MeshBuilder& b) {
+    constexpr float kRimFrom = 0.9f;  // of the wall's height
     const auto colours = art::Palette::Candy.All();
-    b.Patch({.surface =
-                 [](float u, float v) {
-                     const float degrees = (u * 2.0f - 1.0f) * kWallHalfDegrees;
-                     return OnRing(kWallRadius, degrees, kDishTop + v * (kWallTop - kDishTop));
-                 },
-             .colourAt =
-                 [colours](float u, float v) {
-                     if (v > 0.9f) {
-                         return art::Palette::Gold;
-                     }
-                     const int stripe = static_cast<int>(u * kWallStripes) % 2;
-                     return stripe ? colours[4] : art::Palette::Cream;
-                 },
+    const auto wall = [](float from, float to, float low, float high) {
+        return [=](float u, float v) {
+            const float degrees = (glm::mix(from, to, u) * 2.0f - 1.0f) * kWallHalfDegrees;
+            return OnRing(kWallRadius, degrees, kDishTop + glm::mix(low, high, v) * (kWallTop - kDishTop));
+        };
+    };
+    for (int stripe = 0; stripe < kWallStripes; ++stripe) {
+        const float from = static_cast<float>(stripe) / kWallStripes;
+        const float to = static_cast<float>(stripe + 1) / kWallStripes;
+        b.Patch({.surface = wall(from, to, 0.0f, kRimFrom),
+                 .colour = stripe % 2 ? colours[4] : art::Palette::Cream,
+                 .gloss = art::Gloss::Paint,
+                 .uSegments = 4,
+                 .vSegments = 6,
+                 .doubleSided = true});
+    }
+    b.Patch({.surface = wall(0.0f, 1.0f, kRimFrom, 1.0f),
+             .colour = art::Palette::Gold,
              .gloss = art::Gloss::Paint,
-             .uSegments = kWallStripes * 6,
-             .vSegments = 10,
+             .uSegments = kWallStripes * 4,
+             .vSegments = 1,
              .doubleSided = true});
     b.Tube({.points = {OnRing(kWallRadius, -kWallHalfDegrees, kWallTop), OnRing(kWallRadius, -40.0f, kWallTop),
                        OnRing(kWallRadius, 0.0f, kWallTop), OnRing(kWallRadius, 40.0f, kWallTop),

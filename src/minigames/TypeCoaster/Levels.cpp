@@ -14,6 +14,7 @@
 #include "art/Palette.h"
 #include "art/Park.h"
 #include "art/Track.h"
+#include "art/widgets/Widgets.h"
 #include "core/MiniGameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SplineFollower.h"
@@ -58,12 +59,12 @@ constexpr float kTileWidth = 1.5f;
 constexpr float kTileThickness = 0.16f;
 constexpr float kTileRaise = 0.12f;      // metres above the rails' centre line
 constexpr float kLabelAbove = 0.45f;     // metres above the tile where its letter floats
-constexpr float kLabelFont = 120.0f;     // canvas units at the reference distance
+constexpr float kLabelFont = 165.0f;     // canvas units at the reference distance
 constexpr float kLabelReference = 8.0f;  // metres
 constexpr float kLabelFarthest = 45.0f;  // metres beyond which letters are not drawn
-constexpr float kLabelNearest = 4.0f;    // metres: nearer letters are under the cart or behind it
-constexpr float kLabelPassed = 10.5f;    // metres: typed letters nearer than this are under the cart
-constexpr float kLabelSmallest = 64.0f;  // canvas units: far letters stay readable
+constexpr float kLabelNearest = 3.0f;    // metres: nearer letters are under the cart or behind it
+constexpr float kLabelPassed = 8.0f;     // metres: typed letters nearer than this are under the cart
+constexpr float kLabelSmallest = 84.0f;  // canvas units: far letters stay readable
 constexpr float kRiderScale = 0.78f;
 constexpr float kRiderSeatHeight = 0.5f;
 constexpr float kRiderSpacing = 0.36f;
@@ -141,14 +142,16 @@ protected:
         const jv::vec3 screen = camera->WorldToScreenPoint(tile->Position() + tile->Up() * kLabelAbove);
         const auto* letter = tile->Get<TypeCoasterLetterBehaviour>();
         const bool passed = letter && letter->IsRevealed() && screen.z < kLabelPassed;
-        const bool visible = !passed && screen.z > kLabelNearest && screen.z < kLabelFarthest;
         _text->raycastTarget = false;
         // The label is anchored at the parent's lower left corner; the parent's units are canvas units.
-        rect->anchoredPosition = parent->ScreenToLocal(jv::vec2(screen)) - parent->LocalRect().min;
-        _text->layout.fontSize =
-            visible
-                ? std::max(kLabelFont * kLabelReference / std::max(screen.z, kLabelReference * 0.5f), kLabelSmallest)
-                : 0.0f;
+        const jv::UiRect area = parent->LocalRect();
+        rect->anchoredPosition = parent->ScreenToLocal(jv::vec2(screen)) - area.min;
+        const float size =
+            std::max(kLabelFont * kLabelReference / std::max(screen.z, kLabelReference * 0.5f), kLabelSmallest);
+        // Far letters that climb under the top panel are left out rather than half hidden.
+        const bool clear = rect->anchoredPosition.y + size * 0.5f < area.Size().y - art::kPanelHeight;
+        const bool visible = !passed && clear && screen.z > kLabelNearest && screen.z < kLabelFarthest;
+        _text->layout.fontSize = visible ? size : 0.0f;
     }
 
     jv::Camera* OwnCamera() const {

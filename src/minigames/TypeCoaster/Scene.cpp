@@ -29,9 +29,11 @@ constexpr std::uint32_t kParkSeed = 41;
 constexpr float kParkStart = 190.0f;  // metres ahead: the park's attractions stand beyond the track's end
 constexpr float kHintSize = 72.0f;
 constexpr float kHintAboveKeyboard = 70.0f;
-constexpr jv::vec3 kChaseOffset{0.0f, 5.6f, -6.2f};
-constexpr jv::vec3 kLookPoint{0.0f, -2.2f, 2.5f};    // below and ahead of the cart: it rides above the keyboard
-constexpr jv::vec3 kOverviewArm{0.0f, 3.5f, -4.0f};  // extra pull-back before the first key
+// Low behind the cart and pitched 28 degrees down: the cart rides just above the keyboard and the track
+// ahead climbs the screen to about 17 metres before it reaches the top panel.
+constexpr jv::vec3 kChaseOffset{0.0f, 3.0f, -5.0f};
+constexpr jv::vec3 kLookPoint{0.0f, -1.7f, 3.8f};    // below and ahead of the cart
+constexpr jv::vec3 kOverviewArm{0.0f, 0.0f, -4.5f};  // extra pull-back before the first key, the cart in view
 constexpr float kStartGlideSeconds = 1.2f;
 constexpr float kTreeSpacing = 9.0f;
 constexpr float kTreeSide = 9.0f;

@@ -3,7 +3,9 @@
 // beyond, a still camera, and the mini-game's canvas with a hand on one wrong tile and the hint. The slide
 // layouts come from Levels.cpp.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "art/Backdrop.h"
 #include "art/Effects.h"
@@ -212,6 +214,55 @@ private:
     art::Effect* _confetti;
 };
 
+// While the guest is inside the slide a small copy of them rides down it, over each tile as the rules pulse
+// it (one tile every step, after a step's wait), so that the slide is seen being ridden.
+class PipeRider : public jv::Component {
+public:
+    static constexpr float kScale = kGuestScale * 0.75f;
+    static constexpr jv::vec3 kOverTile{0.0f, -0.2f, -0.45f};  // metres from a tile's middle, towards the camera
+
+    PipeRider(jv::Animator* animator, jv::Object* rider) : _animator(animator), _rider(rider) {}
+
+protected:
+    void OnCreate() override {
+        _rider->SetActive(false);
+        _animator->On(*this, WaterSlideHandleGuestBehaviour::kEnteredEvent,
+                      [this](const jv::AnimationEvent&) { Ride(); });
+    }
+
+private:
+    void Ride() {
+        jv::Object* root = GetObject().Parent();
+        auto* level = root ? root->GetInChildren<WaterPipeLevelBehaviour>() : nullptr;
+        if (!level || level->AllPipes().empty()) {
+            return;
+        }
+        _path.clear();
+        for (const PipeCellBehaviour* pipe : level->AllPipes()) {
+            _path.push_back(pipe->GetObject().Position() + kOverTile);
+        }
+        _rider->SetActive(true);
+        const float steps = static_cast<float>(_path.size() + 1);
+        const float seconds = steps * WaterPipeLevelBehaviour::kPipeStepSeconds;
+        jv::Object* rider = _rider;
+        jv::Tweens::Value(GetObject(), 0.0f, steps, seconds, [this](float step) {
+            Place(step - 1.0f);
+        }).OnComplete([rider] { rider->SetActive(false); });
+    }
+
+    // `along` counts tiles from the first; between two it glides from one to the next.
+    void Place(float along) {
+        const float clamped = std::clamp(along, 0.0f, static_cast<float>(_path.size() - 1));
+        const auto from = static_cast<std::size_t>(clamped);
+        const std::size_t to = std::min(from + 1, _path.size() - 1);
+        _rider->SetPosition(glm::mix(_path[from], _path[to], clamped - static_cast<float>(from)));
+    }
+
+    jv::Animator* _animator;
+    jv::Object* _rider;
+    std::vector<jv::vec3> _path;
+};
+
 WaterSlideHandleGuestBehaviour& AddGuest(jv::Object& root) {
     jv::Object& guest = root.AddChild("Guest");
     auto& animator = guest.Add<jv::Animator>(jv::AnimatorSettings{.controller = GuestController()});
@@ -221,6 +272,10 @@ WaterSlideHandleGuestBehaviour& AddGuest(jv::Object& root) {
     auto& splash = root.AddChild("Splash").Add<art::Effect>(art::EffectSettings::Splash());
     auto& confetti = root.AddChild("Confetti").Add<art::Effect>(art::EffectSettings::Confetti());
     guest.Add<GuestPoses>(&animator, &rig, &splash, &confetti);
+    jv::Object& rider = root.AddChild("PipeRider");
+    rider.SetLocalScale(jv::vec3(PipeRider::kScale));
+    rider.Add<art::GuestRig>(art::GuestRigSettings{.seed = kGuestSeed, .clip = art::ClipId::Slide});
+    guest.Add<PipeRider>(&animator, &rider);
     return guest.Add<WaterSlideHandleGuestBehaviour>(&animator);
 }
 
@@ -242,10 +297,11 @@ WaterFlow& AddWater(jv::Object& root) {
     water.SetLocalPosition(OutletMouth());
     art::EffectSettings drops = art::EffectSettings::Splash();
     drops.direction = glm::normalize(jv::vec3(0.0f, -0.2f, -1.0f));
-    drops.spreadDegrees = 16.0f;
+    // Big drops that swell as they fall, so that the stream reads as a gush as wide as the pipe.
+    drops.spreadDegrees = 20.0f;
     drops.speed = 4.2f;
-    drops.size = {0.24f, 0.24f};
-    drops.growth = 0.6f;
+    drops.size = {0.34f, 0.4f};
+    drops.growth = 1.1f;
     auto& stream = water.Add<art::Stream>(art::StreamSettings{.particles = drops});
     auto& flow = water.Add<WaterFlow>();
     water.Add<WaterToStream>(&flow, &stream);

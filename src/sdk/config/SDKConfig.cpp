@@ -1,7 +1,9 @@
 #include "sdk/config/SDKConfig.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -108,6 +110,9 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 
 std::optional<Value> SettingValue(const nlohmann::json& json) {
+    if (json.is_boolean()) {
+        return Value(json.get<bool>());  // the BOOL_ keys
+    }
     if (json.is_string()) {
         return Value(json.get<std::string>());
     }
@@ -172,6 +177,39 @@ void SDKConfig::SetConfig(SDKConfigKeys key, Value value) {
     Configs()[key] = std::move(value);
 }
 
+namespace {
+
+bool IsColour(const nlohmann::json& json) {
+    if (!json.is_object()) {
+        return false;
+    }
+    return std::all_of(json.begin(), json.end(), [](const nlohmann::json& part) { return part.is_number(); });
+}
+
+// Whether a value has the kind its key's name announces; a reader asking for that kind would otherwise throw
+// long after start.
+bool FitsKey(std::string_view name, const nlohmann::json& json) {
+    if (name.starts_with("STR_")) {
+        return json.is_string();
+    }
+    if (name.starts_with("INT_")) {
+        return json.is_number_integer();
+    }
+    if (name.starts_with("BOOL_")) {
+        return json.is_boolean();
+    }
+    if (name.starts_with("ARRAY_INT_")) {
+        return json.is_array() && std::all_of(json.begin(), json.end(),
+                                              [](const nlohmann::json& item) { return item.is_number_integer(); });
+    }
+    if (name.starts_with("COLOR_")) {
+        return IsColour(json);
+    }
+    return true;
+}
+
+}  // namespace
+
 int SDKConfig::ApplySettings(const nlohmann::json& config) {
     int applied = 0;
     if (!config.is_object()) {
@@ -179,6 +217,9 @@ int SDKConfig::ApplySettings(const nlohmann::json& config) {
     }
     for (const auto& [name, json] : config.items()) {
         const auto key = SDKConfigKeyFromName(name);
+        if (key && !FitsKey(name, json)) {
+            throw std::runtime_error("sdk.config." + name + " holds a value of the wrong kind for its name");
+        }
         const auto value = SettingValue(json);
         if (key && value) {
             SetConfig(*key, *value);

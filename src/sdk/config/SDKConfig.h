@@ -111,8 +111,10 @@ public:
 
     static void SetConfig(SDKConfigKeys key, Value value);
 
-    // Sets every member of `config` (key name → value) whose name is a key; texts, whole numbers, arrays
-    // of whole numbers and {"r","g","b","a"} colours. Unknown names are ignored. Returns how many were set.
+    // Sets every member of `config` (key name → value) whose name is a key: STR_ keys take texts, INT_ whole
+    // numbers, BOOL_ booleans, ARRAY_INT_ arrays of whole numbers, COLOR_ {"r","g","b","a"} colours. A value
+    // of another kind throws std::runtime_error naming the key. Unknown names are ignored. Returns how many
+    // were set.
     static int ApplySettings(const nlohmann::json& config);
 
     // Back to the built-in table (settings and run-time changes forgotten): for tests.

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -15,17 +16,33 @@ SdkServiceSettings& Current() {
     return services;
 }
 
+// A service setting's value; a value of another type is an error that names the key, so that a slip in
+// the file is found at start instead of being silently replaced by the default.
+template <class T>
+T Field(const nlohmann::json& services, const char* key, const T& fallback) {
+    const auto found = services.find(key);
+    if (found == services.end()) {
+        return fallback;
+    }
+    const bool fits = std::is_same_v<T, std::string> ? found->is_string() : found->is_number();
+    if (!fits) {
+        throw std::runtime_error(std::string("sdk.services.") + key + " must be " +
+                                 (std::is_same_v<T, std::string> ? "a text" : "a number"));
+    }
+    return found->get<T>();
+}
+
 SdkServiceSettings ReadServices(const nlohmann::json& json) {
     SdkServiceSettings services;
     if (!json.is_object()) {
         return services;
     }
-    services.remoteConfig = json.value("remoteConfig", services.remoteConfig);
-    services.remoteConfigFetchSeconds = json.value("remoteConfigFetchSeconds", services.remoteConfigFetchSeconds);
-    services.countryServiceUrl = json.value("countryServiceUrl", services.countryServiceUrl);
-    services.storeReviewUrl = json.value("storeReviewUrl", services.storeReviewUrl);
-    services.impressionRevenue = json.value("impressionRevenue", services.impressionRevenue);
-    services.journalMaxBytes = json.value("journalMaxBytes", services.journalMaxBytes);
+    services.remoteConfig = Field(json, "remoteConfig", services.remoteConfig);
+    services.remoteConfigFetchSeconds = Field(json, "remoteConfigFetchSeconds", services.remoteConfigFetchSeconds);
+    services.countryServiceUrl = Field(json, "countryServiceUrl", services.countryServiceUrl);
+    services.storeReviewUrl = Field(json, "storeReviewUrl", services.storeReviewUrl);
+    services.impressionRevenue = Field(json, "impressionRevenue", services.impressionRevenue);
+    services.journalMaxBytes = Field(json, "journalMaxBytes", services.journalMaxBytes);
     return services;
 }
 
@@ -54,7 +71,12 @@ SdkServiceSettings SdkSettings::LoadFile(const std::filesystem::path& file) {
     if (json.is_discarded() || !json.is_object()) {
         throw std::runtime_error("the settings file " + file.string() + " is not a JSON object");
     }
-    return Apply(json);
+    try {
+        return Apply(json);
+    } catch (const std::exception& wrongType) {
+        throw std::runtime_error("the settings file " + file.string() +
+                                 " has a value of the wrong type: " + wrongType.what());
+    }
 }
 
 const SdkServiceSettings& SdkSettings::Services() {

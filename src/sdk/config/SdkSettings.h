@@ -23,7 +23,8 @@ struct SdkServiceSettings {
 class SdkSettings {
 public:
     // Reads the file's "sdk" object: applies its "config" to SDKConfig and returns its "services".
-    // Throws std::runtime_error with a one-line reason when the file cannot be read or parsed.
+    // Throws std::runtime_error with a one-line reason when the file cannot be read or parsed, or a service
+    // setting holds a value of the wrong type.
     static SdkServiceSettings LoadFile(const std::filesystem::path& file);
     static SdkServiceSettings Apply(const nlohmann::json& settings);
 

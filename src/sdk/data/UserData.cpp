@@ -189,6 +189,8 @@ struct UserDataState {
     Store data;
     std::map<std::string, std::vector<DataCallback>, std::less<>> dataChangeCallbacks;
     std::set<std::string, std::less<>> convertedPlayerPrefKeys;
+    std::string fileBytes;  // the file as read at start, kept in case a value in it proves wrongly typed
+    bool wrongTypeKept = false;
     bool hasChanges = false;
     bool deleted = false;
     std::unique_ptr<Writer> writer = std::make_unique<Writer>();
@@ -199,18 +201,6 @@ UserDataState& State() {
     return state;
 }
 
-std::filesystem::path SetAside(const std::filesystem::path& file) {
-    for (int n = 1;; ++n) {
-        std::filesystem::path target = file;
-        target += ".damaged-" + std::to_string(n);
-        std::error_code error;
-        if (!std::filesystem::exists(target, error)) {
-            std::filesystem::rename(file, target, error);
-            return error ? std::filesystem::path() : target;
-        }
-    }
-}
-
 void ReadFile(UserDataState& state) {
     std::ifstream in(state.dataPath, std::ios::binary);
     if (!in) {
@@ -218,7 +208,8 @@ void ReadFile(UserDataState& state) {
     }
     std::stringstream bytes;
     bytes << in.rdbuf();
-    const std::string text = Utf16ToUtf8(bytes.str());
+    state.fileBytes = bytes.str();
+    const std::string text = Utf16ToUtf8(state.fileBytes);
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
         return;
     }
@@ -228,7 +219,7 @@ void ReadFile(UserDataState& state) {
     }
     if (json.is_discarded() || !json.is_object()) {
         in.close();
-        const auto moved = SetAside(state.dataPath);
+        const auto moved = jv::SetDamagedFileAside(state.dataPath);
         jv::Log::Warning("[QuenzarSDK] -> User data file did not parse; moved aside to {}", moved.string());
         return;
     }
@@ -281,7 +272,21 @@ double UserData::LoadDouble(std::string_view key, double defaultValue) {
         return defaultValue;
     }
     const Value stored = Stored(key);
-    return stored.Empty() ? 0.0 : ToDouble(stored);
+    return stored.Empty() ? 0.0 : Load<double>(key, defaultValue);
+}
+
+void UserData::ReportWrongType(std::string_view key, const std::string& why) {
+    UserDataState& state = State();
+    jv::Log::Warning("[QuenzarSDK] -> User data key {} holds a value of the wrong type ({}); using the default", key,
+                     why);
+    if (state.wrongTypeKept || state.fileBytes.empty()) {
+        return;
+    }
+    state.wrongTypeKept = true;
+    const auto copy = jv::FreeDamagedName(state.dataPath);
+    if (!copy.empty() && jv::WriteFileAtomically(copy, state.fileBytes)) {
+        jv::Log::Warning("[QuenzarSDK] -> User data file as read is kept as {}", copy.string());
+    }
 }
 
 Value UserData::Load(std::string_view key) {

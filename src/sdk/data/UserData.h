@@ -40,16 +40,26 @@ public:
 
     // The default when the key is absent; otherwise the value converted to T (bool, 8- to 64-bit
     // integers, float, double, std::string, or any type the JSON reader can build from an array or
-    // object). A value that cannot be converted throws BadValueType.
+    // object). A value that cannot be converted (only a file edited or damaged outside the game holds one)
+    // reads as the default and is logged, and the file as it was read is kept as a ".damaged-<n>" copy once,
+    // before the next write replaces the value.
     template <class T>
     static T Load(std::string_view key, T defaultValue) {
         const Value stored = Stored(key);
-        return stored.Empty() && !HasKey(key) ? defaultValue : Convert<T>(stored);
+        if (stored.Empty() && !HasKey(key)) {
+            return defaultValue;
+        }
+        try {
+            return Convert<T>(stored);
+        } catch (const BadValueType& wrongType) {
+            ReportWrongType(key, wrongType.what());
+            return defaultValue;
+        }
     }
     static std::string Load(std::string_view key, const char* defaultValue) {
         return Load<std::string>(key, defaultValue);
     }
-    // An empty stored value reads as 0.
+    // An empty stored value reads as 0; one of another type, as Load.
     static double LoadDouble(std::string_view key, double defaultValue);
     // Throws MissingKeyError for an absent key.
     static Value Load(std::string_view key);
@@ -83,6 +93,7 @@ public:
 
 private:
     static Value Stored(std::string_view key);
+    static void ReportWrongType(std::string_view key, const std::string& why);
     static void SaveIfUpdated();
     static void ForceSave();
     static void StartWrite();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerCollisionRule.h"
 #include "engine/physics/PhysicsEvents.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
@@ -135,6 +136,27 @@ TEST_F(PhysicsTest, LayerMatrixKeepsLayersApartForContactsAndTriggers) {
     ghost.SetPosition(vec3(3.0f, 2.0f, 0.0f));
     world.Step();
     EXPECT_EQ(zoneLog.events, (std::vector<std::string>{"enter:Ghost"}));
+}
+
+// A rule lasts while its object is enabled, and a destroyed object leaves the matrix as it found it, so one
+// mini-game's rule cannot reach the games after it.
+TEST_F(PhysicsTest, LayerCollisionRuleHoldsWhileEnabledAndIsUndoneAfter) {
+    constexpr int kHull = 21;
+    constexpr int kKept = 4;
+    world.SetLayerCollision(kHull, kKept, false);  // set before the rule: must stay so
+    Object& level = scene.CreateObject("Level");
+    level.Add<LayerCollisionRule>(LayerCollisionRuleSettings{.layer = kHull, .with = kAllLayers, .collide = false});
+    EXPECT_FALSE(world.LayersCollide(kHull, 0));
+    EXPECT_FALSE(world.LayersCollide(kHull, kHull));
+    level.SetActive(false);
+    EXPECT_TRUE(world.LayersCollide(kHull, 0));
+    level.SetActive(true);
+    EXPECT_FALSE(world.LayersCollide(kHull, 0));
+    level.Destroy();
+    scene.RunDestroys();
+    EXPECT_TRUE(world.LayersCollide(kHull, 0));
+    EXPECT_TRUE(world.LayersCollide(kHull, kHull));
+    EXPECT_FALSE(world.LayersCollide(kHull, kKept));
 }
 
 TEST_F(PhysicsTest, RaysSeeTransformsMovedSinceTheLastStepAndHonourMasks) {

@@ -43,6 +43,7 @@ TEST_F(PopcornMasterPictures, StartPlayWinAndLoss) {
     ShootAt(shooter, *winner, 0.75, "popcorn-start", true);
     ShootAt(shooter, *winner, 2.6, "popcorn-rising", false);
     ShootAt(shooter, *winner, 4.0, "popcorn-serving", true);
+    ShootAt(shooter, *winner, 4.8, "popcorn-handed-over", false);
     ShootAt(shooter, *winner, 6.4, "popcorn-leaving", false);
     ShootAt(shooter, *winner, 7.5, "popcorn-next", false);
     ShootAt(shooter, *winner, 25.6, "popcorn-served-last", false);

@@ -8,6 +8,8 @@
 namespace playtest {
 
 std::unique_ptr<ScriptedPlayer> MakeBalloonPumpPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeEnergyDrinkPlayer(Goal goal, int variant);
+std::unique_ptr<ScriptedPlayer> MakeFunSlidePlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeHeightPassPlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeSledgeHammerPlayer(Goal goal, int variant);
 std::unique_ptr<ScriptedPlayer> MakeRollerCoasterPlayer(Goal goal, int variant);

@@ -8,6 +8,8 @@ namespace playtest {
 const std::vector<PlayerEntry>& Players() {
     static const std::vector<PlayerEntry> players = {
         {"BalloonPump", &MakeBalloonPumpPlayer},
+        {"EnergyDrink", &MakeEnergyDrinkPlayer, false},  // cannot be lost
+        {"FunSlide", &MakeFunSlidePlayer},
         {"HeightPass", &MakeHeightPassPlayer, false},      // cannot be lost
         {"SledgeHammer", &MakeSledgeHammerPlayer, false},  // cannot be lost
         {"RollerCoaster", &MakeRollerCoasterPlayer},

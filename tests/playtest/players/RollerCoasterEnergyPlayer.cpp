@@ -17,6 +17,7 @@ constexpr double kReactionSeconds = 0.25;
 constexpr float kOnLiftSlack = 0.6f;  // metres: how far off the straight line between a lift's ends still counts
 constexpr float kEarly = 1.5f;        // metres before a lift's foot that the player gets ready to hold
 constexpr jv::vec2 kPressPoint{540.0f, 1100.0f};
+constexpr double kNoPromptSeconds = 5.0;
 
 class RollerCoasterEnergyPlayer final : public ScriptedPlayer {
 public:
@@ -24,7 +25,13 @@ public:
 
     void Play(const PlayerView& view, HumanFinger& finger) override {
         const jv::Object* cart = view.Find("Cart");
-        if (_goal == Goal::Idle || !cart || (!view.Find("Tutorial") && !_begun)) {
+        if (_firstLook < 0.0) {
+            _firstLook = view.Seconds();
+        }
+        // The tutorial's prompt says when to start; with no prompt (someone tapped it away) a person
+        // starts after looking a while.
+        const bool prompted = view.Find("Tutorial") || view.Seconds() - _firstLook >= kNoPromptSeconds;
+        if (_goal == Goal::Idle || !cart || (!prompted && !_begun)) {
             return;
         }
         if (!finger.Idle()) {
@@ -73,6 +80,7 @@ private:
 
     Goal _goal;
     bool _begun = false;
+    double _firstLook = -1.0;
     bool _pending = false;
     double _pendingSince = 0.0;
 };

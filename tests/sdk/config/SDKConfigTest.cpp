@@ -62,4 +62,25 @@ TEST_F(SDKConfigTest, TheDeploymentSettingsFileHoldsTheKeysWithTheirValues) {
     EXPECT_EQ(held, 43);
 }
 
+TEST_F(SDKConfigTest, SettingsFileValuesOfEachTypeAndWrongTypes) {
+    const auto settings = nlohmann::json::parse(R"({"sdk": {"config": {
+        "BOOL_SHOW_BANNER_AUTOMATICALLY": false,
+        "ARRAY_INT_AD_REQUEST_GAPS": [3, 6],
+        "STR_ADJUST_UCS_ID": "u1"}}})");
+    SdkSettings::Apply(settings);
+    EXPECT_FALSE(SDKConfig::GetConfigSafe<bool>(Key::BOOL_SHOW_BANNER_AUTOMATICALLY, true));
+    EXPECT_EQ(SDKConfig::GetConfigSafe<IntArray>(Key::ARRAY_INT_AD_REQUEST_GAPS, {}), (IntArray{3, 6}));
+    EXPECT_EQ(SDKConfig::GetConfigSafe(Key::STR_ADJUST_UCS_ID, ""), "u1");
+    // A setting of the wrong type is an error naming it, not a silent default or a throw long after start.
+    for (const char* wrong :
+         {R"({"sdk": {"services": {"remoteConfigFetchSeconds": "soon"}}})",
+          R"({"sdk": {"services": {"countryServiceUrl": 7}}})", R"({"sdk": {"config": {"STR_ADJUST_APP_TOKEN": 5}}})",
+          R"({"sdk": {"config": {"BOOL_SHOW_BANNER_AUTOMATICALLY": 1}}})",
+          R"({"sdk": {"config": {"ARRAY_INT_AD_REQUEST_GAPS": ["1"]}}})"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_THROW(SdkSettings::Apply(nlohmann::json::parse(wrong)), std::runtime_error);
+    }
+    SdkSettings::SetServices({});
+}
+
 }  // namespace

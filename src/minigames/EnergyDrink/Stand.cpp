@@ -1,0 +1,481 @@
+// The drink stand, in the stall's own metres (the stall is scaled up so that the rules' world points,
+// which bind this layout, land on its counter): the shelf of cups on the counter's left, the drink
+// machine on its right with the orange tap left of where a cup arrives and the kiwi tap right of it, and
+// the queue behind the counter, its front customer where the served cup is carried to. The order bubbles
+// are canvas pieces that follow the customers' heads.
+
+#include "minigames/EnergyDrink/Stand.h"
+
+#include <array>
+#include <string>
+
+#include "art/GuestRig.h"
+#include "art/MeshBuilder.h"
+#include "art/MeshCache.h"
+#include "art/Palette.h"
+#include "art/StallScene.h"
+#include "art/Stream.h"
+#include "art/widgets/Widgets.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/input/FingerSelectable.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Shapes.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/EnergyDrink/CupBehaviour.h"
+#include "minigames/EnergyDrink/CupGroup.h"
+#include "minigames/EnergyDrink/CustomerBehaviour.h"
+#include "minigames/EnergyDrink/DragTranslate.h"
+#include "minigames/EnergyDrink/DrinkMachine.h"
+#include "minigames/EnergyDrink/FillShape.h"
+
+namespace MiniGames::EnergyDrink_Minigame {
+namespace {
+
+using namespace EnergyDrinkScripts;
+using art::Palette;
+
+constexpr float kStandScale = 2.0f;  // world metres a stall metre
+// Where a cup arrives at the machine, in stall metres; the stand is placed so that this is the rules' point.
+// It stands on the back of the counter and the shelf on its front, so that a cup sliding between shelf
+// and machine passes the orange tap far enough in front of it not to be filled on the way.
+constexpr jv::vec3 kArrival{0.45f, 1.2f, -1.3f};
+constexpr float kPropDetail = 1.0f;
+
+// The machine: a cabinet on the counter's right, a tray at the arrival's height and a tap either side.
+constexpr float kTapOffset = 0.085f;  // stall metres from the arrival to each tap
+constexpr float kMachineHalfWidth = 0.19f;
+constexpr float kMachineBack = 0.16f;  // the cabinet's depth behind the tray's middle
+constexpr float kNozzleAbove = 0.27f;  // above the tray
+constexpr float kCabinetTop = 0.55f;   // above the tray
+constexpr float kDragReach = 0.16f;    // how far either way of the arrival a cup can be dragged
+constexpr float kDropRadius = 0.045f;
+constexpr float kDropPulseScale = 1.25f;
+constexpr float kDropPulseSeconds = 0.5f;
+
+// The shelf: one stack of nested cups a size, the top cup first, on a low board at the counter's front.
+constexpr std::array<float, kCupSizeCount> kGroupX{-0.42f, -0.2f, 0.02f};
+constexpr float kShelfZ = -1.72f;
+constexpr float kShelfHeight = 0.05f;
+constexpr float kShelfDepth = 0.2f;
+constexpr float kNestStep = 0.022f;  // how far each cup of a stack stands out of the one below
+constexpr int kCupsPerGroup = 3;
+struct CupLook {
+    float radius;  // at the rim
+    float height;
+};
+constexpr std::array<CupLook, kCupSizeCount> kCupLooks{{{0.05f, 0.1f}, {0.062f, 0.14f}, {0.074f, 0.19f}}};
+constexpr float kCupTouchMargin = 0.03f;  // the collider is this much bigger than the cup all round
+
+// The queue: places behind the counter, the front one where the served cup ends.
+constexpr float kCustomerScale = 1.15f;
+constexpr float kQueueStep = 0.85f;
+constexpr float kQueueSway = 0.22f;  // alternate sideways shift of the places behind
+constexpr float kCustomerDetail = 1.0f;
+constexpr float kBackCustomerDetail = 0.7f;
+
+// The bubble, canvas units.
+constexpr jv::vec2 kBubbleSize{250.0f, 150.0f};
+constexpr float kBubbleAboveHead = 0.32f;  // stall metres over the head
+constexpr float kHeadHeight = 1.9f;        // stall metres, at the customer scale
+
+const std::array<art::Colour, kFlavourCount> kJuiceColours{art::Hex(0xFF9A1F), art::Hex(0x8CD43A)};
+const std::array<const char*, kFlavourCount> kFruitGlyphs{"\U0001F34A", "\U0001F95D"};
+const std::array<const char*, kCupSizeCount> kSizeLetters{"S", "M", "L"};
+const art::Colour kCupColour = art::Hex(0xFFFFFF);
+const art::Colour kCupBand = art::Hex(0xFF5C8A);
+const art::Colour kMachineColour = art::Hex(0x5B6CFF);
+const art::Colour kMachineTrim = art::Hex(0xFFE03A);
+
+jv::vec3 StandOrigin() {
+    return CupBehaviour::kMachinePosition - kStandScale * kArrival;
+}
+
+// A stall point of a rules' world point.
+jv::vec3 ToStall(jv::vec3 world) {
+    return (world - StandOrigin()) / kStandScale;
+}
+
+jv::Material Lit() {
+    return jv::Material{.perPixelLight = true};
+}
+
+art::SharedMesh CupMesh(CupSize size) {
+    const CupLook look = kCupLooks[static_cast<std::size_t>(size)];
+    return art::MeshCache::Shared().Get("EnergyDrinkCup", static_cast<std::uint32_t>(size), kPropDetail,
+                                        [look](std::uint32_t, float detail) {
+                                            art::MeshBuilder b{detail};
+                                            const float foot = look.radius * 0.72f;
+                                            b.Lathe({.profile = {{0.0f, 0.0f},
+                                                                 {foot, 0.0f},
+                                                                 {foot, 0.0f},
+                                                                 {look.radius, look.height},
+                                                                 {look.radius * 0.92f, look.height},
+                                                                 {foot * 0.92f, 0.01f}},
+                                                     .colour = kCupColour,
+                                                     .bands = {look.height * 0.35f, look.height * 0.62f},
+                                                     .bandColour = kCupBand,
+                                                     .gloss = art::Gloss::Paint});
+                                            return b.Build();
+                                        });
+}
+
+// The juice inside a cup: a column from the cup's floor to just under its rim, scaled in height by the fill.
+art::SharedMesh JuiceMesh(CupSize size, DrinkFlavour flavour) {
+    const CupLook look = kCupLooks[static_cast<std::size_t>(size)];
+    const art::Colour colour = kJuiceColours[static_cast<std::size_t>(flavour)];
+    const auto seed = static_cast<std::uint32_t>(size) * kFlavourCount + static_cast<std::uint32_t>(flavour);
+    return art::MeshCache::Shared().Get("EnergyDrinkJuice", seed, kPropDetail, [look, colour](std::uint32_t, float d) {
+        art::MeshBuilder b{d};
+        const float foot = look.radius * 0.66f;
+        b.Lathe({.profile = {{0.0f, 0.0f},
+                             {foot, 0.0f},
+                             {foot, 0.0f},
+                             {look.radius * 0.88f, look.height * 0.9f},
+                             {look.radius * 0.88f, look.height * 0.9f},
+                             {0.0f, look.height * 0.9f}},
+                 .colour = colour,
+                 .gloss = art::Gloss::Balloon});
+        return b.Build();
+    });
+}
+
+art::StreamSettings SplashStream(DrinkFlavour flavour) {
+    art::EffectSettings drops = art::EffectSettings::Splash();
+    const art::Colour colour = kJuiceColours[static_cast<std::size_t>(flavour)];
+    drops.colours = {glm::vec4(colour, 1.0f), glm::vec4(colour * 0.85f, 1.0f), glm::vec4(Palette::White, 1.0f)};
+    drops.speed = 1.6f;
+    drops.size = {0.05f, 0.05f};
+    drops.lifetime = 0.4f;
+    return {.particles = drops};
+}
+
+JuiceProperties AddJuice(jv::Object& cup, CupSize size, DrinkFlavour flavour, jv::Object& liquid) {
+    jv::Object& juice = liquid.AddChild(flavour == DrinkFlavour::Orange ? "Orange" : "Kiwi");
+    juice.Add<jv::MeshRenderer>(JuiceMesh(size, flavour), Lit());
+    juice.SetActive(false);
+    jv::Object& splash = cup.AddChild("Splash");
+    splash.SetLocalPosition({0.0f, kCupLooks[static_cast<std::size_t>(size)].height, 0.0f});
+    return {.Material = &juice, .Splash = &splash.Add<art::Stream>(SplashStream(flavour))};
+}
+
+// Cup `index` of a stack of `count`, counted from the top.
+CupBehaviour& AddCup(jv::Object& group, CupSize size, int index, int count, const jv::Camera& camera) {
+    const CupLook look = kCupLooks[static_cast<std::size_t>(size)];
+    jv::Object& cup = group.AddChild("Cup " + std::string(kSizeLetters[static_cast<std::size_t>(size)]));
+    cup.SetLocalPosition({0.0f, kNestStep * static_cast<float>(count - 1 - index), 0.0f});
+    cup.AddChild("Body").Add<jv::MeshRenderer>(CupMesh(size), Lit());
+    jv::Object& liquid = cup.AddChild("Liquid");
+    auto& fill = cup.Add<FillShape>(FillShapeSettings{.liquid = &liquid});
+    const JuiceProperties orange = AddJuice(cup, size, DrinkFlavour::Orange, liquid);
+    const JuiceProperties kiwi = AddJuice(cup, size, DrinkFlavour::Kiwi, liquid);
+    auto& collider = cup.Add<jv::BoxCollider>(
+        jv::BoxColliderSettings{.center = {0.0f, look.height * 0.5f, 0.0f},
+                                .size = jv::vec3(2 * (look.radius + kCupTouchMargin), look.height + 2 * kCupTouchMargin,
+                                                 2 * (look.radius + kCupTouchMargin))});
+    collider.SetEnabled(index == 0);
+    auto& selectable = cup.Add<jv::FingerSelectable>();
+    const float machineY = CupBehaviour::kMachinePosition.y;
+    const float machineZ = CupBehaviour::kMachinePosition.z;
+    auto& drag = cup.Add<DragTranslate>(DragTranslateSettings{
+        .camera = &camera,
+        .boundsMin = {CupBehaviour::kMachinePosition.x - kStandScale * kDragReach, machineY, machineZ},
+        .boundsMax = {CupBehaviour::kMachinePosition.x + kStandScale * kDragReach, machineY, machineZ},
+    });
+    return cup.Add<CupBehaviour>(CupSettings{.size = size,
+                                             .orangeJuice = orange,
+                                             .kiwiJuice = kiwi,
+                                             .selectable = &selectable,
+                                             .dragTranslate = &drag,
+                                             .meshRenderer = &fill});
+}
+
+art::SharedMesh ShelfMesh() {
+    return art::MeshCache::Shared().Get("EnergyDrinkShelf", 0, kPropDetail, [](std::uint32_t, float detail) {
+        art::MeshBuilder b{detail};
+        const float left = kGroupX.front() - 0.1f;
+        const float right = kGroupX.back() + 0.1f;
+        b.RoundedBox({.centre = {(left + right) * 0.5f, kShelfHeight * 0.5f, 0.0f},
+                      .halfSize = {(right - left) * 0.5f, kShelfHeight * 0.5f, kShelfDepth * 0.5f},
+                      .radius = 0.02f,
+                      .colour = Palette::Wood,
+                      .gloss = art::Gloss::Paint});
+        return b.Build();
+    });
+}
+
+void AddShelf(jv::Object& counter, GameplaySettings& gameplay, const std::vector<StandOrder>& orders,
+              const jv::Camera& camera) {
+    jv::Object& shelf = counter.AddChild("Shelf");
+    shelf.SetLocalPosition({0.0f, 0.0f, kShelfZ - art::kCounterZ});
+    shelf.Add<jv::MeshRenderer>(ShelfMesh(), Lit());
+    for (int size = 0; size < kCupSizeCount; ++size) {
+        int wanted = 0;
+        for (const StandOrder& order : orders) {
+            wanted += static_cast<int>(order.size) == size ? 1 : 0;
+        }
+        jv::Object& groupObject = shelf.AddChild(std::string("Group ") + kSizeLetters[static_cast<std::size_t>(size)]);
+        groupObject.SetLocalPosition({kGroupX[static_cast<std::size_t>(size)], kShelfHeight, 0.0f});
+        std::vector<CupBehaviour*> cups;
+        const int count = std::max(wanted, kCupsPerGroup);
+        for (int i = 0; i < count; ++i) {
+            cups.push_back(&AddCup(groupObject, static_cast<CupSize>(size), i, count, camera));
+        }
+        gameplay.cupLists.insert(gameplay.cupLists.end(), cups.begin(), cups.end());
+        gameplay.cupGroups[static_cast<std::size_t>(size)] = &groupObject.Add<CupGroup>(std::move(cups));
+    }
+}
+
+art::SharedMesh MachineMesh() {
+    return art::MeshCache::Shared().Get("EnergyDrinkMachine", 0, kPropDetail, [](std::uint32_t, float detail) {
+        art::MeshBuilder b{detail};
+        const float trayTop = kArrival.y - art::kCounterHeight;
+        b.RoundedBox({.centre = {0.0f, (trayTop + kCabinetTop + trayTop) * 0.5f, kMachineBack},
+                      .halfSize = {kMachineHalfWidth, (trayTop + kCabinetTop) * 0.5f + 0.02f, 0.07f},
+                      .radius = 0.05f,
+                      .colour = kMachineColour,
+                      .gloss = art::Gloss::Paint});
+        b.RoundedBox({.centre = {0.0f, trayTop - 0.04f, 0.02f},
+                      .halfSize = {kMachineHalfWidth, 0.04f, 0.11f},
+                      .radius = 0.025f,
+                      .colour = kMachineTrim,
+                      .gloss = art::Gloss::Paint});
+        b.RoundedBox({.centre = {0.0f, trayTop * 0.45f, 0.05f},
+                      .halfSize = {kMachineHalfWidth * 0.55f, trayTop * 0.45f, 0.06f},
+                      .radius = 0.03f,
+                      .colour = kMachineColour,
+                      .gloss = art::Gloss::Paint});
+        b.RoundedBox({.centre = {0.0f, trayTop + kCabinetTop, kMachineBack - 0.02f},
+                      .halfSize = {kMachineHalfWidth + 0.02f, 0.035f, 0.09f},
+                      .radius = 0.03f,
+                      .colour = kMachineTrim,
+                      .gloss = art::Gloss::Paint});
+        return b.Build();
+    });
+}
+
+// A tap's nozzle, coloured by its flavour, with its fruit on the cabinet above it.
+art::SharedMesh TapMesh(DrinkFlavour flavour) {
+    const art::Colour colour = kJuiceColours[static_cast<std::size_t>(flavour)];
+    return art::MeshCache::Shared().Get(
+        "EnergyDrinkTap", static_cast<std::uint32_t>(flavour), kPropDetail, [flavour, colour](std::uint32_t, float d) {
+            art::MeshBuilder b{d};
+            b.RoundedBox({.centre = {0.0f, 0.03f, 0.06f},
+                          .halfSize = {0.035f, 0.03f, 0.07f},
+                          .radius = 0.02f,
+                          .colour = Palette::Cream,
+                          .gloss = art::Gloss::Paint});
+            b.Lathe({.base = {0.0f, -0.03f, 0.0f},
+                     .profile = {{0.012f, 0.0f}, {0.02f, 0.03f}, {0.03f, 0.06f}},
+                     .colour = colour,
+                     .gloss = art::Gloss::Paint});
+            const float fruitY = kCabinetTop - kNozzleAbove - 0.12f;
+            b.Ellipsoid({.centre = {0.0f, fruitY, 0.1f}, .radii = jv::vec3(0.045f), .colour = colour, .gloss = 0.5f});
+            if (flavour == DrinkFlavour::Kiwi) {
+                b.Ellipsoid({.centre = {0.0f, fruitY, 0.075f},
+                             .radii = {0.03f, 0.03f, 0.02f},
+                             .colour = art::Hex(0xD8F27A),
+                             .gloss = 0.5f});
+            } else {
+                b.Ellipsoid({.centre = {0.0f, fruitY + 0.045f, 0.1f},
+                             .radii = {0.015f, 0.008f, 0.01f},
+                             .colour = art::Hex(0x3CC63C)});
+            }
+            return b.Build();
+        });
+}
+
+art::SharedMesh LeverMesh() {
+    return art::MeshCache::Shared().Get("EnergyDrinkLever", 0, kPropDetail, [](std::uint32_t, float detail) {
+        art::MeshBuilder b{detail};
+        b.Tube({.points = {{0, 0, 0}, {0, 0.08f, 0}}, .radii = {0.008f}, .colour = Palette::Cream});
+        b.Ellipsoid({.centre = {0, 0.09f, 0}, .radii = jv::vec3(0.02f), .colour = art::Hex(0xFF4757), .gloss = 0.9f});
+        return b.Build();
+    });
+}
+
+art::SharedMesh PourMesh(DrinkFlavour flavour) {
+    const art::Colour colour = kJuiceColours[static_cast<std::size_t>(flavour)];
+    return art::MeshCache::Shared().Get("EnergyDrinkPour", static_cast<std::uint32_t>(flavour), kPropDetail,
+                                        [colour](std::uint32_t, float detail) {
+                                            art::MeshBuilder b{detail};
+                                            b.Tube({.points = {{0, 0, 0}, {0, -kNozzleAbove + 0.05f, 0}},
+                                                    .radii = {0.012f},
+                                                    .colour = colour,
+                                                    .gloss = art::Gloss::Balloon});
+                                            return b.Build();
+                                        });
+}
+
+art::SharedMesh DropMesh(DrinkFlavour flavour) {
+    const art::Colour colour = kJuiceColours[static_cast<std::size_t>(flavour)];
+    return art::MeshCache::Shared().Get(
+        "EnergyDrinkDrop", static_cast<std::uint32_t>(flavour), kPropDetail, [colour](std::uint32_t, float detail) {
+            art::MeshBuilder b{detail};
+            b.Torus({.radius = kDropRadius, .thickness = 0.008f, .colour = colour, .segments = 24});
+            return b.Build();
+        });
+}
+
+FlavourTanker AddTap(jv::Object& machine, DrinkFlavour flavour, float x, GameplaySettings& gameplay) {
+    const float trayTop = kArrival.y - art::kCounterHeight;
+    jv::Object& tap = machine.AddChild(flavour == DrinkFlavour::Orange ? "Orange Tap" : "Kiwi Tap");
+    tap.SetLocalPosition({x, trayTop + kNozzleAbove, 0.0f});
+    tap.Add<jv::MeshRenderer>(TapMesh(flavour), Lit());
+    jv::Object& lever = tap.AddChild("Lever");
+    lever.SetLocalPosition({0.0f, 0.06f, 0.04f});
+    lever.SetLocalEuler({FlavourTanker::kClosedDegrees * 0.5f, 0.0f, 0.0f});
+    lever.Add<jv::MeshRenderer>(LeverMesh(), Lit());
+    jv::Object& pour = tap.AddChild("Juice");
+    pour.SetLocalPosition({0.0f, -0.03f, 0.0f});
+    pour.Add<jv::MeshRenderer>(PourMesh(flavour), Lit());
+    pour.SetActive(false);
+    jv::Object& point = machine.AddChild("Filling Point");
+    point.SetLocalPosition({x, trayTop, 0.0f});
+    jv::Object& drop = point.AddChild("Drop Area");
+    drop.SetLocalPosition({0.0f, 0.004f, 0.0f});
+    drop.Add<jv::MeshRenderer>(
+        DropMesh(flavour),
+        jv::Material{.emission = kJuiceColours[static_cast<std::size_t>(flavour)] * 0.6f, .castsShadow = false});
+    jv::Tweens::Scale(drop, jv::vec3(kDropPulseScale), kDropPulseSeconds)
+        .SetEase(jv::Ease::InOutSine)
+        .SetLoops(jv::kLoopForever, jv::LoopMode::PingPong);
+    gameplay.dropAreaCircles[static_cast<std::size_t>(flavour)] = &drop;
+    return {.Flavour = flavour, .FillingPoint = &point, .Juice = &pour, .Trigger = &lever};
+}
+
+void AddMachine(jv::Object& counter, GameplaySettings& gameplay) {
+    jv::Object& machine = counter.AddChild("Drink Machine");
+    machine.SetLocalPosition({kArrival.x, 0.0f, kArrival.z - art::kCounterZ});
+    machine.Add<jv::MeshRenderer>(MachineMesh(), Lit());
+    const FlavourTanker orange = AddTap(machine, DrinkFlavour::Orange, -kTapOffset, gameplay);
+    const FlavourTanker kiwi = AddTap(machine, DrinkFlavour::Kiwi, kTapOffset, gameplay);
+    gameplay.drinkMachine = &machine.Add<DrinkMachine>(DrinkMachineSettings{.orange = orange, .kiwi = kiwi});
+}
+
+OrderBubble AddBubble(jv::Object& canvas, jv::Object& customer, const StandOrder& order, bool shown,
+                      const jv::Camera& camera) {
+    jv::Object& bubble = jv::CreateElement(
+        canvas, "Bubble", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0.5f, 0.0f}, .sizeDelta = kBubbleSize});
+    const float above = (kHeadHeight * kCustomerScale + kBubbleAboveHead) * kStandScale;
+    bubble.Add<ScreenFollow>(customer, camera, above * jv::kUp);
+    auto& panel = bubble.Add<jv::Panel>(jv::PanelLook{
+        .top = jv::Rgb(0xFFFFFF), .bottom = jv::Rgb(0xE8E6FF), .radius = 60, .outline = 6, .shadowAlpha = 0.3f});
+    panel.raycastTarget = false;
+    OrderBubble result{.Parent = &bubble};
+    for (int flavour = 0; flavour < kFlavourCount; ++flavour) {
+        jv::Text& icon = art::AddIcon(bubble, "Drink", art::At({0.7f, 0.5f}, {0, 0}, {110, 110}),
+                                      kFruitGlyphs[static_cast<std::size_t>(flavour)], 96.0f);
+        icon.raycastTarget = false;
+        icon.GetObject().SetActive(shown && flavour == static_cast<int>(order.flavour));
+        result.DrinkIcons.push_back(&icon.GetObject());
+    }
+    for (int size = 0; size < kCupSizeCount; ++size) {
+        jv::Text& letter =
+            art::AddText(bubble, "Size", art::At({0.3f, 0.5f}, {0, 0}, {110, 120}),
+                         kSizeLetters[static_cast<std::size_t>(size)], art::TextRole::Level, jv::Rgb(0xFF5C8A));
+        letter.raycastTarget = false;
+        letter.GetObject().SetActive(shown && size == static_cast<int>(order.size));
+        result.SizeIcons.push_back(&letter.GetObject());
+    }
+    bubble.SetLocalScale(jv::vec3(shown ? 1.0f : 0.0f));
+    return result;
+}
+
+std::array<CustomerCup*, kCupSizeCount> AddHeldCups(art::GuestRig& rig) {
+    std::array<CustomerCup*, kCupSizeCount> cups{};
+    jv::Object* hand = rig.Socket(art::GuestSocket::HandRight);
+    if (!hand) {
+        return cups;
+    }
+    for (int size = 0; size < kCupSizeCount; ++size) {
+        const auto cupSize = static_cast<CupSize>(size);
+        jv::Object& cup = hand->AddChild("Held Cup");
+        cup.SetLocalPosition({0.0f, -kCupLooks[static_cast<std::size_t>(size)].height * 0.4f, 0.0f});
+        cup.AddChild("Body").Add<jv::MeshRenderer>(CupMesh(cupSize), Lit());
+        jv::Object& orange = cup.AddChild("Orange");
+        orange.Add<jv::MeshRenderer>(JuiceMesh(cupSize, DrinkFlavour::Orange), Lit());
+        jv::Object& kiwi = cup.AddChild("Kiwi");
+        kiwi.Add<jv::MeshRenderer>(JuiceMesh(cupSize, DrinkFlavour::Kiwi), Lit());
+        cups[static_cast<std::size_t>(size)] =
+            &cup.Add<CustomerCup>(CustomerCupSettings{.orange = &orange, .kiwi = &kiwi});
+        cup.SetActive(false);
+    }
+    return cups;
+}
+
+jv::vec3 QueuePlace(int place) {
+    const jv::vec3 front = ToStall(CupBehaviour::kHandOverCustomer);
+    const float sway = place == 0 ? 0.0f : (place % 2 ? kQueueSway : -kQueueSway * 0.5f);
+    return {front.x + 0.05f + sway, 0.0f, front.z + 0.32f + kQueueStep * static_cast<float>(place)};
+}
+
+CustomerBehaviour& AddCustomer(jv::Object& stall, jv::Object& canvas, const StandOrder& order, std::uint32_t seed,
+                               int place, const jv::Camera& camera) {
+    jv::Object& customer = stall.AddChild("Customer " + std::to_string(place));
+    customer.SetLocalPosition(QueuePlace(place));
+    jv::Object& body = customer.AddChild("Body");
+    body.SetLocalScale(jv::vec3(kCustomerScale));
+    auto& rig = body.Add<art::GuestRig>(art::GuestRigSettings{
+        .seed = seed,
+        .detail = place == 0 ? kCustomerDetail : kBackCustomerDetail,
+        .clipOffset = 0.37f * static_cast<float>(place),
+        .blendSeconds = 0.15f,
+        .triggers =
+            {
+                {.name = "Happy", .clip = art::ClipId::Cheer, .mood = art::Mood::Joy, .then = art::ClipId::Walk},
+                {.name = "Angry", .clip = art::ClipId::Angry, .mood = art::Mood::Angry, .then = art::ClipId::Walk},
+                {.name = "Walking", .clip = art::ClipId::Walk},
+            },
+    });
+    const OrderBubble bubble = AddBubble(canvas, customer, order, place == 0, camera);
+    return customer.Add<CustomerBehaviour>(CustomerSettings{
+        .order = {.Size = order.size, .Flavour = order.flavour, .Bubble = bubble},
+        .animator = &rig,
+        .cups = AddHeldCups(rig),
+    });
+}
+
+jv::Object& AddFocusPoint(jv::Object& stall) {
+    jv::Object& focus = stall.AddChild("Close-up");
+    constexpr jv::vec3 kFrom{0.15f, 2.5f, -3.75f};
+    constexpr jv::vec3 kLookAt{0.15f, 1.72f, -1.3f};  // the shelf and the taps in its lower half
+    focus.SetLocalPosition(kFrom);
+    focus.LookAt(focus.Parent()->TransformPoint(kLookAt));
+    return focus;
+}
+
+}  // namespace
+
+void ScreenFollow::OnLateFrame() {
+    jv::Object* target = _target.Get();
+    auto* rect = GetObject().Get<jv::RectTransform>();
+    if (!target || !rect) {
+        return;
+    }
+    rect->anchoredPosition = jv::vec2(_camera.WorldToScreenPoint(target->Position() + _worldOffset)) + screenOffset;
+}
+
+Stand BuildStand(const art::StallScene& stall, jv::Object& canvas, const std::vector<StandOrder>& orders) {
+    Stand stand;
+    stall.root->SetLocalPosition(StandOrigin());
+    stall.root->SetLocalScale(jv::vec3(kStandScale));
+    GameplaySettings& gameplay = stand.gameplay;
+    const jv::Camera& camera = *stall.camera->Get<jv::Camera>();
+    AddShelf(*stall.counter, gameplay, orders, camera);
+    AddMachine(*stall.counter, gameplay);
+    const std::vector<std::uint32_t> seeds =
+        art::CrowdSeeds(static_cast<std::uint32_t>(orders.size()) + 40, static_cast<int>(orders.size()));
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        gameplay.customerList.push_back(
+            &AddCustomer(*stall.root, canvas, orders[i], seeds[i], static_cast<int>(i), camera));
+    }
+    stand.focusPoint = &AddFocusPoint(*stall.root);
+    return stand;
+}
+
+}  // namespace MiniGames::EnergyDrink_Minigame

@@ -1,0 +1,517 @@
+// FunSlide's level variants: a row each. A level is a straight water slide of parallel lanes running
+// away from the camera (+Z) into the park, the player's slider in the middle lane and a rival in each
+// other, boosts (gold stars) scattered over the lanes, a finish arch and a splash pool beyond it. Each
+// level brings its chase camera, its canvas (touch area, tap-to-start sign, swipe hint) and its light.
+// Later rows have more lanes and rivals, a longer slide and quicker rivals.
+
+#include <array>
+#include <string>
+
+#include "art/Backdrop.h"
+#include "art/Effects.h"
+#include "art/GuestRig.h"
+#include "art/Light.h"
+#include "art/MeshBuilder.h"
+#include "art/MeshCache.h"
+#include "art/Palette.h"
+#include "art/Park.h"
+#include "art/Stream.h"
+#include "art/widgets/Widgets.h"
+#include "engine/animation/Animator.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/draw/SceneDrawer.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerCollisionRule.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "minigames/FunSlide/FunSlide.h"
+#include "minigames/FunSlide/FunSlideCameraController.h"
+#include "minigames/FunSlide/FunSlideCollectible.h"
+#include "minigames/FunSlide/FunSlideEnemyController.h"
+#include "minigames/FunSlide/FunSlideInputManager.h"
+#include "minigames/FunSlide/FunSlideLevelManager.h"
+#include "minigames/FunSlide/FunSlidePath.h"
+#include "minigames/FunSlide/FunSlidePlayerController.h"
+
+namespace MiniGames::FunSlide_Minigame {
+namespace {
+
+using namespace FunSlideScripts;
+using art::Palette;
+
+struct LevelRow {
+    std::uint32_t seed;  // riders, boosts and the park
+    int lanes;
+    int rivals;         // each in a lane of its own, at most lanes - 1
+    float length;       // metres from the start to the finish line
+    float playerSpeed;  // metres a second
+    float rivalSpeed;
+    float boostSpeed;       // the player's tube
+    float rivalBoostSpeed;  // the rivals' heavier ones
+    float boostEvery;       // metres between boosts
+    float rivalMinChange;
+    float rivalMaxChange;  // seconds between a rival's lane changes
+};
+
+constexpr std::array<LevelRow, kVariantCount> kLevels{{
+    {.seed = 3,
+     .lanes = 3,
+     .rivals = 2,
+     .length = 110.0f,
+     .playerSpeed = 7.0f,
+     .rivalSpeed = 7.2f,
+     .boostSpeed = 15.0f,
+     .rivalBoostSpeed = 10.0f,
+     .boostEvery = 11.0f,
+     .rivalMinChange = 2.0f,
+     .rivalMaxChange = 3.5f},
+    {.seed = 14,
+     .lanes = 4,
+     .rivals = 3,
+     .length = 130.0f,
+     .playerSpeed = 7.0f,
+     .rivalSpeed = 7.4f,
+     .boostSpeed = 15.0f,
+     .rivalBoostSpeed = 10.0f,
+     .boostEvery = 10.0f,
+     .rivalMinChange = 1.8f,
+     .rivalMaxChange = 3.2f},
+    {.seed = 27,
+     .lanes = 5,
+     .rivals = 3,
+     .length = 150.0f,
+     .playerSpeed = 7.0f,
+     .rivalSpeed = 7.2f,
+     .boostSpeed = 15.0f,
+     .rivalBoostSpeed = 10.5f,
+     .boostEvery = 9.0f,
+     .rivalMinChange = 1.6f,
+     .rivalMaxChange = 3.0f},
+}};
+
+constexpr float kLaneWidth = 1.5f;    // metres between lane middles
+constexpr float kSlideY = 0.6f;       // the water's surface above the ground
+constexpr float kRideHeight = 0.15f;  // the tube's middle above the water
+constexpr float kWallHeight = 0.35f;
+constexpr float kWallWidth = 0.14f;
+constexpr float kRunIn = 6.0f;    // metres of slide behind the start
+constexpr float kRunOut = 10.0f;  // metres of slide beyond the finish, into the pool
+constexpr float kPoolDepth = 6.0f;
+constexpr float kEndGlide = 5.0f;  // metres past the finish where a slider stops
+constexpr float kFirstBoost = 12.0f;
+constexpr float kLastBoostGap = 12.0f;  // no boost this close to the finish
+constexpr float kRiderScale = 0.75f;
+constexpr float kFacingDownhill = 180.0f;  // degrees
+constexpr float kRiderDetail = 0.8f;
+constexpr float kPlayerDetail = 1.0f;
+constexpr jv::vec3 kSliderVolume{0.7f, 0.9f, 1.1f};  // the trigger volume, metres
+constexpr int kHullLayer = 21;
+constexpr float kHullRadius = 0.2f;
+constexpr float kStarRadius = 0.35f;
+constexpr float kStarHeight = 0.55f;  // above the water
+constexpr float kSwipeThreshold = 18.0f;
+constexpr float kCameraFov = FunSlideCameraController::kDefaultFov;
+constexpr float kPropDetail = 1.0f;
+constexpr float kBackdropDetail = 0.5f;
+
+// The camera rig: behind and above the player's slider.
+constexpr jv::vec3 kCameraOffset{0.0f, 4.2f, -6.8f};
+constexpr float kCameraPitch = 20.0f;
+
+// The swipe hint's hand, sliding to and fro above the banner.
+constexpr jv::vec2 kHandSize{220.0f, 220.0f};
+constexpr jv::vec2 kHandAt{440.0f, 520.0f};
+constexpr float kHandSwing = 200.0f;
+constexpr float kHandSwingSeconds = 0.7f;
+
+const art::Colour kWater = art::Hex(0x30C4F5);
+const art::Colour kGrass = art::Hex(0x7ED957);
+const std::array<art::Colour, 2> kWallColours{art::Hex(0xFFFFFF), art::Hex(0xFF6F7F)};
+const std::array<art::Colour, 5> kTubeColours{art::Hex(0xFFC21F), art::Hex(0xFF5C8A), art::Hex(0x8C6CFF),
+                                              art::Hex(0x3CC63C), art::Hex(0xFF9A1F)};
+
+jv::Material Lit() {
+    return jv::Material{.perPixelLight = true};
+}
+
+// The lane's X: the list runs from the right (index 0) to the left.
+float LaneX(const LevelRow& row, int index) {
+    return (static_cast<float>(row.lanes - 1) * 0.5f - static_cast<float>(index)) * kLaneWidth;
+}
+
+std::uint32_t Mix(std::uint32_t seed, std::uint32_t salt) {
+    std::uint32_t value = seed * 2654435761u + salt * 40503u + 0x9E3779B9u;
+    value ^= value >> 15;
+    value *= 2246822519u;
+    value ^= value >> 13;
+    return value;
+}
+
+art::SharedMesh SlideMesh(const LevelRow& row) {
+    return art::MeshCache::Shared().Get("FunSlideSlide", row.seed, kPropDetail, [row](std::uint32_t, float detail) {
+        art::MeshBuilder b{detail};
+        const float width = static_cast<float>(row.lanes) * kLaneWidth;
+        const float length = row.length + kRunIn + kRunOut;
+        const float middle = (row.length + kRunOut - kRunIn) * 0.5f;
+        b.RoundedBox({.centre = {0.0f, kSlideY - 0.05f, middle},
+                      .halfSize = {width * 0.5f, 0.05f, length * 0.5f},
+                      .radius = 0.04f,
+                      .colour = kWater,
+                      .gloss = art::Gloss::Balloon});
+        b.RoundedBox({.centre = {0.0f, (kSlideY - 0.1f) * 0.5f, middle},
+                      .halfSize = {width * 0.5f + 0.1f, (kSlideY - 0.1f) * 0.5f, length * 0.5f},
+                      .radius = 0.08f,
+                      .colour = Palette::Cream,
+                      .gloss = art::Gloss::Paint});
+        for (int wall = 0; wall <= row.lanes; ++wall) {
+            const float x = (static_cast<float>(wall) - static_cast<float>(row.lanes) * 0.5f) * kLaneWidth;
+            b.RoundedBox({.centre = {x, kSlideY + kWallHeight * 0.5f - 0.05f, middle},
+                          .halfSize = {kWallWidth * 0.5f, kWallHeight * 0.5f, length * 0.5f},
+                          .radius = 0.06f,
+                          .colour = kWallColours[static_cast<std::size_t>(wall) % kWallColours.size()],
+                          .gloss = art::Gloss::Paint});
+        }
+        return b.Build();
+    });
+}
+
+art::SharedMesh GroundMesh(const LevelRow& row) {
+    return art::MeshCache::Shared().Get("FunSlideGround", row.seed, kPropDetail, [row](std::uint32_t, float detail) {
+        art::MeshBuilder b{detail};
+        const float length = row.length + 60.0f;
+        b.RoundedBox({.centre = {0.0f, -0.05f, length * 0.5f - 20.0f},
+                      .halfSize = {40.0f, 0.05f, length * 0.5f},
+                      .radius = 0.02f,
+                      .colour = kGrass});
+        return b.Build();
+    });
+}
+
+art::SharedMesh PoolMesh(const LevelRow& row) {
+    return art::MeshCache::Shared().Get("FunSlidePool", row.seed, kPropDetail, [row](std::uint32_t, float detail) {
+        art::MeshBuilder b{detail};
+        const float width = static_cast<float>(row.lanes) * kLaneWidth + 3.0f;
+        b.RoundedBox({.centre = {0.0f, 0.2f, 0.0f},
+                      .halfSize = {width * 0.5f, 0.2f, kPoolDepth * 0.5f},
+                      .radius = 0.3f,
+                      .colour = art::Hex(0xFFE03A),
+                      .gloss = art::Gloss::Paint});
+        b.RoundedBox({.centre = {0.0f, 0.42f, 0.0f},
+                      .halfSize = {width * 0.5f - 0.3f, 0.02f, kPoolDepth * 0.5f - 0.3f},
+                      .radius = 0.02f,
+                      .colour = kWater,
+                      .gloss = art::Gloss::Balloon});
+        return b.Build();
+    });
+}
+
+art::SharedMesh ArchMesh(const LevelRow& row) {
+    return art::MeshCache::Shared().Get("FunSlideArch", row.seed, kPropDetail, [row](std::uint32_t, float detail) {
+        art::MeshBuilder b{detail};
+        const float half = static_cast<float>(row.lanes) * kLaneWidth * 0.5f + 0.3f;
+        for (float side : {-1.0f, 1.0f}) {
+            b.Lathe({.base = {side * half, 0.0f, 0.0f},
+                     .profile = {{0.16f, 0.0f}, {0.12f, 3.4f}, {0.0f, 3.5f}},
+                     .colour = Palette::Cream,
+                     .stripes = 4,
+                     .stripeColour = art::Hex(0xFF4757),
+                     .gloss = art::Gloss::Paint});
+        }
+        b.RoundedBox({.centre = {0.0f, 3.1f, 0.0f},
+                      .halfSize = {half + 0.1f, 0.35f, 0.1f},
+                      .radius = 0.1f,
+                      .colour = art::Hex(0xFF4757),
+                      .gloss = art::Gloss::Paint});
+        for (int check = 0; check < 12; ++check) {
+            const float x = (static_cast<float>(check) / 11.0f - 0.5f) * 2.0f * half;
+            b.RoundedBox({.centre = {x, 3.1f, -0.12f},
+                          .halfSize = {0.12f, 0.12f, 0.02f},
+                          .radius = 0.02f,
+                          .colour = check % 2 ? Palette::White : Palette::Ink});
+        }
+        return b.Build();
+    });
+}
+
+art::SharedMesh TubeMesh(std::size_t colour) {
+    return art::MeshCache::Shared().Get("FunSlideTube", static_cast<std::uint32_t>(colour), kPropDetail,
+                                        [colour](std::uint32_t, float detail) {
+                                            art::MeshBuilder b{detail};
+                                            b.Torus({.radius = 0.34f,
+                                                     .thickness = 0.16f,
+                                                     .colour = kTubeColours[colour % kTubeColours.size()],
+                                                     .gloss = art::Gloss::Balloon,
+                                                     .segments = 20,
+                                                     .sides = 8});
+                                            return b.Build();
+                                        });
+}
+
+art::SharedMesh StarMesh() {
+    return art::MeshCache::Shared().Get("FunSlideStar", 0, kPropDetail, [](std::uint32_t, float detail) {
+        art::MeshBuilder b{detail};
+        b.Star({.radius = kStarRadius, .depth = 0.12f});
+        return b.Build();
+    });
+}
+
+std::shared_ptr<const jv::AnimatorController> StarController() {
+    const auto idle =
+        jv::Clip::Make("Idle", 1.0f)
+            .Loop()
+            .Smooth()
+            .Position("Star", {{0.0f, jv::vec3(0.0f)}, {0.5f, jv::vec3(0, 0.15f, 0)}, {1.0f, jv::vec3(0.0f)}})
+            .Build();
+    const auto collected = jv::Clip::Make("Collected", 0.3f)
+                               .Smooth()
+                               .Scale("Star", {{0.0f, jv::vec3(1.0f)}, {0.1f, jv::vec3(1.4f)}, {0.3f, jv::vec3(0.0f)}})
+                               .Build();
+    return jv::AnimatorController::Builder()
+        .Trigger(FunSlideCollectible::kCollect)
+        .State("Idle", idle)
+        .State("Collected", collected)
+        .FromAny("Collected")
+        .When(FunSlideCollectible::kCollect)
+        .Blend(0.02f)
+        .Build();
+}
+
+void AddBoost(jv::Object& level, jv::vec3 at, int index) {
+    jv::Object& boost = level.AddChild("Boost " + std::to_string(index));
+    boost.SetLocalPosition(at);
+    jv::Object& star = boost.AddChild("Star");
+    star.Add<jv::MeshRenderer>(StarMesh(),
+                               jv::Material{.emission = jv::vec3(0.25f, 0.18f, 0.0f), .perPixelLight = true});
+    auto& collider =
+        boost.Add<jv::SphereCollider>(jv::SphereColliderSettings{.radius = kStarRadius, .isTrigger = true});
+    auto& animator = boost.Add<jv::Animator>(jv::AnimatorSettings{.controller = StarController()});
+    boost.Add<FunSlideCollectible>(CollectibleSettings{.animator = &animator, .collider = &collider});
+}
+
+void AddBoosts(jv::Object& level, const LevelRow& row) {
+    // Never in the middle lane, where the player starts: riding straight on takes no star.
+    const auto sideLanes = static_cast<std::uint32_t>(row.lanes - 1);
+    int index = 0;
+    for (float z = kFirstBoost; z < row.length - kLastBoostGap; z += row.boostEvery) {
+        int lane = static_cast<int>(Mix(row.seed, static_cast<std::uint32_t>(index)) % sideLanes);
+        lane += lane >= row.lanes / 2 ? 1 : 0;
+        AddBoost(level, {LaneX(row, lane), kSlideY + kStarHeight, z}, index);
+        ++index;
+    }
+}
+
+void AddFinish(jv::Object& level, const LevelRow& row) {
+    jv::Object& arch = level.AddChild("Finish");
+    arch.SetLocalPosition({0.0f, kSlideY, row.length});
+    arch.Add<jv::MeshRenderer>(ArchMesh(row), Lit());
+    jv::Object& line = level.AddChild("Finish Line");
+    line.SetLocalPosition({0.0f, kSlideY + 0.5f, row.length});
+    line.SetLayer(FunSlidePlayerBase::kFinishLineLayer);
+    line.Add<jv::BoxCollider>(jv::BoxColliderSettings{
+        .size = {static_cast<float>(row.lanes) * kLaneWidth + 1.0f, 2.0f, 0.4f}, .isTrigger = true});
+    jv::Object& pool = level.AddChild("Pool");
+    pool.SetLocalPosition({0.0f, 0.0f, row.length + kRunOut + kPoolDepth * 0.5f});
+    pool.Add<jv::MeshRenderer>(PoolMesh(row), Lit());
+}
+
+art::StreamSettings Wake() {
+    art::EffectSettings drops = art::EffectSettings::Splash();
+    drops.direction = {0.0f, 0.6f, -1.0f};
+    drops.speed = 2.5f;
+    drops.lifetime = 0.5f;
+    return {.particles = drops};
+}
+
+SliderSettings SliderBase(jv::Object& slider, const LevelRow& row, FunSlidePath& lane, std::uint32_t seed, bool player,
+                          jv::Object& endPoint) {
+    jv::Object& tube = slider.AddChild("Tube");
+    tube.Add<jv::MeshRenderer>(TubeMesh(seed), Lit());
+    jv::Object& rider = slider.AddChild("Rider");
+    rider.SetLocalPosition({0.0f, -0.05f, 0.0f});
+    rider.SetLocalEuler({0.0f, kFacingDownhill, 0.0f});  // a guest faces -Z: turn it to ride forwards
+    rider.SetLocalScale(jv::vec3(kRiderScale));
+    auto& rig = rider.Add<art::GuestRig>(art::GuestRigSettings{
+        .seed = seed,
+        .detail = player ? kPlayerDetail : kRiderDetail,
+        .clip = art::ClipId::Sit,
+        .triggers =
+            {
+                {.name = "Turbo", .clip = art::ClipId::Cheer, .mood = art::Mood::Joy, .then = art::ClipId::Sit},
+                {.name = "JumpLeft", .clip = art::ClipId::Hit, .mood = art::Mood::Scared, .then = art::ClipId::Sit},
+                {.name = "JumpRight", .clip = art::ClipId::Hit, .mood = art::Mood::Scared, .then = art::ClipId::Sit},
+            },
+    });
+    auto& body = slider.Add<jv::Rigidbody>(
+        jv::RigidbodySettings{.useGravity = false, .constraints = jv::kFreezeRotation | jv::kFreezePositionY});
+    slider.Add<jv::BoxCollider>(jv::BoxColliderSettings{.size = kSliderVolume, .isTrigger = true});
+    // The body's own solid part, on a layer that meets nothing: sliders pass through each other and
+    // bump by their trigger volumes only.
+    jv::Object& hull = slider.AddChild("Hull");
+    hull.SetLayer(kHullLayer);
+    hull.Add<jv::SphereCollider>(jv::SphereColliderSettings{.radius = kHullRadius});
+    jv::Object& wake = slider.AddChild("Boost Wake");
+    wake.SetLocalPosition({0.0f, 0.0f, -0.4f});
+    return {.animator = &rig,
+            .startPath = &lane,
+            .rigidbody = &body,
+            .endPoint = &endPoint,
+            .boostParticle = &wake.Add<art::Stream>(Wake()),
+            .defaultSpeed = player ? row.playerSpeed : row.rivalSpeed,
+            .boostSpeed = player ? row.boostSpeed : row.rivalBoostSpeed};
+}
+
+jv::Object& AddSliderObject(jv::Object& level, const std::string& name, float x) {
+    jv::Object& slider = level.AddChild(name);
+    slider.SetLocalPosition({x, kSlideY + kRideHeight, 0.0f});
+    return slider;
+}
+
+// The canvas: a touch area over the screen, the tap-to-start sign, and the swipe hint with its hand,
+// which leave at the first swipe.
+FunSlideInputManager& AddCanvas(jv::Object& level, jv::Object*& tapToStart) {
+    jv::Object& canvas = level.AddChild("Canvas");
+    canvas.Add<jv::RectTransform>();
+    canvas.Add<jv::Canvas>();
+    jv::Object& touch = jv::CreateStretched(canvas, "TouchArea");
+    touch.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f)});
+    auto& input = touch.Add<FunSlideInputManager>(InputSettings{.swipeThreshold = kSwipeThreshold});
+    jv::Object& sign = jv::CreateElement(canvas, "TapToStart", art::At({0.5f, 0.5f}, {0.0f, 120.0f}, {700.0f, 160.0f}));
+    art::AddText(sign, "Label", art::Filling(), "TAP TO START", art::TextRole::Title).raycastTarget = false;
+    jv::Tweens::Scale(sign, jv::vec3(1.08f), 0.5f)
+        .SetEase(jv::Ease::InOutSine)
+        .SetLoops(jv::kLoopForever, jv::LoopMode::PingPong);
+    tapToStart = &sign;
+
+    jv::Text& hint = art::AddHint(canvas, "SWIPE TO CHANGE LANES");
+    hint.raycastTarget = false;
+    jv::Object& hand = jv::CreateElement(canvas, "Hand",
+                                         {.anchorMin = {0, 0},
+                                          .anchorMax = {0, 0},
+                                          .pivot = {0.35f, 1.0f},
+                                          .anchoredPosition = kHandAt,
+                                          .sizeDelta = kHandSize});
+    art::AddHand(hand, "Glyph", art::Filling()).raycastTarget = false;
+    auto* rect = hand.Get<jv::RectTransform>();
+    jv::Tweens::Value(hand, 0.0f, 1.0f, kHandSwingSeconds,
+                      [rect](float t) { rect->anchoredPosition = kHandAt + jv::vec2(kHandSwing * t, 0.0f); })
+        .SetEase(jv::Ease::InOutSine)
+        .SetLoops(jv::kLoopForever, jv::LoopMode::PingPong);
+    jv::Object& hintObject = hint.GetObject();
+    input.OnSwipeDirection.Subscribe(hand, [&hand, &hintObject](Direction) {
+        hand.SetActive(false);
+        hintObject.SetActive(false);
+    });
+    return input;
+}
+
+// Trees, tents and lamps along both sides of the slide, so that the ride runs through the park.
+void AddSideScenery(jv::Object& level, const LevelRow& row) {
+    constexpr std::array<art::Piece, 4> kPieces{art::Piece::Tree, art::Piece::Tent, art::Piece::Tree, art::Piece::Lamp};
+    constexpr float kEvery = 9.0f;      // metres along the slide
+    constexpr float kAside = 3.2f;      // metres beyond the slide's edge
+    constexpr float kTentAside = 4.5f;  // tents are wide
+    constexpr float kSceneryDetail = 0.45f;
+    jv::Object& scenery = level.AddChild("Scenery");
+    const float edge = static_cast<float>(row.lanes) * kLaneWidth * 0.5f;
+    int index = 0;
+    for (float z = -kRunIn; z < row.length + kRunOut; z += kEvery) {
+        for (float side : {-1.0f, 1.0f}) {
+            const std::uint32_t pick = Mix(row.seed + 7, static_cast<std::uint32_t>(index++));
+            const art::Piece piece = kPieces[pick % kPieces.size()];
+            const float aside = piece == art::Piece::Tent ? kTentAside : kAside;
+            jv::Object& prop = scenery.AddChild("Prop");
+            prop.SetLocalPosition({side * (edge + aside), 0.0f, z + static_cast<float>(pick % 5)});
+            prop.SetLocalEuler({0.0f, static_cast<float>(pick % 360), 0.0f});
+            prop.Add<jv::MeshRenderer>(art::ParkPiece(piece, pick, kSceneryDetail), jv::Material{});
+        }
+    }
+}
+
+// The hulls meet nothing, for as long as the level stands.
+void KeepHullsApart(jv::Object& level) {
+    level.Add<jv::LayerCollisionRule>(
+        jv::LayerCollisionRuleSettings{.layer = kHullLayer, .with = jv::kAllLayers, .collide = false});
+}
+
+void BuildLevel(jv::Object& level, const LevelRow& row) {
+    KeepHullsApart(level);
+    jv::SceneDrawer::Lighting() = art::ToLightingSettings(art::LightPresets::Day(), art::CameraPresets::Chase);
+    level.AddChild("Ground").Add<jv::MeshRenderer>(GroundMesh(row), jv::Material{.softShadow = true});
+    level.AddChild("Slide").Add<jv::MeshRenderer>(SlideMesh(row), Lit());
+    jv::Object& park = level.AddChild("Park");
+    art::SpawnBackdrop(
+        park, {.seed = row.seed, .detail = kBackdropDetail, .nearEdge = row.length + kRunOut + kPoolDepth + 4.0f});
+    AddSideScenery(level, row);
+    AddFinish(level, row);
+    AddBoosts(level, row);
+    jv::Object& endPoint = level.AddChild("End Point");
+    endPoint.SetLocalPosition({0.0f, 0.0f, row.length + kEndGlide});
+
+    std::vector<FunSlidePath*> paths;
+    for (int lane = 0; lane < row.lanes; ++lane) {
+        jv::Object& path = level.AddChild("Lane " + std::to_string(lane + 1));
+        path.SetLocalPosition({LaneX(row, lane), kSlideY, 0.0f});
+        paths.push_back(&path.Add<FunSlidePath>());
+    }
+    jv::Object* tapToStart = nullptr;
+    FunSlideInputManager& input = AddCanvas(level, tapToStart);
+
+    const int playerLane = row.lanes / 2;
+    const std::vector<std::uint32_t> seeds = art::CrowdSeeds(row.seed, row.lanes);
+    std::vector<FunSlidePlayerBase*> players;
+    jv::Object& playerObject = AddSliderObject(level, "Player", LaneX(row, playerLane));
+    const SliderSettings playerBase =
+        SliderBase(playerObject, row, *paths[static_cast<std::size_t>(playerLane)], seeds[0], true, endPoint);
+    auto& bump = playerObject.AddChild("Bump").Add<art::Effect>(art::EffectSettings::Splash());
+    players.push_back(&playerObject.Add<FunSlidePlayerController>(
+        playerBase, PlayerSliderSettings{.inputManager = &input, .rightParticle = &bump, .leftParticle = &bump}));
+    for (int lane = 0, rival = 1; lane < row.lanes && rival <= row.rivals; ++lane) {
+        if (lane == playerLane) {
+            continue;
+        }
+        jv::Object& object = AddSliderObject(level, "Rival " + std::to_string(rival), LaneX(row, lane));
+        const SliderSettings base = SliderBase(object, row, *paths[static_cast<std::size_t>(lane)],
+                                               seeds[static_cast<std::size_t>(rival)], false, endPoint);
+        players.push_back(&object.Add<FunSlideEnemyController>(
+            base,
+            RivalSettings{.randPathChangeMinTime = row.rivalMinChange, .randPathChangeMaxTime = row.rivalMaxChange}));
+        ++rival;
+    }
+
+    jv::Object& cameraObject = level.AddChild("Camera");
+    cameraObject.SetLocalPosition(playerObject.LocalPosition() + kCameraOffset);
+    cameraObject.SetLocalEuler({kCameraPitch, 0.0f, 0.0f});
+    cameraObject.SetTag("MainCamera");
+    auto& camera = cameraObject.Add<jv::Camera>(
+        jv::CameraSettings{.fieldOfView = kCameraFov, .nearClip = 0.1f, .farClip = 300.0f});
+    auto& rig = cameraObject.Add<FunSlideCameraController>(CameraRigSettings{.target = &playerObject});
+
+    auto& pathManager = level.Add<FunSlidePathManager>(std::move(paths));
+    level.Add<FunSlideLevelManager>(LevelSettings{.camera = &camera,
+                                                  .canvas = level.Find("Canvas"),
+                                                  .pathManager = &pathManager,
+                                                  .camController = &rig,
+                                                  .inputManager = &input,
+                                                  .tapToStart = tapToStart,
+                                                  .players = std::move(players)});
+}
+
+}  // namespace
+
+std::vector<jv::Template> LevelTemplates() {
+    std::vector<jv::Template> templates;
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+        templates.emplace_back("Level " + std::to_string(i + 1),
+                               [row = kLevels[i]](jv::Object& level) { BuildLevel(level, row); });
+    }
+    return templates;
+}
+
+}  // namespace MiniGames::FunSlide_Minigame

@@ -1,0 +1,154 @@
+#include "playtest/GameBench.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/LevelManager.h"
+#include "engine/app/Engine.h"
+#include "engine/platform/Display.h"
+#include "playtest/GameRun.h"
+#include "playtest/LevelPlay.h"
+#include "playtest/Playtest.h"
+
+namespace playtest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kMaxLevelSeconds = 240.0;  // simulated
+
+double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The value below which `share` of the samples lie.
+double Percentile(std::vector<double> samples, double share) {
+    if (samples.empty()) {
+        return 0.0;
+    }
+    std::sort(samples.begin(), samples.end());
+    const auto rank = static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1) + 0.5);
+    return samples[std::min(rank, samples.size() - 1)];
+}
+
+// Stamps the end of a frame's logic: the last work of the late-frame phase, before drawing starts.
+Clock::time_point& LogicEnd() {
+    static Clock::time_point stamp;
+    return stamp;
+}
+
+// Added to a started run: the game's own late-frame work was added before it.
+void StampLogicEndEachFrame() {
+    jv::Engine::AddFrameWork(jv::FramePhase::LateFrame, "playtest bench", [] { LogicEnd() = Clock::now(); });
+}
+
+// Frame timings while a level plays.
+class FrameClock {
+public:
+    explicit FrameClock(GameRun& run) : _run(run) {}
+
+    void TimedFrame() {
+        const Clock::time_point start = Clock::now();
+        LogicEnd() = start;
+        _run.Frame();
+        if (jv::Display* display = _run.App().Display()) {
+            display->Finish();
+        }
+        const Clock::time_point end = Clock::now();
+        _logic.push_back(MillisecondsBetween(start, LogicEnd()));
+        _frames.push_back(MillisecondsBetween(start, end));
+    }
+
+    void Fill(GameTimings& timings) const {
+        timings.logicMs = Percentile(_logic, 0.5);
+        timings.logicP99Ms = Percentile(_logic, 0.99);
+        timings.frameMs = Percentile(_frames, 0.5);
+        timings.frameP99Ms = Percentile(_frames, 0.99);
+        timings.worstFrameMs = _frames.empty() ? 0.0 : *std::max_element(_frames.begin(), _frames.end());
+        timings.frames = static_cast<int>(_frames.size());
+    }
+
+private:
+    GameRun& _run;
+    std::vector<double> _logic;
+    std::vector<double> _frames;
+};
+
+// Hears when the level's template has loaded and when its mini-game has started.
+class LoadWatch : public jv::Owner {
+public:
+    LoadWatch() {
+        using MiniGameSystem::LevelManager;
+        LevelManager::LevelDataLoaded.Subscribe(*this, [this](bool) { _loadedAt = Clock::now(); });
+        LevelManager::LevelSessionStarted.Subscribe(*this, [this] { _startedAt = Clock::now(); });
+    }
+    double Milliseconds() const { return MillisecondsBetween(_loadedAt, _startedAt); }
+
+private:
+    Clock::time_point _loadedAt = Clock::now();
+    Clock::time_point _startedAt = _loadedAt;
+};
+
+void PlayTimed(GameRun& run, const LevelWatch& watch, ScriptedPlayer& player, GameTimings& timings) {
+    FrameClock clock(run);
+    const double end = run.Seconds() + kMaxLevelSeconds;
+    while (watch.Ended() == 0 && run.Seconds() < end) {
+        player.Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
+        clock.TimedFrame();
+    }
+    clock.Fill(timings);
+    timings.result = watch.Won() ? "won" : watch.Lost() ? "lost" : "running";
+}
+
+}  // namespace
+
+GameTimings BenchGame(const CommonOptions& options, const std::string& game) {
+    GameTimings timings{.game = game};
+    const PlayerEntry* entry = FindPlayer(game);
+    const std::string levelId = LevelIdFor(game, 0);
+    if (!entry || levelId.empty()) {
+        timings.result = "no scripted player";
+        return timings;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "playtest-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        timings.result = "cannot make a temporary folder";
+        return timings;
+    }
+    CommonOptions own = options;
+    own.remoteConfig = WriteSingleLevelConfig(levelId, pattern);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    {
+        GameRun run(own, true);
+        std::string error;
+        LevelWatch watch;
+        LoadWatch load;
+        if (!run.Start(error)) {
+            timings.result = error;
+        } else if (!run.App().Display()) {
+            timings.result = "no graphics context";
+        } else if (!ReachLevelStart(run, watch)) {
+            timings.result = "the level never started";
+        } else {
+            timings.loadMs = load.Milliseconds();
+            StampLogicEndEachFrame();
+            auto player = entry->make(Goal::Win, 0);
+            PlayTimed(run, watch, *player, timings);
+        }
+    }
+    std::filesystem::remove_all(pattern);
+    return timings;
+}
+
+double PeakRssMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    constexpr double kKiBPerMiB = 1024.0;
+    return static_cast<double>(usage.ru_maxrss) / kKiBPerMiB;
+}
+
+}  // namespace playtest

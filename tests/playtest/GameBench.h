@@ -1,0 +1,34 @@
+#pragma once
+// Timings of real mini-games: one level of each won by its scripted player while every frame is drawn
+// off screen and finished on the GPU before the clock is read. Timings are figures to read, never a pass or
+// a fail.
+//
+// A frame's logic is everything before drawing (input, physics, callbacks, routines, tweens, animators);
+// the frame is logic, drawing and the GPU's finish. The load is the wall time from the level's template
+// being loaded to its mini-game having started.
+
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+struct CommonOptions;
+
+struct GameTimings {
+    std::string game;
+    std::string result;  // "won", or why it was not measured
+    double loadMs = 0.0;
+    double logicMs = 0.0;  // median
+    double logicP99Ms = 0.0;
+    double frameMs = 0.0;  // median
+    double frameP99Ms = 0.0;
+    double worstFrameMs = 0.0;
+    int frames = 0;
+};
+
+GameTimings BenchGame(const CommonOptions& options, const std::string& game);
+
+// The process's peak resident memory so far.
+double PeakRssMiB();
+
+}  // namespace playtest

@@ -1,0 +1,48 @@
+// `playtest screens` opens every screen, popup, overlay and micro game of the meta-game and pictures each:
+// the run must end with no error, a picture file for every name it reports, and every micro game among them.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/GameTypes.h"
+
+namespace playtest {
+namespace {
+
+TEST(Screens, EveryScreenIsOpenedAndPictured) {
+    std::string folder = (std::filesystem::temp_directory_path() / "playtest-screens-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::string command = std::string(JV_PLAYTEST_PATH) + " screens --shots " + folder + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string last;
+    std::array<char, 1 << 16> line{};
+    while (fgets(line.data(), line.size(), pipe)) {
+        last = line.data();
+    }
+    const int status = pclose(pipe);
+    const nlohmann::json result = nlohmann::json::parse(last, nullptr, false);
+    ASSERT_TRUE(result.is_object()) << "no result";
+    EXPECT_EQ(status, 0) << result.dump();
+    EXPECT_TRUE(result.value("errors", nlohmann::json::array({"none given"})).empty()) << result.dump();
+    const nlohmann::json shots = result.value("shots", nlohmann::json::array());
+    for (const auto& shot : shots) {
+        EXPECT_GT(std::filesystem::file_size(shot.get<std::string>()), 0u) << shot;
+    }
+    for (int type = 0; type < MiniGameSystem::kMicroGameTypeCount; ++type) {
+        const std::string name = folder + "/micro-" +
+                                 std::string(MiniGameSystem::Name(static_cast<MiniGameSystem::MicroGameTypes>(type))) +
+                                 ".png";
+        EXPECT_TRUE(std::filesystem::exists(name)) << name;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace playtest
