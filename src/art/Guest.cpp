@@ -21,6 +21,7 @@ constexpr float kHeadNormalBend = 0.35f;
 constexpr float kHairShellScale = 1.09f;
 constexpr float kTorsoRadius = 0.24f;
 constexpr float kArmRadius = 0.06f;
+constexpr int kArmSides = 6;  // thin enough that six sides read round
 constexpr float kLegRadius = 0.09f;
 constexpr float kHandRadius = 0.083f;
 constexpr glm::vec3 kShoeRadii{0.09f, 0.075f, 0.135f};
@@ -28,6 +29,9 @@ constexpr glm::vec3 kShoulder{0.2f, 0.8f, 0.0f};
 constexpr glm::vec3 kHand{0.31f, 0.43f, -0.03f};
 constexpr glm::vec3 kHip{0.1f, 0.38f, 0.0f};
 constexpr glm::vec3 kAnkle{0.11f, 0.11f, 0.0f};
+constexpr glm::vec3 kElbow{0.29f, 0.62f, -0.01f};
+constexpr glm::vec3 kKnee{0.105f, 0.245f, -0.01f};
+constexpr Colour kMascotFur = Palette::Wood;
 constexpr float kCheapDetail = 0.6f;  // below this, small parts that read as nothing at a distance are left out
 
 // Curved profiles are smoothed only where the guest is big enough on screen to show it.
@@ -223,9 +227,137 @@ void AddHat(MeshBuilder& b, const GuestLook& look) {
              .segments = 24});
 }
 
+// Costume headwear replaces the hair style: a short shell of the seed's hair, or the hood itself.
+void AddToque(MeshBuilder& b, const GuestLook& look) {
+    AddHairShell(b, look, 120.0f, 62.0f);
+    b.Lathe({.base = {0, 0.2f, 0},
+             .rotation = Euler(-6, 0, 0),
+             .profile = {{0.0f, 0.0f},
+                         {0.31f, 0.0f},
+                         {0.32f, 0.07f},
+                         {0.3f, 0.14f},
+                         {0.37f, 0.3f},
+                         {0.4f, 0.42f},
+                         {0.32f, 0.52f},
+                         {0.0f, 0.55f}},
+             .smoothing = Smoothing(b),
+             .colour = Palette::White,
+             .gloss = Gloss::Cloth,
+             .segments = 20});
+}
+
+void AddTricorn(MeshBuilder& b, const GuestLook& look) {
+    AddHairShell(b, look, 120.0f, 62.0f);
+    b.Lathe(
+        {.base = {0, 0.17f, 0},
+         .rotation = Euler(-8, 0, 0),
+         .profile =
+             {{0.0f, 0.0f}, {0.5f, 0.0f}, {0.58f, 0.1f}, {0.5f, 0.09f}, {0.33f, 0.05f}, {0.31f, 0.22f}, {0.0f, 0.26f}},
+         .smoothing = Smoothing(b),
+         .colour = Palette::Ink,
+         .bands = {0.06f, 0.1f},
+         .bandColour = Palette::Gold,
+         .gloss = Gloss::Cloth,
+         .segments = 20});
+    b.Star({.centre = {0, 0.34f, -0.3f},
+            .rotation = Euler(20, 0, 0),
+            .radius = 0.075f,
+            .depth = 0.02f,
+            .puff = 0.01f,
+            .colour = Palette::Cream});
+}
+
+// The guest's right eye is at -X: a patch over it and a strap round the head.
+void AddEyePatch(MeshBuilder& b) {
+    b.Ellipsoid({.centre = {-0.15f, 0.0f, -0.345f},
+                 .radii = {0.1f, 0.095f, 0.05f},
+                 .rotation = Euler(0, 22, 0),
+                 .colour = Palette::Ink,
+                 .gloss = Gloss::Cloth,
+                 .segments = 10,
+                 .rings = 6});
+    b.Tube({.points = {{-0.2f, 0.07f, -0.33f}, {0.0f, 0.2f, -0.33f}, {0.3f, 0.2f, -0.22f}, {0.41f, 0.1f, 0.0f}},
+            .radii = {0.014f},
+            .colour = Palette::Ink,
+            .gloss = Gloss::Cloth,
+            .sides = 4,
+            .samplesPerSpan = 2});
+}
+
+// A white hood for a helmet, with radio pods at the ears and an aerial.
+void AddHelmet(MeshBuilder& b, const GuestLook& look) {
+    AddHairShell(b, look, 150.0f, 40.0f);
+    for (float side : {-1.0f, 1.0f}) {
+        b.Ellipsoid({.centre = {side * 0.43f, -0.02f, 0.02f},
+                     .radii = {0.07f, 0.13f, 0.13f},
+                     .colour = look.accent,
+                     .gloss = Gloss::Paint,
+                     .segments = 10,
+                     .rings = 6});
+    }
+    b.Tube({.points = {{0.2f, 0.32f, 0.05f}, {0.24f, 0.5f, 0.06f}},
+            .radii = {0.014f},
+            .colour = Palette::Ink,
+            .gloss = Gloss::Paint,
+            .sides = 4,
+            .samplesPerSpan = 1});
+    b.Ellipsoid({.centre = {0.24f, 0.52f, 0.06f},
+                 .radii = glm::vec3(0.04f),
+                 .colour = Palette::Candy.red,
+                 .gloss = Gloss::Balloon,
+                 .segments = 8,
+                 .rings = 5});
+}
+
+// A bear's hood in the fur colour, with round ears.
+void AddBearHood(MeshBuilder& b, const GuestLook& look) {
+    AddHairShell(b, look, 150.0f, 45.0f);
+    for (float side : {-1.0f, 1.0f}) {
+        b.Ellipsoid({.centre = {side * 0.3f, 0.33f, 0.02f},
+                     .radii = {0.13f, 0.13f, 0.07f},
+                     .rotation = Euler(0, 0, side * -30.0f),
+                     .colour = look.hair,
+                     .gloss = Gloss::Cloth,
+                     .segments = 10,
+                     .rings = 6});
+        b.Ellipsoid({.centre = {side * 0.29f, 0.32f, -0.04f},
+                     .radii = {0.075f, 0.075f, 0.03f},
+                     .rotation = Euler(0, 0, side * -30.0f),
+                     .colour = look.accent,
+                     .gloss = Gloss::Cloth,
+                     .segments = 8,
+                     .rings = 5});
+    }
+}
+
+void AddCostumeHeadwear(MeshBuilder& b, const GuestLook& look) {
+    switch (look.costume) {
+        case Costume::Chef:
+            AddToque(b, look);
+            break;
+        case Costume::Pirate:
+            AddTricorn(b, look);
+            AddEyePatch(b);
+            break;
+        case Costume::Astronaut:
+            AddHelmet(b, look);
+            break;
+        case Costume::Mascot:
+            AddBearHood(b, look);
+            break;
+        case Costume::None:
+            break;
+    }
+}
+
 void AddHair(MeshBuilder& b, const GuestLook& look) {
     b.SetJoint(J(GuestJoint::Head));
     b.PushTransform(HeadTransform(look));
+    if (look.costume != Costume::None) {
+        AddCostumeHeadwear(b, look);
+        b.PopTransform();
+        return;
+    }
     switch (look.hairStyle) {
         case HairStyle::Quiff:
             AddQuiff(b, look);
@@ -255,17 +387,22 @@ void AddHair(MeshBuilder& b, const GuestLook& look) {
     b.PopTransform();
 }
 
+// Limbs are two tubes each, the lower on the elbow's or knee's joint; their round caps meet at the
+// bend, so a bent limb shows no gap.
 void AddLegs(MeshBuilder& b, const GuestLook& look) {
     bool dress = look.topStyle == TopStyle::Dress;
     for (float side : {1.0f, -1.0f}) {
         b.SetJoint(J(side > 0 ? GuestJoint::LegLeft : GuestJoint::LegRight));
         glm::vec3 hip = kHip * glm::vec3(side, 1, 1);
+        glm::vec3 knee = kKnee * glm::vec3(side, 1, 1);
         glm::vec3 ankle = kAnkle * glm::vec3(side, 1, 1);
-        b.Tube({.points = {hip, glm::mix(hip, ankle, 0.5f) + glm::vec3(0, 0, -0.01f), ankle},
-                .radii = {dress ? 0.065f : kLegRadius},
-                .colour = dress ? look.skin : look.trousers,
-                .gloss = Gloss::Cloth,
-                .samplesPerSpan = 2});
+        const float radius = dress ? 0.065f : kLegRadius;
+        const Colour colour = dress ? look.skin : look.trousers;
+        b.Tube(
+            {.points = {hip, knee}, .radii = {radius}, .colour = colour, .gloss = Gloss::Cloth, .samplesPerSpan = 1});
+        b.SetJoint(J(side > 0 ? GuestJoint::KneeLeft : GuestJoint::KneeRight));
+        b.Tube(
+            {.points = {knee, ankle}, .radii = {radius}, .colour = colour, .gloss = Gloss::Cloth, .samplesPerSpan = 1});
         glm::vec3 shoe = glm::vec3(side * 0.115f, 0.075f, -0.035f);
         b.Ellipsoid({.centre = shoe,
                      .radii = kShoeRadii,
@@ -297,7 +434,7 @@ void AddPelvisAndTorso(MeshBuilder& b, const GuestLook& look) {
     std::vector<float> stripes;
     Colour bandColour = Palette::Cream;
     Colour colour = look.top;
-    if (look.topStyle == TopStyle::Stripes) {
+    if (look.topStyle == TopStyle::Stripes && look.top != Palette::White) {  // white suits stay plain
         stripes = {0.55f, 0.62f, 0.69f, 0.76f};
     }
     if (look.topStyle == TopStyle::Dungarees) {  // the trousers reach up to the bib
@@ -410,27 +547,145 @@ void AddTopDetails(MeshBuilder& b, const GuestLook& look) {
     }
 }
 
+// Two rows of buttons down a chef's jacket, and a neckerchief.
+void AddChefJacket(MeshBuilder& b, const GuestLook& look) {
+    b.SetJoint(J(GuestJoint::Spine));
+    constexpr std::array<float, 3> kButtonHeights{0.52f, 0.62f, 0.72f};
+    for (float side : {-1.0f, 1.0f}) {
+        for (float y : kButtonHeights) {
+            if (b.Detail() < kCheapDetail) {
+                break;
+            }
+            b.Ellipsoid({.centre = {side * 0.08f, y, -0.228f},
+                         .radii = glm::vec3(0.022f),
+                         .colour = look.accent,
+                         .gloss = Gloss::Paint,
+                         .segments = 6,
+                         .rings = 4});
+        }
+    }
+    b.Torus({.centre = {0, 0.835f, 0},
+             .radius = 0.14f,
+             .thickness = 0.045f,
+             .colour = look.accent,
+             .gloss = Gloss::Cloth,
+             .segments = 14,
+             .sides = 5});
+}
+
+void AddPirateBelt(MeshBuilder& b, const GuestLook& look) {
+    b.SetJoint(J(GuestJoint::Hips));
+    b.Torus({.centre = {0, 0.47f, 0},
+             .radius = 0.235f,
+             .thickness = 0.035f,
+             .colour = Palette::Ink,
+             .gloss = Gloss::Cloth,
+             .segments = 18,
+             .sides = 5});
+    b.RoundedBox({.centre = {0, 0.47f, -0.262f},
+                  .halfSize = {0.055f, 0.045f, 0.015f},
+                  .radius = 0.012f,
+                  .colour = look.accent,
+                  .gloss = Gloss::Paint,
+                  .bevelSegments = 1});
+}
+
+void AddSpacePack(MeshBuilder& b, const GuestLook& look) {
+    b.SetJoint(J(GuestJoint::Spine));
+    b.RoundedBox({.centre = {0, 0.64f, 0.29f},
+                  .halfSize = {0.17f, 0.17f, 0.08f},
+                  .radius = 0.05f,
+                  .colour = Palette::Paving.dark,
+                  .gloss = Gloss::Paint,
+                  .bevelSegments = 2});
+    b.Torus({.centre = {0, 0.84f, 0},
+             .radius = 0.15f,
+             .thickness = 0.05f,
+             .colour = look.accent,
+             .gloss = Gloss::Paint,
+             .segments = 14,
+             .sides = 5});
+    b.Star({.centre = {0.1f, 0.7f, -0.225f},
+            .rotation = Euler(-8, 0, 0),
+            .radius = 0.06f,
+            .depth = 0.015f,
+            .puff = 0.01f,
+            .colour = Palette::Candy.blue,
+            .gloss = Gloss::Cloth});
+}
+
+void AddBearTail(MeshBuilder& b, const GuestLook& look) {
+    b.SetJoint(J(GuestJoint::Hips));
+    b.Ellipsoid({.centre = {0, 0.4f, 0.25f},
+                 .radii = glm::vec3(0.08f),
+                 .colour = look.top,
+                 .gloss = Gloss::Cloth,
+                 .segments = 8,
+                 .rings = 5});
+}
+
+void AddCostumeBody(MeshBuilder& b, const GuestLook& look) {
+    switch (look.costume) {
+        case Costume::Chef:
+            AddChefJacket(b, look);
+            break;
+        case Costume::Pirate:
+            AddPirateBelt(b, look);
+            break;
+        case Costume::Astronaut:
+            AddSpacePack(b, look);
+            break;
+        case Costume::Mascot:
+            AddBearTail(b, look);
+            break;
+        case Costume::None:
+            break;
+    }
+}
+
+// Suits reach the wrists; astronauts and mascots cover the hands too.
+Colour SleeveColour(const GuestLook& look) {
+    const bool longSleeves =
+        look.costume == Costume::Chef || look.costume == Costume::Astronaut || look.costume == Costume::Mascot;
+    return longSleeves ? look.top : look.skin;
+}
+
+Colour HandColour(const GuestLook& look) {
+    if (look.costume == Costume::Astronaut) {
+        return look.accent;
+    }
+    return look.costume == Costume::Mascot ? look.top : look.skin;
+}
+
 void AddArms(MeshBuilder& b, const GuestLook& look) {
     for (float side : {1.0f, -1.0f}) {
         b.SetJoint(J(side > 0 ? GuestJoint::ArmLeft : GuestJoint::ArmRight));
         glm::vec3 mirror{side, 1, 1};
         glm::vec3 shoulder = kShoulder * mirror;
-        glm::vec3 elbow = glm::vec3(0.29f, 0.62f, -0.01f) * mirror;
+        glm::vec3 elbow = kElbow * mirror;
         glm::vec3 hand = kHand * mirror;
-        b.Tube({.points = {shoulder, elbow, hand},
+        b.Tube({.points = {shoulder, elbow},
                 .radii = {kArmRadius},
-                .colour = look.skin,
+                .colour = SleeveColour(look),
                 .gloss = Gloss::Skin,
-                .samplesPerSpan = 2});
+                .sides = kArmSides,
+                .samplesPerSpan = 1});
         b.Tube({.points = {shoulder + glm::vec3(-side * 0.02f, 0.01f, 0), glm::mix(shoulder, elbow, 0.6f)},
                 .radii = {0.085f, 0.075f},
                 .colour = look.top,
                 .gloss = Gloss::Cloth,
                 .sides = 6,
                 .samplesPerSpan = 2});
+        b.SetJoint(J(side > 0 ? GuestJoint::ElbowLeft : GuestJoint::ElbowRight));
+        b.Tube({.points = {elbow, hand},
+                .radii = {kArmRadius},
+                .colour = SleeveColour(look),
+                .gloss = Gloss::Skin,
+                .sides = kArmSides,
+                .samplesPerSpan = 1});
         b.Ellipsoid({.centre = hand,
                      .radii = glm::vec3(kHandRadius),
-                     .colour = look.skin,
+                     .colour = HandColour(look),
                      .gloss = Gloss::Skin,
                      .segments = 8,
                      .rings = 6});
@@ -440,7 +695,7 @@ void AddArms(MeshBuilder& b, const GuestLook& look) {
         b.Ellipsoid({.centre = hand + glm::vec3(-side * 0.05f, 0.04f, -0.05f),
                      .radii = {0.03f, 0.045f, 0.03f},
                      .rotation = Euler(0, 0, side * 30.0f),
-                     .colour = look.skin,
+                     .colour = HandColour(look),
                      .gloss = Gloss::Skin,
                      .segments = 8,
                      .rings = 6});
@@ -514,6 +769,52 @@ GuestLook GuestLook::Staff(std::uint32_t seed) {
     return look;
 }
 
+GuestLook GuestLook::Dressed(std::uint32_t seed, Costume costume) {
+    GuestLook look = PlainFromSeed(seed);
+    look.costume = costume;
+    look.glasses = false;
+    switch (costume) {
+        case Costume::Chef:
+            look.top = Palette::White;
+            look.topStyle = TopStyle::Stripes;  // white bands on white: a plain jacket
+            look.trousers = Palette::Trousers[1];
+            look.accent = Palette::Candy.red;
+            break;
+        case Costume::Pirate:
+            look.top = Palette::Candy.red;
+            look.topStyle = TopStyle::Stripes;
+            look.trousers = Palette::Trousers[1];
+            look.shoes = Palette::Ink;
+            look.accent = Palette::Gold;
+            break;
+        case Costume::Astronaut:
+            look.top = Palette::White;
+            look.topStyle = TopStyle::Stripes;
+            look.trousers = Palette::White;
+            look.hair = Palette::White;  // the helmet hood
+            look.shoes = Palette::Paving.dark;
+            look.accent = Palette::Candy.orange;
+            break;
+        case Costume::Mascot:
+            look.top = kMascotFur;
+            look.topStyle = TopStyle::Star;
+            look.trousers = kMascotFur;
+            look.hair = kMascotFur;  // the hood
+            look.shoes = Palette::Trunk;
+            look.accent = Palette::Candy.pink;
+            break;
+        case Costume::None:
+            look.glasses = PlainFromSeed(seed).glasses;
+            break;
+    }
+    return look;
+}
+
+const char* CostumeName(Costume costume) {
+    static constexpr std::array<const char*, kCostumeCount> kNames{"none", "chef", "pirate", "astronaut", "mascot"};
+    return kNames[static_cast<std::size_t>(costume)];
+}
+
 std::vector<std::uint32_t> CrowdSeeds(std::uint32_t seed, int count) {
     std::vector<std::uint32_t> seeds;
     constexpr std::uint32_t kStride = 7919;  // a prime, so consecutive crowds do not share guests
@@ -542,6 +843,10 @@ std::array<SkeletonJoint, kGuestJointCount> GuestSkeleton(const GuestLook& look)
         {"armRight", 2, kShoulder * glm::vec3(-1, 1, 1)},
         {"legLeft", 1, kHip},
         {"legRight", 1, kHip * glm::vec3(-1, 1, 1)},
+        {"elbowLeft", 4, kElbow},
+        {"elbowRight", 5, kElbow * glm::vec3(-1, 1, 1)},
+        {"kneeLeft", 6, kKnee},
+        {"kneeRight", 7, kKnee * glm::vec3(-1, 1, 1)},
     }};
     for (SkeletonJoint& joint : joints) {
         joint.pivot *= scale;
@@ -553,9 +858,9 @@ Socket GuestSocketOf(const GuestLook& look, GuestSocket socket) {
     glm::vec3 scale{look.width, look.height, look.width};
     switch (socket) {
         case GuestSocket::HandLeft:
-            return {GuestJoint::ArmLeft, kHand * scale};
+            return {GuestJoint::ElbowLeft, kHand * scale};
         case GuestSocket::HandRight:
-            return {GuestJoint::ArmRight, kHand * glm::vec3(-1, 1, 1) * scale};
+            return {GuestJoint::ElbowRight, kHand * glm::vec3(-1, 1, 1) * scale};
         case GuestSocket::HeadTop:
             return {GuestJoint::Head, (kHeadCentre + glm::vec3(0, 0.38f, 0)) * scale};
         case GuestSocket::Back:
@@ -570,6 +875,7 @@ jv::MeshData BuildGuestBody(const GuestLook& look, float detail) {
     AddLegs(b, look);
     AddPelvisAndTorso(b, look);
     AddTopDetails(b, look);
+    AddCostumeBody(b, look);
     AddArms(b, look);
     AddHead(b, look);
     AddHair(b, look);
@@ -629,10 +935,12 @@ jv::MeshData BuildGuestShadowDisc(float detail) {
     return disc;
 }
 
-GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail, bool staff) {
+GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail, bool staff, Costume costume) {
     MeshCache& cache = MeshCache::Shared();
-    const auto look = [staff](std::uint32_t s) { return staff ? GuestLook::Staff(s) : GuestLook::FromSeed(s); };
-    const std::string kind = staff ? "staff" : "guest";
+    const auto look = [staff, costume](std::uint32_t s) {
+        return staff ? GuestLook::Staff(s) : GuestLook::Dressed(s, costume);
+    };
+    const std::string kind = staff ? "staff" : (costume == Costume::None ? "guest" : CostumeName(costume));
     GuestMeshes meshes;
     meshes.body = cache.Get(kind + ".body", seed, detail,
                             [look](std::uint32_t s, float d) { return BuildGuestBody(look(s), d); });

@@ -1,11 +1,10 @@
 #pragma once
 // Park guests made from a seed: big heads with real faces, turned to the camera.
 //
-// A guest is two meshes: the body (skinned to the eight joints of GuestJoint, hair and head
-// included) and a face for one mood, rigid on the head joint, so that a mood change swaps one small
-// mesh. Both are built in the bind pose: feet on y = 0, facing -Z (towards a camera that looks
-// forward), the guest's left hand at +X. Look, seed and detail decide the mesh completely, so
-// GuestMeshesFor() shares one copy through the mesh cache. Below detail 0.6 the face has dot eyes
+// A guest is two meshes: the body (skinned to the joints of GuestJoint, hair and head included) and a face for one
+// mood, rigid on the head joint, so that a mood change swaps one small mesh. Both are built in the bind pose: feet on y
+// = 0, facing -Z (towards a camera that looks forward), the guest's left hand at +X. Look, seed and detail decide the
+// mesh completely, so GuestMeshesFor() shares one copy through the mesh cache. Below detail 0.6 the face has dot eyes
 // (crowds, far queues).
 
 #include <array>
@@ -22,14 +21,33 @@ namespace art {
 
 enum class HairStyle { Quiff, Pigtails, Cap, Curls, Bob, Spikes, Bun, Hat };
 enum class TopStyle { Stripes, Star, Dungarees, Dress };
+// Outfits worn over the seeded person: the face, skin and build stay the seed's.
+enum class Costume { None, Chef, Pirate, Astronaut, Mascot };
+inline constexpr int kCostumeCount = 5;
+const char* CostumeName(Costume costume);
 enum class Mood { Joy, Scared, Sad, Neutral, Angry, Sick, Bored };
 inline constexpr int kHairStyleCount = 8;
 inline constexpr int kTopStyleCount = 4;
 inline constexpr int kMoodCount = 7;
 const char* MoodName(Mood mood);
 
-enum class GuestJoint : std::uint8_t { Root, Hips, Spine, Head, ArmLeft, ArmRight, LegLeft, LegRight };
-inline constexpr int kGuestJointCount = 8;
+// Arm and Leg joints turn the upper limb at the shoulder or hip; Elbow and Knee joints bend the
+// forearm (hand included) and the shin (shoe included).
+enum class GuestJoint : std::uint8_t {
+    Root,
+    Hips,
+    Spine,
+    Head,
+    ArmLeft,
+    ArmRight,
+    LegLeft,
+    LegRight,
+    ElbowLeft,
+    ElbowRight,
+    KneeLeft,
+    KneeRight
+};
+inline constexpr int kGuestJointCount = 12;
 
 enum class GuestSocket { HandLeft, HandRight, HeadTop, Back };
 
@@ -46,10 +64,13 @@ struct GuestLook {
     float height = 1.0f;    // 0.94..1.06, scales y
     float headRoll = 5.0f;  // degrees; the sign alternates between guests
     bool glasses = false;
+    Costume costume = Costume::None;  // adds its headwear and pieces; Dressed sets the colours
 
     static GuestLook FromSeed(std::uint32_t seed);
     // Park staff: the same seeded person in the park's striped uniform and cap.
     static GuestLook Staff(std::uint32_t seed);
+    // The same seeded person in a costume (Costume::None: FromSeed).
+    static GuestLook Dressed(std::uint32_t seed, Costume costume);
 };
 
 // Seeds for a queue or crowd, rerolled where a neighbour would wear the same top colour.
@@ -83,7 +104,7 @@ struct GuestMeshes {
     const SharedMesh& Face(Mood mood) const { return faces[static_cast<std::size_t>(mood)]; }
 };
 // Cached meshes of the seeded guest (GuestLook::FromSeed).
-// `staff`: the seed's person in the staff uniform (GuestLook::Staff).
-GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail, bool staff = false);
+// `staff`: the seed's person in the staff uniform (GuestLook::Staff); else in `costume`.
+GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail, bool staff = false, Costume costume = Costume::None);
 
 }  // namespace art

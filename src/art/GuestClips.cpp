@@ -46,6 +46,14 @@ JointTrack Mirrored(const JointTrack& track) {
                 return G::LegRight;
             case G::LegRight:
                 return G::LegLeft;
+            case G::ElbowLeft:
+                return G::ElbowRight;
+            case G::ElbowRight:
+                return G::ElbowLeft;
+            case G::KneeLeft:
+                return G::KneeRight;
+            case G::KneeRight:
+                return G::KneeLeft;
             default:
                 return joint;
         }
@@ -91,6 +99,7 @@ GuestClip Walk() {
     constexpr float kSwing = 38.0f;
     constexpr float kLift = 0.06f;
     constexpr float kRock = 5.0f;
+    constexpr float kKneeLift = 42.0f;  // the bend of the leg swinging forward
     return {ClipId::Walk,
             "walk",
             0.8f,
@@ -105,28 +114,37 @@ GuestClip Walk() {
              Track(G::LegLeft, {R(0, kStride), R(0.4f, -kStride), R(0.8f, kStride)}),
              Track(G::LegRight, {R(0, -kStride), R(0.4f, kStride), R(0.8f, -kStride)}),
              Track(G::ArmLeft, {R(0, -kSwing, 0, 10), R(0.4f, kSwing, 0, 14), R(0.8f, -kSwing, 0, 10)}),
-             Track(G::ArmRight, {R(0, kSwing, 0, -14), R(0.4f, -kSwing, 0, -10), R(0.8f, kSwing, 0, -14)})},
+             Track(G::ArmRight, {R(0, kSwing, 0, -14), R(0.4f, -kSwing, 0, -10), R(0.8f, kSwing, 0, -14)}),
+             Track(G::KneeLeft, {R(0, -6), R(0.2f, -8), R(0.4f, -12), R(0.6f, -kKneeLift), R(0.8f, -6)}),
+             Track(G::KneeRight, {R(0, -12), R(0.2f, -kKneeLift), R(0.4f, -6), R(0.6f, -8), R(0.8f, -12)}),
+             Track(G::ElbowLeft, {R(0, 18), R(0.4f, 34), R(0.8f, 18)}),
+             Track(G::ElbowRight, {R(0, 34), R(0.4f, 18), R(0.8f, 34)})},
             {{0.0f, "Step"}, {0.4f, "Step"}}};
 }
 
 GuestClip Run() {
     constexpr float kStride = 48.0f;
     constexpr float kSwing = 55.0f;
-    return {ClipId::Run,
-            "run",
-            0.5f,
-            true,
-            Mood::Joy,
-            {Track(G::Root, {Body(0, 0, 0.94f, {-10, 0, 0}), Body(0.125f, 0.08f, 1.05f, {-10, 0, 0}),
-                             Body(0.25f, 0, 0.94f, {-10, 0, 0}), Body(0.375f, 0.08f, 1.05f, {-10, 0, 0}),
-                             Body(0.5f, 0, 0.94f, {-10, 0, 0})}),
-             Track(G::Spine, {R(0, -6, 8), R(0.25f, -6, -8), R(0.5f, -6, 8)}),
-             Track(G::Head, {R(0, 10), R(0.25f, 10), R(0.5f, 10)}),
-             Track(G::LegLeft, {R(0, kStride), R(0.25f, -kStride), R(0.5f, kStride)}),
-             Track(G::LegRight, {R(0, -kStride), R(0.25f, kStride), R(0.5f, -kStride)}),
-             Track(G::ArmLeft, {R(0, -kSwing, 0, 15), R(0.25f, kSwing, 0, 15), R(0.5f, -kSwing, 0, 15)}),
-             Track(G::ArmRight, {R(0, kSwing, 0, -15), R(0.25f, -kSwing, 0, -15), R(0.5f, kSwing, 0, -15)})},
-            {{0.0f, "Step"}, {0.25f, "Step"}}};
+    constexpr float kKneeLift = 85.0f;
+    return {
+        ClipId::Run,
+        "run",
+        0.5f,
+        true,
+        Mood::Joy,
+        Join({{Track(G::Root, {Body(0, 0, 0.94f, {-10, 0, 0}), Body(0.125f, 0.08f, 1.05f, {-10, 0, 0}),
+                               Body(0.25f, 0, 0.94f, {-10, 0, 0}), Body(0.375f, 0.08f, 1.05f, {-10, 0, 0}),
+                               Body(0.5f, 0, 0.94f, {-10, 0, 0})}),
+               Track(G::Spine, {R(0, -6, 8), R(0.25f, -6, -8), R(0.5f, -6, 8)}),
+               Track(G::Head, {R(0, 10), R(0.25f, 10), R(0.5f, 10)}),
+               Track(G::LegLeft, {R(0, kStride), R(0.25f, -kStride), R(0.5f, kStride)}),
+               Track(G::LegRight, {R(0, -kStride), R(0.25f, kStride), R(0.5f, -kStride)}),
+               Track(G::ArmLeft, {R(0, -kSwing, 0, 15), R(0.25f, kSwing, 0, 15), R(0.5f, -kSwing, 0, 15)}),
+               Track(G::ArmRight, {R(0, kSwing, 0, -15), R(0.25f, -kSwing, 0, -15), R(0.5f, kSwing, 0, -15)}),
+               Track(G::KneeLeft, {R(0, -12), R(0.125f, -24), R(0.25f, -30), R(0.375f, -kKneeLift), R(0.5f, -12)}),
+               Track(G::KneeRight, {R(0, -30), R(0.125f, -kKneeLift), R(0.25f, -12), R(0.375f, -24), R(0.5f, -30)})},
+              Both(Track(G::ElbowLeft, {R(0, 85), R(0.25f, 75), R(0.5f, 85)}))}),
+        {{0.0f, "Step"}, {0.25f, "Step"}}};
 }
 
 GuestClip Sit() {
@@ -139,7 +157,9 @@ GuestClip Sit() {
                    Track(G::Spine, {R(0, 4), R(1.0f, 6), R(2.0f, 4)}),
                    Track(G::Head, {R(0, 0, 0, 3), R(1.0f, 3, 0, -2), R(2.0f, 0, 0, 3)})},
                   Both(Track(G::LegLeft, {R(0, 82, 0, 4), R(2.0f, 82, 0, 4)})),
-                  Both(Track(G::ArmLeft, {R(0, 28, 0, 6), R(1.0f, 30, 0, 7), R(2.0f, 28, 0, 6)}))}),
+                  Both(Track(G::KneeLeft, {R(0, -84), R(2.0f, -84)})),
+                  Both(Track(G::ArmLeft, {R(0, 18, 0, 6), R(1.0f, 20, 0, 7), R(2.0f, 18, 0, 6)})),
+                  Both(Track(G::ElbowLeft, {R(0, 42), R(1.0f, 46), R(2.0f, 42)}))}),
             {}};
 }
 
@@ -169,6 +189,8 @@ GuestClip Wave() {
             {Track(G::ArmLeft, {Stretch(R(0, 10, 0, 108), 1.12f), Stretch(R(0.3f, 10, 0, 132), 1.12f),
                                 Stretch(R(0.6f, 10, 0, 106), 1.12f), Stretch(R(0.9f, 10, 0, 132), 1.12f),
                                 Stretch(R(1.2f, 10, 0, 108), 1.12f)}),
+             Track(G::ElbowLeft,
+                   {R(0, 0, 0, 18), R(0.3f, 0, 0, 44), R(0.6f, 0, 0, 12), R(0.9f, 0, 0, 44), R(1.2f, 0, 0, 18)}),
              Track(G::ArmRight, {R(0, 0, 0, -5), R(1.2f, 0, 0, -5)}),
              Track(G::Spine, {R(0, 0, 0, -4), R(0.6f, 0, 0, -6), R(1.2f, 0, 0, -4)}),
              Track(G::Head, {R(0, 4, 0, 6), R(0.6f, 6, 0, 9), R(1.2f, 4, 0, 6)}),
@@ -189,7 +211,9 @@ GuestClip Scared() {
                    Track(G::Head, {R(0, -6, 0, 3), R(0.3f, -6, 0, -3), R(0.6f, -6, 0, 3)})},
                   Both(Track(G::ArmLeft, {R(0, 75, 0, 8), R(0.15f, 80, 0, 10), R(0.3f, 75, 0, 8), R(0.45f, 80, 0, 10),
                                           R(0.6f, 75, 0, 8)})),
-                  Both(Track(G::LegLeft, {R(0, 6, 0, 4), R(0.6f, 6, 0, 4)}))}),
+                  Both(Track(G::ElbowLeft, {R(0, 62), R(0.15f, 70), R(0.3f, 62), R(0.45f, 70), R(0.6f, 62)})),
+                  Both(Track(G::LegLeft, {R(0, 14, 0, 4), R(0.6f, 14, 0, 4)})),
+                  Both(Track(G::KneeLeft, {R(0, -22), R(0.6f, -22)}))}),
             {}};
 }
 
@@ -202,7 +226,8 @@ GuestClip Sad() {
             Join({{Track(G::Root, {Body(0, 0, 0.98f), Body(1.2f, 0, 0.97f), Body(2.4f, 0, 0.98f)}),
                    Track(G::Spine, {R(0, -8), R(1.2f, -10), R(2.4f, -8)}),
                    Track(G::Head, {R(0, -16, 0, 4), R(1.2f, -19, 0, -4), R(2.4f, -16, 0, 4)})},
-                  Both(Track(G::ArmLeft, {R(0, 4, 0, -3), R(1.2f, 6, 0, -4), R(2.4f, 4, 0, -3)}))}),
+                  Both(Track(G::ArmLeft, {R(0, 4, 0, -3), R(1.2f, 6, 0, -4), R(2.4f, 4, 0, -3)})),
+                  Both(Track(G::ElbowLeft, {R(0, 8), R(2.4f, 8)}))}),
             {}};
 }
 
@@ -216,8 +241,10 @@ GuestClip Angry() {
                          {Body(0, 0, 0.96f), Body(0.2f, 0.03f, 1.02f), Body(0.4f, 0, 0.94f), Body(0.8f, 0, 0.96f)}),
                    Track(G::Spine, {R(0, -8), R(0.4f, -10), R(0.8f, -8)}),
                    Track(G::Head, {R(0, -4, -7), R(0.2f, -4, 7), R(0.4f, -4, -7), R(0.6f, -4, 7), R(0.8f, -4, -7)}),
-                   Track(G::LegLeft, {R(0, 0), R(0.2f, 30), R(0.4f, 0), R(0.8f, 0)})},
-                  Both(Track(G::ArmLeft, {R(0, -10, 0, 28), R(0.4f, -14, 0, 34), R(0.8f, -10, 0, 28)}))}),
+                   Track(G::LegLeft, {R(0, 0), R(0.2f, 30), R(0.4f, 0), R(0.8f, 0)}),
+                   Track(G::KneeLeft, {R(0, 0), R(0.2f, -40), R(0.4f, 0), R(0.8f, 0)})},
+                  Both(Track(G::ArmLeft, {R(0, -10, 0, 28), R(0.4f, -14, 0, 34), R(0.8f, -10, 0, 28)})),
+                  Both(Track(G::ElbowLeft, {R(0, 50), R(0.4f, 62), R(0.8f, 50)}))}),
             {{0.4f, "Stomp"}}};
 }
 
@@ -231,6 +258,8 @@ GuestClip Sick() {
              Track(G::Head, {R(0, -12, 0, -8), R(1.0f, -14, 0, 8), R(2.0f, -12, 0, -8)}),
              Track(G::ArmLeft, {R(0, 45, 0, -28), R(1.0f, 48, 0, -30), R(2.0f, 45, 0, -28)}),
              Track(G::ArmRight, {R(0, 50, 0, 22), R(1.0f, 47, 0, 20), R(2.0f, 50, 0, 22)}),
+             Track(G::ElbowLeft, {R(0, 55), R(1.0f, 60), R(2.0f, 55)}),
+             Track(G::ElbowRight, {R(0, 48), R(1.0f, 44), R(2.0f, 48)}),
              Track(G::Root,
                    {Body(0, 0, 0.97f, {}, -0.02f), Body(1.0f, 0, 0.96f, {}, 0.02f), Body(2.0f, 0, 0.97f, {}, -0.02f)})},
             {}};
@@ -245,7 +274,8 @@ GuestClip Bored() {
             Join({{Track(G::Root, {Body(0, 0, 1, {0, 0, 2}, 0.03f), Body(1.5f, 0, 0.98f, {0, 0, -2}, -0.03f),
                                    Body(3.0f, 0, 1, {0, 0, 2}, 0.03f)}),
                    Track(G::Head, {R(0, -4, 0, 9), R(1.5f, -6, 0, -9), R(3.0f, -4, 0, 9)})},
-                  Both(Track(G::ArmLeft, {R(0, -6, 0, 2), R(3.0f, -6, 0, 2)}))}),
+                  Both(Track(G::ArmLeft, {R(0, -6, 0, 2), R(3.0f, -6, 0, 2)})),
+                  Both(Track(G::ElbowLeft, {R(0, 14), R(3.0f, 14)}))}),
             {}};
 }
 
@@ -262,7 +292,10 @@ GuestClip PickUp() {
                    Track(G::Head, {R(0, 0), R(0.42f, -14), R(0.75f, 8), R(1.0f, 4)}),
                    Track(G::ArmLeft, {R(0, 0, 0, 4), R(0.12f, -10, 0, 6), R(0.42f, 62, 0, 4), R(0.75f, 72, 0, 22),
                                       R(1.0f, 62, 0, 18)}),
-                   Track(G::ArmRight, {R(0, 0, 0, -4), R(0.42f, 48, 0, -4), R(1.0f, 0, 0, -4)})}}),
+                   Track(G::ArmRight, {R(0, 0, 0, -4), R(0.42f, 48, 0, -4), R(1.0f, 0, 0, -4)}),
+                   Track(G::ElbowLeft, {R(0, 10), R(0.42f, 8), R(0.75f, 40), R(1.0f, 42)})},
+                  Both(Track(G::LegLeft, {R(0, 0), R(0.12f, -4), R(0.42f, 32), R(0.75f, 4), R(1.0f, 0)})),
+                  Both(Track(G::KneeLeft, {R(0, 0), R(0.12f, 4), R(0.42f, -58), R(0.75f, -6), R(1.0f, 0)}))}),
             {{0.45f, "Grab"}}};
 }
 
@@ -272,7 +305,8 @@ GuestClip Hold() {
             1.6f,
             true,
             Mood::Joy,
-            {Track(G::ArmLeft, {R(0, 62, 0, 18), R(0.8f, 66, 0, 20), R(1.6f, 62, 0, 18)}),
+            {Track(G::ArmLeft, {R(0, 40, 0, 18), R(0.8f, 44, 0, 20), R(1.6f, 40, 0, 18)}),
+             Track(G::ElbowLeft, {R(0, 38), R(0.8f, 42), R(1.6f, 38)}), Track(G::ElbowRight, {R(0, 10), R(1.6f, 10)}),
              Track(G::ArmRight, {R(0, 0, 0, -25), R(0.8f, 3, 0, -28), R(1.6f, 0, 0, -25)}),
              Track(G::Head, {R(0, 8, 0, 4), R(0.8f, 10, 0, -3), R(1.6f, 8, 0, 4)}),
              Track(G::Root, {Body(0, 0), Body(0.8f, 0, 1.012f), Body(1.6f, 0)})},
@@ -306,7 +340,8 @@ GuestClip Fall() {
                                    Body(1.1f, 0, 1, {88, 0, 0})}),
                    Track(G::Head, {R(0, 0), R(0.55f, -20), R(0.7f, 10), R(1.1f, 0)})},
                   Both(Track(G::ArmLeft, {R(0, 0, 0, 4), R(0.3f, 30, 0, 110), R(0.6f, 10, 0, 95), R(1.1f, 0, 0, 80)})),
-                  Both(Track(G::LegLeft, {R(0, 0), R(0.55f, 20, 0, 6), R(0.7f, 35, 0, 8), R(1.1f, 15, 0, 6)}))}),
+                  Both(Track(G::LegLeft, {R(0, 0), R(0.55f, 20, 0, 6), R(0.7f, 35, 0, 8), R(1.1f, 15, 0, 6)})),
+                  Both(Track(G::KneeLeft, {R(0, 0), R(0.12f, -12), R(0.55f, -15), R(0.7f, -40), R(1.1f, -22)}))}),
             {{0.55f, "Land"}}};
 }
 
@@ -321,7 +356,9 @@ GuestClip Slide() {
                    Track(G::Spine, {R(0, 22), R(0.4f, 25), R(0.8f, 22)}),
                    Track(G::Head, {R(0, -14), R(0.4f, -10), R(0.8f, -14)})},
                   Both(Track(G::LegLeft, {R(0, 80, 0, 6), R(0.8f, 80, 0, 6)})),
-                  Both(Track(G::ArmLeft, {R(0, 0, 0, 120), R(0.4f, 6, 0, 132), R(0.8f, 0, 0, 120)}))}),
+                  Both(Track(G::KneeLeft, {R(0, -18), R(0.4f, -24), R(0.8f, -18)})),
+                  Both(Track(G::ArmLeft, {R(0, 0, 0, 120), R(0.4f, 6, 0, 132), R(0.8f, 0, 0, 120)})),
+                  Both(Track(G::ElbowLeft, {R(0, 0, 0, 20), R(0.4f, 0, 0, 30), R(0.8f, 0, 0, 20)}))}),
             {}};
 }
 
@@ -341,7 +378,11 @@ GuestClip Swim() {
              Track(G::LegLeft, {R(0, 15), R(0.15f, -15), R(0.3f, 15), R(0.45f, -15), R(0.6f, 15), R(0.75f, -15),
                                 R(0.9f, 15), R(1.05f, -15), R(1.2f, 15)}),
              Track(G::LegRight, {R(0, -15), R(0.15f, 15), R(0.3f, -15), R(0.45f, 15), R(0.6f, -15), R(0.75f, 15),
-                                 R(0.9f, -15), R(1.05f, 15), R(1.2f, -15)})},
+                                 R(0.9f, -15), R(1.05f, 15), R(1.2f, -15)}),
+             Track(G::ElbowLeft, {R(0, 10), R(0.3f, 10), R(0.6f, 55), R(0.9f, 20), R(1.2f, 10)}),
+             Track(G::ElbowRight, {R(0, 55), R(0.3f, 20), R(0.6f, 10), R(0.9f, 10), R(1.2f, 55)}),
+             Track(G::KneeLeft, {R(0, -25), R(0.3f, -5), R(0.6f, -25), R(0.9f, -5), R(1.2f, -25)}),
+             Track(G::KneeRight, {R(0, -5), R(0.3f, -25), R(0.6f, -5), R(0.9f, -25), R(1.2f, -5)})},
             {}};
 }
 
@@ -357,7 +398,11 @@ GuestClip Climb() {
              Track(G::ArmLeft, {R(0, 165, 0, 10), R(0.5f, 120, 0, 14), R(1.0f, 165, 0, 10)}),
              Track(G::ArmRight, {R(0, 120, 0, -14), R(0.5f, 165, 0, -10), R(1.0f, 120, 0, -14)}),
              Track(G::LegLeft, {R(0, 10), R(0.5f, 55), R(1.0f, 10)}),
-             Track(G::LegRight, {R(0, 55), R(0.5f, 10), R(1.0f, 55)})},
+             Track(G::LegRight, {R(0, 55), R(0.5f, 10), R(1.0f, 55)}),
+             Track(G::ElbowLeft, {R(0, 15), R(0.5f, 70), R(1.0f, 15)}),
+             Track(G::ElbowRight, {R(0, 70), R(0.5f, 15), R(1.0f, 70)}),
+             Track(G::KneeLeft, {R(0, -15), R(0.5f, -80), R(1.0f, -15)}),
+             Track(G::KneeRight, {R(0, -80), R(0.5f, -15), R(1.0f, -80)})},
             {{0.0f, "Reach"}, {0.5f, "Reach"}}};
 }
 

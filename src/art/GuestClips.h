@@ -1,5 +1,5 @@
 #pragma once
-// The guests' library of clips, as plain keyframe data over the eight joints of GuestJoint. Each key
+// The guests' library of clips, as plain keyframe data over the joints of GuestJoint. Each key
 // holds a local rotation (Euler degrees, applied Z, X, Y, about the joint's pivot), an offset
 // (metres) and a scale; keys are joined by Catmull-Rom curves, so authored anticipation and
 // overshoot come through smoothly and looping clips join without a seam. Root scale squashes and
@@ -7,7 +7,8 @@
 // which a mini-game maps onto its own animation events; a clip also names the mood that suits it.
 //
 // Rotation signs in the bind pose (facing -Z, left arm at +X): +X swings an arm or leg forward and
-// tips the head back; +Z raises the left arm sideways, -Z the right arm.
+// tips the head back; +Z raises the left arm sideways, -Z the right arm. +X bends an elbow (the
+// forearm comes forward) and -X a knee (the shin goes back).
 
 #include <array>
 #include <string_view>

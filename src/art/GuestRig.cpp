@@ -33,7 +33,7 @@ glm::quat RotationOf(const glm::mat4& joint) {
 
 GuestRig::GuestRig(GuestRigSettings settings)
     : _settings(std::move(settings)),
-      _look(_settings.staff ? GuestLook::Staff(_settings.seed) : GuestLook::FromSeed(_settings.seed)),
+      _look(_settings.staff ? GuestLook::Staff(_settings.seed) : GuestLook::Dressed(_settings.seed, _settings.costume)),
       _skeleton(GuestSkeleton(_look)),
       _mood(_settings.mood) {
     _current = {_settings.clip, _settings.clipOffset, std::nullopt};
@@ -49,7 +49,7 @@ void GuestRig::OnFrame() {
 }
 
 void GuestRig::BuildObjects() {
-    _meshes = GuestMeshesFor(_settings.seed, _settings.detail, _settings.staff);
+    _meshes = GuestMeshesFor(_settings.seed, _settings.detail, _settings.staff, _settings.costume);
     jv::Object& self = GetObject();
     _body = self.AddChild("Body").Add<jv::MeshRenderer>(_meshes.body, BodyMaterial(_settings.castsShadow));
     _face = self.AddChild("Face").Add<jv::MeshRenderer>(_meshes.Face(CurrentMood()), FaceMaterial());
@@ -63,6 +63,8 @@ void GuestRig::BuildObjects() {
 }
 
 void GuestRig::Play(ClipId clip, float blendSeconds, std::optional<ClipId> then) {
+    _blendFromHeld = _held;
+    _held.reset();
     _previous = _current;
     _current = {clip, 0.0f, then};
     _blendSeconds = blendSeconds < 0.0f ? _settings.blendSeconds : blendSeconds;
@@ -99,7 +101,28 @@ jv::Object* GuestRig::Socket(GuestSocket socket) const {
     return _sockets[static_cast<std::size_t>(socket)].Get();
 }
 
+GuestPose GuestRig::CurrentPose() const {
+    if (_held) {
+        return *_held;
+    }
+    GuestPose pose = SampleClip(GuestClipOf(_current.clip), _current.time);
+    if (_blendElapsed < _blendSeconds) {
+        GuestPose old = _blendFromHeld ? *_blendFromHeld : SampleClip(GuestClipOf(_previous.clip), _previous.time);
+        pose = BlendPoses(old, pose, _blendElapsed / _blendSeconds);
+    }
+    return pose;
+}
+
+void GuestRig::HoldPose(const GuestPose& pose) {
+    _held = pose;
+    WritePose();
+}
+
 void GuestRig::Advance(float seconds) {
+    if (_held) {
+        WritePose();
+        return;
+    }
     const float step = seconds * _settings.speed;
     const GuestClip& clip = GuestClipOf(_current.clip);
     const float from = _current.time;
@@ -117,12 +140,7 @@ void GuestRig::Advance(float seconds) {
 }
 
 void GuestRig::WritePose() {
-    GuestPose pose = SampleClip(GuestClipOf(_current.clip), _current.time);
-    if (_blendElapsed < _blendSeconds) {
-        GuestPose old = SampleClip(GuestClipOf(_previous.clip), _previous.time);
-        pose = BlendPoses(old, pose, _blendElapsed / _blendSeconds);
-    }
-    std::array<glm::mat4, kGuestJointCount> palette = SkinningPalette(_skeleton, pose);
+    std::array<glm::mat4, kGuestJointCount> palette = SkinningPalette(_skeleton, CurrentPose());
     if (jv::MeshRenderer* body = _body.Get()) {
         body->jointPalette.assign(palette.begin(), palette.end());
     }

@@ -18,6 +18,9 @@
 //
 // Clip events ("Step", "Grab", ...) are raised through ClipEvent after the pose is written. The
 // rig advances on scaled time in its frame callback, so a paused scope freezes it.
+//
+// HoldPose shows a pose from elsewhere (the rag doll writes its bodies' pose so) and stops the clips;
+// the next Play cross-fades from the held pose.
 
 #include <array>
 #include <cstdint>
@@ -46,15 +49,16 @@ struct GuestTrigger {
 
 struct GuestRigSettings {
     std::uint32_t seed = 1;
-    float detail = 1.0f;         // hero 1.25, queue 0.55-0.75, crowds 0.5 (dot eyes)
-    ClipId clip = ClipId::Idle;  // playing from the start
-    float clipOffset = 0.0f;     // seconds into the first clip, so that a queue is not in step
-    float speed = 1.0f;          // multiplies clip time
-    float blendSeconds = 0.2f;   // default cross-fade between clips
-    bool castsShadow = true;     // into the shadow maps
-    bool groundShadow = true;    // the soft disc under the feet
-    std::optional<Mood> mood;    // a fixed face; the clip's mood when empty
-    bool staff = false;          // in the park's striped uniform and cap (GuestLook::Staff)
+    float detail = 1.0f;              // hero 1.25, queue 0.55-0.75, crowds 0.5 (dot eyes)
+    ClipId clip = ClipId::Idle;       // playing from the start
+    float clipOffset = 0.0f;          // seconds into the first clip, so that a queue is not in step
+    float speed = 1.0f;               // multiplies clip time
+    float blendSeconds = 0.2f;        // default cross-fade between clips
+    bool castsShadow = true;          // into the shadow maps
+    bool groundShadow = true;         // the soft disc under the feet
+    std::optional<Mood> mood;         // a fixed face; the clip's mood when empty
+    bool staff = false;               // in the park's striped uniform and cap (GuestLook::Staff)
+    Costume costume = Costume::None;  // worn unless staff (GuestLook::Dressed)
     std::vector<GuestTrigger> triggers;
 };
 
@@ -70,6 +74,11 @@ public:
     ClipId CurrentClip() const { return _current.clip; }
     float ClipTime() const { return _current.time; }
     bool Finished() const;  // a one-shot clip reached its end and holds
+    // The pose shown now: the held pose, or the clips' pose with any cross-fade.
+    GuestPose CurrentPose() const;
+    void HoldPose(const GuestPose& pose);
+    bool Holding() const { return _held.has_value(); }
+    const std::array<SkeletonJoint, kGuestJointCount>& Skeleton() const { return _skeleton; }
 
     jv::Object* Socket(GuestSocket socket) const;
     const GuestLook& Look() const { return _look; }
@@ -103,6 +112,8 @@ private:
     Playing _previous;
     float _blendSeconds = 0.0f;
     float _blendElapsed = 0.0f;
+    std::optional<GuestPose> _held;
+    std::optional<GuestPose> _blendFromHeld;  // the held pose a cross-fade starts from
     std::optional<Mood> _mood;
     Mood _shownMood = Mood::Neutral;
     jv::Ref<jv::MeshRenderer> _body;

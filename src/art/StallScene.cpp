@@ -30,13 +30,21 @@ constexpr std::array<Spot, 6> kQueueSpots{{{{-0.95f, 0, 2.3f}, 14.0f},
 constexpr std::array<ClipId, 6> kQueueClips{ClipId::Idle, ClipId::Wave,  ClipId::Cheer,
                                             ClipId::Idle, ClipId::Bored, ClipId::Idle};
 
+// Glossy props are lit per pixel; ground, which has no gloss, per vertex with the soft ground shadow.
+jv::Material PropMaterial(Piece piece) {
+    if (piece == Piece::Path) {
+        return jv::Material{.softShadow = true};
+    }
+    return jv::Material{.perPixelLight = true};
+}
+
 jv::Object& Prop(jv::Object& parent, Piece piece, std::uint32_t seed, glm::vec3 at, float yaw = 0.0f,
                  float scale = 1.0f) {
     jv::Object& object = parent.AddChild(std::string(PieceName(piece)));
     object.SetLocalPosition(at);
     object.SetLocalEuler({0.0f, yaw, 0.0f});
     object.SetLocalScale(glm::vec3(scale));
-    object.Add<jv::MeshRenderer>(ParkPiece(piece, seed, kPropDetail), jv::Material{.perPixelLight = true});
+    object.Add<jv::MeshRenderer>(ParkPiece(piece, seed, kPropDetail), PropMaterial(piece));
     return object;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "art/GuestClips.h"
 #include "art/MeshChecks.h"
 
@@ -127,6 +129,50 @@ TEST(GuestClips, BlendingHalfwayLiesBetweenTheTwoPoses) {
     float toCheer = glm::angle(half[arm].rotation * glm::inverse(cheer[arm].rotation));
     EXPECT_NEAR(toIdle, toCheer, 0.02f);
     EXPECT_EQ(BlendPoses(idle, cheer, 2.0f)[arm].rotation, cheer[arm].rotation);
+}
+
+}  // namespace
+}  // namespace art
+
+namespace art {
+namespace {
+
+// The lower foot's sole, metres above the ground, in a pose.
+float LowestSole(const std::array<SkeletonJoint, kGuestJointCount>& skeleton, const GuestPose& pose) {
+    const auto palette = SkinningPalette(skeleton, pose);
+    float lowest = 1e9f;
+    for (GuestJoint knee : {GuestJoint::KneeLeft, GuestJoint::KneeRight}) {
+        const glm::vec3 pivot = skeleton[static_cast<std::size_t>(knee)].pivot;
+        const glm::vec4 sole(pivot.x, 0.0f, pivot.z, 1.0f);
+        lowest = std::min(lowest, (palette[static_cast<std::size_t>(knee)] * sole).y);
+    }
+    return lowest;
+}
+
+TEST(GuestClips, StandingClipsKeepAFootOnTheGroundAsTheKneesBend) {
+    constexpr float kSink = -0.05f;  // metres: soles may press in this far (squash)
+    constexpr float kLift = 0.09f;   // and float this far at most, between steps
+    const auto skeleton = GuestSkeleton(GuestLook{});
+    for (ClipId id : {ClipId::Idle, ClipId::Walk, ClipId::Wave, ClipId::Scared, ClipId::Sad, ClipId::Angry,
+                      ClipId::Sick, ClipId::Bored, ClipId::PickUp, ClipId::Hold}) {
+        const GuestClip& clip = GuestClipOf(id);
+        for (int i = 0; i <= 20; ++i) {
+            const float time = clip.duration * static_cast<float>(i) / 20.0f;
+            const float sole = LowestSole(skeleton, SampleClip(clip, time));
+            EXPECT_GT(sole, kSink) << clip.name << " at " << time;
+            EXPECT_LT(sole, kLift) << clip.name << " at " << time;
+        }
+    }
+    // Sitting folds the knees: the shins hang down from level thighs.
+    const GuestPose sit = SampleClip(GuestClipOf(ClipId::Sit), 0.0f);
+    const auto palette = SkinningPalette(skeleton, sit);
+    const glm::vec3 knee = skeleton[static_cast<std::size_t>(GuestJoint::KneeLeft)].pivot;
+    const glm::vec3 kneeAt = palette[static_cast<std::size_t>(GuestJoint::KneeLeft)] * glm::vec4(knee, 1.0f);
+    const glm::vec3 soleAt =
+        palette[static_cast<std::size_t>(GuestJoint::KneeLeft)] * glm::vec4(knee.x, 0.0f, knee.z, 1.0f);
+    EXPECT_LT(kneeAt.z, -0.11f);             // the knee is out in front, by most of the thigh
+    EXPECT_LT(soleAt.y, kneeAt.y - 0.15f);   // the foot hangs below it
+    EXPECT_NEAR(soleAt.z, kneeAt.z, 0.08f);  // straight down, not stuck out
 }
 
 }  // namespace

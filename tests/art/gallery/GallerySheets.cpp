@@ -9,6 +9,7 @@
 #include "art/Effects.h"
 #include "art/Guest.h"
 #include "art/GuestClips.h"
+#include "art/GuestRagdoll.h"
 #include "art/GuestRig.h"
 #include "art/Light.h"
 #include "art/Park.h"
@@ -18,6 +19,8 @@
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/math/Space.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
@@ -89,6 +92,80 @@ std::string LineUpSheet(Studio& studio, const std::string& directory) {
     Aim(AddCamera(scene, 24.0f), {0.0f, 2.0f, -9.5f}, {0.0f, 0.95f, 0.0f});
     const std::string path = directory + "/guests.png";
     studio.Shoot({1600, 640}).Write(path);
+    return path;
+}
+
+// Staff and every costume over the same seeded people, the plain guest first.
+std::string CostumeSheet(Studio& studio, const std::string& directory) {
+    jv::Scene scene;
+    UseLight(LightPresets::Day(), CameraPresets::Reward);
+    jv::Object& world = scene.CreateObject("World");
+    SpawnBackdrop(world, {.seed = 5, .detail = 0.5f, .nearEdge = 4.0f});
+    struct Outfit {
+        bool staff;
+        Costume costume;
+        ClipId clip;
+    };
+    constexpr std::array<Outfit, 6> kOutfits{{{false, Costume::None, ClipId::Idle},
+                                              {true, Costume::None, ClipId::Wave},
+                                              {false, Costume::Chef, ClipId::Hold},
+                                              {false, Costume::Pirate, ClipId::Angry},
+                                              {false, Costume::Astronaut, ClipId::Cheer},
+                                              {false, Costume::Mascot, ClipId::Wave}}};
+    constexpr std::uint32_t kSeed = 21;
+    for (std::size_t i = 0; i < kOutfits.size(); ++i) {
+        const float x = (static_cast<float>(i) - 2.5f) * 1.25f;
+        AddGuest(scene,
+                 {.seed = kSeed + static_cast<std::uint32_t>(i % 3),
+                  .clip = kOutfits[i].clip,
+                  .clipOffset = 0.3f,
+                  .staff = kOutfits[i].staff,
+                  .costume = kOutfits[i].costume},
+                 {x, 0.0f, 0.0f});
+    }
+    Aim(AddCamera(scene, 24.0f), {0.0f, 2.0f, -9.5f}, {0.0f, 0.95f, 0.0f});
+    const std::string path = directory + "/guests-costumes.png";
+    studio.Shoot({1400, 640}).Write(path);
+    return path;
+}
+
+// Guests knocked over: rag dolls dropped and flung onto the ground, shot once they have landed.
+std::string RagdollSheet(Studio& studio, const std::string& directory) {
+    jv::Scene scene;
+    jv::PhysicsWorld physics{scene};
+    UseLight(LightPresets::Day(), CameraPresets::Reward);
+    AddPiece(scene, Piece::Ground, 0, glm::vec3(0.0f));
+    jv::Object& floor = scene.CreateObject("Floor");
+    floor.SetPosition({0.0f, -0.5f, 0.0f});
+    floor.Add<jv::BoxCollider>(jv::BoxColliderSettings{.size = glm::vec3(40.0f, 1.0f, 40.0f)});
+    struct Throw {
+        glm::vec3 at;
+        glm::vec3 velocity;  // m/s
+        glm::vec3 spin;      // rad/s
+        ClipId clip;
+    };
+    constexpr std::array<Throw, 3> kThrows{
+        {{{-1.7f, 0.2f, 0.0f}, {0.0f, 0.5f, 1.6f}, {1.5f, 0.0f, 0.0f}, ClipId::Walk},
+         {{0.0f, 1.2f, 0.0f}, {0.4f, 2.0f, 0.0f}, {0.0f, 0.0f, 3.0f}, ClipId::Cheer},
+         {{1.7f, 0.3f, 0.0f}, {-0.8f, 1.0f, -0.6f}, {0.0f, 2.0f, 1.0f}, ClipId::Scared}}};
+    std::vector<GuestRagdoll*> ragdolls;
+    for (std::size_t i = 0; i < kThrows.size(); ++i) {
+        GuestRig& rig =
+            AddGuest(scene, {.seed = static_cast<std::uint32_t>(31 + i), .clip = kThrows[i].clip}, kThrows[i].at);
+        GuestRagdoll& ragdoll = rig.GetObject().Add<GuestRagdoll>();
+        ragdoll.GoLimp(kThrows[i].velocity, kThrows[i].spin);
+        ragdolls.push_back(&ragdoll);
+    }
+    constexpr int kSteps = 70;  // 1.4 s: landed and rolled to rest
+    for (int step = 0; step < kSteps; ++step) {
+        physics.Step();
+        for (GuestRagdoll* ragdoll : ragdolls) {
+            ragdoll->ShowBodies();
+        }
+    }
+    Aim(AddCamera(scene, 30.0f), {0.0f, 3.2f, -6.5f}, {0.0f, 0.3f, 0.0f});
+    const std::string path = directory + "/guests-ragdoll.png";
+    studio.Shoot({1200, 560}).Write(path);
     return path;
 }
 
@@ -287,6 +364,8 @@ GalleryResult WriteGallerySheets(const std::string& directory) {
     }
     result.files = {LineUpSheet(*studio, directory),
                     FaceSheet(*studio, directory),
+                    CostumeSheet(*studio, directory),
+                    RagdollSheet(*studio, directory),
                     ClipSheet(*studio, directory, 0, 6, "clips-1.png"),
                     ClipSheet(*studio, directory, 6, 6, "clips-2.png"),
                     ClipSheet(*studio, directory, 12, 6, "clips-3.png"),

@@ -1,0 +1,282 @@
+#include "art/GuestRagdoll.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "art/GuestRig.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+
+namespace art {
+namespace {
+
+// A part's shape in the bind pose: a capsule from `from` to `to` (caps included), or a ball at `from`
+// when both are the same point.
+struct PartShape {
+    glm::vec3 from;
+    glm::vec3 to;
+    float radius;     // metres
+    float massShare;  // of the whole guest
+    float swing1;     // degrees each side, at the joint to the parent part
+    float swing2;     // degrees each side
+    float twist;      // degrees each side
+};
+
+constexpr float kHipsRadius = 0.16f;
+constexpr float kSpineRadius = 0.18f;
+constexpr float kHeadRadius = 0.36f;
+constexpr float kArmRadius = 0.07f;
+constexpr float kLegRadius = 0.09f;
+constexpr float kHeadTopToCentre = 0.38f;  // metres from the head-top socket down to the head's centre
+
+// The parts that get bodies: hips to legs. Elbows and knees keep the bend they had when the guest went
+// limp, so a rag doll's limbs are one body each.
+constexpr int kFirstPart = 1;
+constexpr int kPartCount = 8;  // one past LegRight
+
+std::size_t Index(GuestJoint joint) {
+    return static_cast<std::size_t>(joint);
+}
+
+PartShape ShapeOf(const GuestLook& look, const std::array<SkeletonJoint, kGuestJointCount>& skeleton,
+                  GuestJoint joint) {
+    const glm::vec3 pivot = skeleton[Index(joint)].pivot;
+    switch (joint) {
+        case GuestJoint::Hips:
+            return {.from = pivot, .to = pivot, .radius = kHipsRadius, .massShare = 0.22f};
+        case GuestJoint::Spine:
+            return {.from = pivot,
+                    .to = skeleton[Index(GuestJoint::Head)].pivot,
+                    .radius = kSpineRadius,
+                    .massShare = 0.34f,
+                    .swing1 = 35.0f,
+                    .swing2 = 35.0f,
+                    .twist = 25.0f};
+        case GuestJoint::Head: {
+            const glm::vec3 top = GuestSocketOf(look, GuestSocket::HeadTop).position;
+            const glm::vec3 centre = top - glm::vec3(0.0f, kHeadTopToCentre * look.height, 0.0f);
+            return {.from = centre,
+                    .to = centre,
+                    .radius = kHeadRadius * look.height,
+                    .massShare = 0.14f,
+                    .swing1 = 45.0f,
+                    .swing2 = 45.0f,
+                    .twist = 40.0f};
+        }
+        case GuestJoint::ArmLeft:
+        case GuestJoint::ArmRight: {
+            const GuestSocket hand = joint == GuestJoint::ArmLeft ? GuestSocket::HandLeft : GuestSocket::HandRight;
+            return {.from = pivot,
+                    .to = GuestSocketOf(look, hand).position,
+                    .radius = kArmRadius,
+                    .massShare = 0.05f,
+                    .swing1 = 85.0f,
+                    .swing2 = 85.0f,
+                    .twist = 40.0f};
+        }
+        case GuestJoint::LegLeft:
+        case GuestJoint::LegRight:
+            return {.from = pivot,
+                    .to = glm::vec3(pivot.x, 0.0f, pivot.z),
+                    .radius = kLegRadius,
+                    .massShare = 0.10f,
+                    .swing1 = 75.0f,
+                    .swing2 = 45.0f,
+                    .twist = 20.0f};
+        default:
+            break;
+    }
+    return {.from = pivot, .to = pivot, .radius = 0.0f, .massShare = 0.0f};
+}
+
+// The body's frame in its joint's frame: at the shape's middle, its Y along the shape.
+glm::mat4 BodyInJoint(const PartShape& shape, glm::vec3 pivot) {
+    const glm::vec3 along = shape.to - shape.from;
+    const glm::vec3 middle = (shape.from + shape.to) * 0.5f;
+    glm::quat turn(1.0f, 0.0f, 0.0f, 0.0f);
+    if (glm::length(along) > 1e-4f) {
+        turn = glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), glm::normalize(along));
+    }
+    return glm::translate(glm::mat4(1.0f), middle - pivot) * glm::mat4_cast(turn);
+}
+
+// A matrix's rotation and translation, without its scale.
+glm::mat4 Rigid(const glm::mat4& m) {
+    glm::mat3 axes(m);
+    for (int i = 0; i < 3; ++i) {
+        axes[i] = glm::normalize(axes[i]);
+    }
+    glm::mat4 rigid(axes);
+    rigid[3] = m[3];
+    return rigid;
+}
+
+glm::quat RotationOf(const glm::mat4& m) {
+    return glm::normalize(glm::quat_cast(glm::mat3(Rigid(m))));
+}
+
+}  // namespace
+
+GuestRagdoll::GuestRagdoll(GuestRagdollSettings settings) : _settings(settings) {}
+
+GuestRig& GuestRagdoll::Rig() const {
+    GuestRig* rig = GetObject().Get<GuestRig>();
+    if (!rig) {
+        throw std::logic_error("GuestRagdoll on '" + GetObject().Name() + "' needs a GuestRig on the same object");
+    }
+    return *rig;
+}
+
+void GuestRagdoll::GoLimp(glm::vec3 velocity, glm::vec3 spin) {
+    if (_limp) {
+        return;
+    }
+    GuestRig& rig = Rig();
+    const GuestPose pose = rig.CurrentPose();
+    const glm::mat4 guest = GetObject().WorldMatrix();
+    for (int j = kFirstPart; j < kPartCount; ++j) {
+        const auto joint = static_cast<GuestJoint>(j);
+        MakePart(joint, Rigid(guest * JointTransform(rig.Skeleton(), pose, joint)));
+    }
+    _limpPose = pose;
+    JoinParts();
+    for (Part& part : _parts) {
+        if (jv::Object* object = part.object.Get()) {
+            jv::Rigidbody* body = object->Get<jv::Rigidbody>();
+            body->SetVelocity(velocity);
+            body->SetAngularVelocity(spin);
+        }
+    }
+    _limp = true;
+    rig.HoldPose(pose);
+}
+
+void GuestRagdoll::MakePart(GuestJoint joint, const glm::mat4& jointWorld) {
+    const GuestRig& rig = Rig();
+    const PartShape shape = ShapeOf(rig.Look(), rig.Skeleton(), joint);
+    Part& part = _parts[Index(joint)];
+    part.fromJoint = BodyInJoint(shape, rig.Skeleton()[Index(joint)].pivot);
+    const glm::mat4 world = jointWorld * part.fromJoint;
+
+    jv::Object& object =
+        GetObject().GetScene().CreateObject(GetObject().Name() + ".Ragdoll." + rig.Skeleton()[Index(joint)].name);
+    object.SetLayer(GetObject().Layer());
+    object.SetPosition(glm::vec3(world[3]));
+    object.SetRotation(RotationOf(world));
+    const float length = glm::distance(shape.from, shape.to);
+    if (length < 2.0f * shape.radius) {
+        object.Add<jv::SphereCollider>(jv::SphereColliderSettings{.radius = shape.radius});
+    } else {
+        object.Add<jv::CapsuleCollider>(jv::CapsuleColliderSettings{.radius = shape.radius, .height = length});
+    }
+    object.Add<jv::Rigidbody>(jv::RigidbodySettings{.mass = _settings.mass * shape.massShare,
+                                                    .drag = _settings.drag,
+                                                    .angularDrag = _settings.angularDrag,
+                                                    .friction = _settings.friction,
+                                                    .bounciness = _settings.bounciness});
+    part.object = object;
+}
+
+void GuestRagdoll::JoinParts() {
+    const GuestRig& rig = Rig();
+    for (int j = kFirstPart + 1; j < kPartCount; ++j) {
+        const auto joint = static_cast<GuestJoint>(j);
+        const SkeletonJoint& info = rig.Skeleton()[Index(joint)];
+        const PartShape shape = ShapeOf(rig.Look(), rig.Skeleton(), joint);
+        Part& part = _parts[Index(joint)];
+        jv::Object& parent = *_parts[static_cast<std::size_t>(info.parent)].object.Get();
+        const glm::vec3 anchor = glm::vec3(glm::inverse(part.fromJoint) * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+        part.object.Get()->Add<jv::ConeJoint>(jv::ConeJointSettings{.connectedBody = parent.Get<jv::Rigidbody>(),
+                                                                    .anchor = anchor,
+                                                                    .axis = glm::vec3(0.0f, 1.0f, 0.0f),
+                                                                    .swingLimit1 = shape.swing1,
+                                                                    .swingLimit2 = shape.swing2,
+                                                                    .twistLimit = shape.twist});
+    }
+}
+
+jv::Rigidbody* GuestRagdoll::Body(GuestJoint joint) const {
+    jv::Object* object = _parts[Index(joint)].object.Get();
+    return object ? object->Get<jv::Rigidbody>() : nullptr;
+}
+
+void GuestRagdoll::OnLateFrame() {
+    if (_limp) {
+        ShowBodies();
+    }
+}
+
+void GuestRagdoll::FollowHips() {
+    jv::Object* hips = _parts[Index(GuestJoint::Hips)].object.Get();
+    if (!hips) {
+        return;
+    }
+    jv::Object& guest = GetObject();
+    const glm::vec3 under = hips->Position();
+    guest.SetPosition(glm::vec3(under.x, guest.Position().y, under.z));
+}
+
+void GuestRagdoll::ShowBodies() {
+    if (!_limp) {
+        return;
+    }
+    FollowHips();
+    GuestRig& rig = Rig();
+    const auto& skeleton = rig.Skeleton();
+    const glm::mat4 toGuest = glm::inverse(GetObject().WorldMatrix());
+    std::array<glm::mat4, kGuestJointCount> model{};
+    model[0] = glm::translate(glm::mat4(1.0f), skeleton[0].pivot);
+    GuestPose pose = _limpPose;  // elbows and knees as they were
+    pose[0] = JointPose{};       // the hips body carries the whole
+    for (int j = kFirstPart; j < kPartCount; ++j) {
+        const Part& part = _parts[static_cast<std::size_t>(j)];
+        jv::Object* object = part.object.Get();
+        if (!object) {
+            return;
+        }
+        model[static_cast<std::size_t>(j)] = toGuest * object->WorldMatrix() * glm::inverse(part.fromJoint);
+    }
+    for (int j = kFirstPart; j < kPartCount; ++j) {
+        const auto index = static_cast<std::size_t>(j);
+        const auto parent = static_cast<std::size_t>(skeleton[index].parent);
+        const glm::mat4 parentInverse = glm::inverse(model[parent]);
+        const glm::vec3 origin(model[index][3]);
+        pose[index].rotation = glm::normalize(glm::inverse(RotationOf(model[parent])) * RotationOf(model[index]));
+        pose[index].offset =
+            glm::vec3(parentInverse * glm::vec4(origin, 1.0f)) - (skeleton[index].pivot - skeleton[parent].pivot);
+    }
+    rig.HoldPose(pose);
+}
+
+void GuestRagdoll::Recover(ClipId clip) {
+    if (!_limp) {
+        return;
+    }
+    ShowBodies();
+    RemoveParts();
+    _limp = false;
+    Rig().Play(clip, _settings.recoverBlend);
+}
+
+void GuestRagdoll::RemoveParts() {
+    for (int j = kPartCount - 1; j >= kFirstPart; --j) {
+        Part& part = _parts[static_cast<std::size_t>(j)];
+        if (jv::Object* object = part.object.Get()) {
+            object->SetActive(false);
+            object->Destroy();
+        }
+        part.object = {};
+    }
+}
+
+void GuestRagdoll::OnDestroy() {
+    RemoveParts();
+}
+
+}  // namespace art
