@@ -34,8 +34,9 @@ function(jv_precompiled_header_options target)
     target_link_libraries(${target} PRIVATE fmt::fmt glm::glm)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
         # GCC 12 at -O2 reports copies of std::string and std::filesystem::path inlined from the standard
-        # library as out of bounds; which files it hits depends on inlining, and the shared header shifts it.
-        target_compile_options(${target} PRIVATE -Wno-array-bounds)
+        # library as out of bounds or overflowing; which files it hits depends on inlining, and the shared
+        # header shifts it. JV_PRECOMPILED_HEADERS=OFF keeps both warnings.
+        target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
     endif()
     if(JV_CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         target_compile_options(${target} PRIVATE -fpch-preprocess)
