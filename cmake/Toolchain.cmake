@@ -1,8 +1,10 @@
 # Fast rebuilds: ccache for compiling, mold for linking, when they are present.
+# ccache hits with precompiled headers only when it may ignore the header's macro state and time macros.
 find_program(JV_CCACHE ccache)
 if(JV_CCACHE)
-    set(CMAKE_C_COMPILER_LAUNCHER "${JV_CCACHE}")
-    set(CMAKE_CXX_COMPILER_LAUNCHER "${JV_CCACHE}")
+    set(_jv_ccache /usr/bin/env CCACHE_SLOPPINESS=pch_defines,time_macros "${JV_CCACHE}")
+    set(CMAKE_C_COMPILER_LAUNCHER ${_jv_ccache})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${_jv_ccache})
 endif()
 
 find_program(JV_MOLD mold)

@@ -67,7 +67,8 @@ public:
     static bool Drawing();
 
     // While frozen (a full-screen advertisement), a frame runs only the main-thread work and drawing: the
-    // game stands still and takes no input, real time goes on, and no pause is sent.
+    // game stands still, real time goes on, and no pause is sent. The input layer then drops key presses
+    // and typed text, and gives pointers only to canvases marked to take input while frozen.
     static void SetFrozen(bool frozen);
     static bool Frozen();
 

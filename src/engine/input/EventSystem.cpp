@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/Engine.h"
 #include "engine/scene/Object.h"
 
 namespace jv {
@@ -233,7 +234,8 @@ void EventSystem::Release(Pointer& pointer, bool cancelled) {
 
 void EventSystem::FindTarget(Pointer& pointer) {
     PointerHit hit;
-    const bool over = Raycast(pointer.position, hit);
+    // A frozen game stands still behind whatever answers the player meanwhile: nothing else is hit.
+    const bool over = Raycast(pointer.position, hit) && (!Engine::Frozen() || hit.takesInputWhileFrozen);
     pointer.hit = over ? hit : PointerHit{};
     pointer.target = pointer.hit.object;
     UpdateHover(pointer, over);

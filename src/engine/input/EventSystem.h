@@ -14,6 +14,8 @@
 // - A cancelled pointer (PointerCancel, ReleaseAll on focus loss or leaving the window) gets end drag and up
 //   with `cancelled` set, and no click.
 // - Enter and exit follow the objects under a pointer; a touch exits on release, a hovering mouse keeps them.
+// - While the engine is frozen (Engine::SetFrozen), a pointer hits only what takes input while frozen
+//   (PointerHit::takesInputWhileFrozen: canvases so marked); over anything else it hits nothing.
 // Events go to active, enabled components only. Handlers may destroy or disable anything: targets are held
 // as weak references.
 //

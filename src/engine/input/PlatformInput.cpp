@@ -98,6 +98,9 @@ void OnKey(const SDL_KeyboardEvent& event, bool down) {
     if (key == Key::Unknown || event.repeat) {
         return;
     }
+    if (Engine::Frozen() && (down || !state.down[Index(key)])) {
+        return;  // dropped: the game is not there to hear it; a key held since before still comes up
+    }
     state.down[Index(key)] = down;
     (down ? state.pressed : state.released)[Index(key)] = true;
     state.keyChanged.Raise(key, down);
@@ -200,7 +203,9 @@ void Dispatch(const SDL_Event& event) {
             OnKey(event.key, event.type == SDL_KEYDOWN);
             break;
         case SDL_TEXTINPUT:
-            State().textTyped.Raise(std::string(event.text.text));
+            if (!Engine::Frozen()) {
+                State().textTyped.Raise(std::string(event.text.text));
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -80,6 +80,7 @@ struct PointerHit {
     float distance = 0.0f;  // nearer is in front within one sort order
     vec3 worldPosition{0.0f};
     vec3 worldNormal{0.0f};
+    bool takesInputWhileFrozen = false;  // the hit is on a canvas that works while the game is frozen
 };
 
 // The UI and physics each register one; the event system asks all and takes the front-most hit.

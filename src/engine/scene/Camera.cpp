@@ -10,6 +10,12 @@
 namespace jv {
 namespace {
 
+constexpr const char* kMainCameraTag = "MainCamera";
+
+bool IsTaggedMain(const Camera* camera) {
+    return camera->GetObject().Tag() == kMainCameraTag;
+}
+
 std::vector<Camera*>& Active() {
     static std::vector<Camera*> cameras;
     return cameras;
@@ -22,23 +28,35 @@ vec2 ViewportSizePixels(const CameraSettings& settings) {
 }  // namespace
 
 Camera* Camera::Main() {
-    for (Camera* camera : Active()) {
-        if (camera->GetObject().Tag() == "MainCamera") {
-            return camera;
+    const auto& cameras = AllActive();
+    const bool anyTagged = std::any_of(cameras.begin(), cameras.end(), IsTaggedMain);
+    Camera* found = nullptr;
+    for (Camera* camera : cameras) {  // later is higher depth, or enabled later
+        if (anyTagged && !IsTaggedMain(camera)) {
+            continue;
+        }
+        if (!found || !camera->targetTexture || found->targetTexture) {
+            found = camera;
         }
     }
-    return Active().empty() ? nullptr : Active().front();
+    return found;
 }
 
 const std::vector<Camera*>& Camera::AllActive() {
-    return Active();
+    auto& cameras = Active();
+    std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        if (a->settings.depth != b->settings.depth) {
+            return a->settings.depth < b->settings.depth;
+        }
+        return a->_enableOrder < b->_enableOrder;
+    });
+    return cameras;
 }
 
 void Camera::OnEnable() {
-    auto& cameras = Active();
-    cameras.push_back(this);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->settings.depth < b->settings.depth; });
+    static std::uint64_t enables = 0;
+    _enableOrder = ++enables;
+    Active().push_back(this);
 }
 
 void Camera::OnDisable() {

@@ -42,9 +42,14 @@ public:
     CameraSettings settings;
     std::shared_ptr<RenderTexture> targetTexture;  // null: the screen
 
-    // The camera tagged "MainCamera" that is active, else the active one of lowest depth; may be null.
+    // The camera whose picture the player sees: of the active cameras tagged "MainCamera" (else of all
+    // active cameras), one drawing to the screen before one drawing into a texture, then the highest depth,
+    // then the one enabled last. A scene stacked over another (a mini-game over the root scene) thus wins
+    // with a camera of greater or equal depth. May be null.
     static Camera* Main();
-    static const std::vector<Camera*>& AllActive();  // ascending depth
+    // Ascending depth, cameras of equal depth in the order they were enabled; re-sorted on each call, so
+    // a depth changed while enabled counts.
+    static const std::vector<Camera*>& AllActive();
 
     float Aspect() const;
     mat4 Projection() const;
@@ -56,6 +61,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    std::uint64_t _enableOrder = 0;  // rises with each enable across all cameras
 };
 
 }  // namespace jv

@@ -17,8 +17,7 @@ public:
     using Builder = std::function<void(Object& root)>;
 
     Template() = default;
-    Template(std::string name, Builder builder, bool startsActive = true)
-        : _name(std::move(name)), _builder(std::move(builder)), _startsActive(startsActive) {}
+    Template(std::string name, Builder builder, bool startsActive = true);
 
     const std::string& Name() const { return _name; }
     bool IsValid() const { return static_cast<bool>(_builder); }

@@ -78,7 +78,7 @@ void AddButton(Object& panel, Object& root, const std::string& label, int index,
 
 Object& Alert::Show(Scene& scene, const Owner& owner, AlertSettings settings) {
     const int order = kAlertSortOrder + static_cast<int>(Open().size());
-    Object& root = CreateCanvas(scene, "Alert", {.sortOrder = order});
+    Object& root = CreateCanvas(scene, "Alert", {.sortOrder = order, .takesInputWhileFrozen = true});
     Object& veil = CreateStretched(root, "Veil");
     veil.Add<Image>(ImageSettings{.colour = Rgb(0x241A80, 0.8f)});
 

@@ -36,6 +36,9 @@ struct CanvasSettings {
     ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     float matchWidthOrHeight = 0.0f;  // 0 width .. 1 height, MatchWidthOrHeight only
     float scaleFactor = 1.0f;         // game pixels a canvas unit, ConstantPixelSize only
+    // Takes pointers while the game is frozen (Engine::SetFrozen): what stands over a frozen game and
+    // answers the player, such as a full-screen advertisement or an alert. Nested canvases inherit it.
+    bool takesInputWhileFrozen = false;
 };
 
 class Canvas : public Component {

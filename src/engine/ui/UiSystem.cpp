@@ -71,6 +71,16 @@ struct Found {
     Canvas* canvas = nullptr;
 };
 
+bool TakesInputWhileFrozen(const Object& hit) {
+    for (const Object* object = &hit; object; object = object->Parent()) {
+        const Canvas* canvas = object->Get<Canvas>();
+        if (canvas && canvas->settings.takesInputWhileFrozen) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Found Find(vec2 screenPoint) {
     UiSystem::UpdateLayout();
     const std::vector<Canvas*> order = Canvas::DrawOrder();
@@ -126,6 +136,7 @@ bool UiSystem::Raycast(vec2 screenPoint, PointerHit& hit) {
         .camera = cameraSpace ? found.canvas->camera.Get() : nullptr,
         .sortOrder = found.canvas->SortOrder(),
         .distance = cameraSpace ? found.canvas->settings.planeDistance : 0.0f,
+        .takesInputWhileFrozen = TakesInputWhileFrozen(found.graphic->GetObject()),
     };
     return true;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
@@ -42,8 +43,10 @@ struct PointerLog : Component,
 struct HalvesRaycaster : IPointerRaycaster {
     Object* left = nullptr;
     Object* right = nullptr;
+    bool rightTakesInputWhileFrozen = false;
     bool Raycast(vec2 point, PointerHit& hit) override {
         hit.object = point.x < 540.0f ? left : right;
+        hit.takesInputWhileFrozen = hit.object == right && rightTakesInputWhileFrozen;
         return hit.object != nullptr;
     }
 };
@@ -62,7 +65,10 @@ protected:
         halves.right = b;
         events.AddRaycaster(halves);
     }
-    void TearDown() override { events.Reset(); }
+    void TearDown() override {
+        Engine::SetFrozen(false);
+        events.Reset();
+    }
 
     void Frame() { events.Update(time += 1.0f / 60.0f); }
 
@@ -217,6 +223,26 @@ TEST_F(EventSystemTest, RawTouchListFollowsPhasesFrameByFrame) {
     EXPECT_EQ(events.Touches()[0].phase, TouchPhase::Ended);
     Frame();
     EXPECT_TRUE(events.Touches().empty());
+}
+
+// Held back: no press, hover or click for what does not take input while frozen; the press that was going on
+// when the freeze began was released by whoever froze the game.
+TEST_F(EventSystemTest, WhileFrozenOnlyHitsThatTakeInputWhileFrozenAreDelivered) {
+    halves.rightTakesInputWhileFrozen = true;
+    Engine::SetFrozen(true);
+    events.PointerDown(1, {100, 100});
+    events.PointerDown(2, {900, 100});
+    Frame();
+    EXPECT_EQ(events.PointerTarget(1), nullptr);
+    events.PointerUp(1, {100, 100});
+    events.PointerUp(2, {900, 100});
+    Frame();
+    EXPECT_EQ(gLog, (Log{"enter:B#2", "down:B#2", "up:B#2", "click:B#2", "exit:B#2"}));
+    Engine::SetFrozen(false);
+    gLog.clear();
+    events.PointerDown(1, {100, 100});
+    Frame();
+    EXPECT_EQ(gLog, (Log{"enter:A#1", "down:A#1"}));
 }
 
 }  // namespace

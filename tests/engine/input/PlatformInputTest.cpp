@@ -175,6 +175,39 @@ TEST_F(PlatformInputTest, ResizeQuitKeysAndText) {
     Engine::Reset();
 }
 
+TEST_F(PlatformInputTest, WhileFrozenKeysAndTextAreDroppedButHeldKeysStillComeUp) {
+    std::vector<std::string> heard;
+    Owner owner;
+    PlatformInput::KeyChanged().Subscribe(owner, [&](Key key, bool down) {
+        heard.push_back(std::string(down ? "down " : "up ") + (key == Key::A ? "A" : "B"));
+    });
+    PlatformInput::TextTyped().Subscribe(owner, [&](const std::string& t) { heard.push_back("text " + t); });
+    const auto key = [](Uint32 type, SDL_Keycode code) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = code;
+        Push(event);
+    };
+    key(SDL_KEYDOWN, SDLK_a);
+    Frame();
+    Engine::SetFrozen(true);
+    key(SDL_KEYDOWN, SDLK_b);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "b", sizeof(text.text.text));
+    Push(text);
+    key(SDL_KEYUP, SDLK_a);
+    Frame();
+    EXPECT_FALSE(PlatformInput::IsKeyDown(Key::B));
+    EXPECT_FALSE(PlatformInput::IsKeyDown(Key::A)) << "a key held into the freeze is not left down";
+    key(SDL_KEYUP, SDLK_b);
+    Frame();
+    Engine::SetFrozen(false);
+    Frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"down A", "up A"})) << "nothing typed while frozen arrives later";
+    EXPECT_FALSE(PlatformInput::WasKeyReleased(Key::B));
+}
+
 TEST_F(PlatformInputTest, FingerSelectsTheObjectUnderItUnlessTheServiceIsOff) {
     FingerSelectable& selectable = target->Add<FingerSelectable>();
     std::vector<std::string> log;

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/Engine.h"
+#include "engine/base/Screen.h"
+#include "engine/input/EventSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
+
+namespace jv {
+namespace {
+
+// A game's full-screen button under an advertisement that covers only the top half of the screen, so that
+// a tap on the bottom half reaches the game unless the freeze holds it back.
+class FrozenInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::SetWindowSize({1080, 1920});
+        scene.MakeCurrent();
+        events.Reset();
+        events.AddRaycaster(UiRaycaster::Instance());
+        AddButton(CreateCanvas(scene, "Game"), "game", {0, 0}, {1, 1});
+        Object& ad = CreateCanvas(scene, "Ad", {.sortOrder = 30000, .takesInputWhileFrozen = true});
+        Object& nested = CreateStretched(ad, "Nested");
+        nested.Add<Canvas>(CanvasSettings{.sortOrder = 30001, .overrideSorting = true});
+        AddButton(nested, "ad", {0, 0.5f}, {1, 1});
+    }
+    void TearDown() override {
+        Engine::SetFrozen(false);
+        events.Reset();
+        scene.Clear();
+    }
+
+    void AddButton(Object& canvas, std::string name, vec2 anchorMin, vec2 anchorMax) {
+        Object& object = CreateElement(canvas, name, {.anchorMin = anchorMin, .anchorMax = anchorMax});
+        object.Add<Image>();
+        object.Add<Button>().Clicked.Subscribe(owner, [this, name] { clicks.push_back(name); });
+    }
+    void Tap(vec2 point) {
+        events.PointerDown(1, point);
+        events.Update(time += 0.1f);
+        events.PointerUp(1, point);
+        events.Update(time += 0.1f);
+    }
+
+    EventSystem& events = EventSystem::Instance();
+    Scene scene;
+    Owner owner;
+    std::vector<std::string> clicks;
+    float time = 0.0f;
+};
+
+TEST_F(FrozenInputTest, WhileFrozenOnlyCanvasesMarkedForItTakeTaps) {
+    const vec2 gameOnly{540, 400};
+    const vec2 adArea{540, 1500};
+    Tap(gameOnly);
+    Tap(adArea);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"game", "ad"}));
+
+    clicks.clear();
+    Engine::SetFrozen(true);
+    Tap(gameOnly);
+    Tap(adArea);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"ad"})) << "a nested canvas inherits the mark";
+
+    clicks.clear();
+    Engine::SetFrozen(false);
+    Tap(gameOnly);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"game"}));
+}
+
+}  // namespace
+}  // namespace jv
