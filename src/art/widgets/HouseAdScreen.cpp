@@ -90,7 +90,8 @@ bool HouseAdScreen::Show(const HouseAdRequest& request, Opened opened, Closed cl
     if (Showing() || !jv::Scene::HasCurrent()) {
         return false;
     }
-    jv::Object& root = jv::CreateCanvas(jv::Scene::Current(), "HouseAdvertisement", {.sortOrder = kCardSortOrder});
+    jv::Object& root = jv::CreateCanvas(jv::Scene::Current(), "HouseAdvertisement",
+                                        {.sortOrder = kCardSortOrder, .takesInputWhileFrozen = true});
     _card = ShownCard{};
     _card.root = root;
     _card.request = request;
