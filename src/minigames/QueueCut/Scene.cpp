@@ -124,19 +124,19 @@ void AddDressing(jv::Object& root) {
         Prop(root, art::Piece::Bunting, static_cast<std::uint32_t>(z) + 3,
              {lampX, kBuntingHeight, z + kLampSpacing / 2.0f}, 90.0f);
     }
-    constexpr std::array<jv::vec3, 3> kBenches{{{-3.0f, 0, 4.5f}, {-3.0f, 0, 10.5f}, {4.0f, 0, 13.0f}}};
+    constexpr std::array<jv::vec3, 3> kBenches{{{-3.0f, 0, 4.5f}, {-3.0f, 0, 10.5f}, {6.0f, 0, 14.0f}}};
     constexpr std::array<float, 3> kBenchYaws{-90.0f, -90.0f, 90.0f};  // facing the queue
     for (std::size_t i = 0; i < kBenches.size(); ++i) {
         Prop(root, art::Piece::Bench, static_cast<std::uint32_t>(i + 1), kBenches[i], kBenchYaws[i]);
     }
-    constexpr std::array<jv::vec3, 8> kTrees{{{4.4f, 0, 3.0f},
-                                              {5.0f, 0, 8.5f},
-                                              {4.6f, 0, 17.0f},
+    constexpr std::array<jv::vec3, 8> kTrees{{{8.5f, 0, 3.0f},
+                                              {9.0f, 0, 9.5f},
+                                              {8.0f, 0, 17.0f},
                                               {-4.4f, 0, 1.5f},
                                               {-4.6f, 0, 7.5f},
                                               {-4.2f, 0, 13.5f},
                                               {-3.6f, 0, 19.0f},
-                                              {6.5f, 0, -2.5f}}};
+                                              {9.5f, 0, -2.5f}}};
     for (std::size_t i = 0; i < kTrees.size(); ++i) {
         Prop(root, art::Piece::Tree, static_cast<std::uint32_t>(i + 2), kTrees[i]);
     }
