@@ -95,7 +95,7 @@ const jv::vec3 kGate{-3.0f, 0.0f, -1.6f};  // where boarding guests walk to: the
 // guard's stretch of the lane between the camera and the player.
 const jv::vec3 kCameraOffset{3.4f, 5.4f, -9.0f};  // from the player, during play
 constexpr float kCameraPitch = 27.0f;             // degrees down
-constexpr float kCameraYaw = -15.0f;              // degrees, back towards the queue
+constexpr float kCameraYaw = -20.0f;              // degrees, back towards the queue
 constexpr float kCameraFov = 50.0f;
 
 jv::vec3 SlotPosition(int order) {

@@ -33,7 +33,7 @@ constexpr float kBuntingHeight = 3.1f;
 constexpr float kLampSide = 1.1f;  // metres outside the queue's left rail
 
 // The entrance arch, in metres: where boarding guests pass on their way to the ride.
-constexpr jv::vec3 kArchAt{-2.4f, 0.0f, -1.2f};
+constexpr jv::vec3 kArchAt{-1.3f, 0.0f, -0.4f};
 constexpr float kArchYaw = 55.0f;  // its opening faces the way from the queue's head to the ride
 constexpr float kArchHalfWidth = 1.0f;
 constexpr float kArchHeight = 2.9f;
