@@ -34,10 +34,13 @@ constexpr float kLampSide = 1.1f;  // metres outside the queue's left rail
 
 // The entrance arch, in metres: where boarding guests pass on their way to the ride.
 constexpr jv::vec3 kArchAt{-1.3f, 0.0f, -0.4f};
-constexpr float kArchYaw = 55.0f;  // its opening faces the way from the queue's head to the ride
+constexpr float kArchYaw = 20.0f;  // its sign turned towards the camera; the way to the ride passes its middle
 constexpr float kArchHalfWidth = 1.0f;
 constexpr float kArchHeight = 2.9f;
 constexpr float kArchPostRadius = 0.14f;
+constexpr jv::vec3 kPondAt{3.2f, 0.0f, -5.8f};
+constexpr jv::vec3 kFrontBenchAt{0.5f, 0.0f, -3.8f};
+constexpr float kFrontBenchYaw = -20.0f;  // facing the camera
 constexpr jv::vec3 kRideTentAt{-4.65f, 0.0f, -2.75f};
 constexpr float kRideTentYaw = -125.0f;  // its door towards the arch
 constexpr float kRideTentScale = 1.3f;
@@ -106,6 +109,9 @@ void AddEntrance(jv::Object& root) {
     Prop(root, art::Piece::Tent, kParkSeed, kRideTentAt, kRideTentYaw, kRideTentScale);
     Prop(root, art::Piece::Lamp, 1, {-1.4f, 0.0f, -1.9f});
     Prop(root, art::Piece::Lamp, 2, {kOuterRailX + 0.9f, 0.0f, -0.6f});
+    // Low things only in front of the queue's head, so that nothing stands between the camera and the player.
+    Prop(root, art::Piece::Water, kParkSeed, kPondAt);
+    Prop(root, art::Piece::Bench, 4, kFrontBenchAt, kFrontBenchYaw);
 }
 
 void AddRails(jv::Object& root) {
