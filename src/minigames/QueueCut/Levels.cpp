@@ -93,8 +93,8 @@ constexpr float kIntroEventLead = 0.05f;   // the start event comes just before 
 const jv::vec3 kGate{-3.0f, 0.0f, -1.6f};  // where boarding guests walk to: the ride's entrance
 // A three-quarter view from ahead of the queue, low enough to see faces, far enough back to keep the
 // guard's stretch of the lane between the camera and the player.
-const jv::vec3 kCameraOffset{3.4f, 5.4f, -9.0f};  // from the player, during play
-constexpr float kCameraPitch = 27.0f;             // degrees down
+const jv::vec3 kCameraOffset{3.8f, 6.2f, -9.0f};  // from the player, during play
+constexpr float kCameraPitch = 30.0f;             // degrees down
 constexpr float kCameraYaw = -20.0f;              // degrees, back towards the queue
 constexpr float kCameraFov = 50.0f;
 
