@@ -89,11 +89,13 @@ constexpr float kMarkerRadius = 0.42f;  // metres
 constexpr float kMarkerThickness = 0.05f;
 constexpr float kBurstHeight = 1.4f;  // metres above the player's feet
 constexpr float kIntroSeconds = 2.4f;
-constexpr float kIntroEventLead = 0.05f;           // the start event comes just before the intro's end
-const jv::vec3 kGate{-3.0f, 0.0f, -1.6f};          // where boarding guests walk to: the ride's entrance
-const jv::vec3 kCameraOffset{0.6f, 10.0f, -8.0f};  // from the player, during play
-constexpr float kCameraPitch = 60.0f;              // degrees down
-constexpr float kCameraYaw = -6.0f;                // degrees, a little towards the lane
+constexpr float kIntroEventLead = 0.05f;   // the start event comes just before the intro's end
+const jv::vec3 kGate{-3.0f, 0.0f, -1.6f};  // where boarding guests walk to: the ride's entrance
+// A three-quarter view from ahead of the queue, low enough to see faces, far enough back to keep the
+// guard's stretch of the lane between the camera and the player.
+const jv::vec3 kCameraOffset{3.8f, 6.2f, -9.0f};  // from the player, during play
+constexpr float kCameraPitch = 30.0f;             // degrees down
+constexpr float kCameraYaw = -20.0f;              // degrees, back towards the queue
 constexpr float kCameraFov = 50.0f;
 
 jv::vec3 SlotPosition(int order) {

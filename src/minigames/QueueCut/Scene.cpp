@@ -1,11 +1,13 @@
 // QueueCut's scene: a sunny park with the queue's paving, rails down both sides of the queue and the
-// running lane, the ride's tent beside the gate at the front and bunting over it. The level variants
-// (Levels.cpp) bring the guests, the guard, the camera and the canvas.
+// running lane, the ride's entrance arch at the front with its tent and Ferris wheel behind, and lamps,
+// bunting, benches and trees along the queue. The level variants (Levels.cpp) bring the guests, the
+// guard, the camera and the canvas.
 
 #include <array>
 
 #include "art/Backdrop.h"
 #include "art/Light.h"
+#include "art/MeshBuilder.h"
 #include "art/Park.h"
 #include "core/MiniGameManager.h"
 #include "engine/assets/Assets.h"
@@ -26,6 +28,22 @@ constexpr float kFenceSection = 2.0f;  // metres a fence piece spans
 constexpr float kInnerRailX = -0.75f;  // the queue's left rail
 constexpr float kOuterRailX = 2.1f;    // the lane's right rail
 constexpr std::uint32_t kParkSeed = 8;
+constexpr float kLampSpacing = 6.0f;  // metres along the queue; one bunting span
+constexpr float kBuntingHeight = 3.1f;
+constexpr float kLampSide = 1.1f;  // metres outside the queue's left rail
+
+// The entrance arch, in metres: where boarding guests pass on their way to the ride.
+constexpr jv::vec3 kArchAt{-1.3f, 0.0f, -0.4f};
+constexpr float kArchYaw = 20.0f;  // its sign turned towards the camera; the way to the ride passes its middle
+constexpr float kArchHalfWidth = 1.0f;
+constexpr float kArchHeight = 2.9f;
+constexpr float kArchPostRadius = 0.14f;
+constexpr jv::vec3 kPondAt{3.2f, 0.0f, -5.8f};
+constexpr jv::vec3 kFrontBenchAt{0.5f, 0.0f, -3.8f};
+constexpr float kFrontBenchYaw = -20.0f;  // facing the camera
+constexpr jv::vec3 kRideTentAt{-4.65f, 0.0f, -2.75f};
+constexpr float kRideTentYaw = -125.0f;  // its door towards the arch
+constexpr float kRideTentScale = 1.3f;
 
 const art::CameraPreset kView{.verticalFovDegrees = 50.0f,
                               .pitchDownDegrees = 60.0f,
@@ -44,6 +62,58 @@ jv::Object& Prop(jv::Object& parent, art::Piece piece, std::uint32_t seed, jv::v
     return object;
 }
 
+// Two candy-striped posts, a sign board across them and a golden arc with a star on top.
+jv::MeshData BuildArch(std::uint32_t, float detail) {
+    using art::Palette;
+    art::MeshBuilder b{detail};
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side * kArchHalfWidth;
+        b.Lathe({.base = {x, 0.0f, 0.0f},
+                 .profile = {{0.22f, 0.0f},
+                             {0.2f, 0.12f},
+                             {kArchPostRadius, 0.16f},
+                             {kArchPostRadius, kArchHeight},
+                             {0.0f, kArchHeight + 0.05f}},
+                 .colour = Palette::Cream,
+                 .stripes = 6,
+                 .stripeColour = Palette::Candy.red,
+                 .gloss = art::Gloss::Paint});
+        b.Ellipsoid({.centre = {x, kArchHeight + 0.14f, 0.0f},
+                     .radii = jv::vec3(0.2f),
+                     .colour = Palette::Gold,
+                     .gloss = art::Gloss::Paint});
+    }
+    b.RoundedBox({.centre = {0.0f, kArchHeight - 0.3f, 0.0f},
+                  .halfSize = {kArchHalfWidth + 0.08f, 0.32f, 0.09f},
+                  .radius = 0.08f,
+                  .colour = Palette::Candy.pink,
+                  .gloss = art::Gloss::Paint});
+    b.Tube({.points = {{-kArchHalfWidth, kArchHeight, 0.0f},
+                       {0.0f, kArchHeight + 0.6f, 0.0f},
+                       {kArchHalfWidth, kArchHeight, 0.0f}},
+            .radii = {0.08f},
+            .colour = Palette::Candy.yellow,
+            .gloss = art::Gloss::Paint});
+    b.Star({.centre = {0.0f, kArchHeight + 0.95f, 0.0f}, .radius = 0.32f, .colour = Palette::Gold});
+    b.Star({.centre = {0.0f, kArchHeight - 0.3f, -0.1f}, .radius = 0.2f, .colour = Palette::Candy.yellow});
+    return b.Build();
+}
+
+void AddEntrance(jv::Object& root) {
+    jv::Object& arch = root.AddChild("Entrance");
+    arch.SetLocalPosition(kArchAt);
+    arch.SetLocalEuler({0.0f, kArchYaw, 0.0f});
+    arch.Add<jv::MeshRenderer>(art::MeshCache::Shared().Get("queuecut/arch", 0, kPropDetail, BuildArch),
+                               jv::Material{.perPixelLight = true});
+    // The ride's tent, its door just behind the arch where boarding guests step out of sight.
+    Prop(root, art::Piece::Tent, kParkSeed, kRideTentAt, kRideTentYaw, kRideTentScale);
+    Prop(root, art::Piece::Lamp, 1, {-1.4f, 0.0f, -1.9f});
+    Prop(root, art::Piece::Lamp, 2, {kOuterRailX + 0.9f, 0.0f, -0.6f});
+    // Low things only in front of the queue's head, so that nothing stands between the camera and the player.
+    Prop(root, art::Piece::Water, kParkSeed, kPondAt);
+    Prop(root, art::Piece::Bench, 4, kFrontBenchAt, kFrontBenchYaw);
+}
+
 void AddRails(jv::Object& root) {
     for (float z = 0.0f; z < kQueueLength; z += kFenceSection) {
         const float middle = z + kFenceSection / 2.0f;
@@ -52,12 +122,27 @@ void AddRails(jv::Object& root) {
     }
 }
 
-void AddFront(jv::Object& root) {
-    Prop(root, art::Piece::Tent, kParkSeed, {-4.6f, 0.0f, -2.2f}, 30.0f, 0.8f);
-    Prop(root, art::Piece::Lamp, 1, {kInnerRailX - 0.9f, 0.0f, -0.6f});
-    Prop(root, art::Piece::Lamp, 2, {kOuterRailX + 0.9f, 0.0f, -0.6f});
-    Prop(root, art::Piece::Bunting, 3, {0.65f, 3.1f, -0.6f}, 0.0f, 0.8f);
-    constexpr std::array<jv::vec3, 4> kTrees{{{4.0f, 0, 3.0f}, {4.6f, 0, 8.5f}, {-3.2f, 0, 6.0f}, {-3.8f, 0, 12.0f}}};
+// Lamps down the queue's left with bunting strung between them; benches and trees on both sides.
+void AddDressing(jv::Object& root) {
+    const float lampX = kInnerRailX - kLampSide;
+    for (float z = kLampSpacing / 2.0f; z < kQueueLength; z += kLampSpacing) {
+        Prop(root, art::Piece::Lamp, static_cast<std::uint32_t>(z), {lampX, 0.0f, z});
+        Prop(root, art::Piece::Bunting, static_cast<std::uint32_t>(z) + 3,
+             {lampX, kBuntingHeight, z + kLampSpacing / 2.0f}, 90.0f);
+    }
+    constexpr std::array<jv::vec3, 3> kBenches{{{-3.0f, 0, 4.5f}, {-3.0f, 0, 10.5f}, {6.0f, 0, 14.0f}}};
+    constexpr std::array<float, 3> kBenchYaws{-90.0f, -90.0f, 90.0f};  // facing the queue
+    for (std::size_t i = 0; i < kBenches.size(); ++i) {
+        Prop(root, art::Piece::Bench, static_cast<std::uint32_t>(i + 1), kBenches[i], kBenchYaws[i]);
+    }
+    constexpr std::array<jv::vec3, 8> kTrees{{{8.5f, 0, 3.0f},
+                                              {9.0f, 0, 9.5f},
+                                              {8.0f, 0, 17.0f},
+                                              {-4.4f, 0, 1.5f},
+                                              {-4.6f, 0, 7.5f},
+                                              {-4.2f, 0, 13.5f},
+                                              {-3.6f, 0, 19.0f},
+                                              {9.5f, 0, -2.5f}}};
     for (std::size_t i = 0; i < kTrees.size(); ++i) {
         Prop(root, art::Piece::Tree, static_cast<std::uint32_t>(i + 2), kTrees[i]);
     }
@@ -70,7 +155,8 @@ void BuildMiniGame(jv::Object& root) {
     Prop(park, art::Piece::Ground, 0, {0.6f, 0.0f, 8.0f});
     art::SpawnBackdrop(park, {.seed = kParkSeed, .detail = 0.5f, .nearEdge = 20.0f});
     AddRails(park);
-    AddFront(park);
+    AddEntrance(park);
+    AddDressing(park);
     root.Add<QueueCutMinigameManager>(
         MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::QueueCut},
         QueueCutSettings{.levels = LevelTemplates()});
