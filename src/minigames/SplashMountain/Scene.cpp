@@ -1,7 +1,8 @@
-// SplashMountain's scene: a long flume of bright water between candy walls across the park lawn, trees
-// and tents along the banks, the log boat with its two riders (one a rewarded item) and the chase camera
-// on a rig behind it; the canvas holds a touch area over the whole screen, three hearts under the panel,
-// a droplet that splashes at the first touch and the hint with the hand, which leave then.
+// SplashMountain's scene: a log flume of bright water, streaked with current and edged with foam, between
+// wooden walls under candy rails; paved walks with fences, lamps and rocks beside it, trees and tents
+// behind; the log boat with its two riders (one a rewarded item) and the chase camera on a rig behind it;
+// the canvas holds a touch area over the whole screen, three hearts under the panel, a droplet that
+// splashes at the first touch and the hint with the hand, which leave then.
 
 #include <string>
 #include <utility>
@@ -40,30 +41,156 @@ constexpr float kFlumeLength = 320.0f;  // metres of water, from behind the star
 constexpr float kFlumeStart = -20.0f;
 constexpr float kFlumeHalfWidth = 1.3f;
 constexpr float kWaterHeight = 0.25f;
-constexpr float kTreeEvery = 9.0f;  // metres between trees along a bank
+constexpr float kTreeEvery = 4.5f;  // metres between trees, alternating banks
+constexpr float kTreeNear = 6.2f;   // metres from the middle to the nearest trees
 constexpr float kPropDetail = 1.0f;
 constexpr float kBackdropDetail = 0.5f;
 const jv::Colour kClear(0.0f);
 
+constexpr float kWallHalfThickness = 0.16f;
+constexpr float kWallHeight = 0.75f;
+constexpr float kStreakEvery = 2.6f;  // metres between the light streaks on the water
+constexpr float kPostEvery = 4.0f;    // metres between the wall's outer posts
+constexpr float kBankHalfWidth = 1.1f;
+constexpr float kBankX = kFlumeHalfWidth + 2.0f * kWallHalfThickness + kBankHalfWidth;
+constexpr art::Colour kDeepWater = art::Hex(0x1E9FE0);
+constexpr art::Colour kLightWater = art::Hex(0x8FE3FF);
+constexpr art::Colour kPlankDark = art::Hex(0xC97F45);
+
+// The stream itself: deep blue water, light streaks that read as current and foam along both walls.
+void AddWater(art::MeshBuilder& builder, float middle, float half) {
+    builder.RoundedBox({.centre = {0.0f, kWaterHeight / 2.0f, middle},
+                        .halfSize = {kFlumeHalfWidth, kWaterHeight / 2.0f, half},
+                        .radius = 0.05f,
+                        .colour = kDeepWater,
+                        .gloss = art::Gloss::Paint,
+                        .bevelSegments = 1});
+    int index = 0;
+    for (float z = kFlumeStart; z < kFlumeStart + kFlumeLength; z += kStreakEvery, ++index) {
+        const float x = (static_cast<float>((index * 7) % 9) / 4.0f - 1.0f) * (kFlumeHalfWidth - 0.35f);
+        const float length = 0.5f + 0.25f * static_cast<float>(index % 3);
+        builder.RoundedBox({.centre = {x, kWaterHeight + 0.005f, z},
+                            .halfSize = {0.05f + 0.03f * static_cast<float>(index % 2), 0.01f, length},
+                            .radius = 0.01f,
+                            .colour = index % 4 == 0 ? art::Palette::Cream : kLightWater,
+                            .gloss = art::Gloss::Paint,
+                            .bevelSegments = 1});
+    }
+    for (float side : {-1.0f, 1.0f}) {
+        builder.RoundedBox({.centre = {side * (kFlumeHalfWidth - 0.09f), kWaterHeight + 0.01f, middle},
+                            .halfSize = {0.09f, 0.02f, half},
+                            .radius = 0.02f,
+                            .colour = art::Palette::Cream,
+                            .bevelSegments = 1});
+    }
+}
+
+// A wooden channel wall: planks in two tones of wood under a cream rail, posts outside it.
+void AddWall(art::MeshBuilder& builder, float side, float middle, float half) {
+    const float x = side * (kFlumeHalfWidth + kWallHalfThickness);
+    builder.RoundedBox({.centre = {x, kWallHeight / 2.0f, middle},
+                        .halfSize = {kWallHalfThickness, kWallHeight / 2.0f, half},
+                        .radius = 0.04f,
+                        .colour = art::Palette::Wood,
+                        .gloss = art::Gloss::Paint,
+                        .bevelSegments = 1});
+    builder.RoundedBox({.centre = {x, kWallHeight * 0.45f, middle},
+                        .halfSize = {kWallHalfThickness + 0.01f, 0.05f, half},
+                        .radius = 0.02f,
+                        .colour = kPlankDark,
+                        .bevelSegments = 1});
+    builder.RoundedBox({.centre = {x, kWallHeight, middle},
+                        .halfSize = {kWallHalfThickness + 0.05f, 0.06f, half},
+                        .radius = 0.05f,
+                        .colour = side < 0.0f ? art::Palette::Candy.pink : art::Palette::Candy.yellow,
+                        .gloss = art::Gloss::Paint,
+                        .bevelSegments = 2});
+    for (float z = kFlumeStart; z < kFlumeStart + kFlumeLength; z += kPostEvery) {
+        builder.RoundedBox({.centre = {x + side * (kWallHalfThickness + 0.06f), kWallHeight * 0.5f, z},
+                            .halfSize = {0.08f, kWallHeight * 0.5f + 0.04f, 0.1f},
+                            .radius = 0.04f,
+                            .colour = kPlankDark,
+                            .bevelSegments = 1});
+    }
+}
+
+// Paved walks beside the walls, where the bystanders stand.
+void AddBanks(art::MeshBuilder& builder, float middle, float half) {
+    for (float side : {-1.0f, 1.0f}) {
+        builder.RoundedBox({.centre = {side * kBankX, 0.02f, middle},
+                            .halfSize = {kBankHalfWidth, 0.03f, half},
+                            .radius = 0.02f,
+                            .colour = art::Palette::Path,
+                            .bevelSegments = 1});
+    }
+}
+
 art::SharedMesh FlumeMesh() {
-    return art::MeshCache::Shared().Get("SplashFlume", 0, kPropDetail, [](std::uint32_t, float detail) {
+    return art::MeshCache::Shared().Get("SplashFlume", 1, kPropDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder builder(detail);
         const float half = kFlumeLength / 2.0f;
         const float middle = kFlumeStart + half;
-        builder.RoundedBox({.centre = {0.0f, kWaterHeight / 2.0f, middle},
-                            .halfSize = {kFlumeHalfWidth, kWaterHeight / 2.0f, half},
-                            .radius = 0.05f,
-                            .colour = art::Palette::Water,
-                            .gloss = art::Gloss::Paint});
+        AddWater(builder, middle, half);
         for (float side : {-1.0f, 1.0f}) {
-            builder.RoundedBox({.centre = {side * (kFlumeHalfWidth + 0.18f), 0.4f, middle},
-                                .halfSize = {0.2f, 0.4f, half},
-                                .radius = 0.12f,
-                                .colour = side < 0.0f ? art::Palette::Candy.pink : art::Palette::Candy.yellow,
-                                .gloss = art::Gloss::Paint});
+            AddWall(builder, side, middle, half);
+        }
+        AddBanks(builder, middle, half);
+        return builder.Build();
+    });
+}
+
+art::SharedMesh BankRockMesh(std::uint32_t seed) {
+    return art::MeshCache::Shared().Get("SplashBankRock", seed % 2, kBackdropDetail, [](std::uint32_t s, float detail) {
+        const art::Colour grey = art::Hex(0xB4B6D0);
+        art::MeshBuilder builder(detail);
+        builder.Ellipsoid({.centre = {0.0f, 0.25f, 0.0f},
+                           .radii = {0.55f, 0.42f, 0.45f},
+                           .colour = grey,
+                           .segments = 8,
+                           .rings = 5,
+                           .flatBelow = -0.5f});
+        if (s == 1) {
+            builder.Ellipsoid({.centre = {0.5f, 0.15f, 0.2f},
+                               .radii = {0.3f, 0.25f, 0.28f},
+                               .colour = grey * 0.88f,
+                               .segments = 8,
+                               .rings = 5,
+                               .flatBelow = -0.5f});
         }
         return builder.Build();
     });
+}
+
+void AddPiece(jv::Object& root, art::Piece piece, std::uint32_t seed, jv::vec3 at, float yaw) {
+    jv::Object& prop = root.AddChild(std::string(art::PieceName(piece)));
+    prop.SetLocalPosition(at);
+    prop.SetLocalEuler({0.0f, yaw, 0.0f});
+    prop.Add<jv::MeshRenderer>(art::ParkPiece(piece, seed, kBackdropDetail), jv::Material{});
+}
+
+// Fences and lamps along the outer edge of each walk, rocks and bushes between them.
+void AddBankDressing(jv::Object& root) {
+    constexpr float kFenceSection = 2.0f;
+    constexpr float kFenceGapEvery = 5;  // sections, then a gap where a lamp stands
+    constexpr float kFenceX = kBankX + kBankHalfWidth + 0.1f;
+    int index = 0;
+    for (float z = kFlumeStart; z < kFlumeStart + kFlumeLength; z += kFenceSection, ++index) {
+        for (float side : {-1.0f, 1.0f}) {
+            const jv::vec3 at{side * kFenceX, 0.0f, z};
+            if (index % static_cast<int>(kFenceGapEvery) == 0) {
+                AddPiece(root, art::Piece::Lamp, static_cast<std::uint32_t>(index), at, 0.0f);
+            } else {
+                AddPiece(root, art::Piece::Fence, 0, at, 90.0f);
+            }
+        }
+        if (index % 3 == 1) {
+            const float side = index % 2 ? 1.0f : -1.0f;
+            jv::Object& rock = root.AddChild("Rock");
+            rock.SetLocalPosition({side * (kFenceX + 0.9f), 0.0f, z});
+            rock.SetLocalEuler({0.0f, static_cast<float>(index * 37 % 360), 0.0f});
+            rock.Add<jv::MeshRenderer>(BankRockMesh(static_cast<std::uint32_t>(index)), jv::Material{});
+        }
+    }
 }
 
 void AddScenery(jv::Object& root) {
@@ -74,14 +201,13 @@ void AddScenery(jv::Object& root) {
         lawn.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Grass, 0, kBackdropDetail),
                                    jv::Material{.softShadow = true});
     }
+    AddBankDressing(root);
     int index = 0;
     for (float z = kFlumeStart; z < kFlumeStart + kFlumeLength; z += kTreeEvery, ++index) {
         const float side = index % 2 ? 1.0f : -1.0f;
         const art::Piece piece = index % 5 == 2 ? art::Piece::Tent : art::Piece::Tree;
-        jv::Object& prop = root.AddChild(std::string(art::PieceName(piece)));
-        prop.SetLocalPosition({side * (5.0f + static_cast<float>(index % 3) * 1.5f), 0.0f, z});
-        prop.Add<jv::MeshRenderer>(art::ParkPiece(piece, static_cast<std::uint32_t>(index), kBackdropDetail),
-                                   jv::Material{});
+        const float x = side * (kTreeNear + static_cast<float>(index % 3) * 1.5f);
+        AddPiece(root, piece, static_cast<std::uint32_t>(index), {x, 0.0f, z}, 0.0f);
     }
 }
 
