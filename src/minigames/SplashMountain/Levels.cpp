@@ -69,10 +69,16 @@ void AddBarrel(art::MeshBuilder& builder) {
                    .profile = {{0.0f, 0.0f}, {0.3f, 0.0f}, {0.38f, kHeight * 0.5f}, {0.3f, kHeight}, {0.0f, kHeight}},
                    .smoothing = 2,
                    .colour = art::Palette::Wood,
-                   .bands = {0.18f, 0.27f, 0.78f, 0.87f},
-                   .bandColour = kHoopDark,
                    .gloss = art::Gloss::Paint,
                    .segments = 16});
+    for (float hoop : {0.22f, 0.83f}) {
+        builder.Torus({.centre = {0.0f, kHeight * hoop, 0.0f},
+                       .radius = 0.35f,
+                       .thickness = 0.04f,
+                       .colour = kHoopDark,
+                       .gloss = art::Gloss::Paint,
+                       .segments = 16});
+    }
     builder.Ellipsoid({.centre = {0.0f, kHeight, 0.0f}, .radii = {0.27f, 0.05f, 0.27f}, .colour = art::Palette::Cream});
 }
 

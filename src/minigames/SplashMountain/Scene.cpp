@@ -49,15 +49,17 @@ const jv::Colour kClear(0.0f);
 
 constexpr float kWallHalfThickness = 0.16f;
 constexpr float kWallHeight = 0.75f;
+constexpr float kFlumePiece = 8.0f;   // metres
 constexpr float kStreakEvery = 2.6f;  // metres between the light streaks on the water
 constexpr float kPostEvery = 4.0f;    // metres between the wall's outer posts
 constexpr float kBankHalfWidth = 1.1f;
 constexpr float kBankX = kFlumeHalfWidth + 2.0f * kWallHalfThickness + kBankHalfWidth;
-constexpr art::Colour kDeepWater = art::Hex(0x1E9FE0);
-constexpr art::Colour kLightWater = art::Hex(0x8FE3FF);
-constexpr art::Colour kPlankDark = art::Hex(0xC97F45);
+constexpr art::Colour kDeepWater = art::Hex(0x1E9CEB);
+constexpr art::Colour kLightWater = art::Hex(0x9BE6FF);
+constexpr art::Colour kWalk = art::Hex(0xF7C98C);
+constexpr art::Colour kPlankDark = art::Hex(0xA8643A);
 
-// The stream itself: deep blue water, light streaks that read as current and foam along both walls.
+// The stream itself: deep blue water with foam along both walls.
 void AddWater(art::MeshBuilder& builder, float middle, float half) {
     builder.RoundedBox({.centre = {0.0f, kWaterHeight / 2.0f, middle},
                         .halfSize = {kFlumeHalfWidth, kWaterHeight / 2.0f, half},
@@ -65,23 +67,27 @@ void AddWater(art::MeshBuilder& builder, float middle, float half) {
                         .colour = kDeepWater,
                         .gloss = art::Gloss::Paint,
                         .bevelSegments = 1});
-    int index = 0;
-    for (float z = kFlumeStart; z < kFlumeStart + kFlumeLength; z += kStreakEvery, ++index) {
-        const float x = (static_cast<float>((index * 7) % 9) / 4.0f - 1.0f) * (kFlumeHalfWidth - 0.35f);
-        const float length = 0.5f + 0.25f * static_cast<float>(index % 3);
-        builder.RoundedBox({.centre = {x, kWaterHeight + 0.005f, z},
-                            .halfSize = {0.05f + 0.03f * static_cast<float>(index % 2), 0.01f, length},
-                            .radius = 0.01f,
-                            .colour = index % 4 == 0 ? art::Palette::Cream : kLightWater,
-                            .gloss = art::Gloss::Paint,
-                            .bevelSegments = 1});
-    }
     for (float side : {-1.0f, 1.0f}) {
         builder.RoundedBox({.centre = {side * (kFlumeHalfWidth - 0.09f), kWaterHeight + 0.01f, middle},
                             .halfSize = {0.09f, 0.02f, half},
                             .radius = 0.02f,
                             .colour = art::Palette::Cream,
                             .bevelSegments = 1});
+    }
+}
+
+// Light streaks on the water that read as current.
+void AddStreaks(art::MeshBuilder& builder) {
+    int index = 0;
+    for (float z = kFlumeStart; z < kFlumeStart + kFlumeLength; z += kStreakEvery, ++index) {
+        const float x = (static_cast<float>((index * 7) % 9) / 4.0f - 1.0f) * (kFlumeHalfWidth - 0.35f);
+        const float length = 0.5f + 0.25f * static_cast<float>(index % 3);
+        builder.Ellipsoid({.centre = {x, kWaterHeight + 0.01f, z},
+                           .radii = {0.12f + 0.06f * static_cast<float>(index % 2), 0.015f, length},
+                           .colour = index % 5 == 0 ? art::Palette::Cream : kLightWater,
+                           .gloss = art::Gloss::Paint,
+                           .segments = 8,
+                           .rings = 2});
     }
 }
 
@@ -100,12 +106,12 @@ void AddWall(art::MeshBuilder& builder, float side, float middle, float half) {
                         .colour = kPlankDark,
                         .bevelSegments = 1});
     builder.RoundedBox({.centre = {x, kWallHeight, middle},
-                        .halfSize = {kWallHalfThickness + 0.05f, 0.06f, half},
+                        .halfSize = {kWallHalfThickness * 0.7f, 0.06f, half},
                         .radius = 0.05f,
                         .colour = side < 0.0f ? art::Palette::Candy.pink : art::Palette::Candy.yellow,
                         .gloss = art::Gloss::Paint,
                         .bevelSegments = 2});
-    for (float z = kFlumeStart; z < kFlumeStart + kFlumeLength; z += kPostEvery) {
+    for (float z = middle - half; z < middle + half; z += kPostEvery) {
         builder.RoundedBox({.centre = {x + side * (kWallHalfThickness + 0.06f), kWallHeight * 0.5f, z},
                             .halfSize = {0.08f, kWallHeight * 0.5f + 0.04f, 0.1f},
                             .radius = 0.04f,
@@ -120,7 +126,7 @@ void AddBanks(art::MeshBuilder& builder, float middle, float half) {
         builder.RoundedBox({.centre = {side * kBankX, 0.02f, middle},
                             .halfSize = {kBankHalfWidth, 0.03f, half},
                             .radius = 0.02f,
-                            .colour = art::Palette::Path,
+                            .colour = kWalk,
                             .bevelSegments = 1});
     }
 }
@@ -128,13 +134,17 @@ void AddBanks(art::MeshBuilder& builder, float middle, float half) {
 art::SharedMesh FlumeMesh() {
     return art::MeshCache::Shared().Get("SplashFlume", 1, kPropDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder builder(detail);
-        const float half = kFlumeLength / 2.0f;
-        const float middle = kFlumeStart + half;
-        AddWater(builder, middle, half);
-        for (float side : {-1.0f, 1.0f}) {
-            AddWall(builder, side, middle, half);
+        // Built in short pieces: fog is worked out at the corners, so one long face would take the far end's.
+        const float half = kFlumePiece / 2.0f;
+        for (float start = kFlumeStart; start < kFlumeStart + kFlumeLength; start += kFlumePiece) {
+            const float middle = start + half;
+            AddWater(builder, middle, half);
+            for (float side : {-1.0f, 1.0f}) {
+                AddWall(builder, side, middle, half);
+            }
+            AddBanks(builder, middle, half);
         }
-        AddBanks(builder, middle, half);
+        AddStreaks(builder);
         return builder.Build();
     });
 }
@@ -171,13 +181,14 @@ void AddPiece(jv::Object& root, art::Piece piece, std::uint32_t seed, jv::vec3 a
 // Fences and lamps along the outer edge of each walk, rocks and bushes between them.
 void AddBankDressing(jv::Object& root) {
     constexpr float kFenceSection = 2.0f;
-    constexpr float kFenceGapEvery = 5;  // sections, then a gap where a lamp stands
+    constexpr int kLampEvery = 8;  // fence sections between two lamps of a bank
     constexpr float kFenceX = kBankX + kBankHalfWidth + 0.1f;
     int index = 0;
     for (float z = kFlumeStart; z < kFlumeStart + kFlumeLength; z += kFenceSection, ++index) {
         for (float side : {-1.0f, 1.0f}) {
             const jv::vec3 at{side * kFenceX, 0.0f, z};
-            if (index % static_cast<int>(kFenceGapEvery) == 0) {
+            const int lampAt = side < 0.0f ? 0 : kLampEvery / 2;
+            if (index % kLampEvery == lampAt) {
                 AddPiece(root, art::Piece::Lamp, static_cast<std::uint32_t>(index), at, 0.0f);
             } else {
                 AddPiece(root, art::Piece::Fence, 0, at, 90.0f);
@@ -194,7 +205,8 @@ void AddBankDressing(jv::Object& root) {
 }
 
 void AddScenery(jv::Object& root) {
-    root.AddChild("Flume").Add<jv::MeshRenderer>(FlumeMesh(), jv::Material{.perPixelLight = true});
+    // The flume is ground: it takes the boat's shadow but throws none over its own long walks.
+    root.AddChild("Flume").Add<jv::MeshRenderer>(FlumeMesh(), jv::Material{.castsShadow = false, .softShadow = true});
     for (float z = kFlumeStart + 40.0f; z < kFlumeStart + kFlumeLength; z += 80.0f) {
         jv::Object& lawn = root.AddChild("Lawn");
         lawn.SetLocalPosition({0.0f, -0.02f, z});
