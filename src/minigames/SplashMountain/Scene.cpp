@@ -45,6 +45,8 @@ constexpr float kTreeEvery = 4.5f;  // metres between trees, alternating banks
 constexpr float kTreeNear = 6.2f;   // metres from the middle to the nearest trees
 constexpr float kPropDetail = 1.0f;
 constexpr float kBackdropDetail = 0.5f;
+constexpr float kFenceDetail = 0.3f;    // hundreds of sections line the walks
+constexpr float kDressingEnd = 200.0f;  // metres: the walks are dressed past the longest level's finish
 const jv::Colour kClear(0.0f);
 
 constexpr float kWallHalfThickness = 0.16f;
@@ -171,11 +173,12 @@ art::SharedMesh BankRockMesh(std::uint32_t seed) {
     });
 }
 
-void AddPiece(jv::Object& root, art::Piece piece, std::uint32_t seed, jv::vec3 at, float yaw) {
+void AddPiece(jv::Object& root, art::Piece piece, std::uint32_t seed, jv::vec3 at, float yaw,
+              float detail = kBackdropDetail) {
     jv::Object& prop = root.AddChild(std::string(art::PieceName(piece)));
     prop.SetLocalPosition(at);
     prop.SetLocalEuler({0.0f, yaw, 0.0f});
-    prop.Add<jv::MeshRenderer>(art::ParkPiece(piece, seed, kBackdropDetail), jv::Material{});
+    prop.Add<jv::MeshRenderer>(art::ParkPiece(piece, seed, detail), jv::Material{});
 }
 
 // Fences and lamps along the outer edge of each walk, rocks and bushes between them.
@@ -184,14 +187,14 @@ void AddBankDressing(jv::Object& root) {
     constexpr int kLampEvery = 8;  // fence sections between two lamps of a bank
     constexpr float kFenceX = kBankX + kBankHalfWidth + 0.1f;
     int index = 0;
-    for (float z = kFlumeStart; z < kFlumeStart + kFlumeLength; z += kFenceSection, ++index) {
+    for (float z = kFlumeStart; z < kDressingEnd; z += kFenceSection, ++index) {
         for (float side : {-1.0f, 1.0f}) {
             const jv::vec3 at{side * kFenceX, 0.0f, z};
             const int lampAt = side < 0.0f ? 0 : kLampEvery / 2;
             if (index % kLampEvery == lampAt) {
                 AddPiece(root, art::Piece::Lamp, static_cast<std::uint32_t>(index), at, 0.0f);
             } else {
-                AddPiece(root, art::Piece::Fence, 0, at, 90.0f);
+                AddPiece(root, art::Piece::Fence, 0, at, 90.0f, kFenceDetail);
             }
         }
         if (index % 3 == 1) {

@@ -101,8 +101,8 @@ void AddBowSpray(jv::Object& hull) {
         drops.direction = glm::normalize(glm::vec3(side * 0.8f, 1.0f, -0.6f));
         drops.speed = 2.6f;
         drops.lifetime = 0.5f;
-        drops.size = {0.13f, 0.13f};
-        drops.growth = 0.6f;
+        drops.size = {0.08f, 0.08f};
+        drops.growth = 0.3f;
         drops.seed = side < 0.0f ? 3 : 5;
         spray.Add<art::Stream>(art::StreamSettings{.particles = drops, .rateOverTime = kSprayRate});
     }
