@@ -83,13 +83,13 @@ void AddStreaks(art::MeshBuilder& builder) {
     int index = 0;
     for (float z = kFlumeStart; z < kFlumeStart + kFlumeLength; z += kStreakEvery, ++index) {
         const float x = (static_cast<float>((index * 7) % 9) / 4.0f - 1.0f) * (kFlumeHalfWidth - 0.35f);
-        const float length = 0.5f + 0.25f * static_cast<float>(index % 3);
+        const float length = 0.8f + 0.35f * static_cast<float>(index % 3);
         builder.Ellipsoid({.centre = {x, kWaterHeight + 0.01f, z},
-                           .radii = {0.12f + 0.06f * static_cast<float>(index % 2), 0.015f, length},
+                           .radii = {0.05f + 0.03f * static_cast<float>(index % 2), 0.015f, length},
                            .colour = index % 5 == 0 ? art::Palette::Cream : kLightWater,
                            .gloss = art::Gloss::Paint,
                            .segments = 8,
-                           .rings = 2});
+                           .rings = 4});
     }
 }
 
