@@ -41,8 +41,9 @@ constexpr float kFlumeLength = 320.0f;  // metres of water, from behind the star
 constexpr float kFlumeStart = -20.0f;
 constexpr float kFlumeHalfWidth = 1.3f;
 constexpr float kWaterHeight = 0.25f;
-constexpr float kTreeEvery = 4.5f;  // metres between trees, alternating banks
-constexpr float kTreeNear = 6.2f;   // metres from the middle to the nearest trees
+constexpr float kTreeEvery = 4.5f;           // metres between trees, alternating banks
+constexpr float kTreeNear = 6.2f;            // metres from the middle to the nearest trees
+constexpr float kTreesPastDressing = 40.0f;  // metres of trees seen beyond the last finish
 constexpr float kPropDetail = 1.0f;
 constexpr float kBackdropDetail = 0.5f;
 constexpr float kFenceDetail = 0.3f;    // hundreds of sections line the walks
@@ -218,7 +219,7 @@ void AddScenery(jv::Object& root) {
     }
     AddBankDressing(root);
     int index = 0;
-    for (float z = kFlumeStart; z < kFlumeStart + kFlumeLength; z += kTreeEvery, ++index) {
+    for (float z = kFlumeStart; z < kDressingEnd + kTreesPastDressing; z += kTreeEvery, ++index) {
         const float side = index % 2 ? 1.0f : -1.0f;
         const art::Piece piece = index % 5 == 2 ? art::Piece::Tent : art::Piece::Tree;
         const float x = side * (kTreeNear + static_cast<float>(index % 3) * 1.5f);
