@@ -1,6 +1,7 @@
 // SplashMountain's level variants: a row each. A level is the stretch of flume ahead of the boat: the
-// obstacles that pop up beside it (alternating sides in a seeded pattern), coins in between, soaked
-// bystanders on the banks and the finish arch. Later rows are longer and put the obstacles closer.
+// obstacles that pop up beside it (barrels, rocks and log piles in a ring of foam, alternating sides in a
+// seeded pattern), coins in between, soaked bystanders on the banks and the finish arch. Later rows are
+// longer and put the obstacles closer.
 
 #include <array>
 #include <string>
@@ -57,22 +58,99 @@ float SideX(ObstaclePos side) {
     return side == ObstaclePos::Left ? -kObstacleX : kObstacleX;
 }
 
-art::SharedMesh BarrelMesh(std::uint32_t seed) {
-    return art::MeshCache::Shared().Get("SplashBarrel", seed, kPropDetail, [](std::uint32_t s, float detail) {
-        const auto candy = art::Palette::Candy.All();
-        art::MeshBuilder builder(detail);
-        builder.RoundedBox({.centre = {0.0f, kObstacleSize.y / 2.0f, 0.0f},
-                            .halfSize = kObstacleSize / 2.0f,
-                            .radius = 0.18f,
-                            .colour = candy[s % candy.size()],
-                            .gloss = art::Gloss::Paint});
-        builder.RoundedBox({.centre = {0.0f, kObstacleSize.y * 0.55f, 0.0f},
-                            .halfSize = {kObstacleSize.x / 2.0f + 0.03f, 0.09f, kObstacleSize.z / 2.0f + 0.03f},
-                            .radius = 0.06f,
-                            .colour = art::Palette::Cream,
-                            .gloss = art::Gloss::Paint});
-        return builder.Build();
-    });
+constexpr art::Colour kRockGrey = art::Hex(0xA7A9C4);
+constexpr art::Colour kHoopDark = art::Hex(0x5B3A6E);
+constexpr art::Colour kFoam = art::Palette::Cream;
+
+// A wooden barrel bobbing upright: staves in wood with two dark hoops and a cream lid.
+void AddBarrel(art::MeshBuilder& builder) {
+    constexpr float kHeight = 1.05f;
+    builder.Lathe({.base = {0.0f, 0.0f, 0.0f},
+                   .profile = {{0.0f, 0.0f}, {0.3f, 0.0f}, {0.38f, kHeight * 0.5f}, {0.3f, kHeight}, {0.0f, kHeight}},
+                   .smoothing = 2,
+                   .colour = art::Palette::Wood,
+                   .gloss = art::Gloss::Paint,
+                   .segments = 16});
+    for (float hoop : {0.22f, 0.83f}) {
+        builder.Torus({.centre = {0.0f, kHeight * hoop, 0.0f},
+                       .radius = 0.35f,
+                       .thickness = 0.04f,
+                       .colour = kHoopDark,
+                       .gloss = art::Gloss::Paint,
+                       .segments = 16});
+    }
+    builder.Ellipsoid({.centre = {0.0f, kHeight, 0.0f}, .radii = {0.27f, 0.05f, 0.27f}, .colour = art::Palette::Cream});
+}
+
+// A boulder of three pressed stones, sitting flat on the water.
+void AddRock(art::MeshBuilder& builder) {
+    builder.Ellipsoid({.centre = {0.0f, 0.45f, 0.0f},
+                       .radii = {0.42f, 0.6f, 0.34f},
+                       .rotation = art::Euler(0.0f, 20.0f, 8.0f),
+                       .colour = kRockGrey,
+                       .segments = 9,
+                       .rings = 6,
+                       .flatBelow = -0.7f});
+    builder.Ellipsoid({.centre = {0.22f, 0.2f, 0.12f},
+                       .radii = {0.3f, 0.26f, 0.26f},
+                       .colour = kRockGrey * 0.85f,
+                       .segments = 8,
+                       .rings = 5,
+                       .flatBelow = -0.6f});
+    builder.Ellipsoid({.centre = {-0.25f, 0.15f, -0.1f},
+                       .radii = {0.22f, 0.2f, 0.2f},
+                       .colour = kRockGrey * 1.08f,
+                       .segments = 8,
+                       .rings = 5,
+                       .flatBelow = -0.6f});
+}
+
+// A stack of three logs lying across the stream, their cut ends cream.
+void AddLogPile(art::MeshBuilder& builder) {
+    constexpr float kLogRadius = 0.19f;
+    constexpr glm::vec3 kLogs[] = {{0.0f, 0.2f, -0.1f}, {0.0f, 0.2f, 0.2f}, {0.0f, 0.52f, 0.05f}};
+    for (const glm::vec3& log : kLogs) {
+        builder.Tube({.points = {log - glm::vec3(0.42f, 0, 0), log + glm::vec3(0.42f, 0, 0)},
+                      .radii = {kLogRadius},
+                      .colour = art::Palette::Wood * 0.8f,
+                      .sides = 10,
+                      .samplesPerSpan = 1,
+                      .roundCaps = false});
+        for (float end : {-0.43f, 0.43f}) {
+            builder.Ellipsoid({.centre = log + glm::vec3(end, 0, 0),
+                               .radii = {0.02f, kLogRadius * 0.85f, kLogRadius * 0.85f},
+                               .colour = art::Palette::Cream,
+                               .segments = 10,
+                               .rings = 4});
+        }
+    }
+}
+
+// The ring of foam where the stream breaks round an obstacle.
+void AddFoamRing(art::MeshBuilder& builder) {
+    builder.Ellipsoid({.centre = {0.0f, 0.02f, 0.0f},
+                       .radii = {0.55f, 0.07f, 0.5f},
+                       .colour = kFoam,
+                       .segments = 12,
+                       .rings = 4,
+                       .flatBelow = 0.0f});
+}
+
+art::SharedMesh ObstacleMesh(std::uint32_t seed) {
+    constexpr std::uint32_t kKinds = 3;
+    return art::MeshCache::Shared().Get("SplashObstacle", seed % kKinds, kPropDetail,
+                                        [](std::uint32_t s, float detail) {
+                                            art::MeshBuilder builder(detail);
+                                            if (s == 0) {
+                                                AddBarrel(builder);
+                                            } else if (s == 1) {
+                                                AddRock(builder);
+                                            } else {
+                                                AddLogPile(builder);
+                                            }
+                                            AddFoamRing(builder);
+                                            return builder.Build();
+                                        });
 }
 
 std::shared_ptr<const jv::AnimatorController> ObstacleController() {
@@ -115,7 +193,7 @@ SplashMountain_Obstacle& AddObstacle(jv::Object& level, const LevelRow& row, int
     jv::Object& body = obstacle.AddChild("Body");
     body.SetLocalPosition({0.0f, kHiddenDepth, 0.0f});
     body.SetLayer(kObstacleLayer);
-    body.Add<jv::MeshRenderer>(BarrelMesh(row.seed + static_cast<std::uint32_t>(index)),
+    body.Add<jv::MeshRenderer>(ObstacleMesh(row.seed + static_cast<std::uint32_t>(index)),
                                jv::Material{.perPixelLight = true});
     auto& box = body.Add<jv::BoxCollider>(
         jv::BoxColliderSettings{.center = {0.0f, kObstacleSize.y / 2.0f, 0.0f}, .size = kObstacleSize});

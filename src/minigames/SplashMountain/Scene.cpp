@@ -1,7 +1,8 @@
-// SplashMountain's scene: a long flume of bright water between candy walls across the park lawn, trees
-// and tents along the banks, the log boat with its two riders (one a rewarded item) and the chase camera
-// on a rig behind it; the canvas holds a touch area over the whole screen, three hearts under the panel,
-// a droplet that splashes at the first touch and the hint with the hand, which leave then.
+// SplashMountain's scene: a log flume of bright water, streaked with current and edged with foam, between
+// wooden walls under candy rails; paved walks with fences, lamps and rocks beside it, trees and tents
+// behind; the log boat with its two riders (one a rewarded item) and the chase camera on a rig behind it;
+// the canvas holds a touch area over the whole screen, three hearts under the panel, a droplet that
+// splashes at the first touch and the hint with the hand, which leave then.
 
 #include <string>
 #include <utility>
@@ -40,48 +41,189 @@ constexpr float kFlumeLength = 320.0f;  // metres of water, from behind the star
 constexpr float kFlumeStart = -20.0f;
 constexpr float kFlumeHalfWidth = 1.3f;
 constexpr float kWaterHeight = 0.25f;
-constexpr float kTreeEvery = 9.0f;  // metres between trees along a bank
+constexpr float kTreeEvery = 4.5f;           // metres between trees, alternating banks
+constexpr float kTreeNear = 6.2f;            // metres from the middle to the nearest trees
+constexpr float kTreesPastDressing = 40.0f;  // metres of trees seen beyond the last finish
 constexpr float kPropDetail = 1.0f;
 constexpr float kBackdropDetail = 0.5f;
+constexpr float kFenceDetail = 0.3f;    // hundreds of sections line the walks
+constexpr float kDressingEnd = 200.0f;  // metres: the walks are dressed past the longest level's finish
 const jv::Colour kClear(0.0f);
 
+constexpr float kWallHalfThickness = 0.16f;
+constexpr float kWallHeight = 0.75f;
+constexpr float kFlumePiece = 8.0f;   // metres
+constexpr float kStreakEvery = 2.6f;  // metres between the light streaks on the water
+constexpr float kPostEvery = 4.0f;    // metres between the wall's outer posts
+constexpr float kBankHalfWidth = 1.1f;
+constexpr float kBankX = kFlumeHalfWidth + 2.0f * kWallHalfThickness + kBankHalfWidth;
+constexpr art::Colour kDeepWater = art::Hex(0x1E9CEB);
+constexpr art::Colour kLightWater = art::Hex(0x9BE6FF);
+constexpr art::Colour kWalk = art::Hex(0xF7C98C);
+constexpr art::Colour kPlankDark = art::Hex(0xA8643A);
+
+// The stream itself: deep blue water with foam along both walls.
+void AddWater(art::MeshBuilder& builder, float middle, float half) {
+    builder.RoundedBox({.centre = {0.0f, kWaterHeight / 2.0f, middle},
+                        .halfSize = {kFlumeHalfWidth, kWaterHeight / 2.0f, half},
+                        .radius = 0.05f,
+                        .colour = kDeepWater,
+                        .gloss = art::Gloss::Paint,
+                        .bevelSegments = 1});
+    for (float side : {-1.0f, 1.0f}) {
+        builder.RoundedBox({.centre = {side * (kFlumeHalfWidth - 0.09f), kWaterHeight + 0.01f, middle},
+                            .halfSize = {0.09f, 0.02f, half},
+                            .radius = 0.02f,
+                            .colour = art::Palette::Cream,
+                            .bevelSegments = 1});
+    }
+}
+
+// Light streaks on the water that read as current.
+void AddStreaks(art::MeshBuilder& builder) {
+    int index = 0;
+    for (float z = kFlumeStart; z < kFlumeStart + kFlumeLength; z += kStreakEvery, ++index) {
+        const float x = (static_cast<float>((index * 7) % 9) / 4.0f - 1.0f) * (kFlumeHalfWidth - 0.35f);
+        const float length = 0.8f + 0.35f * static_cast<float>(index % 3);
+        builder.Ellipsoid({.centre = {x, kWaterHeight + 0.01f, z},
+                           .radii = {0.05f + 0.03f * static_cast<float>(index % 2), 0.015f, length},
+                           .colour = index % 5 == 0 ? art::Palette::Cream : kLightWater,
+                           .gloss = art::Gloss::Paint,
+                           .segments = 8,
+                           .rings = 4});
+    }
+}
+
+// A wooden channel wall: planks in two tones of wood under a cream rail, posts outside it.
+void AddWall(art::MeshBuilder& builder, float side, float middle, float half) {
+    const float x = side * (kFlumeHalfWidth + kWallHalfThickness);
+    builder.RoundedBox({.centre = {x, kWallHeight / 2.0f, middle},
+                        .halfSize = {kWallHalfThickness, kWallHeight / 2.0f, half},
+                        .radius = 0.04f,
+                        .colour = art::Palette::Wood,
+                        .gloss = art::Gloss::Paint,
+                        .bevelSegments = 1});
+    builder.RoundedBox({.centre = {x, kWallHeight * 0.45f, middle},
+                        .halfSize = {kWallHalfThickness + 0.01f, 0.05f, half},
+                        .radius = 0.02f,
+                        .colour = kPlankDark,
+                        .bevelSegments = 1});
+    builder.RoundedBox({.centre = {x, kWallHeight, middle},
+                        .halfSize = {kWallHalfThickness * 0.7f, 0.06f, half},
+                        .radius = 0.05f,
+                        .colour = side < 0.0f ? art::Palette::Candy.pink : art::Palette::Candy.yellow,
+                        .gloss = art::Gloss::Paint,
+                        .bevelSegments = 2});
+    for (float z = middle - half; z < middle + half; z += kPostEvery) {
+        builder.RoundedBox({.centre = {x + side * (kWallHalfThickness + 0.06f), kWallHeight * 0.5f, z},
+                            .halfSize = {0.08f, kWallHeight * 0.5f + 0.04f, 0.1f},
+                            .radius = 0.04f,
+                            .colour = kPlankDark,
+                            .bevelSegments = 1});
+    }
+}
+
+// Paved walks beside the walls, where the bystanders stand.
+void AddBanks(art::MeshBuilder& builder, float middle, float half) {
+    for (float side : {-1.0f, 1.0f}) {
+        builder.RoundedBox({.centre = {side * kBankX, 0.02f, middle},
+                            .halfSize = {kBankHalfWidth, 0.03f, half},
+                            .radius = 0.02f,
+                            .colour = kWalk,
+                            .bevelSegments = 1});
+    }
+}
+
 art::SharedMesh FlumeMesh() {
-    return art::MeshCache::Shared().Get("SplashFlume", 0, kPropDetail, [](std::uint32_t, float detail) {
+    return art::MeshCache::Shared().Get("SplashFlume", 1, kPropDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder builder(detail);
-        const float half = kFlumeLength / 2.0f;
-        const float middle = kFlumeStart + half;
-        builder.RoundedBox({.centre = {0.0f, kWaterHeight / 2.0f, middle},
-                            .halfSize = {kFlumeHalfWidth, kWaterHeight / 2.0f, half},
-                            .radius = 0.05f,
-                            .colour = art::Palette::Water,
-                            .gloss = art::Gloss::Paint});
-        for (float side : {-1.0f, 1.0f}) {
-            builder.RoundedBox({.centre = {side * (kFlumeHalfWidth + 0.18f), 0.4f, middle},
-                                .halfSize = {0.2f, 0.4f, half},
-                                .radius = 0.12f,
-                                .colour = side < 0.0f ? art::Palette::Candy.pink : art::Palette::Candy.yellow,
-                                .gloss = art::Gloss::Paint});
+        // Built in short pieces: fog is worked out at the corners, so one long face would take the far end's.
+        const float half = kFlumePiece / 2.0f;
+        for (float start = kFlumeStart; start < kFlumeStart + kFlumeLength; start += kFlumePiece) {
+            const float middle = start + half;
+            AddWater(builder, middle, half);
+            for (float side : {-1.0f, 1.0f}) {
+                AddWall(builder, side, middle, half);
+            }
+            AddBanks(builder, middle, half);
+        }
+        AddStreaks(builder);
+        return builder.Build();
+    });
+}
+
+art::SharedMesh BankRockMesh(std::uint32_t seed) {
+    return art::MeshCache::Shared().Get("SplashBankRock", seed % 2, kBackdropDetail, [](std::uint32_t s, float detail) {
+        const art::Colour grey = art::Hex(0xB4B6D0);
+        art::MeshBuilder builder(detail);
+        builder.Ellipsoid({.centre = {0.0f, 0.25f, 0.0f},
+                           .radii = {0.55f, 0.42f, 0.45f},
+                           .colour = grey,
+                           .segments = 8,
+                           .rings = 5,
+                           .flatBelow = -0.5f});
+        if (s == 1) {
+            builder.Ellipsoid({.centre = {0.5f, 0.15f, 0.2f},
+                               .radii = {0.3f, 0.25f, 0.28f},
+                               .colour = grey * 0.88f,
+                               .segments = 8,
+                               .rings = 5,
+                               .flatBelow = -0.5f});
         }
         return builder.Build();
     });
 }
 
+void AddPiece(jv::Object& root, art::Piece piece, std::uint32_t seed, jv::vec3 at, float yaw,
+              float detail = kBackdropDetail) {
+    jv::Object& prop = root.AddChild(std::string(art::PieceName(piece)));
+    prop.SetLocalPosition(at);
+    prop.SetLocalEuler({0.0f, yaw, 0.0f});
+    prop.Add<jv::MeshRenderer>(art::ParkPiece(piece, seed, detail), jv::Material{});
+}
+
+// Fences and lamps along the outer edge of each walk, rocks and bushes between them.
+void AddBankDressing(jv::Object& root) {
+    constexpr float kFenceSection = 2.0f;
+    constexpr int kLampEvery = 8;  // fence sections between two lamps of a bank
+    constexpr float kFenceX = kBankX + kBankHalfWidth + 0.1f;
+    int index = 0;
+    for (float z = kFlumeStart; z < kDressingEnd; z += kFenceSection, ++index) {
+        for (float side : {-1.0f, 1.0f}) {
+            const jv::vec3 at{side * kFenceX, 0.0f, z};
+            const int lampAt = side < 0.0f ? 0 : kLampEvery / 2;
+            if (index % kLampEvery == lampAt) {
+                AddPiece(root, art::Piece::Lamp, static_cast<std::uint32_t>(index), at, 0.0f);
+            } else {
+                AddPiece(root, art::Piece::Fence, 0, at, 90.0f, kFenceDetail);
+            }
+        }
+        if (index % 3 == 1) {
+            const float side = index % 2 ? 1.0f : -1.0f;
+            jv::Object& rock = root.AddChild("Rock");
+            rock.SetLocalPosition({side * (kFenceX + 0.9f), 0.0f, z});
+            rock.SetLocalEuler({0.0f, static_cast<float>(index * 37 % 360), 0.0f});
+            rock.Add<jv::MeshRenderer>(BankRockMesh(static_cast<std::uint32_t>(index)), jv::Material{});
+        }
+    }
+}
+
 void AddScenery(jv::Object& root) {
-    root.AddChild("Flume").Add<jv::MeshRenderer>(FlumeMesh(), jv::Material{.perPixelLight = true});
+    // The flume is ground: it takes the boat's shadow but throws none over its own long walks.
+    root.AddChild("Flume").Add<jv::MeshRenderer>(FlumeMesh(), jv::Material{.castsShadow = false, .softShadow = true});
     for (float z = kFlumeStart + 40.0f; z < kFlumeStart + kFlumeLength; z += 80.0f) {
         jv::Object& lawn = root.AddChild("Lawn");
         lawn.SetLocalPosition({0.0f, -0.02f, z});
         lawn.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Grass, 0, kBackdropDetail),
                                    jv::Material{.softShadow = true});
     }
+    AddBankDressing(root);
     int index = 0;
-    for (float z = kFlumeStart; z < kFlumeStart + kFlumeLength; z += kTreeEvery, ++index) {
+    for (float z = kFlumeStart; z < kDressingEnd + kTreesPastDressing; z += kTreeEvery, ++index) {
         const float side = index % 2 ? 1.0f : -1.0f;
         const art::Piece piece = index % 5 == 2 ? art::Piece::Tent : art::Piece::Tree;
-        jv::Object& prop = root.AddChild(std::string(art::PieceName(piece)));
-        prop.SetLocalPosition({side * (5.0f + static_cast<float>(index % 3) * 1.5f), 0.0f, z});
-        prop.Add<jv::MeshRenderer>(art::ParkPiece(piece, static_cast<std::uint32_t>(index), kBackdropDetail),
-                                   jv::Material{});
+        const float x = side * (kTreeNear + static_cast<float>(index % 3) * 1.5f);
+        AddPiece(root, piece, static_cast<std::uint32_t>(index), {x, 0.0f, z}, 0.0f);
     }
 }
 

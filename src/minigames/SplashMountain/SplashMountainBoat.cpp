@@ -12,6 +12,7 @@
 #include "art/Light.h"
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
+#include "art/Stream.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -30,6 +31,15 @@ constexpr float kRiderScale = 0.62f;
 constexpr float kPropDetail = 1.0f;
 constexpr float kForwardSpeed = 7.0f;              // metres a second
 constexpr std::uint32_t kRiderSeeds[] = {21, 34};  // the two rewarded riders
+// Closer and lower than the usual chase view, so that the rider's face reads above the stern.
+constexpr art::CameraPreset kBoatCamera{.verticalFovDegrees = 58.0f,
+                                        .pitchDownDegrees = 19.0f,
+                                        .rollDegrees = 3.0f,
+                                        .height = 3.4f,
+                                        .back = 4.6f,
+                                        .fogNear = 25.0f,
+                                        .fogFar = 190.0f,
+                                        .bend = 0.0009f};
 
 // A flume boat, pointed at the bow (+Z): a spindle turned on its side and pressed wide and flat, two cream
 // bands, a gunwale rim round the open cockpit and its shaded floor, where the rider sits low.
@@ -80,6 +90,24 @@ art::SharedMesh HullMesh() {
     });
 }
 
+// Spray thrown up either side of the bow as the boat cuts the water.
+void AddBowSpray(jv::Object& hull) {
+    constexpr float kSprayRate = 14.0f;  // drops a second a side
+    constexpr glm::vec3 kBow{0.5f, 0.05f, 1.0f};
+    for (float side : {-1.0f, 1.0f}) {
+        jv::Object& spray = hull.AddChild("Spray");
+        spray.SetLocalPosition({side * kBow.x, kBow.y, kBow.z});
+        art::EffectSettings drops = art::EffectSettings::Splash();
+        drops.direction = glm::normalize(glm::vec3(side * 0.8f, 1.0f, -0.6f));
+        drops.speed = 2.6f;
+        drops.lifetime = 0.5f;
+        drops.size = {0.08f, 0.08f};
+        drops.growth = 0.3f;
+        drops.seed = side < 0.0f ? 3 : 5;
+        spray.Add<art::Stream>(art::StreamSettings{.particles = drops, .rateOverTime = kSprayRate});
+    }
+}
+
 Characters AddRider(jv::Object& hull, int index) {
     jv::Object& rider = hull.AddChild("Rider " + std::to_string(index));
     rider.SetLocalPosition({0.0f, 0.45f, -0.25f});
@@ -124,13 +152,14 @@ Boat AddBoat(jv::Object& root) {
     for (int i = 0; i < 2; ++i) {
         boat.riders.push_back(AddRider(hull, i));
     }
+    AddBowSpray(hull);
     boat.hull = &hull;
     jv::Object& rig = body.AddChild("CameraRig");
     jv::Object& camera = rig.AddChild("Camera");
-    const art::CameraPose pose = art::CameraPoseOf(art::CameraPresets::Chase, {0.0f, 0.9f, -0.6f});
+    const art::CameraPose pose = art::CameraPoseOf(kBoatCamera, {0.0f, 0.9f, -0.6f});
     camera.SetLocalPose(pose.position, pose.rotation);
     camera.SetTag("MainCamera");
-    boat.camera = &camera.Add<jv::Camera>(art::CameraSettingsOf(art::CameraPresets::Chase));
+    boat.camera = &camera.Add<jv::Camera>(art::CameraSettingsOf(kBoatCamera));
     boat.rig = &rig;
     return boat;
 }
