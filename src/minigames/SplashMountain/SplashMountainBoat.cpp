@@ -31,6 +31,9 @@ constexpr float kRiderScale = 0.62f;
 constexpr float kPropDetail = 1.0f;
 constexpr float kForwardSpeed = 7.0f;              // metres a second
 constexpr std::uint32_t kRiderSeeds[] = {21, 34};  // the two rewarded riders
+// Fog closes the view well before the flume's dressed banks end, and nothing past it is drawn: the fences
+// and lamps of the far banks would cost more triangles than the whole near scene.
+constexpr float kViewDistance = 70.0f;  // metres
 // Closer and lower than the usual chase view, so that the rider's face reads above the stern.
 constexpr art::CameraPreset kBoatCamera{.verticalFovDegrees = 58.0f,
                                         .pitchDownDegrees = 19.0f,
@@ -38,7 +41,7 @@ constexpr art::CameraPreset kBoatCamera{.verticalFovDegrees = 58.0f,
                                         .height = 3.4f,
                                         .back = 4.6f,
                                         .fogNear = 25.0f,
-                                        .fogFar = 190.0f,
+                                        .fogFar = kViewDistance,
                                         .bend = 0.0009f};
 
 // A flume boat, pointed at the bow (+Z): a spindle turned on its side and pressed wide and flat, two cream
@@ -159,7 +162,9 @@ Boat AddBoat(jv::Object& root) {
     const art::CameraPose pose = art::CameraPoseOf(kBoatCamera, {0.0f, 0.9f, -0.6f});
     camera.SetLocalPose(pose.position, pose.rotation);
     camera.SetTag("MainCamera");
-    boat.camera = &camera.Add<jv::Camera>(art::CameraSettingsOf(kBoatCamera));
+    jv::CameraSettings view = art::CameraSettingsOf(kBoatCamera);
+    view.farClip = kViewDistance;
+    boat.camera = &camera.Add<jv::Camera>(view);
     boat.rig = &rig;
     return boat;
 }
