@@ -36,8 +36,7 @@ class DrawnAdPresentation : public services::AdPresentation, public jv::Owner {
 public:
     explicit DrawnAdPresentation(jv::MainThreadQueue& queue) : _queue(queue) {}
 
-    void ShowFullScreen(const services::HouseAd& ad, std::function<void()> opened,
-                        std::function<void(const services::HouseAdEnd&)> ended) override {
+    void ShowFullScreen(const services::HouseAd& ad, services::FullScreenCallbacks callbacks) override {
         const art::HouseAdRequest request{
             .ride = ad.ride,
             .headline = ad.headline,
@@ -45,9 +44,13 @@ public:
             .closableAfterSeconds = ad.closableAfterSeconds,
             .rewardAfterSeconds = ad.rewardAfterSeconds,
         };
-        const bool shown = _screen.Show(request, std::move(opened), [ended](double seconds) {
-            ended(services::HouseAdEnd{.secondsOnScreen = seconds});
-        });
+        const auto ended = std::move(callbacks.ended);
+        const bool shown = _screen.Show(
+            request, {
+                         .opened = std::move(callbacks.opened),
+                         .clicked = std::move(callbacks.clicked),
+                         .closed = [ended](double seconds) { ended(services::HouseAdEnd{.secondsOnScreen = seconds}); },
+                     });
         if (!shown) {
             services::AnswerLater(_queue, 0, [ended, life = Life()] {
                 if (life.IsAlive()) {
@@ -58,8 +61,8 @@ public:
         }
         TickEachFrame();
     }
-    void ShowBanner(const std::string& ride, float heightDp) override {
-        _screen.ShowBanner(ride, std::ceil(heightDp * jv::Screen::kDpi / kDpPerInch));
+    void ShowBanner(const std::string& ride, float heightDp, std::function<void()> clicked) override {
+        _screen.ShowBanner(ride, std::ceil(heightDp * jv::Screen::kDpi / kDpPerInch), std::move(clicked));
     }
     void HideBanner() override { _screen.HideBanner(); }
 

@@ -8,7 +8,10 @@
 //   seconds it was on screen), unless it could not be shown at all: then only `ended` with failed set.
 // - The close control appears `closableAfterSeconds` after opening (0: at once). For a rewarded ad,
 //   closing before `rewardAfterSeconds` is leaving early; the presentation shows how long is left.
-// - ShowBanner keeps one house banner in the bottom `heightDp` of the screen until HideBanner.
+// - The ad's invitation to play can be tapped at any time it shows: `clicked`, then at once `ended`. The
+//   ride is one of this park's, so there is nowhere else to go: the ad closes as clicked.
+// - ShowBanner keeps one house banner in the bottom `heightDp` of the screen until HideBanner; a tap on
+//   its invitation calls `clicked` and the banner stays.
 
 #include <functional>
 #include <string>
@@ -31,12 +34,17 @@ struct HouseAdEnd {
     double secondsOnScreen = 0;  // real seconds from opening to closing
 };
 
+struct FullScreenCallbacks {
+    std::function<void()> opened;
+    std::function<void()> clicked;
+    std::function<void(const HouseAdEnd&)> ended;
+};
+
 class AdPresentation {
 public:
     virtual ~AdPresentation() = default;
-    virtual void ShowFullScreen(const HouseAd& ad, std::function<void()> opened,
-                                std::function<void(const HouseAdEnd&)> ended) = 0;
-    virtual void ShowBanner(const std::string& ride, float heightDp) = 0;
+    virtual void ShowFullScreen(const HouseAd& ad, FullScreenCallbacks callbacks) = 0;
+    virtual void ShowBanner(const std::string& ride, float heightDp, std::function<void()> clicked) = 0;
     virtual void HideBanner() = 0;
 };
 

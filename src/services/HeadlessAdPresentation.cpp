@@ -6,9 +6,10 @@
 
 namespace joyvanta::services {
 
-void HeadlessAdPresentation::ShowFullScreen(const HouseAd& ad, std::function<void()> opened,
-                                            std::function<void(const HouseAdEnd&)> ended) {
+void HeadlessAdPresentation::ShowFullScreen(const HouseAd& ad, FullScreenCallbacks callbacks) {
     const jv::LifeId life = Life();
+    auto opened = std::move(callbacks.opened);
+    auto ended = std::move(callbacks.ended);
     if (_failNext) {
         HouseAdEnd end{.failed = true, .failure = *_failNext};
         _failNext.reset();
@@ -37,7 +38,7 @@ void HeadlessAdPresentation::ShowFullScreen(const HouseAd& ad, std::function<voi
     });
 }
 
-void HeadlessAdPresentation::ShowBanner(const std::string&, float) {
+void HeadlessAdPresentation::ShowBanner(const std::string&, float, std::function<void()>) {
     _bannerShown = true;
 }
 

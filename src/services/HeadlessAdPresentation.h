@@ -19,9 +19,8 @@ class HeadlessAdPresentation : public AdPresentation, public jv::Owner {
 public:
     explicit HeadlessAdPresentation(jv::MainThreadQueue& queue) : _queue(queue) {}
 
-    void ShowFullScreen(const HouseAd& ad, std::function<void()> opened,
-                        std::function<void(const HouseAdEnd&)> ended) override;
-    void ShowBanner(const std::string& ride, float heightDp) override;
+    void ShowFullScreen(const HouseAd& ad, FullScreenCallbacks callbacks) override;
+    void ShowBanner(const std::string& ride, float heightDp, std::function<void()> clicked) override;
     void HideBanner() override;
 
     // The next full-screen ad closes this many seconds after opening (default: as soon as it may).

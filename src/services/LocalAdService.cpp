@@ -32,6 +32,11 @@ sdk::MediationImpressionData Impression(const sdk::MediationAdInfo& info) {
     return data;
 }
 
+// What a rewarded house ad gives, under the placement it was shown for.
+sdk::MediationPlacement RewardPlacement(const std::string& placement) {
+    return {.placementName = placement, .rewardName = "coins", .rewardAmount = 1};
+}
+
 }  // namespace
 
 LocalAdService::LocalAdService(LocalAdSettings settings, jv::MainThreadQueue& queue, AdPresentation& presentation,
@@ -150,7 +155,12 @@ void LocalAdService::LoadBanner(const sdk::BannerSize&, sdk::BannerPosition) {
 }
 
 void LocalAdService::DisplayBanner() {
-    _presentation.ShowBanner(_bannerRide.empty() ? NextRide() : _bannerRide, _settings.bannerHeightDp);
+    const std::string ride = _bannerRide.empty() ? NextRide() : _bannerRide;
+    _presentation.ShowBanner(ride, _settings.bannerHeightDp, [this, life = Life()] {
+        if (life.IsAlive()) {
+            _callbacks.bannerClicked(Info("banner"));
+        }
+    });
 }
 
 void LocalAdService::HideBanner() {
@@ -186,26 +196,47 @@ void LocalAdService::ShowFullScreen(HouseAdKind kind, const std::string& placeme
     ad.closableAfterSeconds = rewarded ? 0 : _settings.interstitialClosableSeconds;
     ad.rewardAfterSeconds = rewarded ? _settings.rewardedSeconds : 0;
     Freeze(true);
-    _presentation.ShowFullScreen(
-        ad,
-        [this, kind, life = Life()] {
-            if (!life.IsAlive()) {
-                return;
-            }
-            const sdk::MediationAdInfo info = Info(kind == HouseAdKind::Rewarded ? "rewarded_video" : "interstitial");
-            _callbacks.impressionDataReady(Impression(info));
-            if (kind == HouseAdKind::Rewarded) {
-                _callbacks.rewardedOpened(info);
-            } else {
-                _callbacks.interstitialOpened(info);
-                _callbacks.interstitialShowSucceeded(info);
-            }
-        },
-        [this, kind, placement, life = Life()](const HouseAdEnd& end) {
-            if (life.IsAlive()) {
-                Ended(kind, placement, end);
-            }
-        });
+    _presentation.ShowFullScreen(ad, CallbacksFor(kind, placement));
+}
+
+FullScreenCallbacks LocalAdService::CallbacksFor(HouseAdKind kind, const std::string& placement) {
+    const jv::LifeId life = Life();
+    FullScreenCallbacks callbacks;
+    callbacks.opened = [this, kind, life] {
+        if (life.IsAlive()) {
+            Opened(kind);
+        }
+    };
+    callbacks.clicked = [this, kind, placement, life] {
+        if (life.IsAlive()) {
+            Clicked(kind, placement);
+        }
+    };
+    callbacks.ended = [this, kind, placement, life](const HouseAdEnd& end) {
+        if (life.IsAlive()) {
+            Ended(kind, placement, end);
+        }
+    };
+    return callbacks;
+}
+
+void LocalAdService::Opened(HouseAdKind kind) {
+    const sdk::MediationAdInfo info = Info(kind == HouseAdKind::Rewarded ? "rewarded_video" : "interstitial");
+    _callbacks.impressionDataReady(Impression(info));
+    if (kind == HouseAdKind::Rewarded) {
+        _callbacks.rewardedOpened(info);
+    } else {
+        _callbacks.interstitialOpened(info);
+        _callbacks.interstitialShowSucceeded(info);
+    }
+}
+
+void LocalAdService::Clicked(HouseAdKind kind, const std::string& placement) {
+    if (kind == HouseAdKind::Rewarded) {
+        _callbacks.rewardedClicked(RewardPlacement(placement), Info("rewarded_video"));
+    } else {
+        _callbacks.interstitialClicked(Info("interstitial"));
+    }
 }
 
 void LocalAdService::Freeze(bool frozen) {
@@ -237,7 +268,7 @@ void LocalAdService::Ended(HouseAdKind kind, const std::string& placement, const
         return;
     }
     if (end.secondsOnScreen + 1e-6 >= _settings.rewardedSeconds) {
-        _callbacks.rewardedGranted({.placementName = placement, .rewardName = "coins", .rewardAmount = 1}, info);
+        _callbacks.rewardedGranted(RewardPlacement(placement), info);
     }
     _callbacks.rewardedClosed(info);
 }

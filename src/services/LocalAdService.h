@@ -4,10 +4,12 @@
 // Loads succeed, find no fill (code 509) or fail (code 520) after a delay, as the settings say; an
 // interstitial can be closed after 3 s, a rewarded ad earns its reward when it stayed 5 s on screen and
 // can be left earlier without it, the banner sits in the bottom 50 dp. A show ends in exactly one of
-// closed and show-failed; the reward comes before the close. While a full-screen ad is up the game is
-// frozen through `freezeGame` (no pause event: real time goes on). Impression revenue is a setting.
-// Every answer comes on the main thread in a later frame. ValidateIntegration reports in the log what the SDK
-// has set up: one line, and a warning for each missing piece.
+// closed and show-failed; the reward comes before the close. A tap on an ad's invitation to play is a
+// click: a full-screen ad then closes at once (a rewarded one rewards only when it was watched long
+// enough), a banner stays; the ride is the park's own, so a click opens no link. While a full-screen ad is up the game
+// is frozen through `freezeGame` (no pause event: real time goes on). Impression revenue is a setting. Every answer
+// comes on the main thread in a later frame. ValidateIntegration reports in the log what the SDK has set up: one line,
+// and a warning for each missing piece.
 
 #include <functional>
 #include <map>
@@ -82,6 +84,9 @@ private:
     sdk::MediationAdInfo Info(const std::string& adUnit) const;
     std::string NextRide();
     void ShowFullScreen(HouseAdKind kind, const std::string& placement);
+    FullScreenCallbacks CallbacksFor(HouseAdKind kind, const std::string& placement);
+    void Opened(HouseAdKind kind);
+    void Clicked(HouseAdKind kind, const std::string& placement);
     void Freeze(bool frozen);
     void FailShow(HouseAdKind kind, const std::string& why);
     void Ended(HouseAdKind kind, const std::string& placement, const HouseAdEnd& end);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,9 +40,17 @@ protected:
     }
 
     void Show(const HouseAdRequest& request) {
-        ASSERT_TRUE(screen.Show(
-            request, [this] { ++opened; }, [this](double seconds) { closed.push_back(seconds); }));
+        ASSERT_TRUE(screen.Show(request, {
+                                             .opened = [this] { heard.push_back("opened"); },
+                                             .clicked = [this] { heard.push_back("clicked"); },
+                                             .closed =
+                                                 [this](double seconds) {
+                                                     heard.push_back("closed");
+                                                     closed.push_back(seconds);
+                                                 },
+                                         }));
     }
+    int Heard(const std::string& what) const { return static_cast<int>(std::count(heard.begin(), heard.end(), what)); }
     // Frames of `seconds`, the screen ticked in each, as the game's loop does while frozen.
     void Run(double seconds) {
         constexpr double kFrame = 0.1;
@@ -73,15 +82,15 @@ protected:
 
     jv::Scene scene;
     HouseAdScreen screen;
-    int opened = 0;
+    std::vector<std::string> heard;  // the callbacks, in order
     std::vector<double> closed;
 };
 
 TEST_F(HouseAdScreenTest, AnInterstitialCountsDownThenClosesByTheCrossOnly) {
     Show(kInterstitial);
-    EXPECT_EQ(opened, 0) << "opened comes in a later frame";
+    EXPECT_EQ(Heard("opened"), 0) << "opened comes in a later frame";
     Run(0.1);
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Heard("opened"), 1);
     EXPECT_EQ(TextOf("Countdown/Seconds"), "3");
     EXPECT_FALSE(Control("Close"));
 
@@ -98,7 +107,7 @@ TEST_F(HouseAdScreenTest, AnInterstitialCountsDownThenClosesByTheCrossOnly) {
     Tap(*Control("Close"));
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_NEAR(closed[0], 3.1, 1e-6);
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"opened", "closed"})) << "the cross is no click";
     EXPECT_FALSE(screen.Showing());
     EXPECT_EQ(screen.Card(), nullptr);
 }
@@ -124,14 +133,36 @@ TEST_F(HouseAdScreenTest, ARewardedCardCanBeSkippedEarlyOrWatchedToTheEnd) {
     }
 }
 
-TEST_F(HouseAdScreenTest, TheCardTakesEveryTouchFromTheGameBelow) {
-    jv::Object& game = jv::CreateCanvas(scene, "Game");
-    jv::Object& button = jv::CreateElement(game, "Button", {.sizeDelta = {600, 600}});
-    button.Add<jv::Image>();
+// A tap on "Play now!" is a click, at any moment the card shows, and the card closes with it: no cross is
+// needed and a rewarded card left so early gives no reward (its seconds on screen say so).
+TEST_F(HouseAdScreenTest, PlayNowClicksAndClosesTheCardAtOnce) {
+    for (const HouseAdRequest& request : {kInterstitial, kRewarded}) {
+        heard.clear();
+        closed.clear();
+        Show(request);
+        Run(0.5);
+        ASSERT_TRUE(Control("Card/Invite")) << request.ride;
+        EXPECT_FALSE(Control("Close")) << request.ride;
+        Tap(*Control("Card/Invite"));
+        EXPECT_EQ(heard, (std::vector<std::string>{"opened", "clicked", "closed"})) << request.ride;
+        ASSERT_EQ(closed.size(), 1u);
+        EXPECT_NEAR(closed[0], 0.5, 1e-6) << request.ride;
+        EXPECT_FALSE(screen.Showing()) << request.ride;
+        scene.RunDestroys();
+    }
+}
+
+// The card is over every canvas of the game: its screens, its alerts (32000 up), the testers' console and
+// its lists (32766, 32767); none of them gets a touch while it shows.
+TEST_F(HouseAdScreenTest, TheCardTakesEveryTouchFromTheGameAlertsAndConsoleBelow) {
     int clicks = 0;
-    button.Add<jv::Button>().Clicked.Subscribe(game, [&] { ++clicks; });
+    for (int order : {0, 32000, 32766, 32767}) {
+        jv::Object& below = jv::CreateCanvas(scene, "Below" + std::to_string(order), {.sortOrder = order});
+        jv::CreateStretched(below, "Button").Add<jv::Image>();
+        below.Find("Button")->Add<jv::Button>().Clicked.Subscribe(below, [&] { ++clicks; });
+    }
     Show(kInterstitial);
-    for (jv::vec2 at : {jv::vec2{540, 960}, jv::vec2{60, 60}, jv::vec2{1020, 1860}}) {
+    for (jv::vec2 at : {jv::vec2{540, 960}, jv::vec2{60, 60}, jv::vec2{40, 1880}, jv::vec2{1020, 1860}}) {
         Tap(at);
     }
     EXPECT_EQ(clicks, 0);
@@ -139,25 +170,27 @@ TEST_F(HouseAdScreenTest, TheCardTakesEveryTouchFromTheGameBelow) {
     Tap(*Control("Close"));
     scene.RunDestroys();
     Tap({540, 960});
-    EXPECT_EQ(clicks, 1) << "once the card is gone the game has its touches again";
+    EXPECT_EQ(clicks, 1) << "once the card is gone the topmost canvas below has its touches again";
 }
 
 TEST_F(HouseAdScreenTest, ACardWhoseSceneWasClearedStillReportsOneClose) {
     Show(kRewarded);
-    EXPECT_FALSE(screen.Show(
-        kInterstitial, [] {}, [](double) {}))
-        << "one card at a time";
+    EXPECT_FALSE(screen.Show(kInterstitial, {.closed = [](double) {}})) << "one card at a time";
     scene.Clear();
     Run(0.2);
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Heard("opened"), 1);
     EXPECT_EQ(closed.size(), 1u);
     EXPECT_FALSE(screen.Showing());
 }
 
-TEST_F(HouseAdScreenTest, TheBannerFillsTheBottomStripUntilHidden) {
-    screen.ShowBanner("Tagada", art::kBannerHeight);
+TEST_F(HouseAdScreenTest, TheBannerFillsTheBottomStripUntilHiddenAndItsPlayClicks) {
+    int clicks = 0;
+    screen.ShowBanner("Tagada", art::kBannerHeight, [&clicks] { ++clicks; });
     jv::Object* banner = screen.Banner();
     ASSERT_NE(banner, nullptr);
+    Tap(banner->Find("Strip/Play")->Get<jv::RectTransform>()->ScreenRect().Centre());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(screen.Banner(), banner) << "a click leaves the banner where it is";
     const jv::UiRect strip = banner->Find("Strip")->Get<jv::RectTransform>()->ScreenRect();
     EXPECT_NEAR(strip.Size().y, art::kBannerHeight, 0.5f);
     EXPECT_NEAR(strip.Size().x, 1080.0f, 0.5f);

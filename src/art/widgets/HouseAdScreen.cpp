@@ -86,7 +86,7 @@ HouseAdScreen::~HouseAdScreen() {
     }
 }
 
-bool HouseAdScreen::Show(const HouseAdRequest& request, Opened opened, Closed closed) {
+bool HouseAdScreen::Show(const HouseAdRequest& request, HouseAdCallbacks callbacks) {
     if (Showing() || !jv::Scene::HasCurrent()) {
         return false;
     }
@@ -96,8 +96,7 @@ bool HouseAdScreen::Show(const HouseAdRequest& request, Opened opened, Closed cl
     _card.root = root;
     _card.request = request;
     _card.shownAt = jv::Time::UnscaledNow();
-    _card.opened = std::move(opened);
-    _card.closed = std::move(closed);
+    _card.callbacks = std::move(callbacks);
     BuildCard(root, RideAdLookFor(request.ride));
     Animate(0.0);
     Tick();  // shows the first state; `opened` waits for the next frame's Tick
@@ -121,6 +120,7 @@ void HouseAdScreen::BuildCard(jv::Object& root, const RideAdLook& look) {
     ButtonWidget invite =
         AddButton(card, "Invite", At(kBottom, {0, 170}, {620, 170}), jv::ButtonLooks::Reward(), "Play now!");
     _card.invite = invite.object;
+    invite.button->Clicked.Subscribe(*this, [this] { Finish(true); });
 
     jv::Object& badge = AddCard(root, "Countdown", At(kTopRight, {-95, kCardCornerY}, {110, 110}),
                                 {.top = jv::Rgb(0xFFF8EC), .bottom = jv::Rgb(0xE2E6FF), .radius = 55, .outline = 6});
@@ -155,9 +155,9 @@ void HouseAdScreen::Tick() {
         return;
     }
     const double elapsed = jv::Time::UnscaledNow() - _card.shownAt;
-    if (_card.opened && elapsed > 0.0) {
-        Opened opened = std::move(_card.opened);
-        _card.opened = nullptr;
+    if (_card.callbacks.opened && elapsed > 0.0) {
+        const std::function<void()> opened = std::move(_card.callbacks.opened);
+        _card.callbacks.opened = nullptr;
         opened();
         if (!Showing()) {
             return;
@@ -210,26 +210,30 @@ void HouseAdScreen::ShowReward(double elapsed) {
     SetTextIfChanged(_card.rewardLine, line);
 }
 
-void HouseAdScreen::Finish() {
+// The card goes before anyone hears of it, so a listener may show the next one.
+void HouseAdScreen::Finish(bool clicked) {
     if (!Showing()) {
         return;
     }
     const double seconds = jv::Time::UnscaledNow() - _card.shownAt;
-    Opened opened = std::move(_card.opened);
-    Closed closed = std::move(_card.closed);
+    const HouseAdCallbacks callbacks = std::move(_card.callbacks);
     if (jv::Object* root = _card.root.Get()) {
         root->SetActive(false);
         root->Destroy();
     }
     _card = ShownCard{};
     // A card closed before its first frame was still on screen: it opens before it closes.
-    if (opened) {
-        opened();
+    if (callbacks.opened) {
+        callbacks.opened();
     }
-    closed(seconds);
+    if (clicked && callbacks.clicked) {
+        callbacks.clicked();
+    }
+    callbacks.closed(seconds);
 }
 
-void HouseAdScreen::ShowBanner(const std::string& ride, float heightPixels) {
+void HouseAdScreen::ShowBanner(const std::string& ride, float heightPixels, std::function<void()> clicked) {
+    _bannerClicked = std::move(clicked);
     if (_banner && _bannerRide == ride) {
         _banner->SetActive(true);
         return;
@@ -253,7 +257,13 @@ void HouseAdScreen::ShowBanner(const std::string& ride, float heightPixels) {
                              TextRole::Counter, jv::Rgb(0xFFF8EC));
     line.layout.fontSize = 36;
     line.layout.horizontal = jv::HorizontalAlign::Left;
-    AddButton(band, "Play", At({1, 0.5f}, {-140, 0}, {220, 96}), jv::ButtonLooks::Reward(), "Play", TextRole::Hint);
+    ButtonWidget play =
+        AddButton(band, "Play", At({1, 0.5f}, {-140, 0}, {220, 96}), jv::ButtonLooks::Reward(), "Play", TextRole::Hint);
+    play.button->Clicked.Subscribe(*this, [this] {
+        if (_bannerClicked) {
+            _bannerClicked();
+        }
+    });
     AddAdTag(band, At({1, 0.5f}, {-kAdTagFromRight, 0}, {64, 36}), 28);
     _banner = root;
     _bannerRide = ride;

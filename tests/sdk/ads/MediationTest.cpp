@@ -126,6 +126,32 @@ TEST_F(MediationTest, RewardedGuardAvailabilityAndTheResultPair) {
               (std::vector<std::pair<std::string, bool>>{{"Coins", true}, {"Skip", false}, {"Broken", false}}));
 }
 
+// Each click the client reports becomes its bus event and its analytics event; a rewarded click carries
+// the placement it was shown for.
+TEST_F(MediationTest, EveryKindOfClickReachesTheBusAndAnalytics) {
+    Start();
+    std::vector<std::pair<std::string, AdInfoPtr>> clicks;
+    for (const char* name :
+         {"MediationInt_OnAdClickedEvent", "MediationRV_OnAdClickedEvent", "MediationBan_OnAdClickedEvent"}) {
+        QuenzarSDK::AddListener(name, DataCallback::Make(this, [&clicks, name](const Value& info) {
+                                    clicks.emplace_back(name, info.As<AdInfoPtr>());
+                                }));
+    }
+    client->callbacks.interstitialClicked({});
+    client->callbacks.rewardedClicked({.placementName = "Coins", .rewardName = "coins", .rewardAmount = 1}, {});
+    client->callbacks.bannerClicked({});
+
+    ASSERT_EQ(clicks.size(), 3u);
+    EXPECT_EQ(clicks[0].second->AdType, QuenzarAdType::INTERSTITIAL);
+    EXPECT_EQ(clicks[1].second->AdType, QuenzarAdType::REWARDED);
+    EXPECT_EQ(clicks[1].second->AdPlacement, "Coins");
+    EXPECT_EQ(clicks[2].second->AdType, QuenzarAdType::BANNER);
+    for (const char* name : {"AD_INT_CLICKED", "AD_REW_CLICKED", "AD_BANNER_CLICKED"}) {
+        EXPECT_EQ(capture.Count(name), 1) << name;
+    }
+    EXPECT_TRUE(results.empty()) << "a click is no result: the close gives it";
+}
+
 TEST_F(MediationTest, InterstitialGapDisablingAndRemoteGap) {
     remoteGap = 20;
     QuenzarSDK::SendSDKEvent("RConf_FetchingCompleted");
