@@ -1,5 +1,5 @@
 // The console's pages drawn at the window size testers see (540 x 960), saved as pictures beside the test
-// (console_logs.png, console_commands.png, tester_panel.png) for a person to look at.
+// (console_logs.png, console_commands.png, console_events.png, tester_panel.png) for a person to look at.
 
 #include <memory>
 #include <vector>
@@ -13,6 +13,8 @@
 #include "engine/ui/OffscreenGl.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRenderer.h"
+#include "sdk/core/QuenzarSDK.h"
+#include "sdk/debugging/Debugging.h"
 
 namespace {
 
@@ -99,4 +101,30 @@ TEST_F(ConsolePictureTest, TheTestersPanelShowsOverTheGame) {
     const auto pixels = Draw(gl, "tester_panel.png");
     EXPECT_LT(At(pixels, {20.0f, 1920.0f - 360.0f}).g, 120);  // the panel's dark strip over the green
     devtools::InGame_Controller::SetAreLevelJumpButtonsEnabled(false);
+}
+
+// The analytics events window of the SDK's commands, opened over the console's commands page.
+TEST_F(ConsolePictureTest, TheEventsWindowShowsOverTheConsole) {
+    namespace sdk = com::quenzar::sdk;
+    jv::testing::OffscreenGl& gl = *_gl;
+    ASSERT_TRUE(gl.Ok()) << "no offscreen GL ES 3 context";
+    BuildRows();
+    Tap(kCorner);
+    Tap(kCorner);
+    sdk::Debugging::ShowAnalyticEvents();
+    const auto send = [](const char* name, sdk::DictionaryPtr parameters) {
+        sdk::QuenzarSDK::SendSDKEvent("InternalAnalytic_EventOccuredForAllPlatforms",
+                                      sdk::Value(sdk::AnalyticEvent{name, std::move(parameters)}));
+    };
+    send("GD_LevelStart",
+         sdk::MakeDictionary({{"LevelIndex", sdk::Value(4)}, {"LevelTag", sdk::Value(std::string("Jb"))}}));
+    send("AD_INT_LOAD_REQUESTED", nullptr);
+    send("GD_StageComplete",
+         sdk::MakeDictionary({{"IsSuccess", sdk::Value(std::string("True"))}, {"m_stageDuration", sdk::Value(12.5)}}));
+    Frame();
+    Frame();
+    const auto pixels = Draw(gl, "console_events.png");
+    EXPECT_LT(At(pixels, {540.0f, 960.0f}).g, 120);  // the window's dark background over the green game
+    sdk::Debugging::ResetForTests();
+    Frame();
 }

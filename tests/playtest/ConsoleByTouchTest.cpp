@@ -26,11 +26,13 @@
 #include "engine/base/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Alert.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "playtest/Campaign.h"
 #include "playtest/GameRun.h"
 #include "playtest/LevelPlay.h"
@@ -38,7 +40,9 @@
 #include "playtest/ScreenVisitor.h"
 #include "playtest/ScriptedPlayer.h"
 #include "playtest/TouchSteps.h"
+#include "sdk/core/QuenzarSDK.h"
 #include "sdk/debugging/Debugging.h"
+#include "sdk/debugging/EventsWindow.h"
 #include "sdk/debugging/InGamePopups.h"
 
 namespace playtest {
@@ -167,6 +171,22 @@ bool SomethingOpen() {
     return jv::Alert::IsOpen() || !com::quenzar::sdk::InGamePopups::OpenPopups().empty();
 }
 
+// The analytics events window, over the console and the game, while it is open; null otherwise.
+jv::Object* EventsWindowCanvas(GameRun& run) {
+    return com::quenzar::sdk::Debugging::IsAnalyticsOpen()
+               ? FindShownObject(run, com::quenzar::sdk::EventsWindow::kCanvasName)
+               : nullptr;
+}
+
+// Taps a control of the open events window by its path in the window's canvas.
+void TapInEventsWindow(GameRun& run, const char* path) {
+    jv::Object* canvas = EventsWindowCanvas(run);
+    ASSERT_NE(canvas, nullptr) << "the events window is not open";
+    jv::Object* control = canvas->Find(path);
+    ASSERT_NE(control, nullptr) << path;
+    TapObject(run, *control);
+}
+
 // Taps the first button of an open alert, else the last (the closing) button of the newest popup.
 void CloseOne(GameRun& run) {
     if (jv::Alert::IsOpen()) {
@@ -196,6 +216,9 @@ void CloseOne(GameRun& run) {
 void CloseWhatOpened(GameRun& run) {
     constexpr int kMostCloses = 8;
     run.Advance(0.5);
+    if (EventsWindowCanvas(run)) {
+        TapInEventsWindow(run, "~EventsWindow/~HeaderRow/~CloseButton");  // it lies over the console
+    }
     if (!SomethingOpen()) {
         return;
     }
@@ -274,10 +297,9 @@ TEST(ConsoleByTouch, EveryCommandRunsEachToggleTwiceAndNothingIsLeftOpen) {
 
     std::vector<std::string> ran;
     for (const CommandButtons& command : ReadCommandsPage()) {
-        // These end the run or change what the rest reads; each has its own check. The analytics viewer is
-        // a window of the drawn debugging interface, closed only where it is drawn: not in this run.
+        // These end the run or change what the rest reads; each has its own check.
         if (Starts(command.caption, "Delete User Data") || Starts(command.caption, "Set Tracking Log Types") ||
-            Starts(command.caption, "Set Buffered Log Count") || Starts(command.caption, "Show Analytic Events")) {
+            Starts(command.caption, "Set Buffered Log Count")) {
             continue;
         }
         SCOPED_TRACE(command.caption);
@@ -441,6 +463,101 @@ TEST(ConsoleByTouch, OnAnUnlistedDeviceTheCornerOpensNothingAndNothingIsKept) {
     EXPECT_EQ(FindShownObject(run, "~CommandsPanel"), nullptr);
     EXPECT_FALSE(InGameConsole::IsCapturing());
     EXPECT_EQ(InGameConsole::LogCount(), 0u);
+}
+
+// The analytics events window by touch: opened from the commands page, it lies over the console; an event
+// the game sends shows in its list, the filter narrows the list to what the tester types, "Hide" gives the
+// game (and the console's corner) the finger back until "Show", and "Close" ends it.
+TEST(ConsoleByTouch, TheEventsWindowOpensShowsAnEventFiltersHidesAndCloses) {
+    namespace sdk = com::quenzar::sdk;
+    ConsoleRun device(kTesterId, kTesterId);
+    GameRun& run = device.Run();
+    std::string error;
+    ASSERT_TRUE(run.Start(error)) << error;
+    OpenCommandsPage(run);
+    jv::Object* block = CommandBlock("Show Analytic Events");
+    ASSERT_NE(block, nullptr);
+    TapCommandControl(run, *FindNamed(*block, "~commandPanelButton", "Call"));
+    ASSERT_NE(EventsWindowCanvas(run), nullptr);
+    auto& window = *EventsWindowCanvas(run)->Get<sdk::EventsWindow>();
+
+    sdk::QuenzarSDK::SendAnalyticEvent("Tester_Marker",
+                                       sdk::MakeDictionary({{"note", sdk::Value(std::string("seen"))}}));
+    run.Advance(0.5);
+    const auto shows = [&window](const std::string& part) {
+        for (const std::string& text : window.ShownTexts()) {
+            if (text.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(shows("Tester_Marker")) << "the event is listed";
+    EXPECT_TRUE(shows("note :")) << "with its parameter";
+
+    TapInEventsWindow(run, "~EventsWindow/~FilterRow/~FilterField");
+    Type("Marker");
+    run.Advance(0.5);
+    ASSERT_FALSE(window.ShownTexts().empty());
+    for (const std::string& text : window.ShownTexts()) {
+        EXPECT_NE(text.find("Marker"), std::string::npos) << text;
+    }
+
+    // Hidden, the window leaves the corner to the finger: the console's page goes away under it.
+    TapInEventsWindow(run, "~EventsWindow/~HeaderRow/~HideButton");
+    ASSERT_TRUE(window.Hidden());
+    TapCorner(run);
+    EXPECT_EQ(Shown(), Page::None);
+    TapInEventsWindow(run, "~ShowRow/~ShowButton");
+    EXPECT_FALSE(window.Hidden());
+    TapCorner(run);
+    EXPECT_EQ(Shown(), Page::None) << "shown, the window takes the corner's touches";
+
+    TapInEventsWindow(run, "~EventsWindow/~HeaderRow/~CloseButton");
+    EXPECT_FALSE(sdk::Debugging::IsAnalyticsOpen());
+    run.Advance(0.2);
+    EXPECT_EQ(FindShownObject(run, sdk::EventsWindow::kCanvasName), nullptr);
+    TapCorner(run);
+    EXPECT_EQ(Shown(), Page::Logs) << "the corner answers again";
+}
+
+// An advertisement fills the screen and takes all input: on a listed device the console's corner lies
+// under it, so a tap there during one reaches the advertisement and opens nothing. Once it has gone, the
+// corner opens the log page.
+TEST(ConsoleByTouch, DuringAnAdvertisementTheCornerIsCoveredAndOpensNothing) {
+    namespace sdk = com::quenzar::sdk;
+    constexpr double kLongestWait = 60.0;
+    ConsoleRun device(kTesterId, kTesterId);
+    GameRun& run = device.Run();
+    std::string error;
+    ASSERT_TRUE(run.Start(error)) << error;
+    LevelWatch watch;
+    ASSERT_TRUE(ReachFirstLevel(run, watch));
+    run.Advance(kDecideSeconds, [] { return InGameConsoleViewManager::ViewsBuilt(); });
+    ASSERT_TRUE(InGameConsoleViewManager::ViewsBuilt());
+
+    run.Advance(kLongestWait, [] {
+        sdk::QuenzarSDK::ShowInterstitialAd("Playtest");
+        return GameRun::AdvertisementShowing();
+    });
+    ASSERT_TRUE(GameRun::AdvertisementShowing());
+    const jv::vec2 corner = CentreOf(InGameConsoleViewManager::Host()->SwitchingButton->GetObject());
+    jv::UiSystem::UpdateLayout();
+    const jv::Graphic* front = jv::UiSystem::GraphicAt(corner);
+    ASSERT_NE(front, nullptr);
+    const jv::Object* root = &front->GetObject();
+    while (root->Parent()) {
+        root = root->Parent();
+    }
+    EXPECT_EQ(root->Name(), "HouseAdvertisement") << "what the finger finds at the corner";
+    run.Finger().Tap(corner);
+    run.Advance(0.5);
+    EXPECT_EQ(Shown(), Page::None);
+
+    run.Advance(kLongestWait, [] { return !GameRun::AdvertisementShowing(); });  // watched and closed
+    ASSERT_FALSE(GameRun::AdvertisementShowing());
+    TapCorner(run);
+    EXPECT_EQ(Shown(), Page::Logs);
 }
 
 }  // namespace

@@ -14,15 +14,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Alert.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiFactory.h"
 #include "sdk/ads/QuenzarIronSource.h"
 #include "sdk/config/SDKConfig.h"
 #include "sdk/core/QuenzarSDK.h"
 #include "sdk/core/SDKConstants.h"
 #include "sdk/data/UserData.h"
 #include "sdk/debugging/DebuggingGui.h"
+#include "sdk/debugging/EventsWindow.h"
 #include "sdk/debugging/InGamePopups.h"
 #include "sdk/debugging/ProjectGitStatus.h"
 #include "sdk/remoteconfig/QuenzarFirebase.h"
@@ -37,7 +35,6 @@ constexpr const char* kOnUpdate = "Unity_OnUpdate";
 constexpr const char* kAllPlatformsEvent = "InternalAnalytic_EventOccuredForAllPlatforms";
 constexpr const char* kRestartNotice = "__PleaseRestartApp";
 constexpr const char* kInGameAdsDrawer = "InGameAdsDebugging";
-constexpr int kBlockerSortOrder = 32766;
 
 constexpr SDKConfigKeys kMaskedKeys[] = {
     SDKConfigKeys::STR_IRON_SRC_APP_KEY_IOS,
@@ -75,10 +72,9 @@ struct DebuggingState {
     int fpsFrames = 0;
     float shownFps = 0.0f;
     std::unique_ptr<OnGUIDrawer> inGameAdsDrawer;
-    std::unique_ptr<OnGUIDrawer> eventsDrawer;
     std::unique_ptr<OnGUIDrawer> restartNotice;
     std::unique_ptr<AnalyticsEventsList> events;
-    jv::Ref<jv::Object> blocker;
+    jv::Ref<jv::Object> eventsWindow;  // the window's canvas
     std::optional<Resolution> resolution;
     std::function<void(Resolution)> applyResolution;
 };
@@ -139,33 +135,15 @@ DataCallback EventsListener() {
     return DataCallback::Of(&OnAnalyticEvent);
 }
 
-void SetBlockerShown(bool shown) {
-    if (jv::Object* blocker = State().blocker.Get()) {
-        blocker->SetActive(shown);
-    }
-}
-
-void CreateBlocker() {
-    if (!jv::Scene::HasCurrent()) {
-        return;
-    }
-    jv::Object& canvas = jv::CreateCanvas(jv::Scene::Current(), "~BlockerCanvas", {.sortOrder = kBlockerSortOrder});
-    jv::CreateStretched(canvas, "~Blocker").Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f)});
-    State().blocker = &canvas;
-}
-
 void CloseAnalyticEvents() {
     auto& state = State();
     QuenzarSDK::RemoveListener(kAllPlatformsEvent, EventsListener());
     state._isAnalyticsOpen = false;
-    if (jv::Object* blocker = state.blocker.Get()) {
-        blocker->Destroy();
+    if (jv::Object* window = state.eventsWindow.Get()) {
+        window->SetActive(false);
+        window->Destroy();
     }
-    state.blocker.Reset();
-    if (state.eventsDrawer) {
-        state.eventsDrawer->Destroy();
-    }
-    state.eventsDrawer.reset();
+    state.eventsWindow.Reset();
     state.events.reset();
 }
 
@@ -329,12 +307,11 @@ void Debugging::ShowAnalyticEvents() {
         return;
     }
     state._isAnalyticsOpen = true;
-    CreateBlocker();
     state.events = std::make_unique<AnalyticsEventsList>();
-    state.eventsDrawer = std::make_unique<OnGUIDrawer>("Events Window");
     QuenzarSDK::AddListener(kAllPlatformsEvent, EventsListener());
-    DebuggingGui::EventsWindowActions actions{.shown = SetBlockerShown, .close = CloseAnalyticEvents};
-    state.eventsDrawer->SetOnGUI(DebuggingGui::EventsWindow(*state.events, std::move(actions)));
+    if (jv::Scene::HasCurrent()) {
+        state.eventsWindow = EventsWindow::Open(jv::Scene::Current(), *state.events, CloseAnalyticEvents).GetObject();
+    }
 }
 
 AnalyticsEventsList* OpenAnalyticsEvents() {

@@ -4,6 +4,7 @@
 // overlays, a test exception, erasing the SDK's user data, and build information (BindCommands lists them
 // in the console's order).
 //
+// The events window is an interface canvas (EventsWindow.h), so a finger can use it wherever the game runs.
 // Small overlays are drawn in the immediate-mode GUI pass by OnGUIDrawer objects: each drawer has an
 // identifier, and a second drawer with an identifier already in use is refused (logged) and does nothing,
 // so it can neither draw nor remove the one that holds the identifier. The application runs the pass once

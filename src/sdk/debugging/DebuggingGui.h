@@ -6,8 +6,6 @@
 
 namespace com::quenzar::sdk {
 
-class AnalyticsEventsList;
-
 class DebuggingGui {
 public:
     static constexpr float kBoxHeight = 132.0f;  // game pixels: the frame-rate box; the time scale sits below
@@ -18,17 +16,8 @@ public:
     // The draggable "TOGGLE IGA DEBUG" button; a press that starts with the counter at 0 toggles on release.
     static std::function<void()> InGameAdsButton(std::function<void(bool)> toggle);
 
-    // The events window's text sizes step by one a pass while T-/T+ is held, and never below 1 pixel.
-    static float NextTextSize(float size, float step) { return size + step < 1.0f ? 1.0f : size + step; }
-
     // A box over the whole screen: "Please Re-Open The App" in magenta on black.
     static std::function<void()> RestartNotice();
-
-    struct EventsWindowActions {
-        std::function<void(bool)> shown;  // the window was hidden (false) or shown again (true)
-        std::function<void()> close;
-    };
-    static std::function<void()> EventsWindow(AnalyticsEventsList& events, EventsWindowActions actions);
 };
 
 }  // namespace com::quenzar::sdk

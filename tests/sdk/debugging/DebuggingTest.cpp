@@ -7,14 +7,19 @@
 #include "devtools/ConsoleBindings.h"
 #include "devtools/ConsoleStartup.h"
 #include "engine/app/Engine.h"
+#include "engine/base/Screen.h"
+#include "engine/input/EventSystem.h"
 #include "engine/platform/OpenLink.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/DebugGui.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/ads/FakeMediationClient.h"
 #include "sdk/ads/QuenzarIronSource.h"
@@ -25,6 +30,7 @@
 #include "sdk/data/UserData.h"
 #include "sdk/debugging/Debugging.h"
 #include "sdk/debugging/DebuggingGui.h"
+#include "sdk/debugging/EventsWindow.h"
 #include "sdk/debugging/InGamePopups.h"
 #include "sdk/debugging/ProjectGitStatus.h"
 #include "sdk/remoteconfig/QuenzarFirebase.h"
@@ -226,19 +232,106 @@ TEST_F(DebuggingTest, TheEventsWindowOpensOnceListsEventsAndFiltersByContains) {
     EXPECT_EQ(events->Filtered().size(), 2u);
     events->SetFilter("");
     EXPECT_EQ(events->Filtered().size(), 3u);
-    GuiPass();
 
     EXPECT_EQ(AnalyticsEventsList::Stamp(3725.0), "01:02:05");
 }
 
-TEST_F(DebuggingTest, AfterCloseTheEventsWindowOpensAgain) {
+// The events window by touch, as a tester's finger meets it on the screen.
+class EventsWindowTest : public DebuggingTest {
+protected:
+    void SetUp() override {
+        DebuggingTest::SetUp();
+        jv::Screen::SetWindowSize({1080, 1920});
+        jv::EventSystem::Instance().Reset();
+        jv::EventSystem::Instance().AddRaycaster(jv::UiRaycaster::Instance());
+    }
+    void TearDown() override {
+        jv::EventSystem::Instance().Reset();
+        DebuggingTest::TearDown();
+    }
+
+    void Frame() {
+        scene.RunFrame();
+        scene.RunLateFrame();
+        scene.RunDestroys();
+    }
+    void Finger(bool down, const char* path) {
+        jv::UiSystem::UpdateLayout();  // fitters inside rows settle over two passes, as over two frames
+        jv::UiSystem::UpdateLayout();
+        const jv::vec2 at = Canvas()->Find(path)->Get<jv::RectTransform>()->ScreenRect().Centre();
+        auto& events = jv::EventSystem::Instance();
+        down ? events.PointerDown(0, at) : events.PointerUp(0, at);
+        events.Update(0.0f);
+    }
+    void Tap(const char* path) {
+        Finger(true, path);
+        Finger(false, path);
+        Frame();
+    }
+    static void Send(const char* name) {
+        QuenzarSDK::SendSDKEvent("InternalAnalytic_EventOccuredForAllPlatforms",
+                                 Value(AnalyticEvent{name, MakeDictionary({{"m_level", Value(3)}})}));
+    }
+    jv::Object* Canvas() { return scene.Find(EventsWindow::kCanvasName); }
+    EventsWindow& Window() { return *Canvas()->Get<EventsWindow>(); }
+};
+
+// New events show at the top of the list with their parameters, and the filter field narrows the list.
+TEST_F(EventsWindowTest, NewEventsShowNewestFirstAndTheFilterNarrowsThem) {
     Debugging::ShowAnalyticEvents();
-    ASSERT_NE(scene.Find("~BlockerCanvas"), nullptr);
-    Debugging::ResetForTests();  // closes it as its Close button does
+    ASSERT_NE(Canvas(), nullptr);
+    Send("GD_LevelStart");
+    Send("AD_Interstitial");
+    Frame();
+    std::vector<std::string> texts = Window().ShownTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].find("AD_Interstitial [00:00:00]"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find("m_level :</b></size><size=24>3"), std::string::npos) << texts[1];
+
+    Tap("~EventsWindow/~FilterRow/~FilterField");
+    auto* field = Canvas()->Find("~EventsWindow/~FilterRow/~FilterField")->Get<jv::InputField>();
+    ASSERT_TRUE(field->IsFocused()) << "the tap focuses the filter";
+    field->TypeText("Level");
+    Send("GD_LevelEnd");
+    Frame();
+    texts = Window().ShownTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].find("GD_LevelEnd"), std::string::npos);
+    EXPECT_NE(texts[1].find("GD_LevelStart"), std::string::npos);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// "T" fades the texts, a held "T+" grows them a step a frame; "Hide" leaves only "Show" and gives the game
+// below its touches; "Close" ends the window, which then opens again.
+TEST_F(EventsWindowTest, StyleButtonsHideShowAndCloseAnswerTheFinger) {
+    Debugging::ShowAnalyticEvents();
+    Send("GD_LevelStart");
+    Frame();
+    Tap("~EventsWindow/~TextAlphaButton");
+    EXPECT_NE(Window().ShownTexts()[0].find("<color=#00FF0040>"), std::string::npos) << "1 steps round to 0.25";
+    Finger(true, "~EventsWindow/~LargerButton");
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+    }
+    Finger(false, "~EventsWindow/~LargerButton");
+    Frame();
+    EXPECT_EQ(Window().TitleSize(), 35.0f) << "three frames held, three steps";
+    EXPECT_NE(Window().ShownTexts()[0].find("<size=35>"), std::string::npos);
+
+    Tap("~EventsWindow/~HeaderRow/~HideButton");
+    EXPECT_TRUE(Window().Hidden());
+    EXPECT_FALSE(Canvas()->Find("~Blocker")->ActiveSelf()) << "the game has its touches while hidden";
+    EXPECT_FALSE(Canvas()->Find("~EventsWindow")->ActiveSelf());
+    Tap("~ShowRow/~ShowButton");
+    EXPECT_TRUE(Canvas()->Find("~Blocker")->ActiveSelf());
+
+    Tap("~EventsWindow/~HeaderRow/~CloseButton");
     EXPECT_FALSE(Debugging::IsAnalyticsOpen());
-    EXPECT_FALSE(OnGUIDrawer::IsRegistered("Events Window"));
+    EXPECT_EQ(OpenAnalyticsEvents(), nullptr);
+    EXPECT_EQ(Canvas(), nullptr);
     Debugging::ShowAnalyticEvents();
     EXPECT_TRUE(Debugging::IsAnalyticsOpen());
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 TEST_F(DebuggingTest, TheResolutionAndTextSizeStepsNeverReachZero) {
@@ -254,7 +347,7 @@ TEST_F(DebuggingTest, TheResolutionAndTextSizeStepsNeverReachZero) {
     EXPECT_EQ(Debugging::CurrentResolution(), "1 x 1");
     float size = 3.0f;
     for (int i = 0; i < 10; ++i) {
-        size = DebuggingGui::NextTextSize(size, -1.0f);  // T- held for ten passes
+        size = EventsWindow::NextTextSize(size, -1.0f);  // T- held for ten frames
     }
     EXPECT_EQ(size, 1.0f);
     Debugging::IncrRes();
