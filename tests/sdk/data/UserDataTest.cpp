@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -44,6 +45,19 @@ protected:
         Start();
     }
     void EndFrame() { QuenzarRuntime::LateUpdate(); }
+    // The file as another program reads it: the system's iconv turns it into UTF-8 (empty when it fails).
+    std::string ReadByIconv() const {
+        const std::string command = "iconv -f UTF-16LE -t UTF-8 '" + UserData::FilePath().string() + "' 2>/dev/null";
+        std::string text;
+        if (FILE* pipe = ::popen(command.c_str(), "r")) {
+            char buffer[4096];
+            for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+                text.append(buffer, got);
+            }
+            ::pclose(pipe);
+        }
+        return text;
+    }
     std::string FileBytes() const {
         std::ifstream in(UserData::FilePath(), std::ios::binary);
         std::stringstream bytes;
@@ -82,6 +96,9 @@ TEST_F(UserDataTest, FileIsUtf16LittleEndianJsonWithoutMarkAndRoundTripsNonAscii
     EXPECT_TRUE(json["SDK_USER_SESSION_COUNT"].is_number_integer());
     EXPECT_NE(Utf16ToUtf8(bytes).find("\"TL_estLTV_ALL\":30.0"), std::string::npos);
     EXPECT_TRUE(json["Nothing"].is_null());
+    const std::string byIconv = ReadByIconv();
+    ASSERT_FALSE(byIconv.empty()) << "iconv (libc-bin) could not read the file";
+    EXPECT_EQ(nlohmann::json::parse(byIconv)["USER_NAME"], name) << "as another program reads it";
 
     EXPECT_EQ(UserData::Load<std::string>("USER_NAME", ""), name);
     EXPECT_TRUE(UserData::Load("SDK_USER_SESSION_COUNT").Is<std::int64_t>());
