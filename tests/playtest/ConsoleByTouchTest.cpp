@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -287,6 +288,24 @@ int PreferenceRows(const std::filesystem::path& file) {
     return rows;
 }
 
+// Taps each toggle of a command twice and each of its calls once (a "Toggle" command's twice), closing by
+// touch whatever a call opened.
+void RunByTouch(GameRun& run, const CommandButtons& command) {
+    for (jv::Object* toggle : command.toggles) {
+        TapCommandControl(run, *toggle);
+        TapCommandControl(run, *toggle);
+    }
+    for (jv::Object* call : command.calls) {
+        TapCommandControl(run, *call);
+        CloseWhatOpened(run);
+        // A command may toggle a display; the second run of it switches it off again.
+        if (Starts(command.caption, "Toggle")) {
+            TapCommandControl(run, *call);
+            CloseWhatOpened(run);
+        }
+    }
+}
+
 TEST(ConsoleByTouch, EveryCommandRunsEachToggleTwiceAndNothingIsLeftOpen) {
     ConsoleRun device(kTesterId, kTesterId);
     GameRun& run = device.Run();
@@ -295,33 +314,24 @@ TEST(ConsoleByTouch, EveryCommandRunsEachToggleTwiceAndNothingIsLeftOpen) {
     OpenCommandsPage(run);
     namespace sdk = com::quenzar::sdk;
 
+    // The console's own log settings change only what it keeps from then on, so they run after the rest.
+    std::vector<CommandButtons> commands = ReadCommandsPage();
+    std::stable_partition(commands.begin(), commands.end(), [](const CommandButtons& command) {
+        return !Starts(command.caption, "Set Tracking Log Types") && !Starts(command.caption, "Set Buffered Log Count");
+    });
     std::vector<std::string> ran;
-    for (const CommandButtons& command : ReadCommandsPage()) {
-        // These end the run or change what the rest reads; each has its own check.
-        if (Starts(command.caption, "Delete User Data") || Starts(command.caption, "Set Tracking Log Types") ||
-            Starts(command.caption, "Set Buffered Log Count")) {
-            continue;
+    for (const CommandButtons& command : commands) {
+        if (Starts(command.caption, "Delete User Data")) {
+            continue;  // it quits the game: last, below
         }
         SCOPED_TRACE(command.caption);
-        for (jv::Object* toggle : command.toggles) {
-            TapCommandControl(run, *toggle);
-            TapCommandControl(run, *toggle);
-        }
-        for (jv::Object* call : command.calls) {
-            TapCommandControl(run, *call);
-            CloseWhatOpened(run);
-            // A command may toggle a display; the second run of it switches it off again.
-            if (Starts(command.caption, "Toggle")) {
-                TapCommandControl(run, *call);
-                CloseWhatOpened(run);
-            }
-        }
+        RunByTouch(run, command);
         if (jv::Alert::IsOpen() || !sdk::InGamePopups::OpenPopups().empty()) {
             ADD_FAILURE() << command.caption << " left something open";
         }
         ran.push_back(command.caption);
     }
-    EXPECT_GE(ran.size(), 15u);
+    EXPECT_GE(ran.size(), 17u) << "the page lists every command";
     std::string shown;
     for (const ShownButton& button : ShownButtons(run)) {
         shown += " " + button.name + "(" + button.label + ")";
