@@ -90,6 +90,7 @@ void EventsWindow::Build(jv::Object& canvas) {
     jv::Object& background = jv::CreateElement(window, "~Background", TopLeft({0.0f, 1.0f}, {0.0f, 0.0f}, size));
     _background = &background.Add<jv::Image>(jv::ImageSettings{.colour = {0.0f, 0.0f, 0.0f, _backgroundAlpha}});
     BuildHeader(window);
+    BuildFilter(window);
     BuildList(window);
     BuildSideButtons(window);
 
@@ -101,7 +102,7 @@ void EventsWindow::Build(jv::Object& canvas) {
     show.SetActive(false);
 }
 
-// "Hide" and "Close", and below them the filter.
+// "Hide" and "Close".
 void EventsWindow::BuildHeader(jv::Object& window) {
     jv::Object& buttons =
         jv::CreateElement(window, "~HeaderRow", TopLeft({0.0f, kTopFraction}, {kMargin, 0.0f}, {0, kRowHeight}));
@@ -113,7 +114,10 @@ void EventsWindow::BuildHeader(jv::Object& window) {
             _close();
         }
     });
+}
 
+// "Filter" and its field, under the header.
+void EventsWindow::BuildFilter(jv::Object& window) {
     const float filterHeight = kFilterHeightFraction * jv::Screen::Height();
     jv::Object& filter = jv::CreateElement(window, "~FilterRow",
                                            TopLeft({0.0f, kTopFraction}, {kMargin, -kRowHeight},

@@ -55,6 +55,7 @@ protected:
 private:
     void Build(jv::Object& canvas);
     void BuildHeader(jv::Object& window);
+    void BuildFilter(jv::Object& window);
     void BuildList(jv::Object& window);
     void BuildSideButtons(jv::Object& window);
     void SetHidden(bool hidden);
