@@ -3,7 +3,9 @@
 // arguments, the testers' panel shows and jumps to level 5, which is then played and won. On any other
 // device the corner opens nothing and the console keeps nothing. Every command of the commands page runs
 // by touch, each toggle twice, and whatever a command opens is closed again by touch, leaving nothing open;
-// "Delete User Data" leaves neither the user-data file nor any preference.
+// "Delete User Data" leaves neither the user-data file nor any preference. The analytics events window
+// lies over the console and is read, filtered, hidden and closed by touch; an advertisement lies over the
+// corner, so the console cannot be opened during one.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
