@@ -416,20 +416,36 @@ private:
 
     bool Ready() { return _run.Finger().Idle() && _run.Seconds() >= _nextTouch; }
 
-    bool TapKeyBubble() {
+    // The key bubble as a person sees it: its balloon drawn at full size over an uncovered level.
+    const jv::Object* ShownKeyBubble() {
+        constexpr float kWholeBalloon = 0.9f;  // its pop shrinks it away
+        jv::Object* bubble = FindShownObject(_run, "KeyBubble");
+        const jv::Object* balloon = bubble ? bubble->Find("Balloon") : nullptr;
         jv::Object* overlay = FindShownObject(_run, "KeyBubbleOverlay");
         const auto presses = overlay ? ActiveNamed(*overlay, "Press") : std::vector<const jv::Object*>{};
-        if (presses.empty() || !_playing || GameRun::AdvertisementShowing()) {
+        if (!balloon || !balloon->ActiveInHierarchy() || balloon->LocalScale().x < kWholeBalloon || presses.empty() ||
+            !_playing || LevelCovered(_run)) {
+            return nullptr;
+        }
+        return presses.front();
+    }
+
+    // A person taps the bubble between the mini-game's own touches: never with the finger that is holding
+    // the game's control, which would break that hold off.
+    bool TapKeyBubble() {
+        const jv::Object* press = ShownKeyBubble();
+        if (!press) {
             _bubbleSeenAt.reset();
             return false;
         }
         if (!_bubbleSeenAt) {
             _bubbleSeenAt = _run.Seconds();
         }
-        if (_run.Seconds() - *_bubbleSeenAt < kReactionSeconds || !Ready()) {
-            return !_run.Finger().Idle();
+        const bool betweenTouches = Ready() && !_run.Finger().IsDown();
+        if (_run.Seconds() - *_bubbleSeenAt < kReactionSeconds || !betweenTouches) {
+            return false;
         }
-        _run.Finger().Tap(CentreOf(*presses.front()));
+        _run.Finger().Tap(CentreOf(*press));
         ++_keysTapped;
         _nextTouch = _run.Seconds() + 1.0;
         return true;
@@ -500,9 +516,7 @@ private:
     bool _playingWhenClosed = false;
 };
 
-// Disabled: on these levels the key system never opens in the whole game (no frame has it open), so no
-// key bubble shows; the cause is still to be found.
-TEST(MetaGameByTouch, DISABLED_ThreeKeysOpenTheChestRoomOverTheRunningGameWhichThenResumesAndIsWon) {
+TEST(MetaGameByTouch, ThreeKeysOpenTheChestRoomOverTheRunningGameWhichThenResumesAndIsWon) {
     const std::string level = LevelIdFor(kKeyGame, 0);
     CommonOptions options;
     const std::filesystem::path folder =
