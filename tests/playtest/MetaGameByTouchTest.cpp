@@ -3,7 +3,7 @@
 // - the spinner's free spin pays the amount shown on the slice that has come to rest under its pointer;
 // - each item offer is taken (its advertisement watched through), declined, or its advertisement is left
 //   early with "Skip" or is not to be had (the toast says so), and the offer then declined; only a watched
-//   advertisement rewards;
+//   advertisement rewards; an offer for money is bought or declined;
 // - keys popped from their bubbles on three levels of a key-using game open the chest room over the third
 //   level's running mini-game; its chests are opened by touch, and the mini-game then resumes and is won;
 // and afterwards the money on the game panel, the money of the running level and the saved money agree
@@ -284,7 +284,7 @@ TEST(MetaGameByTouch, TheFreeSpinPaysTheSliceUnderThePointer) {
     PlayOnAndCheckTheMoney(meta);
 }
 
-enum class Choice { Take, Decline, SkipTheAdvertisement, NoAdvertisement };
+enum class Choice { Take, Decline, SkipTheAdvertisement, NoAdvertisement, Buy };
 
 struct OfferCase {
     MicroGameTypes offer;
@@ -292,7 +292,7 @@ struct OfferCase {
 };
 
 std::string CaseName(const ::testing::TestParamInfo<OfferCase>& info) {
-    constexpr const char* kChoices[] = {"Taken", "Declined", "AdvertisementSkipped", "WithoutAdvertisement"};
+    constexpr const char* kChoices[] = {"Taken", "Declined", "AdvertisementSkipped", "WithoutAdvertisement", "Bought"};
     return std::string(MiniGameSystem::Name(info.param.offer)) + kChoices[static_cast<int>(info.param.choice)];
 }
 
@@ -323,7 +323,7 @@ std::string ToastShown(GameRun& run) {
     return message->text;
 }
 
-TEST_P(OfferByTouch, OnlyAnAdvertisementWatchedThroughRewardsAndTheLevelGoesOn) {
+TEST_P(OfferByTouch, OnlyAWatchedAdvertisementOrAPurchaseRewardsAndTheLevelGoesOn) {
     const OfferCase offer = GetParam();
     MetaRun meta(offer.offer, offer.choice == Choice::NoAdvertisement);
     GameRun& run = meta.Run();
@@ -345,6 +345,9 @@ TEST_P(OfferByTouch, OnlyAnAdvertisementWatchedThroughRewardsAndTheLevelGoesOn) 
             ASSERT_TRUE(IsOpen(offer.offer)) << "a skipped advertisement gives the offer back";
             ASSERT_TRUE(TapWhenShown(run, "NoThanks"));
             break;
+        case Choice::Buy:
+            ASSERT_TRUE(TapWhenShown(run, "Buy"));
+            break;
         case Choice::NoAdvertisement:
             ASSERT_TRUE(TapWhenShown(run, "Watch"));
             EXPECT_EQ(ToastShown(run), "No video available!");
@@ -355,7 +358,8 @@ TEST_P(OfferByTouch, OnlyAnAdvertisementWatchedThroughRewardsAndTheLevelGoesOn) 
     }
     run.Advance(kLongestWait, [&] { return !finished.results.empty(); });
     ASSERT_EQ(finished.results.size(), 1u);
-    EXPECT_EQ(finished.results[0], offer.choice == Choice::Take);
+    EXPECT_EQ(finished.results[0], offer.choice == Choice::Take || offer.choice == Choice::Buy)
+        << "a purchase closes the offer as a watched advertisement does";
     PlayOnAndCheckTheMoney(meta);
 }
 
@@ -372,7 +376,11 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferCase{MicroGameTypes::RewardedObjectPopupItemRW, Choice::Take},
                       OfferCase{MicroGameTypes::RewardedObjectPopupItemRW, Choice::Decline},
                       OfferCase{MicroGameTypes::RewardedObjectPopupItemRW, Choice::SkipTheAdvertisement},
-                      OfferCase{MicroGameTypes::RewardedObjectPopupItemRW, Choice::NoAdvertisement}),
+                      OfferCase{MicroGameTypes::RewardedObjectPopupItemRW, Choice::NoAdvertisement},
+                      OfferCase{MicroGameTypes::RewardedObjectPopupItemWithMoney, Choice::Buy},
+                      OfferCase{MicroGameTypes::RewardedObjectPopupItemWithMoney, Choice::Decline},
+                      OfferCase{MicroGameTypes::RewardedObjectPopupCharacterWithMoney, Choice::Buy},
+                      OfferCase{MicroGameTypes::RewardedObjectPopupCharacterWithMoney, Choice::Decline}),
     CaseName);
 
 // ---- Keys and the chest room ----
