@@ -100,6 +100,13 @@ void FreezeGame(bool frozen) {
     jv::Engine::SetFrozen(frozen);
 }
 
+services::AdFill AdFillNamed(const std::string& name) {
+    if (name == "noFill") {
+        return services::AdFill::NoFill;
+    }
+    return name == "failure" ? services::AdFill::Failure : services::AdFill::Fill;
+}
+
 void RegisterGameGetters() {
     sdk::InGameAnalyticsProvider::RegisterGameGetters({
         .GetCurrentLevelIndex = [] { return MiniGameSystem::LevelManager::Session().CurrentLevelIndex(); },
@@ -118,6 +125,7 @@ std::shared_ptr<SdkClients> InstallSdkClients(const std::filesystem::path& dataD
     clients->presentation = std::make_unique<DrawnAdPresentation>(queue);
     services::LocalAdSettings ads;
     ads.impressionRevenue = sdk::SdkSettings::Services().impressionRevenue;
+    ads.rewardedFill = AdFillNamed(sdk::SdkSettings::Services().rewardedAdFill);
     sdk::QuenzarIronSource::SetClient(
         std::make_shared<services::LocalAdService>(ads, queue, *clients->presentation, FreezeGame));
     clients->attribution = std::make_shared<services::LocalAttributionService>(

@@ -12,6 +12,7 @@
 #include "core/VibrationManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scope.h"
@@ -385,6 +386,10 @@ void ChestroomKeySystemMicroGame::OpenChestroom() {
         return;
     }
     _roomOpening = true;
+    // A finger still down on the mini-game is let go now, while the game can hear it: the room loads in a
+    // later frame and then switches the game off, which would never learn of the lift and would go on as
+    // if held (a pump pumping on after the room).
+    jv::EventSystem::Instance().ReleaseAll();
     if (UIManager* ui = GameManager::UIManager()) {
         ui->ShowTransition(TransitionParticleTypes::PrimarySetParticles);
     }

@@ -2,6 +2,7 @@
 
 #include "core/GameConfig.h"
 #include "core/GameManager.h"
+#include "core/MicroGameManager.h"
 #include "core/MicroGameSystemManager.h"
 #include "core/MiniGameManager.h"
 #include "core/MiniGameSystemManager.h"
@@ -94,9 +95,20 @@ public:
             if (!mini) {
                 break;
             }
+            // A 3D micro game stands in place of the game: the game is off under it, as before or after a
+            // level and under a chest room opened by keys.
+            const auto& rule = MicroGameConditionWrapper::OpenConditions[static_cast<std::size_t>(type)];
+            const bool inPlaceOfTheGame = rule && !rule->Is2D();
+            MiniGameSystemManager* runner = GameManager::MiniGameSystemManager();
+            if (inPlaceOfTheGame && runner) {
+                runner->PauseMinigame(true);
+            }
             micro->OpenMicroGame(*mini, type);
             Picture(std::string("micro-") + std::string(Name(static_cast<MicroGameTypes>(type))), 1.5);
             micro->DiscardOpenMicroGames();
+            if (inPlaceOfTheGame && runner) {
+                runner->ResumeMinigame(true);
+            }
             Leave();
         }
         GameConfig::SetProgressionCycle(cycle);

@@ -5,6 +5,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Metagame {
@@ -53,6 +54,12 @@ void ScreenFollower::Follow() {
 void BurstOnEnable::OnEnable() {
     if (auto* effect = GetObject().Get<art::Effect>()) {
         effect->Burst(GetObject().Position());
+    }
+}
+
+void PressCatcher::SetCatching(bool catching) {
+    if (auto* area = GetObject().Get<jv::Graphic>()) {
+        area->raycastTarget = catching;
     }
 }
 

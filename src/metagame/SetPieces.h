@@ -53,11 +53,19 @@ protected:
     void OnEnable() override;
 };
 
-// A clear press area: raises Pressed when a finger goes down on it, while enabled.
+// A clear press area: raises Pressed when a finger goes down on it, while enabled. A disabled one lets
+// fingers through to what lies under it: a clear image would otherwise go on catching them unseen.
 class PressCatcher : public jv::Component, public jv::IPointerDownHandler {
 public:
     jv::Event<> Pressed;
     void OnPointerDown(jv::PointerEvent& event) override;
+
+protected:
+    void OnEnable() override { SetCatching(true); }
+    void OnDisable() override { SetCatching(false); }
+
+private:
+    void SetCatching(bool catching);
 };
 
 }  // namespace Metagame

@@ -11,6 +11,7 @@ namespace screens {
 namespace sdk = com::quenzar::sdk;
 
 void LoadingScreenController::OnCreate() {
+    _shown = this;
     if (sdk::QuenzarSDK::IsEventEmitted(MiniGameSystem::kRemoteConfigFetchedEvent)) {
         OnFetchCompleted();
     } else {

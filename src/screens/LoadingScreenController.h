@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "engine/base/Lifetime.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Tween.h"
 
@@ -27,6 +28,9 @@ public:
     static constexpr float kFinalSeconds = 0.75f;
 
     explicit LoadingScreenController(jv::Image* fillingBar) : _fillingBar(fillingBar) {}
+
+    // Whether a loading screen stands over the game now.
+    static bool Showing() { return _shown.Get() != nullptr; }
 
     float Fill() const;
     bool FetchTimedOut() const { return _fetchComplete.has_value() && !*_fetchComplete; }
@@ -51,6 +55,7 @@ private:
     bool _runOnce = true;
     bool _listening = false;
     double _startTime = 0.0;
+    static inline jv::Ref<LoadingScreenController> _shown;
 };
 
 }  // namespace screens

@@ -48,6 +48,7 @@ public:
     void ClosePopup() override;
 
     static NoConnectionChecker* Instance() { return _instance.Get(); }
+    bool PopupShown() const { return _noConnectionPopupUI && _noConnectionPopupUI->IsOpen(); }
 
 private:
     OnlineProbe _isOnline;

@@ -11,10 +11,13 @@
 #include "core/UIManager.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Alert.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "screens/LoadingScreenController.h"
+#include "screens/NoConnection.h"
 #include "sdk/core/QuenzarSDK.h"
 
 namespace screens {
@@ -179,6 +182,7 @@ void MiniGameDescriptionOverlayUI::OnBeforeOpen(const Parameters&) {
 }
 
 void MiniGameDescriptionOverlayUI::OnBeforeClose() {
+    _waitingForTheView = false;  // a resume shows it afresh
     MiniGameSystemManager::MiniGameStarted.Unsubscribe(this, &MiniGameDescriptionOverlayUI::OnMiniGameStarted);
     if (_settings.animator && _relayAttached) {
         _settings.animator->AnimationEvent.Unsubscribe(this, &MiniGameDescriptionOverlayUI::OnAnimEvent);
@@ -205,8 +209,27 @@ void MiniGameDescriptionOverlayUI::ShowDescription(const std::string& text) {
     if (shown->_settings.descriptionText) {
         shown->_settings.descriptionText->SetText(text);
     }
-    if (shown->_settings.animator) {
-        shown->_settings.animator->SetTrigger("Show");
+    shown->_waitingForTheView = LevelCoveredByAScreen();
+    if (!shown->_waitingForTheView) {
+        shown->PlayShow();
+    }
+}
+
+bool MiniGameDescriptionOverlayUI::LevelCoveredByAScreen() {
+    const NoConnectionChecker* connection = NoConnectionChecker::Instance();
+    return jv::Alert::IsOpen() || LoadingScreenController::Showing() || (connection && connection->PopupShown());
+}
+
+void MiniGameDescriptionOverlayUI::OnFrame() {
+    if (_waitingForTheView && !LevelCoveredByAScreen()) {
+        _waitingForTheView = false;
+        PlayShow();
+    }
+}
+
+void MiniGameDescriptionOverlayUI::PlayShow() {
+    if (_settings.animator) {
+        _settings.animator->SetTrigger("Show");
     }
 }
 

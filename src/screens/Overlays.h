@@ -7,7 +7,9 @@
 // - AndroidRateUs: "Open" when opened; either button acts once; rate asks the store's review and saves
 //   "__RATEUSANDROID__" = 1; the closing motion's "Finished" closes the overlay.
 // - MiniGameDescriptionOverlayUI: shows the level's description at each mini-game start while remote
-//   "GameDescriptions" is on. The switch is read at each start, after remote keys are applied.
+//   "GameDescriptions" is on. The switch is read at each start, after remote keys are applied. A start
+//   under a screen that covers the level (an alert such as the consent prompt, the loading screen, the
+//   no-connection popup) holds the description until that screen has gone, so that it is seen.
 // - TutorialHandOverlayUI: the hand of TutorialManager: a tap, drag or free gesture between two projected
 //   world points, once, looped or ping-pong.
 // The description and the hand stop drawing while a micro game is on screen and keep running.
@@ -129,20 +131,25 @@ public:
     void ShowDescription(const std::string& text);
     static void RestartDescription();
     bool IsHiddenForMicroGame() const { return _hider.Hidden(); }
+    bool WaitingForTheView() const { return _waitingForTheView; }
 
 protected:
     void OnInitialize() override;
     void OnBeforeOpen(const Parameters&) override;
     void OnBeforeClose() override;
     void OnDestroy() override;
+    void OnFrame() override;
 
 private:
+    static bool LevelCoveredByAScreen();
     void OnMiniGameStarted(MiniGameSystem::MiniGameTypes type);
     void OnAnimEvent(std::string name);
+    void PlayShow();
 
     DescriptionSettings _settings;
     MicroGameHider _hider;
     bool _relayAttached = false;
+    bool _waitingForTheView = false;  // the text is set; "Show" plays once nothing covers the level
     static inline jv::Ref<MiniGameDescriptionOverlayUI> _instance;
     static inline bool _isAlreadyFinished = false;
 };

@@ -639,7 +639,7 @@ void BuildDescription(jv::Object& uiRoot) {
     jv::Object& overlay = Holder(holder, "Description");
     jv::Object& content = Holder(overlay, "Content");
     jv::Object& plate =
-        art::AddCard(content, "Plate", At(kTop, {0, -art::kPanelHeight - 90}, {900, 140}),
+        art::AddCard(content, "Plate", At(kTop, {0, -art::kPanelHeight - 90}, {760, 140}),
                      {.top = jv::Rgb(0xFFF8EC, 0.95f), .bottom = jv::Rgb(0xE2E6FF, 0.95f), .radius = 40, .outline = 6});
     jv::Text& text = art::AddText(plate, "Text", Filling(), "", TextRole::Hint, jv::kInk);
     text.look = {.colour = jv::kInk};

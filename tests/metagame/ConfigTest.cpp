@@ -14,9 +14,10 @@ namespace {
 
 using MiniGameSystem::GameConfig;
 
-// The shipped remote configuration, next to the sources.
+// The shipped remote configuration of the source tree (the file name of this source may be relative to
+// wherever it was compiled, so it cannot lead there).
 nlohmann::json ShippedConfig() {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../config/remote-config.json";
+    const auto path = std::filesystem::path(JV_SOURCE_DIR) / "config/remote-config.json";
     std::ifstream in(path);
     return nlohmann::json::parse(in, nullptr, false);
 }

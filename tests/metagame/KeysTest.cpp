@@ -3,8 +3,12 @@
 #include "MetaFixture.h"
 #include "core/GameConfig.h"
 #include "core/LevelCompletionPayload.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Scope.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
 #include "metagame/FloatingOverlays.h"
 #include "metagame/KeySystem.h"
 #include "metagame/SetPieces.h"
@@ -164,6 +168,65 @@ TEST_F(KeysTest, AThirdKeyFromTheFinishPopNeverOverrunsAndOpensTheRoomNextLevel)
     EXPECT_EQ(GameDataManager::KeyCount(), 3) << "never above three";
     Seconds(ChestroomKeySystemMicroGame::kFullKeysOpenDelay + 0.5f);
     EXPECT_NE(Room(), nullptr) << "a key system that starts with three keys opens the room";
+}
+
+// Where the bubble burst, a finger reaches the game again: a clear press area left there would take every
+// touch on that spot for the rest of the level.
+TEST_F(KeysTest, APoppedBubbleLeavesItsPlaceToTheGame) {
+    StartKeyLevel();
+    jv::Object* catcher = BubbleCatcher();
+    ASSERT_NE(catcher, nullptr);
+    const auto* area = catcher->Get<jv::Graphic>();
+    const auto graphicOverCatcher = [catcher] {
+        jv::UiSystem::UpdateLayout();
+        return jv::UiSystem::GraphicAt(catcher->Get<jv::RectTransform>()->ScreenRect().Centre());
+    };
+    EXPECT_EQ(graphicOverCatcher(), area) << "the floating bubble takes a finger";
+    TapBubble();
+    Seconds(0.6f);
+    ASSERT_EQ(GameDataManager::KeyCount(), 1);
+    EXPECT_NE(graphicOverCatcher(), area);
+}
+
+// A finger on the mini-game's touch area: counts its presses and lifts.
+class HeldFinger : public jv::Component, public jv::IPointerDownHandler, public jv::IPointerUpHandler {
+public:
+    void OnPointerDown(jv::PointerEvent&) override { ++downs; }
+    void OnPointerUp(jv::PointerEvent& event) override {
+        ++ups;
+        cancelled = event.cancelled;
+    }
+    int downs = 0;
+    int ups = 0;
+    bool cancelled = false;
+};
+
+// The room switches the mini-game off; a hold under way then (a pump being pumped) must end for the game
+// first, or it goes on as if held once the game is back.
+TEST_F(KeysTest, AFingerHeldOnTheGameAsTheRoomOpensIsLetGoForTheGame) {
+    StartKeyLevel(2);
+    MiniGameManager* game = Running();
+    ASSERT_NE(game, nullptr);
+    jv::Object& canvas = jv::CreateCanvas(*scene, "GameCanvas");
+    canvas.SetParent(&game->GetObject());
+    jv::Object& touchArea = jv::CreateElement(canvas, "TouchArea", {.sizeDelta = {300, 300}});
+    touchArea.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f)});
+    auto& held = touchArea.Add<HeldFinger>();
+    jv::UiSystem::UpdateLayout();
+    jv::EventSystem& input = jv::EventSystem::Instance();
+    input.PointerDown(0, touchArea.Get<jv::RectTransform>()->ScreenRect().Centre());
+    input.Update(0.0f);
+    ASSERT_EQ(held.downs, 1);
+
+    game->CollectKey(game->GetObject());  // the third key, handed over by the game itself
+    for (int frame = 0; frame < 120 && !Room(); ++frame) {
+        input.Update(0.0f);  // each frame's input comes first, as in the game
+        Frames(1);
+    }
+    ASSERT_NE(Room(), nullptr);
+    EXPECT_TRUE(MiniGamePaused());
+    EXPECT_EQ(held.ups, 1) << "the game heard the finger go";
+    EXPECT_TRUE(held.cancelled);
 }
 
 TEST_F(KeysTest, AKeyFlyingAtTheFinishStillCounts) {

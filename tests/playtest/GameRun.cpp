@@ -67,6 +67,7 @@ bool GameRun::Start(std::string& error) {
         .display = _drawing ? app::DisplayMode::Offscreen : app::DisplayMode::None,
         .size = *size,
         .dataDir = _dataDir.path,
+        .settingsFile = _options.settingsFile,
         .remoteConfig = _options.remoteConfig,
         .realClock = false,
     };

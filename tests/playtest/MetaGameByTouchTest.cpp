@@ -2,7 +2,8 @@
 // in front of a level of a mini-game with rewarded items; the player then meets it as a person does:
 // - the spinner's free spin pays the amount shown on the slice that has come to rest under its pointer;
 // - each item offer is taken (its advertisement watched through), declined, or its advertisement is left
-//   early with "Skip" and the offer then declined; only a watched advertisement rewards;
+//   early with "Skip" or is not to be had (the toast says so), and the offer then declined; only a watched
+//   advertisement rewards; an offer for money is bought or declined;
 // - keys popped from their bubbles on three levels of a key-using game open the chest room over the third
 //   level's running mini-game; its chests are opened by touch, and the mini-game then resumes and is won;
 // and afterwards the money on the game panel, the money of the running level and the saved money agree
@@ -54,10 +55,11 @@ std::string MicroGameNumber(MicroGameTypes type) {
     return std::to_string(static_cast<int>(type) + 1);
 }
 
-// A new player's game whose first level has `front` in front of it.
+// A new player's game whose first level has `front` in front of it; without advertisements, the local ad
+// service finds none to show for any rewarded load.
 class MetaRun {
 public:
-    explicit MetaRun(MicroGameTypes front) {
+    explicit MetaRun(MicroGameTypes front, bool withoutAdvertisements = false) {
         _folder = std::filesystem::temp_directory_path() / ("meta-by-touch-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder / "data");
@@ -65,6 +67,9 @@ public:
         _options.dataDir = (_folder / "data").string();
         _options.remoteConfig =
             WriteRemoteConfig({{"LevelOrder", LevelOrderOf({level, LevelIdFor(kGame, 0)})}}, _folder.string());
+        if (withoutAdvertisements) {
+            _options.settingsFile = WriteSettings({{"rewardedAdFill", "noFill"}}, _folder.string());
+        }
         _run = std::make_unique<GameRun>(_options, false);
     }
     ~MetaRun() {
@@ -279,7 +284,7 @@ TEST(MetaGameByTouch, TheFreeSpinPaysTheSliceUnderThePointer) {
     PlayOnAndCheckTheMoney(meta);
 }
 
-enum class Choice { Take, Decline, SkipTheAdvertisement };
+enum class Choice { Take, Decline, SkipTheAdvertisement, NoAdvertisement, Buy };
 
 struct OfferCase {
     MicroGameTypes offer;
@@ -287,7 +292,7 @@ struct OfferCase {
 };
 
 std::string CaseName(const ::testing::TestParamInfo<OfferCase>& info) {
-    constexpr const char* kChoices[] = {"Taken", "Declined", "AdvertisementSkipped"};
+    constexpr const char* kChoices[] = {"Taken", "Declined", "AdvertisementSkipped", "WithoutAdvertisement", "Bought"};
     return std::string(MiniGameSystem::Name(info.param.offer)) + kChoices[static_cast<int>(info.param.choice)];
 }
 
@@ -306,9 +311,21 @@ void SkipTheAdvertisement(GameRun& run) {
     ASSERT_FALSE(GameRun::AdvertisementShowing());
 }
 
-TEST_P(OfferByTouch, OnlyAnAdvertisementWatchedThroughRewardsAndTheLevelGoesOn) {
+// The toast's message while it stands on screen at its full size, or empty.
+std::string ToastShown(GameRun& run) {
+    constexpr float kFullSize = 0.9f;
+    jv::Object* toast = FindShownObject(run, "Toast");
+    const jv::Text* message = toast ? toast->GetInChildren<jv::Text>() : nullptr;
+    const jv::Object* pill = message ? message->GetObject().Parent() : nullptr;
+    if (!pill || pill->LocalScale().x < kFullSize) {
+        return {};
+    }
+    return message->text;
+}
+
+TEST_P(OfferByTouch, OnlyAWatchedAdvertisementOrAPurchaseRewardsAndTheLevelGoesOn) {
     const OfferCase offer = GetParam();
-    MetaRun meta(offer.offer);
+    MetaRun meta(offer.offer, offer.choice == Choice::NoAdvertisement);
     GameRun& run = meta.Run();
     std::string error;
     ASSERT_TRUE(run.Start(error)) << error;
@@ -328,10 +345,21 @@ TEST_P(OfferByTouch, OnlyAnAdvertisementWatchedThroughRewardsAndTheLevelGoesOn) 
             ASSERT_TRUE(IsOpen(offer.offer)) << "a skipped advertisement gives the offer back";
             ASSERT_TRUE(TapWhenShown(run, "NoThanks"));
             break;
+        case Choice::Buy:
+            ASSERT_TRUE(TapWhenShown(run, "Buy"));
+            break;
+        case Choice::NoAdvertisement:
+            ASSERT_TRUE(TapWhenShown(run, "Watch"));
+            EXPECT_EQ(ToastShown(run), "No video available!");
+            EXPECT_FALSE(GameRun::AdvertisementShowing());
+            ASSERT_TRUE(IsOpen(offer.offer)) << "the offer stays, to be declined";
+            ASSERT_TRUE(TapWhenShown(run, "NoThanks"));
+            break;
     }
     run.Advance(kLongestWait, [&] { return !finished.results.empty(); });
     ASSERT_EQ(finished.results.size(), 1u);
-    EXPECT_EQ(finished.results[0], offer.choice == Choice::Take);
+    EXPECT_EQ(finished.results[0], offer.choice == Choice::Take || offer.choice == Choice::Buy)
+        << "a purchase closes the offer as a watched advertisement does";
     PlayOnAndCheckTheMoney(meta);
 }
 
@@ -340,12 +368,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OfferCase{MicroGameTypes::RewardedObjectPopupCharacterRW, Choice::Take},
                       OfferCase{MicroGameTypes::RewardedObjectPopupCharacterRW, Choice::Decline},
                       OfferCase{MicroGameTypes::RewardedObjectPopupCharacterRW, Choice::SkipTheAdvertisement},
+                      OfferCase{MicroGameTypes::RewardedObjectPopupCharacterRW, Choice::NoAdvertisement},
                       OfferCase{MicroGameTypes::MysteryBox, Choice::Take},
                       OfferCase{MicroGameTypes::MysteryBox, Choice::Decline},
                       OfferCase{MicroGameTypes::MysteryBox, Choice::SkipTheAdvertisement},
+                      OfferCase{MicroGameTypes::MysteryBox, Choice::NoAdvertisement},
                       OfferCase{MicroGameTypes::RewardedObjectPopupItemRW, Choice::Take},
                       OfferCase{MicroGameTypes::RewardedObjectPopupItemRW, Choice::Decline},
-                      OfferCase{MicroGameTypes::RewardedObjectPopupItemRW, Choice::SkipTheAdvertisement}),
+                      OfferCase{MicroGameTypes::RewardedObjectPopupItemRW, Choice::SkipTheAdvertisement},
+                      OfferCase{MicroGameTypes::RewardedObjectPopupItemRW, Choice::NoAdvertisement},
+                      OfferCase{MicroGameTypes::RewardedObjectPopupItemWithMoney, Choice::Buy},
+                      OfferCase{MicroGameTypes::RewardedObjectPopupItemWithMoney, Choice::Decline},
+                      OfferCase{MicroGameTypes::RewardedObjectPopupCharacterWithMoney, Choice::Buy},
+                      OfferCase{MicroGameTypes::RewardedObjectPopupCharacterWithMoney, Choice::Decline}),
     CaseName);
 
 // ---- Keys and the chest room ----
@@ -416,20 +451,36 @@ private:
 
     bool Ready() { return _run.Finger().Idle() && _run.Seconds() >= _nextTouch; }
 
-    bool TapKeyBubble() {
+    // The key bubble as a person sees it: its balloon drawn at full size over an uncovered level.
+    const jv::Object* ShownKeyBubble() {
+        constexpr float kWholeBalloon = 0.9f;  // its pop shrinks it away
+        jv::Object* bubble = FindShownObject(_run, "KeyBubble");
+        const jv::Object* balloon = bubble ? bubble->Find("Balloon") : nullptr;
         jv::Object* overlay = FindShownObject(_run, "KeyBubbleOverlay");
         const auto presses = overlay ? ActiveNamed(*overlay, "Press") : std::vector<const jv::Object*>{};
-        if (presses.empty() || !_playing || GameRun::AdvertisementShowing()) {
+        if (!balloon || !balloon->ActiveInHierarchy() || balloon->LocalScale().x < kWholeBalloon || presses.empty() ||
+            !_playing || LevelCovered(_run)) {
+            return nullptr;
+        }
+        return presses.front();
+    }
+
+    // A person taps the bubble between the mini-game's own touches: never with the finger that is holding
+    // the game's control, which would break that hold off.
+    bool TapKeyBubble() {
+        const jv::Object* press = ShownKeyBubble();
+        if (!press) {
             _bubbleSeenAt.reset();
             return false;
         }
         if (!_bubbleSeenAt) {
             _bubbleSeenAt = _run.Seconds();
         }
-        if (_run.Seconds() - *_bubbleSeenAt < kReactionSeconds || !Ready()) {
-            return !_run.Finger().Idle();
+        const bool betweenTouches = Ready() && !_run.Finger().IsDown();
+        if (_run.Seconds() - *_bubbleSeenAt < kReactionSeconds || !betweenTouches) {
+            return false;
         }
-        _run.Finger().Tap(CentreOf(*presses.front()));
+        _run.Finger().Tap(CentreOf(*press));
         ++_keysTapped;
         _nextTouch = _run.Seconds() + 1.0;
         return true;
@@ -500,9 +551,7 @@ private:
     bool _playingWhenClosed = false;
 };
 
-// Disabled: on these levels the key system never opens in the whole game (no frame has it open), so no
-// key bubble shows; the cause is still to be found.
-TEST(MetaGameByTouch, DISABLED_ThreeKeysOpenTheChestRoomOverTheRunningGameWhichThenResumesAndIsWon) {
+TEST(MetaGameByTouch, ThreeKeysOpenTheChestRoomOverTheRunningGameWhichThenResumesAndIsWon) {
     const std::string level = LevelIdFor(kKeyGame, 0);
     CommonOptions options;
     const std::filesystem::path folder =

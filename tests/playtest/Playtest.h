@@ -23,6 +23,7 @@ struct CommonOptions {
     std::string shotsDir;
     std::string dataDir;
     std::string remoteConfig;
+    std::string settingsFile;  // empty: the shipped settings
 };
 
 struct Outcome {

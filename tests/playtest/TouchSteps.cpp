@@ -158,6 +158,18 @@ std::string WriteRemoteConfig(const nlohmann::json& changes, const std::string& 
     return path;
 }
 
+std::string WriteSettings(const nlohmann::json& serviceChanges, const std::string& folder) {
+    std::ifstream shipped(app::GameApp::ConfigDir() / "settings.json");
+    nlohmann::json settings = nlohmann::json::parse(shipped, nullptr, false);
+    if (!settings.is_object()) {
+        settings = nlohmann::json::object();
+    }
+    settings["sdk"]["services"].update(serviceChanges);
+    const std::string path = folder + "/settings.json";
+    std::ofstream(path) << settings.dump(2);
+    return path;
+}
+
 std::string LevelOrderOf(const std::vector<std::string>& levelIds) {
     std::string order;
     for (const std::string& id : levelIds) {

@@ -48,6 +48,10 @@ bool DragIntoView(GameRun& run, jv::ScrollView& list, const jv::Object& object);
 // The shipped remote configuration with `changes` laid over it, written into `folder`; returns its path.
 std::string WriteRemoteConfig(const nlohmann::json& changes, const std::string& folder);
 
+// The shipped settings file with `serviceChanges` laid over its "sdk.services", written into `folder`;
+// returns its path.
+std::string WriteSettings(const nlohmann::json& serviceChanges, const std::string& folder);
+
 // A level-order value naming the given level identifiers in turn.
 std::string LevelOrderOf(const std::vector<std::string>& levelIds);
 

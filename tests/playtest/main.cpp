@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     cli.add_option("--shots", common.shotsDir, "Folder for pictures");
     cli.add_option("--data-dir", common.dataDir, "Data folder (default: a new temporary one)");
     cli.add_option("--remote-config", common.remoteConfig, "Remote configuration file");
+    cli.add_option("--settings", common.settingsFile, "Settings file (default: the shipped one)");
 
     auto commands = playtest::Commands();
     for (auto& command : commands) {

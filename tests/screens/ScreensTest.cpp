@@ -5,6 +5,7 @@
 #include "components/Ui_FeedbackController.h"
 #include "core/ScreenEvents.h"
 #include "engine/base/Screen.h"
+#include "engine/ui/Alert.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -231,6 +232,32 @@ TEST_F(Screens, DescriptionSwitchTurnedOnByRemoteKeysTakesEffectAtTheNextStart) 
     ASSERT_NE(Running(), nullptr);
     EXPECT_EQ(text->text, LevelManager::Session().GameDescription());
     EXPECT_FALSE(text->text.empty());
+}
+
+// A new player's first level starts under the consent prompt: its description plays once the prompt has
+// gone, not unseen beneath it.
+TEST_F(Screens, ADescriptionStartedUnderAnAlertShowsOnceTheAlertHasGone) {
+    constexpr float kLongerThanItShows = 4.0f;  // seconds
+    GameConfig::SetDescriptionStatus(true);
+    jv::Owner prompt;
+    jv::Alert::Show(*scene, prompt, {.title = "Consent", .message = "Play on?", .buttons = {"Continue"}});
+    Start();
+    auto* description = Find<screens::MiniGameDescriptionOverlayUI>();
+    ASSERT_NE(description, nullptr);
+    jv::Text* text = description->GetObject().GetInChildren<jv::Text>(true);
+    ASSERT_NE(text, nullptr);
+    const jv::Object* plate = text->GetObject().Parent();
+    const auto plateShown = [plate] { return plate->ActiveInHierarchy() && plate->LocalScale().x > 0.9f; };
+    ASSERT_EQ(text->text, LevelManager::Session().GameDescription());
+    Seconds(kLongerThanItShows);
+    EXPECT_FALSE(plateShown()) << "nothing plays under the alert";
+    EXPECT_TRUE(description->WaitingForTheView());
+
+    jv::Alert::CloseAll();
+    Seconds(0.5f);
+    EXPECT_TRUE(plateShown()) << "shown once the alert has gone";
+    Seconds(kLongerThanItShows);
+    EXPECT_FALSE(plateShown()) << "and gone after its time, as at any start";
 }
 
 TEST_F(Screens, NoConnectionPopupReopenedWhileShrinkingShowsAgain) {

@@ -1,8 +1,10 @@
 #include "sdk/config/SdkSettings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +34,20 @@ T Field(const nlohmann::json& services, const char* key, const T& fallback) {
     return found->get<T>();
 }
 
+// One of a few words; any other is an error that names the key and the words.
+std::string Choice(const nlohmann::json& services, const char* key, const std::string& fallback,
+                   const std::vector<std::string>& words) {
+    const std::string value = Field(services, key, fallback);
+    if (std::find(words.begin(), words.end(), value) == words.end()) {
+        std::string listed;
+        for (const std::string& word : words) {
+            listed += (listed.empty() ? "" : ", ") + word;
+        }
+        throw std::runtime_error(std::string("sdk.services.") + key + " must be one of " + listed);
+    }
+    return value;
+}
+
 SdkServiceSettings ReadServices(const nlohmann::json& json) {
     SdkServiceSettings services;
     if (!json.is_object()) {
@@ -43,6 +59,7 @@ SdkServiceSettings ReadServices(const nlohmann::json& json) {
     services.storeReviewUrl = Field(json, "storeReviewUrl", services.storeReviewUrl);
     services.impressionRevenue = Field(json, "impressionRevenue", services.impressionRevenue);
     services.journalMaxBytes = Field(json, "journalMaxBytes", services.journalMaxBytes);
+    services.rewardedAdFill = Choice(json, "rewardedAdFill", services.rewardedAdFill, {"fill", "noFill", "failure"});
     return services;
 }
 

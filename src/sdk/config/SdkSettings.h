@@ -18,6 +18,8 @@ struct SdkServiceSettings {
     std::string storeReviewUrl;              // the store page the review opens; empty: the review reports an error
     double impressionRevenue = 0;            // revenue of one house-ad impression, US dollars
     std::int64_t journalMaxBytes = 1 << 20;  // size at which a service journal is rotated, bytes
+    // What the local ad service's rewarded loads answer: "fill", "noFill" (nothing to show) or "failure".
+    std::string rewardedAdFill = "fill";
 };
 
 class SdkSettings {

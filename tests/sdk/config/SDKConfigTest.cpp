@@ -76,7 +76,8 @@ TEST_F(SDKConfigTest, SettingsFileValuesOfEachTypeAndWrongTypes) {
          {R"({"sdk": {"services": {"remoteConfigFetchSeconds": "soon"}}})",
           R"({"sdk": {"services": {"countryServiceUrl": 7}}})", R"({"sdk": {"config": {"STR_ADJUST_APP_TOKEN": 5}}})",
           R"({"sdk": {"config": {"BOOL_SHOW_BANNER_AUTOMATICALLY": 1}}})",
-          R"({"sdk": {"config": {"ARRAY_INT_AD_REQUEST_GAPS": ["1"]}}})"}) {
+          R"({"sdk": {"config": {"ARRAY_INT_AD_REQUEST_GAPS": ["1"]}}})",
+          R"({"sdk": {"services": {"rewardedAdFill": "none"}}})"}) {
         SCOPED_TRACE(wrong);
         EXPECT_THROW(SdkSettings::Apply(nlohmann::json::parse(wrong)), std::runtime_error);
     }
