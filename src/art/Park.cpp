@@ -399,12 +399,20 @@ void Fence(MeshBuilder& b) {
 }
 
 void CandyPole(MeshBuilder& b, glm::vec3 base, float height) {
+    constexpr float kRadius = 0.11f;
+    constexpr float kBand = 0.25f;
+    // A lathe takes one colour a profile span, so the side is cut into spans at every band.
     std::vector<float> bands;
-    for (float y = 0.25f; y < height; y += 0.25f) {
+    std::vector<glm::vec2> profile{{0, 0}, {kRadius, 0}, {kRadius, 0}};
+    for (float y = kBand; y < height; y += kBand) {
         bands.push_back(y);
+        profile.push_back({kRadius, y});
+    }
+    for (const glm::vec2 top : {glm::vec2(kRadius, height), glm::vec2(kRadius, height), glm::vec2(0, height)}) {
+        profile.push_back(top);
     }
     b.Lathe({.base = base,
-             .profile = {{0, 0}, {0.11f, 0}, {0.11f, 0}, {0.11f, height}, {0.11f, height}, {0, height}},
+             .profile = profile,
              .colour = Palette::Cream,
              .bands = bands,
              .bandColour = Palette::Candy.red,

@@ -21,12 +21,12 @@ struct Spot {
     glm::vec3 at;
     float yaw;  // degrees
 };
-constexpr std::array<Spot, 6> kQueueSpots{{{{-0.95f, 0, 2.3f}, 14.0f},
-                                           {{0.9f, 0, 2.0f}, -16.0f},
-                                           {{-0.2f, 0, 3.3f}, -4.0f},
-                                           {{1.45f, 0, 3.9f}, -12.0f},
-                                           {{-1.6f, 0, 4.3f}, 16.0f},
-                                           {{0.55f, 0, 4.9f}, -8.0f}}};
+constexpr std::array<Spot, 6> kQueueSpots{{{{-1.25f, 0, 3.9f}, 14.0f},
+                                           {{1.3f, 0, 4.1f}, -16.0f},
+                                           {{-0.35f, 0, 5.0f}, -4.0f},
+                                           {{2.2f, 0, 5.6f}, -12.0f},
+                                           {{-2.3f, 0, 5.9f}, 16.0f},
+                                           {{0.7f, 0, 6.6f}, -8.0f}}};
 constexpr std::array<ClipId, 6> kQueueClips{ClipId::Idle, ClipId::Wave,  ClipId::Cheer,
                                             ClipId::Idle, ClipId::Bored, ClipId::Idle};
 
@@ -88,7 +88,7 @@ StallScene BuildStallScene(jv::Object& parent, const StallSceneSettings& setting
     jv::Object& root = parent.AddChild("Stall");
     scene.root = &root;
     scene.camera = &AddCamera(root, CameraPresets::Stall);
-    SpawnBackdrop(root, {.seed = settings.seed, .detail = 0.5f, .nearEdge = 6.0f});
+    SpawnBackdrop(root, {.seed = settings.seed, .detail = 0.5f, .nearEdge = 14.0f});
     Prop(root, Piece::Path, 0, {0.0f, 0.0f, 5.0f});
     jv::Object& stall = Prop(root, Piece::Stall, 0, {0.0f, 0.0f, kCounterZ});
     scene.counter = &stall.AddChild("Counter");
