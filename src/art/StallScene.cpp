@@ -67,16 +67,20 @@ GuestRig& AddGuest(jv::Object& root, const char* name, GuestRigSettings settings
     return guest.Add<GuestRig>(std::move(settings));
 }
 
-// Bunches of balloons tied behind the poles frame the picture's sides.
+// Bunches of balloons tied behind the poles frame the picture's sides, every one a different colour.
 void AddFramingBalloons(jv::Object& root) {
-    constexpr std::array<glm::vec3, 6> kBalloons{{{-1.05f, 2.3f, -0.6f},
-                                                  {-1.3f, 2.75f, -0.2f},
-                                                  {-1.0f, 2.95f, 0.3f},
-                                                  {1.1f, 2.35f, -0.5f},
-                                                  {1.35f, 2.8f, -0.1f},
-                                                  {1.05f, 3.0f, 0.4f}}};
-    for (std::size_t i = 0; i < kBalloons.size(); ++i) {
-        Prop(root, Piece::Balloon, static_cast<std::uint32_t>(i * 3 + 1), kBalloons[i], 0.0f, 0.85f);
+    struct Tied {
+        glm::vec3 at;
+        std::uint32_t seed;  // picks the colour
+    };
+    constexpr std::array<Tied, 6> kBalloons{{{{-1.05f, 2.3f, -0.6f}, 0},
+                                             {{-1.3f, 2.75f, -0.2f}, 4},
+                                             {{-1.0f, 2.95f, 0.3f}, 2},
+                                             {{1.1f, 2.35f, -0.5f}, 3},
+                                             {{1.35f, 2.8f, -0.1f}, 5},
+                                             {{1.05f, 3.0f, 0.4f}, 1}}};
+    for (const Tied& balloon : kBalloons) {
+        Prop(root, Piece::Balloon, balloon.seed, balloon.at, 0.0f, 0.85f);
     }
 }
 
