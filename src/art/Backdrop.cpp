@@ -1,5 +1,6 @@
 #include "art/Backdrop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -22,6 +23,7 @@ struct Layout {
     const BackdropSettings& settings;
     jv::RandomStream random;
     std::vector<PlacedMesh> placed;
+    std::vector<glm::vec3> tents;  // where each tent stands
 
     void Add(Piece piece, glm::vec3 at, float yawDegrees = 0.0f, float scale = 1.0f, Motion motion = Motion::Still,
              float speed = 0.0f) {
@@ -33,7 +35,7 @@ struct Layout {
 
 void AddLandmarks(Layout& layout, float near) {
     float side = layout.random.Value() < 0.5f ? -1.0f : 1.0f;
-    glm::vec3 wheel{side * layout.random.Range(3.0f, 6.0f), 0, near + layout.random.Range(12.0f, 16.0f)};
+    glm::vec3 wheel{side * layout.random.Range(3.0f, 6.0f), 0, near + layout.random.Range(20.0f, 25.0f)};
     layout.Add(Piece::FerrisStand, wheel);
     constexpr float kWheelDegreesPerSecond = 6.0f;
     layout.Add(Piece::FerrisWheel, wheel + glm::vec3(0, kWheelHubHeight, -0.1f), 0, 1, Motion::Spin,
@@ -48,8 +50,9 @@ void AddLandmarks(Layout& layout, float near) {
     int tents = layout.random.Range(2, 4);
     for (int i = 0; i < tents; ++i) {
         float x = (float(i) - float(tents - 1) * 0.5f) * 6.5f + layout.random.Range(-1.0f, 1.0f);
-        layout.Add(Piece::Tent, {x, 0, near + layout.random.Range(3.0f, 7.0f)}, layout.random.Range(0.0f, 360.0f),
-                   layout.random.Range(0.9f, 1.2f));
+        const glm::vec3 at{x, 0, near + layout.random.Range(3.0f, 7.0f)};
+        layout.Add(Piece::Tent, at, layout.random.Range(0.0f, 360.0f), layout.random.Range(0.9f, 1.2f));
+        layout.tents.push_back(at);
     }
 }
 
@@ -62,6 +65,28 @@ void AddTrees(Layout& layout, float near) {
             x += 5.0f;  // keep the view down the middle open
         }
         layout.Add(Piece::Tree, {x, 0, z}, layout.random.Range(0.0f, 360.0f), layout.random.Range(0.9f, 1.4f));
+    }
+}
+
+// A line of bushes behind the strolling guests closes the play area off from the park, between the
+// tents and with a gap down the middle where the way leads in.
+void AddHedge(Layout& layout, float near) {
+    constexpr float kBehindStrollers = 3.4f;  // metres past the near edge
+    constexpr float kSection = 2.0f;
+    constexpr int kSectionsASide = 7;
+    constexpr float kGap = 1.5f;            // metres either side of the middle
+    constexpr float kTentClearance = 3.2f;  // from a tent's middle to a section's, so that none stands in a tent
+    const float z = near + kBehindStrollers;
+    for (int i = 0; i < kSectionsASide; ++i) {
+        for (float side : {-1.0f, 1.0f}) {
+            const glm::vec3 at{side * (kGap + kSection * (static_cast<float>(i) + 0.5f)), 0.0f, z};
+            const bool inATent = std::any_of(layout.tents.begin(), layout.tents.end(), [&](glm::vec3 tent) {
+                return glm::distance(glm::vec2(tent.x, tent.z), glm::vec2(at.x, at.z)) < kTentClearance;
+            });
+            if (!inATent) {
+                layout.Add(Piece::Hedge, at, layout.random.Range(-4.0f, 4.0f));
+            }
+        }
     }
 }
 
@@ -100,13 +125,14 @@ void AddStrollers(Layout& layout, float near) {
 }  // namespace
 
 std::vector<PlacedMesh> BuildBackdrop(const BackdropSettings& settings) {
-    Layout layout{settings, jv::RandomStream(settings.seed * 0x2545F4914F6CDD1Dull + 17u), {}};
+    Layout layout{settings, jv::RandomStream(settings.seed * 0x2545F4914F6CDD1Dull + 17u), {}, {}};
     float near = settings.nearEdge;
     layout.Add(Piece::Grass, {0, 0, near + 20.0f});
     layout.Add(Piece::Ground, {0, 0, 0});
     layout.placed[0].ground = layout.placed[1].ground = true;
     AddLandmarks(layout, near);
     AddTrees(layout, near);
+    AddHedge(layout, near);
     AddLampsAndBunting(layout, near);
     AddSky(layout, near);
     AddStrollers(layout, near);

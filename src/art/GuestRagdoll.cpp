@@ -1,5 +1,6 @@
 #include "art/GuestRagdoll.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +17,10 @@
 namespace art {
 namespace {
 
+// How a part turns against its parent part: a cone about the part's length, or a hinge about the
+// joint's X axis (the axis that the clips bend elbows and knees about).
+enum class Link { None, Cone, Hinge };
+
 // A part's shape in the bind pose: a capsule from `from` to `to` (caps included), or a ball at `from`
 // when both are the same point.
 struct PartShape {
@@ -23,9 +28,12 @@ struct PartShape {
     glm::vec3 to;
     float radius;     // metres
     float massShare;  // of the whole guest
-    float swing1;     // degrees each side, at the joint to the parent part
-    float swing2;     // degrees each side
-    float twist;      // degrees each side
+    Link link = Link::None;
+    float swing1 = 0.0f;    // cone: degrees each side, at the joint to the parent part
+    float swing2 = 0.0f;    // cone: degrees each side
+    float twist = 0.0f;     // cone: degrees each side
+    float bendLow = 0.0f;   // hinge: the least X rotation of the joint, degrees, as the clips have it
+    float bendHigh = 0.0f;  // hinge: the most
 };
 
 constexpr float kHipsRadius = 0.16f;
@@ -35,26 +43,38 @@ constexpr float kArmRadius = 0.07f;
 constexpr float kLegRadius = 0.09f;
 constexpr float kHeadTopToCentre = 0.38f;  // metres from the head-top socket down to the head's centre
 
-// The parts that get bodies: hips to legs. Elbows and knees keep the bend they had when the guest went
-// limp, so a rag doll's limbs are one body each.
+// Elbows bend the forearm forward (+X), knees the shin back (-X); neither goes much past straight.
+constexpr float kElbowOverStraight = -5.0f;
+constexpr float kElbowMostBend = 130.0f;
+constexpr float kKneeMostBend = -150.0f;
+constexpr float kKneeOverStraight = 5.0f;
+
+// Every joint but the root gets a body: hips, spine, head, upper arms and thighs, forearms (hands
+// included) and shins (shoes included).
 constexpr int kFirstPart = 1;
-constexpr int kPartCount = 8;  // one past LegRight
 
 std::size_t Index(GuestJoint joint) {
     return static_cast<std::size_t>(joint);
 }
 
+bool IsLeft(GuestJoint joint) {
+    return joint == GuestJoint::ArmLeft || joint == GuestJoint::LegLeft || joint == GuestJoint::ElbowLeft ||
+           joint == GuestJoint::KneeLeft;
+}
+
 PartShape ShapeOf(const GuestLook& look, const std::array<SkeletonJoint, kGuestJointCount>& skeleton,
                   GuestJoint joint) {
     const glm::vec3 pivot = skeleton[Index(joint)].pivot;
+    const auto pivotOf = [&](GuestJoint other) { return skeleton[Index(other)].pivot; };
     switch (joint) {
         case GuestJoint::Hips:
-            return {.from = pivot, .to = pivot, .radius = kHipsRadius, .massShare = 0.22f};
+            return {.from = pivot, .to = pivot, .radius = kHipsRadius, .massShare = 0.15f};
         case GuestJoint::Spine:
             return {.from = pivot,
-                    .to = skeleton[Index(GuestJoint::Head)].pivot,
+                    .to = pivotOf(GuestJoint::Head),
                     .radius = kSpineRadius,
-                    .massShare = 0.34f,
+                    .massShare = 0.20f,
+                    .link = Link::Cone,
                     .swing1 = 35.0f,
                     .swing2 = 35.0f,
                     .twist = 25.0f};
@@ -64,35 +84,69 @@ PartShape ShapeOf(const GuestLook& look, const std::array<SkeletonJoint, kGuestJ
             return {.from = centre,
                     .to = centre,
                     .radius = kHeadRadius * look.height,
-                    .massShare = 0.14f,
+                    .massShare = 0.09f,
+                    .link = Link::Cone,
                     .swing1 = 45.0f,
                     .swing2 = 45.0f,
                     .twist = 40.0f};
         }
         case GuestJoint::ArmLeft:
-        case GuestJoint::ArmRight: {
-            const GuestSocket hand = joint == GuestJoint::ArmLeft ? GuestSocket::HandLeft : GuestSocket::HandRight;
+        case GuestJoint::ArmRight:
             return {.from = pivot,
-                    .to = GuestSocketOf(look, hand).position,
+                    .to = pivotOf(IsLeft(joint) ? GuestJoint::ElbowLeft : GuestJoint::ElbowRight),
                     .radius = kArmRadius,
-                    .massShare = 0.05f,
+                    .massShare = 0.06f,
+                    .link = Link::Cone,
                     .swing1 = 85.0f,
                     .swing2 = 85.0f,
                     .twist = 40.0f};
+        case GuestJoint::ElbowLeft:
+        case GuestJoint::ElbowRight: {
+            const GuestSocket hand = IsLeft(joint) ? GuestSocket::HandLeft : GuestSocket::HandRight;
+            return {.from = pivot,
+                    .to = GuestSocketOf(look, hand).position,
+                    .radius = kArmRadius,
+                    .massShare = 0.055f,
+                    .link = Link::Hinge,
+                    .bendLow = kElbowOverStraight,
+                    .bendHigh = kElbowMostBend};
         }
         case GuestJoint::LegLeft:
         case GuestJoint::LegRight:
             return {.from = pivot,
-                    .to = glm::vec3(pivot.x, 0.0f, pivot.z),
+                    .to = pivotOf(IsLeft(joint) ? GuestJoint::KneeLeft : GuestJoint::KneeRight),
                     .radius = kLegRadius,
-                    .massShare = 0.10f,
+                    .massShare = 0.09f,
+                    .link = Link::Cone,
                     .swing1 = 75.0f,
                     .swing2 = 45.0f,
                     .twist = 20.0f};
+        case GuestJoint::KneeLeft:
+        case GuestJoint::KneeRight:
+            return {.from = pivot,
+                    .to = glm::vec3(pivot.x, 0.0f, pivot.z),
+                    .radius = kLegRadius,
+                    .massShare = 0.075f,
+                    .link = Link::Hinge,
+                    .bendLow = kKneeMostBend,
+                    .bendHigh = kKneeOverStraight};
         default:
             break;
     }
     return {.from = pivot, .to = pivot, .radius = 0.0f, .massShare = 0.0f};
+}
+
+// The joint's turn about its X axis, degrees: how far a pose bends an elbow or knee.
+float BendOf(const JointPose& joint) {
+    const glm::quat q = joint.rotation;
+    float degrees = glm::degrees(2.0f * std::atan2(q.x, q.w));
+    if (degrees > 180.0f) {
+        degrees -= 360.0f;
+    }
+    if (degrees < -180.0f) {
+        degrees += 360.0f;
+    }
+    return degrees;
 }
 
 // The body's frame in its joint's frame: at the shape's middle, its Y along the shape.
@@ -140,7 +194,7 @@ void GuestRagdoll::GoLimp(glm::vec3 velocity, glm::vec3 spin) {
     GuestRig& rig = Rig();
     const GuestPose pose = rig.CurrentPose();
     const glm::mat4 guest = GetObject().WorldMatrix();
-    for (int j = kFirstPart; j < kPartCount; ++j) {
+    for (int j = kFirstPart; j < kGuestJointCount; ++j) {
         const auto joint = static_cast<GuestJoint>(j);
         MakePart(joint, Rigid(guest * JointTransform(rig.Skeleton(), pose, joint)));
     }
@@ -167,6 +221,7 @@ void GuestRagdoll::MakePart(GuestJoint joint, const glm::mat4& jointWorld) {
     jv::Object& object =
         GetObject().GetScene().CreateObject(GetObject().Name() + ".Ragdoll." + rig.Skeleton()[Index(joint)].name);
     object.SetLayer(GetObject().Layer());
+    object.SetScope(GetObject().Scope());  // a paused game holds its rag dolls too
     object.SetPosition(glm::vec3(world[3]));
     object.SetRotation(RotationOf(world));
     const float length = glm::distance(shape.from, shape.to);
@@ -185,25 +240,48 @@ void GuestRagdoll::MakePart(GuestJoint joint, const glm::mat4& jointWorld) {
 
 void GuestRagdoll::JoinParts() {
     const GuestRig& rig = Rig();
-    for (int j = kFirstPart + 1; j < kPartCount; ++j) {
+    for (int j = kFirstPart + 1; j < kGuestJointCount; ++j) {
         const auto joint = static_cast<GuestJoint>(j);
         const SkeletonJoint& info = rig.Skeleton()[Index(joint)];
         const PartShape shape = ShapeOf(rig.Look(), rig.Skeleton(), joint);
         Part& part = _parts[Index(joint)];
-        jv::Object& parent = *_parts[static_cast<std::size_t>(info.parent)].object.Get();
-        const glm::vec3 anchor = glm::vec3(glm::inverse(part.fromJoint) * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
-        part.object.Get()->Add<jv::ConeJoint>(jv::ConeJointSettings{.connectedBody = parent.Get<jv::Rigidbody>(),
-                                                                    .anchor = anchor,
-                                                                    .axis = glm::vec3(0.0f, 1.0f, 0.0f),
-                                                                    .swingLimit1 = shape.swing1,
-                                                                    .swingLimit2 = shape.swing2,
-                                                                    .twistLimit = shape.twist});
+        jv::Rigidbody* parent = _parts[static_cast<std::size_t>(info.parent)].object.Get()->Get<jv::Rigidbody>();
+        const glm::mat4 toBody = glm::inverse(part.fromJoint);
+        const glm::vec3 anchor = glm::vec3(toBody * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+        jv::Object& object = *part.object.Get();
+        if (shape.link == Link::Hinge) {
+            // The hinge's angle is 0 in the pose the guest went limp in and grows with the joint's X
+            // rotation: the limits are the bend's range, counted from the bend it has now.
+            const float bend = BendOf(_limpPose[Index(joint)]);
+            object.Add<jv::HingeJoint>(jv::HingeJointSettings{
+                .connectedBody = parent,
+                .anchor = anchor,
+                .axis = glm::vec3(toBody * glm::vec4(1.0f, 0.0f, 0.0f, 0.0f)),
+                .limits = {.enabled = true, .min = shape.bendLow - bend, .max = shape.bendHigh - bend}});
+        } else {
+            object.Add<jv::ConeJoint>(jv::ConeJointSettings{.connectedBody = parent,
+                                                            .anchor = anchor,
+                                                            .axis = glm::vec3(0.0f, 1.0f, 0.0f),
+                                                            .swingLimit1 = shape.swing1,
+                                                            .swingLimit2 = shape.swing2,
+                                                            .twistLimit = shape.twist});
+        }
     }
 }
 
 jv::Rigidbody* GuestRagdoll::Body(GuestJoint joint) const {
     jv::Object* object = _parts[Index(joint)].object.Get();
     return object ? object->Get<jv::Rigidbody>() : nullptr;
+}
+
+std::vector<jv::Rigidbody*> GuestRagdoll::Bodies() const {
+    std::vector<jv::Rigidbody*> bodies;
+    for (int j = kFirstPart; j < kGuestJointCount; ++j) {
+        if (jv::Rigidbody* body = Body(static_cast<GuestJoint>(j))) {
+            bodies.push_back(body);
+        }
+    }
+    return bodies;
 }
 
 void GuestRagdoll::OnLateFrame() {
@@ -232,9 +310,9 @@ void GuestRagdoll::ShowBodies() {
     const glm::mat4 toGuest = glm::inverse(GetObject().WorldMatrix());
     std::array<glm::mat4, kGuestJointCount> model{};
     model[0] = glm::translate(glm::mat4(1.0f), skeleton[0].pivot);
-    GuestPose pose = _limpPose;  // elbows and knees as they were
+    GuestPose pose = _limpPose;  // the scales as they were
     pose[0] = JointPose{};       // the hips body carries the whole
-    for (int j = kFirstPart; j < kPartCount; ++j) {
+    for (int j = kFirstPart; j < kGuestJointCount; ++j) {
         const Part& part = _parts[static_cast<std::size_t>(j)];
         jv::Object* object = part.object.Get();
         if (!object) {
@@ -242,7 +320,7 @@ void GuestRagdoll::ShowBodies() {
         }
         model[static_cast<std::size_t>(j)] = toGuest * object->WorldMatrix() * glm::inverse(part.fromJoint);
     }
-    for (int j = kFirstPart; j < kPartCount; ++j) {
+    for (int j = kFirstPart; j < kGuestJointCount; ++j) {
         const auto index = static_cast<std::size_t>(j);
         const auto parent = static_cast<std::size_t>(skeleton[index].parent);
         const glm::mat4 parentInverse = glm::inverse(model[parent]);
@@ -265,7 +343,7 @@ void GuestRagdoll::Recover(ClipId clip) {
 }
 
 void GuestRagdoll::RemoveParts() {
-    for (int j = kPartCount - 1; j >= kFirstPart; --j) {
+    for (int j = kGuestJointCount - 1; j >= kFirstPart; --j) {
         Part& part = _parts[static_cast<std::size_t>(j)];
         if (jv::Object* object = part.object.Get()) {
             object->SetActive(false);

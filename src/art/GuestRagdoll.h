@@ -1,7 +1,8 @@
 #pragma once
 // The rag-doll form of a guest: sits beside the GuestRig on the guest's object. GoLimp takes the pose
-// the rig shows and makes one physics body a part (hips, spine, head, each arm and leg) where the part
-// stands, joined to its parent part by a cone joint, with the velocity given; from then on the
+// the rig shows and makes one physics body a part (hips, spine, head, each upper arm, forearm, thigh and
+// shin) where the part stands, with the velocity given. Elbows and knees are hinges that bend one way
+// only, as far as a person's do; the other parts hang from their parents by cone joints; from then on the
 // bodies fall, tumble and lie on whatever colliders are below, and the rig shows their pose. The
 // guest's object follows the hips across the ground (its height stays), so that its shadow disc stays
 // under the body. Recover removes the bodies and cross-fades from the pose they lie in into a clip.
@@ -14,6 +15,7 @@
 //     guest.Get<GuestRagdoll>()->Recover(ClipId::Idle);
 
 #include <array>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -51,6 +53,8 @@ public:
     bool Limp() const { return _limp; }
     // The body of a part while limp; null for the root and while animated.
     jv::Rigidbody* Body(GuestJoint joint) const;
+    // Every part's body while limp, hips first; empty while animated.
+    std::vector<jv::Rigidbody*> Bodies() const;
 
     // Writes the bodies' pose into the rig; the late-frame callback calls it.
     void ShowBodies();
@@ -72,7 +76,7 @@ private:
     void FollowHips();
 
     GuestRagdollSettings _settings;
-    std::array<Part, kGuestJointCount> _parts{};  // empty for the root, elbows and knees
+    std::array<Part, kGuestJointCount> _parts{};  // empty for the root
     GuestPose _limpPose{};
     bool _limp = false;
 };

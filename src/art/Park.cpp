@@ -92,6 +92,39 @@ void Tent(MeshBuilder& b, jv::RandomStream& random) {
     Flag(b, {0.03f, apex + 0.58f, 0}, {0.5f, -0.05f, 0}, {0, -0.28f, 0}, Palette::Candy.yellow);
 }
 
+// Three overlapping bushes, each a little different, dotted with pink and cream flowers on the front.
+void Hedge(MeshBuilder& b, jv::RandomStream& random) {
+    constexpr int kBushes = 3;
+    constexpr int kFlowersPerBush = 3;
+    constexpr float kSection = 2.0f;
+    constexpr std::array<Colour, 2> kFlowers{Palette::Candy.pink, Palette::Cream};
+    for (int i = 0; i < kBushes; ++i) {
+        const float x = (static_cast<float>(i) + 0.5f) * kSection / kBushes - kSection * 0.5f;
+        const glm::vec3 radii{random.Range(0.42f, 0.5f), random.Range(0.34f, 0.42f), random.Range(0.36f, 0.42f)};
+        const glm::vec3 centre{x, radii.y * 0.8f, 0.0f};
+        b.Ellipsoid({.centre = centre,
+                     .radii = radii,
+                     .colour = Palette::Foliage[static_cast<std::size_t>(random.Range(0, 2))],
+                     .underside = kFoliageUnderside,
+                     .segments = 12,
+                     .rings = 8,
+                     .normalBendUp = 0.2f});
+        for (int f = 0; f < kFlowersPerBush; ++f) {
+            const float a = random.Range(-1.0f, 1.0f);
+            const float up = random.Range(0.1f, 0.6f);
+            const glm::vec3 onFront{std::sin(a) * std::cos(up) * radii.x, std::sin(up) * radii.y,
+                                    -std::cos(a) * std::cos(up) * radii.z};
+            b.Ellipsoid({.centre = centre + onFront,
+                         .radii = glm::vec3(0.06f),
+                         .colour = kFlowers[static_cast<std::size_t>(f % 2)],
+                         .gloss = Gloss::Paint,
+                         .underside = 0.0f,
+                         .segments = 6,
+                         .rings = 4});
+        }
+    }
+}
+
 void Tree(MeshBuilder& b, jv::RandomStream& random) {
     Colour leaf = Palette::Foliage[static_cast<std::size_t>(random.Range(0, 3))];
     if (random.Value() < 0.15f) {
@@ -399,12 +432,20 @@ void Fence(MeshBuilder& b) {
 }
 
 void CandyPole(MeshBuilder& b, glm::vec3 base, float height) {
+    constexpr float kRadius = 0.11f;
+    constexpr float kBand = 0.25f;
+    // A lathe takes one colour a profile span, so the side is cut into spans at every band.
     std::vector<float> bands;
-    for (float y = 0.25f; y < height; y += 0.25f) {
+    std::vector<glm::vec2> profile{{0, 0}, {kRadius, 0}, {kRadius, 0}};
+    for (float y = kBand; y < height; y += kBand) {
         bands.push_back(y);
+        profile.push_back({kRadius, y});
+    }
+    for (const glm::vec2 top : {glm::vec2(kRadius, height), glm::vec2(kRadius, height), glm::vec2(0, height)}) {
+        profile.push_back(top);
     }
     b.Lathe({.base = base,
-             .profile = {{0, 0}, {0.11f, 0}, {0.11f, 0}, {0.11f, height}, {0.11f, height}, {0, height}},
+             .profile = profile,
              .colour = Palette::Cream,
              .bands = bands,
              .bandColour = Palette::Candy.red,
@@ -750,9 +791,9 @@ glm::vec3 FerrisCabinPivot(int index) {
 
 std::string_view PieceName(Piece piece) {
     static constexpr std::array<std::string_view, kPieceCount> kNames{
-        "tent", "tree",  "ferris stand", "ferris wheel", "ferris cabin", "castle",    "bunting", "cloud",
-        "lamp", "fence", "stall",        "ground",       "grass",        "path",      "water",   "balloon",
-        "coin", "key",   "chest",        "pump",         "mole",         "mole hole", "bench",   "cart"};
+        "tent",  "tree",  "ferris stand", "ferris wheel", "ferris cabin", "castle", "bunting", "cloud", "lamp",
+        "fence", "stall", "ground",       "grass",        "path",         "water",  "balloon", "coin",  "key",
+        "chest", "pump",  "mole",         "mole hole",    "bench",        "cart",   "hedge"};
     return kNames[static_cast<std::size_t>(piece)];
 }
 
@@ -771,6 +812,9 @@ jv::MeshData BuildPiece(Piece piece, std::uint32_t seed, float detail) {
             break;
         case Piece::Tree:
             Tree(b, random);
+            break;
+        case Piece::Hedge:
+            Hedge(b, random);
             break;
         case Piece::FerrisStand:
             FerrisStand(b);

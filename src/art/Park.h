@@ -39,9 +39,10 @@ enum class Piece {
     Mole,  // rises out of a hole from y = 0
     MoleHole,
     Bench,
-    Cart,  // a coaster cart with two seats, its floor's middle at the origin, facing +Z (along the track)
+    Cart,   // a coaster cart with two seats, its floor's middle at the origin, facing +Z (along the track)
+    Hedge,  // one 2 m section of round, flowering bushes, 0.7 m high, along X
 };
-inline constexpr int kPieceCount = 24;
+inline constexpr int kPieceCount = 25;
 
 inline constexpr int kFerrisCabins = 12;
 // Where cabin `index` hangs on the wheel, in the wheel's frame (metres).

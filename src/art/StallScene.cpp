@@ -21,12 +21,12 @@ struct Spot {
     glm::vec3 at;
     float yaw;  // degrees
 };
-constexpr std::array<Spot, 6> kQueueSpots{{{{-0.95f, 0, 2.3f}, 14.0f},
-                                           {{0.9f, 0, 2.0f}, -16.0f},
-                                           {{-0.2f, 0, 3.3f}, -4.0f},
-                                           {{1.45f, 0, 3.9f}, -12.0f},
-                                           {{-1.6f, 0, 4.3f}, 16.0f},
-                                           {{0.55f, 0, 4.9f}, -8.0f}}};
+constexpr std::array<Spot, 6> kQueueSpots{{{{-1.25f, 0, 3.9f}, 14.0f},
+                                           {{1.3f, 0, 4.1f}, -16.0f},
+                                           {{-0.35f, 0, 5.0f}, -4.0f},
+                                           {{2.2f, 0, 5.6f}, -12.0f},
+                                           {{-2.3f, 0, 5.9f}, 16.0f},
+                                           {{0.7f, 0, 6.6f}, -8.0f}}};
 constexpr std::array<ClipId, 6> kQueueClips{ClipId::Idle, ClipId::Wave,  ClipId::Cheer,
                                             ClipId::Idle, ClipId::Bored, ClipId::Idle};
 
@@ -67,16 +67,20 @@ GuestRig& AddGuest(jv::Object& root, const char* name, GuestRigSettings settings
     return guest.Add<GuestRig>(std::move(settings));
 }
 
-// Bunches of balloons tied behind the poles frame the picture's sides.
+// Bunches of balloons tied behind the poles frame the picture's sides, every one a different colour.
 void AddFramingBalloons(jv::Object& root) {
-    constexpr std::array<glm::vec3, 6> kBalloons{{{-1.05f, 2.3f, -0.6f},
-                                                  {-1.3f, 2.75f, -0.2f},
-                                                  {-1.0f, 2.95f, 0.3f},
-                                                  {1.1f, 2.35f, -0.5f},
-                                                  {1.35f, 2.8f, -0.1f},
-                                                  {1.05f, 3.0f, 0.4f}}};
-    for (std::size_t i = 0; i < kBalloons.size(); ++i) {
-        Prop(root, Piece::Balloon, static_cast<std::uint32_t>(i * 3 + 1), kBalloons[i], 0.0f, 0.85f);
+    struct Tied {
+        glm::vec3 at;
+        std::uint32_t seed;  // picks the colour
+    };
+    constexpr std::array<Tied, 6> kBalloons{{{{-1.05f, 2.3f, -0.6f}, 0},
+                                             {{-1.3f, 2.75f, -0.2f}, 4},
+                                             {{-1.0f, 2.95f, 0.3f}, 2},
+                                             {{1.1f, 2.35f, -0.5f}, 3},
+                                             {{1.35f, 2.8f, -0.1f}, 5},
+                                             {{1.05f, 3.0f, 0.4f}, 1}}};
+    for (const Tied& balloon : kBalloons) {
+        Prop(root, Piece::Balloon, balloon.seed, balloon.at, 0.0f, 0.85f);
     }
 }
 
@@ -88,7 +92,7 @@ StallScene BuildStallScene(jv::Object& parent, const StallSceneSettings& setting
     jv::Object& root = parent.AddChild("Stall");
     scene.root = &root;
     scene.camera = &AddCamera(root, CameraPresets::Stall);
-    SpawnBackdrop(root, {.seed = settings.seed, .detail = 0.5f, .nearEdge = 6.0f});
+    SpawnBackdrop(root, {.seed = settings.seed, .detail = 0.5f, .nearEdge = 14.0f});
     Prop(root, Piece::Path, 0, {0.0f, 0.0f, 5.0f});
     jv::Object& stall = Prop(root, Piece::Stall, 0, {0.0f, 0.0f, kCounterZ});
     scene.counter = &stall.AddChild("Counter");

@@ -20,7 +20,7 @@ namespace art {
 struct StallSceneSettings {
     std::uint32_t seed = 1;  // the queue and the park
     int queueLength = 5;     // guests waiting behind the hero
-    float heroScale = 1.3f;  // the served guest is drawn larger than life: the subject is half the frame
+    float heroScale = 1.1f;  // the served guest is drawn larger than life: the subject is half the frame
     LightPreset light = LightPresets::Day();
 };
 

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "art/GuestRig.h"
 #include "engine/physics/Collider.h"
@@ -38,9 +41,14 @@ protected:
         }
     }
 
-    static constexpr std::array<GuestJoint, 6> kJoined{GuestJoint::Spine,    GuestJoint::Head,    GuestJoint::ArmLeft,
-                                                       GuestJoint::ArmRight, GuestJoint::LegLeft, GuestJoint::LegRight};
+    static constexpr std::array<GuestJoint, 10> kJoined{
+        GuestJoint::Spine,    GuestJoint::Head,     GuestJoint::ArmLeft,   GuestJoint::ArmRight,
+        GuestJoint::LegLeft,  GuestJoint::LegRight, GuestJoint::ElbowLeft, GuestJoint::ElbowRight,
+        GuestJoint::KneeLeft, GuestJoint::KneeRight};
+    static constexpr std::array<GuestJoint, 4> kHinged{GuestJoint::ElbowLeft, GuestJoint::ElbowRight,
+                                                       GuestJoint::KneeLeft, GuestJoint::KneeRight};
 
+    static std::size_t Index(GuestJoint joint) { return static_cast<std::size_t>(joint); }
     jv::Object& PartObject(GuestJoint joint) const { return ragdoll->Body(joint)->GetObject(); }
     jv::Object& ParentObject(GuestJoint joint) const {
         const int parent = rig->Skeleton()[static_cast<std::size_t>(joint)].parent;
@@ -48,7 +56,7 @@ protected:
     }
     glm::vec3 AnchorByChild(GuestJoint joint) const {
         const jv::Object& child = PartObject(joint);
-        return child.TransformPoint(child.Get<jv::ConeJoint>()->Anchor());
+        return child.TransformPoint(child.Get<jv::Joint>()->Anchor());
     }
     // Each joint's anchor in its parent body's frame, as made.
     void RecordAnchors() {
@@ -61,7 +69,7 @@ protected:
         return glm::distance(AnchorByChild(kJoined[i]), ParentObject(kJoined[i]).TransformPoint(anchorInParent[i]));
     }
 
-    std::array<glm::vec3, 6> anchorInParent{};
+    std::array<glm::vec3, kJoined.size()> anchorInParent{};
     jv::Scene scene;
     jv::PhysicsWorld world{scene};
     jv::Object& guest = scene.CreateObject("Guest");
@@ -89,18 +97,111 @@ TEST_F(GuestRagdollTest, StartsFromTheAnimatedPoseFallsAndStaysJoined) {
     Steps(15);  // 0.3 s: about 0.44 m in free fall
     EXPECT_LT(ragdoll->Body(GuestJoint::Hips)->GetObject().Position().y, hipsStart - 0.35f);
     Steps(135);
-    for (GuestJoint part : {GuestJoint::Hips, GuestJoint::Spine, GuestJoint::Head, GuestJoint::ArmLeft,
-                            GuestJoint::ArmRight, GuestJoint::LegLeft, GuestJoint::LegRight}) {
+    for (int j = 1; j < kGuestJointCount; ++j) {
+        const auto part = static_cast<GuestJoint>(j);
         const glm::vec3 at = ragdoll->Body(part)->GetObject().Position();
         EXPECT_GT(at.y, 0.0f) << "sunk through the floor";
         EXPECT_LT(at.y, 0.7f) << "still in the air";
-        EXPECT_LT(glm::length(ragdoll->Body(part)->Velocity()), 0.5f) << "not settled";
+        EXPECT_LT(glm::length(ragdoll->Body(part)->Velocity()), 0.5f)
+            << "not settled: " << rig->Skeleton()[Index(part)].name;
     }
     for (std::size_t i = 0; i < kJoined.size(); ++i) {
         EXPECT_LT(JointGap(i), 0.03f) << rig->Skeleton()[static_cast<std::size_t>(kJoined[i])].name;
     }
     // The guest's object, and so its shadow disc, came along across the ground.
     EXPECT_GT(guest.Position().x, 0.2f);
+}
+
+// Elbows and knees are hinges: thrown and tumbling, each bends about its own axis, forearms forward and
+// shins back, and does bend. A knock may push a joint past its range or aside for a step or two (the
+// solver's limits are soft), but not for long, and once the guest lies still every hinge is in range
+// and on its axis.
+TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
+    struct Throw {
+        ClipId clip;
+        glm::vec3 velocity;  // m/s
+        glm::vec3 spin;      // rad/s
+    };
+    constexpr std::array<Throw, 4> kThrows{{{ClipId::Walk, {2.0f, 2.5f, -3.5f}, {2.0f, 0.0f, 2.0f}},
+                                            {ClipId::Sit, {0.0f, 1.5f, 4.8f}, {0.0f, 0.0f, 0.0f}},
+                                            {ClipId::Cheer, {0.4f, 2.0f, 0.0f}, {0.0f, 0.0f, 3.0f}},
+                                            {ClipId::Scared, {-0.8f, 1.0f, -0.6f}, {0.0f, 2.0f, 1.0f}}}};
+    struct Range {
+        float low;
+        float high;
+    };
+    constexpr float kSlack = 6.0f;           // degrees past the range that count as in it
+    constexpr float kMostOutside = 0.25f;    // of the steps, a joint may be further out (knocks, an arm lain on)
+    constexpr float kLyingTwist = 8.0f;      // degrees a lying hinge may be turned off its axis
+    constexpr float kTumblingTwist = 35.0f;  // and at a knock
+    constexpr int kTumbleSteps = 150;
+    constexpr int kLyingSteps = 25;
+    const auto rangeOf = [](GuestJoint joint) {
+        const bool elbow = joint == GuestJoint::ElbowLeft || joint == GuestJoint::ElbowRight;
+        return elbow ? Range{-5.0f, 130.0f} : Range{-150.0f, 5.0f};
+    };
+    const auto bendOf = [](const GuestRig& rig, GuestJoint joint) {
+        glm::quat q = rig.CurrentPose()[static_cast<std::size_t>(joint)].rotation;
+        if (q.w < 0.0f) {
+            q = -q;  // the same turn, taken the short way
+        }
+        return glm::degrees(2.0f * std::atan2(q.x, q.w));
+    };
+    // How far the joint's turn has carried its X axis (the bend's axis) aside.
+    const auto twistOf = [](const GuestRig& rig, GuestJoint joint) {
+        const glm::quat q = rig.CurrentPose()[static_cast<std::size_t>(joint)].rotation;
+        const glm::vec3 axis(1.0f, 0.0f, 0.0f);
+        return glm::degrees(std::acos(std::clamp(glm::dot(q * axis, axis), -1.0f, 1.0f)));
+    };
+    std::vector<GuestRig*> rigs;
+    std::vector<GuestRagdoll*> ragdolls;
+    for (std::size_t t = 0; t < kThrows.size(); ++t) {
+        jv::Object& thrown = scene.CreateObject("Thrown" + std::to_string(t));
+        thrown.SetPosition(glm::vec3(6.0f * static_cast<float>(t) - 9.0f, kStartHeight, -6.0f));
+        auto& thrownRig = thrown.Add<GuestRig>(
+            GuestRigSettings{.seed = static_cast<std::uint32_t>(20 + t), .detail = 0.5f, .clip = kThrows[t].clip});
+        thrownRig.Advance(0.3f);
+        auto& thrownRagdoll = thrown.Add<GuestRagdoll>();
+        thrownRagdoll.GoLimp(kThrows[t].velocity, kThrows[t].spin);
+        rigs.push_back(&thrownRig);
+        ragdolls.push_back(&thrownRagdoll);
+    }
+    std::vector<std::array<int, kHinged.size()>> outside(kThrows.size());
+    std::vector<std::array<Range, kHinged.size()>> seen(kThrows.size());
+    for (std::size_t t = 0; t < kThrows.size(); ++t) {
+        outside[t].fill(0);
+        seen[t].fill({180.0f, -180.0f});
+    }
+    for (int step = 0; step < kTumbleSteps + kLyingSteps; ++step) {
+        world.Step();
+        const bool lying = step >= kTumbleSteps;
+        for (std::size_t t = 0; t < kThrows.size(); ++t) {
+            ragdolls[t]->ShowBodies();
+            for (std::size_t i = 0; i < kHinged.size(); ++i) {
+                const GuestJoint joint = kHinged[i];
+                const char* name = rigs[t]->Skeleton()[Index(joint)].name;
+                const float bend = bendOf(*rigs[t], joint);
+                const Range range = rangeOf(joint);
+                const bool inRange = bend > range.low - kSlack && bend < range.high + kSlack;
+                outside[t][i] += inRange ? 0 : 1;
+                seen[t][i] = {std::min(seen[t][i].low, bend), std::max(seen[t][i].high, bend)};
+                ASSERT_LT(twistOf(*rigs[t], joint), lying ? kLyingTwist : kTumblingTwist)
+                    << "throw " << t << ", step " << step << ", " << name;
+                if (lying) {
+                    ASSERT_TRUE(inRange) << "throw " << t << ", " << name << " lies bent " << bend;
+                }
+            }
+        }
+    }
+    float widest = 0.0f;
+    for (std::size_t t = 0; t < kThrows.size(); ++t) {
+        for (std::size_t i = 0; i < kHinged.size(); ++i) {
+            EXPECT_LE(outside[t][i], kMostOutside * kTumbleSteps)
+                << "throw " << t << ", " << rigs[t]->Skeleton()[Index(kHinged[i])].name << " out of range";
+            widest = std::max(widest, seen[t][i].high - seen[t][i].low);
+        }
+    }
+    EXPECT_GT(widest, 15.0f) << "no elbow or knee bent while tumbling";
 }
 
 TEST_F(GuestRagdollTest, RecoverRemovesTheBodiesAndBlendsIntoTheClip) {
@@ -120,6 +221,7 @@ TEST_F(GuestRagdollTest, RecoverRemovesTheBodiesAndBlendsIntoTheClip) {
     EXPECT_LT(glm::distance(rig->CurrentPose()[1].offset, standing[1].offset), 1e-4f);
     scene.RunDestroys();
     EXPECT_EQ(scene.Find("Guest.Ragdoll.hips"), nullptr);
+    EXPECT_EQ(scene.Find("Guest.Ragdoll.kneeLeft"), nullptr);
     // It can go limp again.
     ragdoll->GoLimp();
     EXPECT_TRUE(ragdoll->Limp());

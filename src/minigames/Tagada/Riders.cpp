@@ -9,6 +9,8 @@
 
 #include "art/Effects.h"
 #include "art/Guest.h"
+#include "art/GuestRagdoll.h"
+#include "art/GuestRig.h"
 #include "art/widgets/Widgets.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
@@ -54,9 +56,8 @@ constexpr std::array<PartRow, kRiderPartCount> kPartRows{{
     {RiderPart::LegRight, "\U0001F9B5"},
 }};
 
-constexpr float kRiderMass = 50.0f;  // kg: the fling's force sends it off at about 5 m/s
-constexpr jv::vec3 kBodyCentre{0.0f, 0.75f, -0.1f};
-constexpr jv::vec3 kBodySize{0.7f, 1.1f, 0.6f};
+constexpr float kRiderMass = 50.0f;  // kg, the whole rag doll: the fling's force sends it off at about 5 m/s
+constexpr float kRiderDetail = 1.25f;
 constexpr jv::vec2 kButtonSize{180.0f, 180.0f};
 constexpr float kButtonIcon = 86.0f;
 
@@ -169,16 +170,16 @@ Tagada_Player& AddRider(jv::Object& seat, int index, TagadaButtonPlacer& placer)
         parts[index] = &rider.AddChild(TagadaRiderPose::PartName(part.part));
         bursts[index] = &rider.AddChild(std::string(TagadaRiderPose::PartName(part.part)) + "Burst");
     }
-    auto& pose = rider.Add<TagadaRiderPose>(RiderPoseSettings{.seed = SeedOf(row), .parts = parts, .bursts = bursts});
+    rider.Add<art::GuestRig>(art::GuestRigSettings{
+        .seed = SeedOf(row), .detail = kRiderDetail, .clip = art::ClipId::Sit, .groundShadow = false});
+    rider.Add<art::GuestRagdoll>(art::GuestRagdollSettings{.mass = kRiderMass});
+    auto& pose = rider.Add<TagadaRiderPose>(RiderPoseSettings{.parts = parts, .bursts = bursts});
     std::vector<Tagada_RagdollComponent*> controllers;
     for (const PartRow& part : kPartRows) {
         const auto index = static_cast<std::size_t>(part.part);
         controllers.push_back(&AddPart(pose, part, placer, name, *parts[index], *bursts[index]));
     }
-    jv::Rigidbody& body = AddRiderBody(rider, kBodyCentre, kBodySize, kRiderMass);
     return rider.Add<Tagada_Player>(PlayerSettings{.controllers = controllers,
-                                                   .allBodies = {},
-                                                   .mainBody = &body,
                                                    .savedPartCountToWin = row.savedPartCountToWin,
                                                    .holdPartRemainToFail = row.holdPartRemainToFail,
                                                    .newFreePeriod = row.newFreePeriod});

@@ -362,7 +362,6 @@ private:
         if (success) {
             Celebrate(*pose);
         } else {
-            pose->SetLimp(true);
             pose->SetMood(art::Mood::Sick);
             pose->GetObject().SetParent(&GetObject(), true);
         }

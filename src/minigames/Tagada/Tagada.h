@@ -11,7 +11,6 @@
 
 namespace jv {
 class Object;
-class Rigidbody;
 }  // namespace jv
 
 namespace MiniGames::Tagada_Minigame {
@@ -31,8 +30,7 @@ jv::Template MiniGameTemplate();
 // The riders, inactive, on the bench at `seat`, with their tap buttons on the placer's layer (Riders.cpp).
 std::vector<TagadaScripts::Tagada_Player*> BuildRiders(jv::Object& seat, TagadaScripts::TagadaButtonPlacer& placer);
 
-// Bodies and colliders (Bodies.cpp).
-jv::Rigidbody& AddRiderBody(jv::Object& rider, jv::vec3 centre, jv::vec3 size, float mass);
+// The floor collider (Bodies.cpp).
 void AddFloor(jv::Object& object, jv::vec3 centre, jv::vec3 size);
 
 }  // namespace MiniGames::Tagada_Minigame

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include <glm/gtc/constants.hpp>
 
 #include "art/GuestClips.h"
-#include "art/MeshBuilder.h"
+#include "art/GuestRagdoll.h"
+#include "art/GuestRig.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scope.h"
 #include "engine/time/Time.h"
@@ -67,21 +70,10 @@ constexpr std::array<PartLook, kRiderPartCount> kParts{{
 }};
 
 constexpr float kLooseToFrighten = 0.05f;  // a part out further than this scares the rider
-constexpr float kLimpLoose = 0.3f;         // how far every part hangs out when the rider goes limp
-constexpr float kLimpFlail = 2.0f;         // a limp rider's parts swing this much harder
-
-jv::Material BodyMaterial() {
-    return jv::Material{.castsShadow = true, .receivesShadow = false};
-}
-
-jv::Material FaceMaterial() {
-    return jv::Material{.castsShadow = false, .receivesShadow = false};
-}
 
 }  // namespace
 
-TagadaRiderPose::TagadaRiderPose(RiderPoseSettings settings)
-    : _settings(settings), _look(art::GuestLook::FromSeed(settings.seed)), _skeleton(art::GuestSkeleton(_look)) {
+TagadaRiderPose::TagadaRiderPose(RiderPoseSettings settings) : _settings(settings) {
     for (std::size_t i = 0; i < kParts.size(); ++i) {
         _parts[i] = _settings.parts[i];
         _bursts[i] = _settings.bursts[i];
@@ -92,12 +84,30 @@ const char* TagadaRiderPose::PartName(RiderPart part) {
     return kParts[Index(part)].name;
 }
 
+art::GuestRig& TagadaRiderPose::Rig() const {
+    art::GuestRig* rig = GetObject().Get<art::GuestRig>();
+    if (!rig) {
+        throw std::logic_error("TagadaRiderPose on '" + GetObject().Name() + "' needs a GuestRig on the same object");
+    }
+    return *rig;
+}
+
 void TagadaRiderPose::OnCreate() {
-    _meshes = art::GuestMeshesFor(_settings.seed, _settings.detail);
-    jv::Object& self = GetObject();
-    _body = self.AddChild("Body").Add<jv::MeshRenderer>(_meshes.body, BodyMaterial());
-    _face = self.AddChild("Face").Add<jv::MeshRenderer>(_meshes.Face(_shownMood), FaceMaterial());
+    _look = Rig().Look();
+    _skeleton = Rig().Skeleton();
     Advance(0.0f);
+}
+
+void TagadaRiderPose::GoLimp() {
+    if (_limp) {
+        return;
+    }
+    _limp = true;
+    constexpr Looseness kAttached{};
+    Rig().HoldPose(PoseAt(kAttached, false));
+    if (auto* ragdoll = GetObject().Get<art::GuestRagdoll>()) {
+        ragdoll->GoLimp();
+    }
 }
 
 void TagadaRiderPose::SetLoose(RiderPart part, float amount) {
@@ -111,19 +121,17 @@ void TagadaRiderPose::OnLateFrame() {
 }
 
 art::GuestPose TagadaRiderPose::PoseAt(const Looseness& looseness, bool flail) const {
-    const art::GuestClip& clip = art::GuestClipOf(_limp ? art::ClipId::Fall : art::ClipId::Sit);
-    art::GuestPose pose = art::SampleClip(clip, _time);
+    art::GuestPose pose = art::SampleClip(art::GuestClipOf(art::ClipId::Sit), _time);
     for (std::size_t i = 0; i < kParts.size(); ++i) {
         const PartLook& part = kParts[i];
-        const float loose = std::max(looseness[i], _limp ? kLimpLoose : 0.0f);
+        const float loose = looseness[i];
         art::JointPose& joint = pose[static_cast<std::size_t>(part.joint)];
         joint.offset += part.flungOffset * loose;
         if (!flail) {
             continue;
         }
-        const float strength = _limp ? kLimpFlail : 1.0f;
         const float swing = std::sin(glm::two_pi<float>() * (_settings.flailHertz * _time + part.phase));
-        const float degrees = _settings.flailDegrees * strength * loose * swing;
+        const float degrees = _settings.flailDegrees * loose * swing;
         joint.rotation = joint.rotation * glm::angleAxis(glm::radians(degrees), part.flailAxis);
     }
     return pose;
@@ -151,17 +159,15 @@ void TagadaRiderPose::Advance(float seconds) {
             loose = std::max(0.0f, loose - _settings.settlePerSecond * seconds);
         }
     }
-    const auto shown = art::SkinningPalette(_skeleton, PoseAt(_loose, true));
-    if (jv::MeshRenderer* body = _body.Get()) {
-        body->jointPalette.assign(shown.begin(), shown.end());
+    art::GuestRig& rig = Rig();
+    _shownMood = MoodNow();
+    if (rig.CurrentMood() != _shownMood) {
+        rig.SetMood(_shownMood);
     }
-    if (jv::MeshRenderer* face = _face.Get()) {
-        face->jointPalette.assign(shown.begin(), shown.end());
-        if (MoodNow() != _shownMood) {
-            _shownMood = MoodNow();
-            face->mesh = _meshes.Face(_shownMood);
-        }
+    if (_limp) {
+        return;  // the rag doll's bodies pose the rider
     }
+    rig.HoldPose(PoseAt(_loose, true));
     // Buttons and bursts stand still while the part swings: they follow the pose without the swing.
     constexpr Looseness kAttached{};
     Looseness flungOut;

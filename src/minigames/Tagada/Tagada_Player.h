@@ -7,8 +7,9 @@
 //
 // FinishGame ends every part and plays the failure haptic for both outcomes (usually dropped on a win,
 // when the success haptic of the last part has just played). A win then puts every part in place; a loss
-// lets every body of the rider fall and flings the main body towards the mini-game's camera. A paused
-// scope holds the loosening.
+// lets every body of the rider fall and flings the main body towards the mini-game's camera. The rider's
+// bodies are those of its rag doll (art::GuestRagdoll), made as it goes limp at the loss; the main body
+// is the torso. A paused scope holds the loosening.
 
 #include <vector>
 
@@ -25,8 +26,6 @@ class Tagada_RagdollComponent;
 
 struct PlayerSettings {
     std::vector<Tagada_RagdollComponent*> controllers;
-    std::vector<jv::Rigidbody*> allBodies;
-    jv::Rigidbody* mainBody = nullptr;
     int savedPartCountToWin = 10;  // parts put back to win
     int holdPartRemainToFail = 2;  // attached parts at which the level is lost, 0 .. parts - 1
     float newFreePeriod = 2.0f;    // seconds between two parts coming loose
@@ -49,6 +48,8 @@ public:
     int SuccessCount() const { return _successCount; }
     const PlayerSettings& Settings() const { return _settings; }
     bool GameOver() const { return _gameOver; }
+    const std::vector<jv::Rigidbody*>& AllBodies() const { return _allBodies; }
+    jv::Rigidbody* MainBody() const { return _mainBody; }
 
 protected:
     void OnFrame() override;
@@ -56,10 +57,13 @@ protected:
 private:
     void FreeNextPart();
     void Fling();
+    void GoLimp();
 
     PlayerSettings _settings;
     Tagada_Gameplay* _gameplay = nullptr;
     std::vector<Tagada_RagdollComponent*> _freeableControllers;
+    std::vector<jv::Rigidbody*> _allBodies;
+    jv::Rigidbody* _mainBody = nullptr;
     int _successCount = 0;
     float _timer = 0.0f;
     Tagada_RagdollComponent* _nextComponent = nullptr;

@@ -74,7 +74,7 @@ std::string LineUpSheet(Studio& studio, const std::string& directory) {
     jv::Scene scene;
     UseLight(LightPresets::Day(), CameraPresets::Reward);
     jv::Object& world = scene.CreateObject("World");
-    SpawnBackdrop(world, {.seed = 3, .detail = 0.5f, .nearEdge = 4.0f});
+    SpawnBackdrop(world, {.seed = 3, .detail = 0.5f, .nearEdge = 7.0f});
     constexpr std::array<ClipId, 8> kPoses{ClipId::Idle, ClipId::Walk, ClipId::Cheer, ClipId::Scared,
                                            ClipId::Sad,  ClipId::Wave, ClipId::Hold,  ClipId::Sit};
     for (std::size_t i = 0; i < kPoses.size(); ++i) {
@@ -89,7 +89,10 @@ std::string LineUpSheet(Studio& studio, const std::string& directory) {
             AddPiece(scene, Piece::Bench, 0, {x, 0.0f, 0.12f});
         }
     }
-    Aim(AddCamera(scene, 24.0f), {0.0f, 2.0f, -9.5f}, {0.0f, 0.95f, 0.0f});
+    // The line-up stands inside a ring path, seen nearly level so that the park fills the middle band.
+    constexpr float kRingScale = 0.7f;
+    AddPiece(scene, Piece::Path, 0, {0.0f, 0.0f, 1.2f}).SetLocalScale(glm::vec3(kRingScale, 1.0f, kRingScale));
+    Aim(AddCamera(scene, 30.0f), {0.0f, 1.46f, -8.9f}, {0.0f, 1.32f, 0.0f});
     const std::string path = directory + "/guests.png";
     studio.Shoot({1600, 640}).Write(path);
     return path;

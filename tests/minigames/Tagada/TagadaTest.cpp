@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "art/GuestRagdoll.h"
 #include "core/GameDataManager.h"
 #include "core/VibrationManager.h"
 #include "engine/animation/Animator.h"
@@ -264,9 +265,24 @@ TEST_F(TagadaFlow, TheLostRiderIsFlungTowardsTheCamera) {
         Frame();
     }
     RunSeconds(0.3);
-    auto* body = rider->GetObject().Get<jv::Rigidbody>();
-    EXPECT_FALSE(body->IsKinematic());
-    EXPECT_LT(glm::distance(rider->GetObject().Position(), camera), glm::distance(start, camera) - 0.5f);
+    // The rider's bodies are its rag doll's, all falling, the torso first among them.
+    const auto* ragdoll = rider->GetObject().Get<art::GuestRagdoll>();
+    ASSERT_NE(ragdoll, nullptr);
+    EXPECT_TRUE(ragdoll->Limp());
+    EXPECT_EQ(rider->AllBodies(), ragdoll->Bodies());
+    ASSERT_EQ(rider->MainBody(), ragdoll->Body(art::GuestJoint::Spine));
+    for (const jv::Rigidbody* body : rider->AllBodies()) {
+        EXPECT_FALSE(body->IsKinematic());
+        EXPECT_TRUE(body->UseGravity());
+    }
+    const jv::vec3 torso = rider->MainBody()->GetObject().Position();
+    EXPECT_LT(glm::distance(torso, camera), glm::distance(start, camera) - 0.5f);
+    // It comes to lie on the ground, joined: the head stays by the torso.
+    RunSeconds(4.0);
+    const jv::vec3 head = ragdoll->Body(art::GuestJoint::Head)->GetObject().Position();
+    EXPECT_LT(glm::distance(head, rider->MainBody()->GetObject().Position()), 0.8f);
+    EXPECT_LT(glm::length(rider->MainBody()->Velocity()), 0.5f);
+    EXPECT_GT(head.y, 0.0f);
 }
 
 // A pause holds the loosening; a restart after a part came loose starts a fresh rider, which is won, and
