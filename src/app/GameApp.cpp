@@ -361,6 +361,18 @@ jv::Scene& GameApp::Scene() {
 jv::Display* GameApp::Display() {
     return _parts->display.get();
 }
+
+jv::RenderStats GameApp::DrawStats() const {
+    jv::RenderStats stats;
+    if (_parts->renderer) {
+        stats = _parts->renderer->Stats();
+    }
+    if (_parts->uiRenderer) {
+        stats.triangles += _parts->uiRenderer->Stats().triangles;
+        stats.drawCalls += _parts->uiRenderer->Stats().drawCalls;
+    }
+    return stats;
+}
 jv::PreferenceStore& GameApp::Preferences() {
     return *_parts->preferences;
 }

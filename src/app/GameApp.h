@@ -17,6 +17,7 @@ namespace jv {
 class Scene;
 class PreferenceStore;
 class Display;
+struct RenderStats;
 }  // namespace jv
 
 namespace app {
@@ -59,6 +60,8 @@ public:
 
     jv::Scene& Scene();
     jv::Display* Display();
+    // What the last drawn frame issued, the 3D passes and the interface together; zero when nothing drew.
+    jv::RenderStats DrawStats() const;
     jv::PreferenceStore& Preferences();
     const std::filesystem::path& DataDir() const;
 

@@ -82,6 +82,7 @@ private:
     // ever started once in a process.
     Outcome RunGames(const CommonOptions& common) const {
         Outcome outcome;
+        outcome.json["emptyFrameMs"] = EmptyFrameMs(common.size);
         outcome.json["games"] = nlohmann::json::array();
         double peakRss = 0.0;
         for (const std::string& game : GamesToBench()) {
@@ -120,6 +121,8 @@ private:
             {"frameP99Ms", timings.frameP99Ms},
             {"worstFrameMs", timings.worstFrameMs},
             {"frames", timings.frames},
+            {"triangles", timings.triangles},
+            {"drawCalls", timings.drawCalls},
         };
         return {{"games", nlohmann::json::array({entry})}, {"peakRssMiB", PeakRssMiB()}};
     }

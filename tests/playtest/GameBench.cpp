@@ -7,9 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/Options.h"
 #include "core/LevelManager.h"
 #include "engine/app/Engine.h"
 #include "engine/platform/Display.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/RenderSpheresBench.h"
+#include "engine/render/Renderer.h"
 #include "playtest/GameRun.h"
 #include "playtest/LevelPlay.h"
 #include "playtest/Playtest.h"
@@ -61,6 +65,9 @@ public:
         const Clock::time_point end = Clock::now();
         _logic.push_back(MillisecondsBetween(start, LogicEnd()));
         _frames.push_back(MillisecondsBetween(start, end));
+        const jv::RenderStats drawn = _run.App().DrawStats();
+        _triangles.push_back(static_cast<double>(drawn.triangles));
+        _drawCalls.push_back(static_cast<double>(drawn.drawCalls));
     }
 
     void Fill(GameTimings& timings) const {
@@ -70,12 +77,16 @@ public:
         timings.frameP99Ms = Percentile(_frames, 0.99);
         timings.worstFrameMs = _frames.empty() ? 0.0 : *std::max_element(_frames.begin(), _frames.end());
         timings.frames = static_cast<int>(_frames.size());
+        timings.triangles = Percentile(_triangles, 0.5);
+        timings.drawCalls = Percentile(_drawCalls, 0.5);
     }
 
 private:
     GameRun& _run;
     std::vector<double> _logic;
     std::vector<double> _frames;
+    std::vector<double> _triangles;
+    std::vector<double> _drawCalls;
 };
 
 // Hears when the level's template has loaded and when its mini-game has started.
@@ -142,6 +153,18 @@ GameTimings BenchGame(const CommonOptions& options, const std::string& game) {
     }
     std::filesystem::remove_all(pattern);
     return timings;
+}
+
+double EmptyFrameMs(const std::string& size) {
+    const std::optional<glm::ivec2> pixels = app::ParseSize(size);
+    std::string why;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto display = jv::Display::Open({.size = pixels.value_or(glm::ivec2(540, 960)), .resizable = false}, why);
+    if (!display) {
+        return 0.0;
+    }
+    jv::Renderer renderer;
+    return jv::RenderEmptyFrameBench(renderer, {.size = display->DrawableSize()});
 }
 
 double PeakRssMiB() {

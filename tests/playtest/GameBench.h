@@ -24,9 +24,15 @@ struct GameTimings {
     double frameP99Ms = 0.0;
     double worstFrameMs = 0.0;
     int frames = 0;
+    double triangles = 0.0;  // median a frame, shadow maps and interface included
+    double drawCalls = 0.0;  // median a frame, every pass
 };
 
 GameTimings BenchGame(const CommonOptions& options, const std::string& game);
+
+// The renderer's floor: a frame with nothing in view but the sky, with the game's default lighting, every
+// frame finished. Opens a display of its own; 0 when none can be made.
+double EmptyFrameMs(const std::string& size);
 
 // The process's peak resident memory so far.
 double PeakRssMiB();

@@ -33,6 +33,9 @@ constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr float VerticalFov = 60.0f;  // degrees
 const glm::vec3 CameraPosition{0.0f, 26.0f, -15.0f};
 const glm::vec3 CameraTarget{0.0f, 0.0f, -1.0f};
+constexpr float EmptyFrameFov = 50.0f;  // degrees: the stall view's
+constexpr float EmptyFrameNear = 0.3f;  // metres
+constexpr float EmptyFrameFar = 200.0f;
 
 constexpr std::array<glm::u8vec4, 8> Candy{{{0xFF, 0x47, 0x57, 255},
                                             {0xFF, 0x93, 0x30, 255},
@@ -92,34 +95,52 @@ void Animate(BenchScene& scene, float seconds) {
     frame.seconds = seconds;
 }
 
+// Median milliseconds of the timed frames; `prepare` sets up each frame before its clock starts.
+template <typename Prepare>
+double MedianFrameMs(Renderer& renderer, const FrameBenchSettings& settings, const RenderFrame& frame,
+                     Prepare prepare) {
+    std::vector<double> frameMs;
+    for (int index = 0; index < settings.warmUpFrames + settings.timedFrames; ++index) {
+        prepare(index);
+        const auto start = std::chrono::steady_clock::now();
+        renderer.Render(frame, settings.size);
+        renderer.EndFrame();
+        renderer.Finish();
+        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+        if (index >= settings.warmUpFrames) {
+            frameMs.push_back(elapsed.count());
+        }
+    }
+    if (frameMs.empty()) {
+        return 0.0;
+    }
+    const auto middle = frameMs.begin() + static_cast<std::ptrdiff_t>(frameMs.size() / 2);
+    std::nth_element(frameMs.begin(), middle, frameMs.end());
+    return *middle;
+}
+
 }  // namespace
 
-SpheresBenchResult RenderSpheresBench(Renderer& renderer, const SpheresBenchSettings& settings) {
+SpheresBenchResult RenderSpheresBench(Renderer& renderer, const FrameBenchSettings& settings) {
     if (!Renderer::HasContext()) {
         return {};
     }
     BenchScene scene = BuildScene(settings.size);
-    std::vector<double> frameMs;
-    float seconds = 0.0f;
-    for (int frame = 0; frame < settings.warmUpFrames + settings.timedFrames; ++frame) {
-        Animate(scene, seconds);
-        const auto start = std::chrono::steady_clock::now();
-        renderer.Render(scene.frame, settings.size);
-        renderer.EndFrame();
-        renderer.Finish();
-        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-        if (frame >= settings.warmUpFrames) {
-            frameMs.push_back(elapsed.count());
-        }
-        seconds += FrameSeconds;
+    const double frameMs = MedianFrameMs(renderer, settings, scene.frame,
+                                         [&](int index) { Animate(scene, static_cast<float>(index) * FrameSeconds); });
+    return {.frameMs = frameMs, .triangles = renderer.Stats().triangles, .drawCalls = renderer.Stats().drawCalls};
+}
+
+double RenderEmptyFrameBench(Renderer& renderer, const FrameBenchSettings& settings) {
+    if (!Renderer::HasContext()) {
+        return 0.0;
     }
-    SpheresBenchResult result{.triangles = renderer.Stats().triangles, .drawCalls = renderer.Stats().drawCalls};
-    if (!frameMs.empty()) {
-        std::nth_element(frameMs.begin(), frameMs.begin() + static_cast<std::ptrdiff_t>(frameMs.size() / 2),
-                         frameMs.end());
-        result.frameMs = frameMs[frameMs.size() / 2];
-    }
-    return result;
+    RenderFrame frame;
+    CameraView camera;
+    const float aspect = static_cast<float>(settings.size.x) / static_cast<float>(settings.size.y);
+    camera.projection = glm::perspectiveLH_NO(glm::radians(EmptyFrameFov), aspect, EmptyFrameNear, EmptyFrameFar);
+    frame.cameras.push_back(camera);
+    return MedianFrameMs(renderer, settings, frame, [](int) {});
 }
 
 }  // namespace jv

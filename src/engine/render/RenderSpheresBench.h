@@ -1,5 +1,5 @@
 #pragma once
-// The reference scene for comparing renderers, timed.
+// The reference scene for comparing renderers, and the empty frame, timed.
 //
 // 540 x 960; an 80 x 80 ground plane; one shadowed sun; 300 lit, shadow-casting spheres of radius
 // 0.4 and 500 triangles in 8 colours on a 12 x 25 grid of spacing 1 around the origin, each bobbing
@@ -15,7 +15,7 @@ namespace jv {
 
 class Renderer;
 
-struct SpheresBenchSettings {
+struct FrameBenchSettings {
     glm::ivec2 size{540, 960};  // pixels
     int warmUpFrames = 20;
     int timedFrames = 120;
@@ -27,6 +27,10 @@ struct SpheresBenchResult {
     std::size_t drawCalls = 0;  // one frame, shadow maps included
 };
 
-SpheresBenchResult RenderSpheresBench(Renderer& renderer, const SpheresBenchSettings& settings = {});
+SpheresBenchResult RenderSpheresBench(Renderer& renderer, const FrameBenchSettings& settings = {});
+
+// The median milliseconds of a frame with one camera that sees only the sky, with the default lighting
+// (shadows and FXAA on): what every frame pays before anything is in view.
+double RenderEmptyFrameBench(Renderer& renderer, const FrameBenchSettings& settings = {});
 
 }  // namespace jv

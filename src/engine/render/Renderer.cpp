@@ -135,6 +135,34 @@ GLenum FrontFaceWinding(bool mirrored) {
     return mirrored ? GL_CCW : GL_CW;
 }
 
+bool ClearsColour(const CameraView& camera) {
+    return camera.clear == CameraClear::Sky || camera.clear == CameraClear::Colour;
+}
+
+bool Covers(const glm::vec4& outer, const glm::vec4& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.z >= inner.x + inner.z &&
+           outer.y + outer.w >= inner.y + inner.w;
+}
+
+// True when a camera drawn later into the same target clears all of this camera's viewport, so that
+// nothing this one draws can be seen.
+bool OverdrawnLater(std::span<const CameraView* const> later, const CameraView& camera) {
+    return std::any_of(later.begin(), later.end(), [&](const CameraView* next) {
+        return next->target == camera.target && ClearsColour(*next) && Covers(next->viewport, camera.viewport);
+    });
+}
+
+// Removes, from cameras in drawing order, those whose whole picture a later camera clears away.
+void DropHiddenCameras(std::vector<const CameraView*>& cameras) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        if (!OverdrawnLater(std::span(cameras).subspan(i + 1), *cameras[i])) {
+            cameras[kept++] = cameras[i];  // kept <= i: the later ones read above are still in place
+        }
+    }
+    cameras.resize(kept);
+}
+
 glm::ivec4 PixelViewport(const glm::vec4& fraction, glm::ivec2 size) {
     const glm::vec2 s{size};
     const glm::ivec2 from{glm::round(glm::vec2(fraction.x, fraction.y) * s)};
@@ -218,6 +246,7 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
         cameras.push_back(&camera);
     }
     std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+    DropHiddenCameras(cameras);
     const auto main = std::find_if(cameras.begin(), cameras.end(), [](const CameraView* c) { return !c->target; });
     if (effective.shadows && main != cameras.end()) {
         shadows.Update(frame, **main, effective.softShadows, programs, stats);

@@ -88,23 +88,28 @@ void UiMesh::Add(const UiAffine& toScreen, const Quad& quad, const UiTexture* te
     if (_alpha <= 0.0f || _clip.Empty()) {
         return;
     }
+    Colour top = quad.top;
+    Colour bottom = quad.bottom;
+    top.a *= _alpha;
+    bottom.a *= _alpha;
+    const glm::u8vec4 topBytes = ToBytes(top);
+    const glm::u8vec4 bottomBytes = ToBytes(bottom);
+    if (topBytes.a == 0 && bottomBytes.a == 0) {
+        return;  // every pixel would be discarded: an invisible hit area costs the rasteriser its whole size
+    }
     UseTexture(texture);
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     const vec2 corners[4] = {
         quad.rect.min, {quad.rect.max.x, quad.rect.min.y}, quad.rect.max, {quad.rect.min.x, quad.rect.max.y}};
     // Texture rows run top first: v grows downwards while y grows upwards.
     const vec2 uvs[4] = {{quad.uv.min.x, quad.uv.max.y}, quad.uv.max, {quad.uv.max.x, quad.uv.min.y}, quad.uv.min};
-    Colour top = quad.top;
-    Colour bottom = quad.bottom;
-    top.a *= _alpha;
-    bottom.a *= _alpha;
     for (int i = 0; i < 4; ++i) {
         _vertices.push_back(UiVertex{
             .position = toScreen.Apply(corners[i]),
             .uv = uvs[i],
             .local = corners[i] - quad.shapeCentre,
-            .colourTop = ToBytes(top),
-            .colourBottom = ToBytes(bottom),
+            .colourTop = topBytes,
+            .colourBottom = bottomBytes,
             .shape = quad.shape,
             .params = quad.params,
             .clip = {_clip.min, _clip.max},

@@ -188,6 +188,7 @@ bool UiRenderer::HasContext() {
 }
 
 void UiRenderer::DrawCanvases(glm::ivec2 framebufferSize) {
+    _stats = {};
     _impl->frameMesh.Clear();
     UiSystem::BuildMesh(_impl->frameMesh);
     const ScreenLayout layout = Screen::Fit(framebufferSize);
@@ -222,6 +223,8 @@ void UiRenderer::Draw(const UiMesh& mesh, glm::ivec2 framebufferSize, glm::vec4 
         glBindTexture(GL_TEXTURE_2D, command.texture ? command.texture->Bind() : 0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
+        _stats.triangles += command.indexCount / 3;
+        ++_stats.drawCalls;
     }
     glBindVertexArray(0);
     glUseProgram(0);

@@ -6,6 +6,7 @@
 // `Draw` maps game pixels to the screen's picture (engine/base/Screen.h: the boxed viewport inside the
 // framebuffer), blends straight alpha and leaves depth testing off.
 
+#include <cstddef>
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -13,6 +14,11 @@
 namespace jv {
 
 class UiMesh;
+
+struct UiDrawStats {
+    std::size_t triangles = 0;
+    std::size_t drawCalls = 0;
+};
 
 class UiRenderer {
 public:
@@ -28,9 +34,13 @@ public:
     // Draws a given list; `gameSize` is what the list's coordinates span on the picture.
     void Draw(const UiMesh& mesh, glm::ivec2 framebufferSize, glm::vec4 viewport, glm::vec2 gameSize);
 
+    // What the draws since the last DrawCanvases issued: for timings.
+    const UiDrawStats& Stats() const { return _stats; }
+
 private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
+    UiDrawStats _stats;
 };
 
 }  // namespace jv

@@ -137,6 +137,48 @@ TEST_F(RendererPicture, OverlayCameraDrawsOverTheMainOneAndCullingMasksSeparateT
     ExpectColour(Pixel(picture, OnScreen(frame.cameras[0], {0.8f, 0.8f, -1.0f})), Red, "red rim");
 }
 
+// A camera whose whole viewport a later camera clears shows nothing, so it is not drawn; one that a later
+// camera covers only in part still is.
+TEST_F(RendererPicture, CameraClearedAwayByALaterOneIsNotDrawn) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto cube = Cube(2.0f);
+    struct Case {
+        const char* name;
+        glm::vec4 laterViewport;
+        CameraClear laterClear;
+        bool earlierDrawn;
+    };
+    const Case cases[] = {
+        {"cleared over all of it", {0, 0, 1, 1}, CameraClear::Colour, false},
+        {"sky over all of it", {0, 0, 1, 1}, CameraClear::Sky, false},
+        {"cleared over its left half", {0, 0, 0.5f, 1}, CameraClear::Colour, true},
+        {"stacked with depth only", {0, 0, 1, 1}, CameraClear::DepthOnly, true},
+    };
+    Draw(KnownScene(cube, AntiAliasing::None, 1.0f));
+    const std::size_t earlierDraws = _renderer->Stats().drawCalls;
+    ASSERT_GT(earlierDraws, 0u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderFrame frame = KnownScene(cube, AntiAliasing::None, 1.0f);
+        CameraView later = frame.cameras[0];
+        later.viewport = c.laterViewport;
+        later.clear = c.laterClear;
+        later.cullingMask = 8;  // sees nothing of the scene
+        later.depth = 1;
+        frame.cameras.push_back(later);
+        const auto picture = Draw(frame);
+        const std::size_t skyDraws = c.laterClear == CameraClear::Sky ? 1 : 0;
+        EXPECT_EQ(_renderer->Stats().drawCalls, (c.earlierDrawn ? earlierDraws : 0u) + skyDraws);
+        const glm::ivec2 rightOfCentre{Small.x * 3 / 4, Small.y / 2};
+        if (c.earlierDrawn && c.laterViewport.z < 1.0f) {
+            ExpectColour(Pixel(picture, rightOfCentre), Red, "uncovered half");
+        }
+    }
+}
+
 TEST_F(RendererPicture, CameraDrawsIntoARenderTexture) {
     Open(Small);
     if (!_display) {

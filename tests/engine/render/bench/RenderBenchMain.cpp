@@ -11,7 +11,7 @@
 
 int main() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    const jv::SpheresBenchSettings settings;
+    const jv::FrameBenchSettings settings;
     std::string error;
     auto display = jv::Display::Open({.size = settings.size, .resizable = false}, error);
     if (!display) {
