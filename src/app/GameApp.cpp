@@ -1,6 +1,11 @@
 #include "app/GameApp.h"
 
+#include <time.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "app/ConsentPrompt.h"
@@ -276,6 +281,28 @@ void ForwardApplicationState(jv::Scene& scene) {
     jv::Engine::Quitting().Subscribe(jv::Owner::Forever(), [] { sdk::QuenzarRuntime::ApplicationQuit(); });
 }
 
+// Seconds since the process was made (its exec), from the kernel's own start stamp; 0 when unknown.
+double SecondsSinceExec() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The name in brackets may hold spaces; the start time is the 20th field after it.
+    const std::size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) {
+        return 0.0;
+    }
+    std::istringstream fields(line.substr(nameEnd + 1));
+    constexpr int kStartTimeField = 20;
+    std::string field;
+    for (int i = 0; i < kStartTimeField && fields >> field; ++i) {
+    }
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double startedAt = std::stod(field.empty() ? "0" : field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    constexpr double kNanosecond = 1e-9;
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * kNanosecond - startedAt;
+}
+
 }  // namespace
 
 void GameApp::RunStartup() {
@@ -327,9 +354,14 @@ int GameApp::RunUntilQuit() {
     Parts& parts = *_parts;
     using Clock = std::chrono::steady_clock;
     parts.clock.Lap();
+    bool firstFrame = true;
     while (!jv::Engine::QuitRequested()) {
         const auto frameStart = Clock::now();
         RunFrame(parts.clock.Lap());
+        if (firstFrame && parts.display) {
+            jv::Log::Info("First frame shown {:.3f} s after start", SecondsSinceExec());
+        }
+        firstFrame = false;
         // Pace to the target frame rate; the rest of the frame's time is slept away.
         const std::chrono::duration<double> spent = Clock::now() - frameStart;
         const double left = jv::Time::TargetFrameSeconds() - spent.count();

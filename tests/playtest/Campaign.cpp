@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/GameData.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/GameTypes.h"
@@ -14,6 +15,7 @@
 #include "core/UIManager.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Lifetime.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Alert.h"
 #include "playtest/GameRun.h"
@@ -34,6 +36,11 @@ std::string LevelIdAt(int index) {
     const int count = static_cast<int>(levels->Levels().size());
     const auto& record = levels->Levels()[static_cast<std::size_t>(index % count)];
     return std::string(MiniGameSystem::Name(record.LevelID()));
+}
+
+int LevelCount() {
+    const LevelManager* levels = MiniGameSystem::GameManager::LevelManager();
+    return levels ? static_cast<int>(levels->Levels().size()) : 0;
 }
 
 std::string GameAt(int index) {
@@ -72,6 +79,7 @@ public:
             _run.Frame();
             CheckSaved();
             NoteMicroGames();
+            CountLap();
         }
         _result.seconds = _run.Seconds() - start;
         _result.money = GameDataManager::Score();
@@ -136,6 +144,9 @@ private:
         if (_result.played.empty()) {
             _nextIndex = std::min(index, GameDataManager::CurrentLevel());
         }
+        const int count = LevelCount();
+        _lapToCount = count > 0 && index % count == 0 ? index / count : -1;
+        _lapIndex = index;
         AddSkippedUpTo(index);
         _player.reset();
         _started = false;
@@ -182,14 +193,39 @@ private:
         _checkSaved = false;
         level->savedLevel = GameDataManager::CurrentLevel();
         level->money = GameDataManager::Score();
-        if (level->savedLevel != level->index + 1) {
-            level->fault =
-                "saved level " + std::to_string(level->savedLevel) + ", wanted " + std::to_string(level->index + 1);
-        } else if (level->money < 0) {
-            level->fault = "saved money is negative";
-        }
+        level->fault = SavingFault(*level);
         std::fprintf(stderr, "playtest: level %d (%s, %s) %s, money %d\n", level->index, level->id.c_str(),
                      level->game.c_str(), level->result.c_str(), level->money);
+    }
+
+    // What the preference file holds must be what the game holds: a later start reads the file.
+    std::string SavingFault(const CampaignLevel& level) const {
+        if (level.savedLevel != level.index + 1) {
+            return "saved level " + std::to_string(level.savedLevel) + ", wanted " + std::to_string(level.index + 1);
+        }
+        if (level.money < 0) {
+            return "saved money is negative";
+        }
+        const jv::PreferenceStore file(_run.DataDir() / jv::PreferenceStore::FileName);
+        using MiniGameSystem::GameDataBase;
+        const int fileLevel = file.GetInt(GameDataBase::LEVELKEY, -1);
+        const int fileMoney = file.GetInt(GameDataBase::SCOREKEY, -1);
+        if (fileLevel != level.savedLevel || fileMoney != level.money) {
+            return "the file holds level " + std::to_string(fileLevel) + " and money " + std::to_string(fileMoney) +
+                   ", the game level " + std::to_string(level.savedLevel) + " and money " + std::to_string(level.money);
+        }
+        return {};
+    }
+
+    // Counted a frame after the order's first entry loaded, once the level before it is destroyed.
+    void CountLap() {
+        if (_lapToCount < 0) {
+            return;
+        }
+        const LapCounts lap{.lap = _lapToCount, .index = _lapIndex, .counts = CountLive(_run.App().Scene())};
+        _lapToCount = -1;
+        _result.laps.push_back(lap);
+        std::fprintf(stderr, "playtest: lap %d: %s\n", lap.lap, ToJson(lap.counts).dump().c_str());
     }
 
     // The micro games on screen belong to the level loaded last: its own, and those after its end.
@@ -218,6 +254,8 @@ private:
     int _current = -1;
     int _nextIndex = 0;
     int _playedCount = 0;
+    int _lapToCount = -1;  // the lap whose counts are due, or -1
+    int _lapIndex = 0;
     bool _started = false;
     bool _checkSaved = false;
     double _uncoveredSince = 0.0;

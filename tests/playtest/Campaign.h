@@ -4,13 +4,18 @@
 // games, advertisements, level-end screens) is met by a ScreenVisitor. Levels whose mini-game is not built
 // are skipped by the game itself and reported as skipped.
 //
-// After each level it checks what was saved: the saved level is the one after it, and the saved money is
-// not negative.
+// After each level it checks what was saved: the preference file itself holds the level after it and the
+// money the game holds, and that money is not negative.
+// Each time the level order comes round to its first entry again (and once at the start) it counts what
+// lives: memory, objects, components, tweens, routines, subscriptions. Equal counts lap after lap show that
+// nothing is left behind by a level.
 // A run is stuck when no level ends for `stuckSeconds` of simulated time; it stops there.
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "playtest/LiveCounts.h"
 
 namespace playtest {
 
@@ -35,8 +40,16 @@ struct CampaignLevel {
     std::string fault;                    // what was saved wrongly, if anything
 };
 
+// What lived as the level order's first entry loaded for the `lap`-th time (lap 0: the start).
+struct LapCounts {
+    int lap = 0;
+    int index = 0;  // the level's index in the order, not wrapped
+    LiveCounts counts;
+};
+
 struct CampaignResult {
     std::vector<CampaignLevel> played;
+    std::vector<LapCounts> laps;
     int money = 0;
     double seconds = 0.0;
     bool stuck = false;

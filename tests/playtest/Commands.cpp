@@ -247,7 +247,19 @@ public:
             errors.Excuse(line);
         }
         Outcome outcome;
-        GameRun run(common, !common.shotsDir.empty());
+        const ScratchFolder folder("playtest-monkey");
+        CommonOptions own = common;
+        if (!_game.empty()) {
+            const std::vector<std::string> levels = LevelsOf(_game);
+            if (levels.empty() || !folder.Made()) {
+                outcome.json["error"] =
+                    levels.empty() ? "no such mini-game with content: " + _game : "cannot make a temporary folder";
+                outcome.didWhatWasAsked = false;
+                return outcome;
+            }
+            own.remoteConfig = WriteLevelOrderConfig(levels, common.remoteConfig, folder.Path());
+        }
+        GameRun run(own, !common.shotsDir.empty());
         std::string error;
         if (!run.Start(error)) {
             outcome.json["error"] = error;
@@ -271,6 +283,20 @@ public:
     }
 
 private:
+    // Every variant of one mini-game, as the level order of the run: the abuse then meets that game only.
+    static std::vector<std::string> LevelsOf(const std::string& game) {
+        const auto type = MiniGameSystem::ParseMiniGameType(game);
+        const MiniGameSystem::GameTemplates table = app::GameTable();
+        std::vector<std::string> levels;
+        if (!type || !table.HasMiniGame(*type)) {
+            return levels;
+        }
+        for (int variant = 0; variant < table.Variants(*type); ++variant) {
+            levels.push_back(LevelIdFor(game, variant));
+        }
+        return levels;
+    }
+
     static constexpr double kRecoverySeconds = 180.0;
     double _seconds = 60.0;
     std::string _game;
@@ -407,6 +433,17 @@ nlohmann::json ToJson(const CampaignLevel& level) {
     return json;
 }
 
+nlohmann::json LapsToJson(const std::vector<LapCounts>& laps) {
+    nlohmann::json json = nlohmann::json::array();
+    for (const LapCounts& lap : laps) {
+        nlohmann::json entry = ToJson(lap.counts);
+        entry["lap"] = lap.lap;
+        entry["index"] = lap.index;
+        json.push_back(entry);
+    }
+    return json;
+}
+
 // Plays on from the saved level through the real level flow and whatever comes between the levels.
 class CampaignCommand : public Command {
 public:
@@ -434,6 +471,7 @@ public:
         _settings.seed = common.seed;
         const CampaignResult result = PlayCampaign(run, _settings);
         outcome.json = {{"played", nlohmann::json::array()},
+                        {"laps", LapsToJson(result.laps)},
                         {"money", result.money},
                         {"seconds", result.seconds},
                         {"stuck", result.stuck},

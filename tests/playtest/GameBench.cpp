@@ -125,13 +125,13 @@ GameTimings BenchGame(const CommonOptions& options, const std::string& game) {
         timings.result = "no scripted player";
         return timings;
     }
-    std::string pattern = (std::filesystem::temp_directory_path() / "playtest-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+    const ScratchFolder folder("playtest-bench");
+    if (!folder.Made()) {
         timings.result = "cannot make a temporary folder";
         return timings;
     }
     CommonOptions own = options;
-    own.remoteConfig = WriteSingleLevelConfig(levelId, pattern);
+    own.remoteConfig = WriteSingleLevelConfig(levelId, folder.Path());
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     {
         GameRun run(own, true);
@@ -151,7 +151,6 @@ GameTimings BenchGame(const CommonOptions& options, const std::string& game) {
             PlayTimed(run, watch, *player, timings);
         }
     }
-    std::filesystem::remove_all(pattern);
     return timings;
 }
 

@@ -43,6 +43,7 @@ public:
     bool Drawing() const { return _drawing; }
 
     app::GameApp& App() { return _app; }
+    const std::filesystem::path& DataDir() const { return _dataDir.path; }
 
     // Whether an advertisement fills the screen: the game stands still and a player waits it out.
     static bool AdvertisementShowing();

@@ -54,7 +54,13 @@ void HumanFinger::Update(float now, float deltaSeconds) {
 bool HumanFinger::Step(Action& action, float now, float deltaSeconds) {
     switch (action.kind) {
         case Kind::Press:
-            if (_down || now - _lastPressTime < 1.0f / _limits.maxTapsPerSecond) {
+            // A finger still down is lifted before it presses elsewhere; waiting for it would wait for ever
+            // when the press came from a screen that opened over a held finger.
+            if (_down) {
+                _down = false;
+                _sink({_pointerId, TouchPhase::Up, _position});
+            }
+            if (now - _lastPressTime < 1.0f / _limits.maxTapsPerSecond) {
                 return false;
             }
             _down = true;

@@ -53,5 +53,27 @@ TEST(HumanFinger, MovesNoFasterThanItsSpeedAndMissesByAtMostFifteenPixels) {
     }
 }
 
+// A screen that opens over a held finger asks for a tap: the finger lifts, then taps, rather than waiting
+// for ever for a release nobody asks for.
+TEST(HumanFinger, ATapWhileHeldDownLiftsTheFingerFirst) {
+    Recorded recorded;
+    HumanFinger finger(0, 3, recorded.Sink());
+    finger.Press({100, 100});
+    float now = 0.0f;
+    RunFrames(finger, now, 5);
+    ASSERT_TRUE(finger.IsDown());
+    finger.Tap({800, 800});
+    RunFrames(finger, now, 60);
+    EXPECT_TRUE(finger.Idle());
+    EXPECT_FALSE(finger.IsDown());
+    std::vector<TouchPhase> phases;
+    for (const auto& input : recorded.inputs) {
+        phases.push_back(input.phase);
+    }
+    const std::vector<TouchPhase> wanted = {TouchPhase::Down, TouchPhase::Up, TouchPhase::Down, TouchPhase::Up};
+    EXPECT_EQ(phases, wanted);
+    EXPECT_GT(recorded.inputs[2].position.x, 700.0f);
+}
+
 }  // namespace
 }  // namespace playtest

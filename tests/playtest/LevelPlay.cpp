@@ -145,30 +145,39 @@ LevelResult PlayLevel(const CommonOptions& options, const std::string& game, int
         failed.error = "no scripted player for " + game;
         return failed;
     }
-    CommonOptions own = options;
     // A folder of this run's own: runs side by side must not read each other's level.
-    std::string pattern = (std::filesystem::temp_directory_path() / "playtest-config-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+    const ScratchFolder folder("playtest-config");
+    if (!folder.Made()) {
         failed.error = "cannot make a temporary folder";
         return failed;
     }
-    const std::filesystem::path folder = pattern;
-    own.remoteConfig = WriteSingleLevelConfig(levelId, folder.string());
+    CommonOptions own = options;
+    own.remoteConfig = WriteSingleLevelConfig(levelId, folder.Path());
     GameRun run(own, !options.shotsDir.empty());
     if (!run.Start(failed.error)) {
-        std::filesystem::remove_all(folder);
         return failed;
     }
     LevelWatch watch;
     if (!ReachLevelStart(run, watch)) {
         failed.error = "the level never started, or stayed covered";
-        std::filesystem::remove_all(folder);
         return failed;
     }
     auto player = entry->make(goal, variant);
-    LevelResult result = PlayStartedLevel(run, watch, *player, goal);
-    std::filesystem::remove_all(folder);
-    return result;
+    return PlayStartedLevel(run, watch, *player, goal);
+}
+
+ScratchFolder::ScratchFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data())) {
+        _path = pattern;
+    }
+}
+
+ScratchFolder::~ScratchFolder() {
+    if (Made()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
 }
 
 LevelWatch::LevelWatch() {
@@ -213,22 +222,36 @@ std::string LevelIdFor(const std::string& game, int variant) {
     return MiniGameSystem::Name(id);
 }
 
-std::string WriteSingleLevelConfig(const std::string& levelId, const std::string& folder) {
+std::string WriteLevelOrderConfig(const std::vector<std::string>& levelIds, const std::string& base,
+                                  const std::string& folder) {
     nlohmann::json config = nlohmann::json::object();
-    std::ifstream shipped(app::GameApp::ConfigDir() / "remote-config.json");
-    if (shipped) {
-        config = nlohmann::json::parse(shipped, nullptr, false);
+    const std::filesystem::path shipped = app::GameApp::ConfigDir() / "remote-config.json";
+    std::ifstream source(base.empty() ? shipped : std::filesystem::path(base));
+    if (source) {
+        config = nlohmann::json::parse(source, nullptr, false);
         if (!config.is_object()) {
             config = nlohmann::json::object();
         }
     }
-    config["LevelOrder"] = "\"" + levelId + "\"";
+    std::string order;
+    for (const std::string& id : levelIds) {
+        order += (order.empty() ? "\"" : ",\"") + id + "\"";
+    }
+    config["LevelOrder"] = order;
+    const std::string path = folder + "/remote-config.json";
+    std::ofstream(path) << config.dump(2);
+    return path;
+}
+
+std::string WriteSingleLevelConfig(const std::string& levelId, const std::string& folder) {
+    const std::string path = WriteLevelOrderConfig({levelId}, {}, folder);
+    std::ifstream written(path);
+    nlohmann::json config = nlohmann::json::parse(written, nullptr, false);
     // One level judges the mini-game alone: no key or money bubbles float over it (the campaign plays with
     // them). An absent list keeps the built-in one, which is empty.
     for (const char* overlay : {"KeyUsingGames", "PrimaryMoneyBubbleGames", "SecondaryMoneyBubbleGames"}) {
         config.erase(overlay);
     }
-    const std::string path = folder + "/remote-config.json";
     std::ofstream(path) << config.dump(2);
     return path;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Lifetime.h"
 #include "playtest/ScriptedPlayer.h"
@@ -38,7 +39,28 @@ std::uint64_t PoseTrace(const GameRun& run);
 // The name of the level identifier for a mini-game's variant ("AOa" for BalloonPump's first).
 std::string LevelIdFor(const std::string& game, int variant);
 
-// Writes a remote configuration that plays only `levelId`, over the shipped one; returns its path.
+// A temporary folder of one run's own, removed with everything in it when this ends.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& prefix);
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder();
+
+    bool Made() const { return !_path.empty(); }
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+// Writes a remote configuration whose level order is `levelIds`, over the one at `base` (the shipped one
+// when empty), as `folder`/remote-config.json; returns its path.
+std::string WriteLevelOrderConfig(const std::vector<std::string>& levelIds, const std::string& base,
+                                  const std::string& folder);
+
+// Writes a remote configuration that plays only `levelId`, over the shipped one, with no key or money
+// bubbles; returns its path.
 std::string WriteSingleLevelConfig(const std::string& levelId, const std::string& folder);
 
 struct CommonOptions;

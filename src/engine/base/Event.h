@@ -28,10 +28,45 @@ namespace jv {
 
 using SubscriptionId = std::uint64_t;
 
+// Every event in the process is listed, so that leak checks can count handlers across all of them.
+class EventListing {
+public:
+    using CountFunction = std::size_t (*)(const void* event, bool liveOnly);
+
+    EventListing(const void* event, CountFunction count);
+    EventListing(const EventListing&) = delete;
+    EventListing& operator=(const EventListing&) = delete;
+    ~EventListing();
+
+private:
+    friend std::size_t CountSubscriptions(bool liveOnly);
+
+    const void* _event;
+    CountFunction _count;
+    EventListing* _previous = nullptr;
+    EventListing* _next = nullptr;
+};
+
+// Handlers subscribed, not removed, whose owner lives, over every event: for leak checks.
+std::size_t LiveSubscriptionCount();
+// Handlers the events still hold, live or waiting to be dropped: for leak checks.
+std::size_t HeldSubscriptionCount();
+
 template <class... Args>
 class Event {
 public:
     using Function = std::function<void(Args...)>;
+
+    Event() = default;
+    // A moved event keeps its handlers; each event object has its own place in the listing.
+    Event(Event&& other) noexcept
+        : _handlers(std::move(other._handlers)), _raiseSerial(other._raiseSerial), _depth(other._depth) {}
+    Event& operator=(Event&& other) noexcept {
+        _handlers = std::move(other._handlers);
+        _raiseSerial = other._raiseSerial;
+        _depth = other._depth;
+        return *this;
+    }
 
     template <class T>
     void Subscribe(T* target, void (T::*method)(Args...)) {
@@ -117,6 +152,9 @@ public:
         return live;
     }
 
+    // Handlers held, including those removed or ownerless that wait for the next compaction.
+    std::size_t HeldCount() const { return _handlers.size(); }
+
 private:
     using Key = std::array<unsigned char, 2 * sizeof(void*)>;
 
@@ -176,9 +214,15 @@ private:
         std::erase_if(_handlers, [](const auto& handler) { return handler->removedAt || !handler->owner.IsAlive(); });
     }
 
+    static std::size_t CountHandlers(const void* event, bool liveOnly) {
+        const auto& self = *static_cast<const Event*>(event);
+        return liveOnly ? self.Count() : self.HeldCount();
+    }
+
     std::vector<std::unique_ptr<Handler>> _handlers;
     std::uint64_t _raiseSerial = 0;
     int _depth = 0;
+    EventListing _listing{this, &CountHandlers};
 };
 
 }  // namespace jv

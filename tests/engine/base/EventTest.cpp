@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,30 @@ TEST(Event, OnceHandlerRunsOnceEvenWhenRaisedFromInsideItself) {
     event.Raise();
     event.Raise();
     EXPECT_EQ(calls, 1);
+}
+
+// The process-wide counts see every event, a moved one included, and forget an event once it is destroyed.
+TEST(Event, CountsSubscriptionsOverEveryEventUntilOwnersEndAndEventsGo) {
+    const std::size_t liveBefore = LiveSubscriptionCount();
+    const std::size_t heldBefore = HeldSubscriptionCount();
+    Event<int> first;
+    auto second = std::make_unique<Event<>>();
+    {
+        Owner shortLived;
+        first.Subscribe(Owner::Forever(), [](int) {});
+        first.Subscribe(shortLived, [](int) {});
+        second->Subscribe(shortLived, [] {});
+        EXPECT_EQ(LiveSubscriptionCount(), liveBefore + 3);
+    }
+    EXPECT_EQ(LiveSubscriptionCount(), liveBefore + 1);
+    EXPECT_EQ(HeldSubscriptionCount(), heldBefore + 3) << "dead handlers wait for the next raise";
+    first.Raise(1);
+    EXPECT_EQ(HeldSubscriptionCount(), heldBefore + 2);
+
+    Event<int> moved(std::move(first));
+    EXPECT_EQ(LiveSubscriptionCount(), liveBefore + 1);
+    second.reset();
+    EXPECT_EQ(HeldSubscriptionCount(), heldBefore + 1);
 }
 
 TEST(Lifetime, RefReadsNullAfterItsTargetEndsEvenWhenTheSlotIsReused) {

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Launch to first frame: starts the game in a window under Xvfb, reads from its log how long after exec the
+# first frame was shown, and closes it. Runs that many times on a new data folder (made anew each time) and
+# on one that an earlier run filled, and prints each figure and the medians.
+# launch-time.sh path/to/joyvanta [runs]
+set -uo pipefail
+game="${1:?usage: launch-time.sh path/to/joyvanta [runs]}"
+runs="${2:-5}"
+readonly line_wait_seconds=30
+
+if ! command -v Xvfb >/dev/null; then
+    echo "Xvfb is not installed"
+    exit 1
+fi
+
+work="$(mktemp -d)"
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || {
+    echo "Xvfb did not start"
+    exit 1
+}
+export DISPLAY=":$(head -n1 "$work/display")"
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+
+# Starts the game on folder $1 and prints the seconds its log gives for the first frame.
+one_launch() {
+    local folder="$1"
+    rm -f "$folder/game.log"
+    "$game" --data-dir "$folder" >"$work/run.log" 2>&1 &
+    game_pid=$!
+    local figure=""
+    for _ in $(seq $((line_wait_seconds * 10))); do
+        figure="$(sed -n 's/.*First frame shown \([0-9.]*\) s after start.*/\1/p' "$folder/game.log" 2>/dev/null)"
+        [ -n "$figure" ] && break
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$game_pid" 2>/dev/null
+    wait "$game_pid" 2>/dev/null
+    game_pid=""
+    echo "${figure:-none}"
+}
+
+median() {
+    sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "none"; else print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+}
+
+new_figures=()
+old_figures=()
+mkdir -p "$work/kept"
+one_launch "$work/kept" >/dev/null # fills the folder that later runs find
+for run in $(seq "$runs"); do
+    rm -rf "$work/new"
+    mkdir -p "$work/new"
+    new_figures+=("$(one_launch "$work/new")")
+    old_figures+=("$(one_launch "$work/kept")")
+    echo "run $run: new folder ${new_figures[-1]} s, existing folder ${old_figures[-1]} s"
+done
+echo "median: new folder $(printf '%s\n' "${new_figures[@]}" | median) s," \
+    "existing folder $(printf '%s\n' "${old_figures[@]}" | median) s (load: $(cut -d' ' -f1-3 /proc/loadavg))"

@@ -1,0 +1,29 @@
+#pragma once
+// What a running game holds, for leak checks: memory and the engine's live things. Counted at the same
+// point of the game's flow twice, equal figures show that nothing piles up in between.
+
+#include <cstddef>
+
+#include <nlohmann/json.hpp>
+
+namespace jv {
+class Scene;
+}
+
+namespace playtest {
+
+struct LiveCounts {
+    double rssMiB = 0.0;  // resident memory now, not the peak
+    std::size_t objects = 0;
+    std::size_t components = 0;
+    std::size_t tweens = 0;  // delayed calls included
+    std::size_t routines = 0;
+    std::size_t subscriptions = 0;      // live handlers over every event
+    std::size_t heldSubscriptions = 0;  // handlers the events still hold, dead ones waiting to be dropped
+    std::size_t owners = 0;             // everything that can be called back
+};
+
+LiveCounts CountLive(const jv::Scene& scene);
+nlohmann::json ToJson(const LiveCounts& counts);
+
+}  // namespace playtest
