@@ -1,6 +1,8 @@
 // The meta-game in the whole game, by touch alone. A remote configuration puts the micro game under test
 // in front of a level of a mini-game with rewarded items; the player then meets it as a person does:
-// - the spinner's free spin pays the amount shown on the slice that has come to rest under its pointer;
+// - the spinner's free spin pays the amount shown on the slice that has come to rest under its pointer, and
+//   its mega wheel is then taken (its advertisement watched), declined, or declined after the toast said no
+//   advertisement was to be had;
 // - each item offer is taken (its advertisement watched through), declined, or its advertisement is left
 //   early with "Skip" or is not to be had (the toast says so), and the offer then declined; only a watched
 //   advertisement rewards; an offer for money is bought or declined;
@@ -261,11 +263,30 @@ void PlayOnAndCheckTheMoney(MetaRun& meta) {
     EXPECT_GE(saved, savedBefore + paid);
 }
 
-TEST(MetaGameByTouch, TheFreeSpinPaysTheSliceUnderThePointer) {
-    MetaRun meta(MicroGameTypes::Spinner);
+// The toast's message while it stands on screen at its full size, or empty.
+std::string ToastShown(GameRun& run) {
+    constexpr float kFullSize = 0.9f;
+    jv::Object* toast = FindShownObject(run, "Toast");
+    const jv::Text* message = toast ? toast->GetInChildren<jv::Text>() : nullptr;
+    const jv::Object* pill = message ? message->GetObject().Parent() : nullptr;
+    if (!pill || pill->LocalScale().x < kFullSize) {
+        return {};
+    }
+    return message->text;
+}
+
+// After the free spin the mega wheel is offered for an advertisement.
+enum class MegaWheel { Declined, Taken, WithoutAdvertisement };
+
+class SpinnerByTouch : public ::testing::TestWithParam<MegaWheel> {};
+
+TEST_P(SpinnerByTouch, TheFreeSpinPaysTheSliceUnderThePointerThenTheMegaWheelIsOffered) {
+    const MegaWheel mega = GetParam();
+    MetaRun meta(MicroGameTypes::Spinner, mega == MegaWheel::WithoutAdvertisement);
     GameRun& run = meta.Run();
     std::string error;
     ASSERT_TRUE(run.Start(error)) << error;
+    FinishWatch finished;
     ASSERT_TRUE(ReachMicroGame(run, MicroGameTypes::Spinner));
     const MoneySeen before = Money(run);
 
@@ -278,11 +299,27 @@ TEST(MetaGameByTouch, TheFreeSpinPaysTheSliceUnderThePointer) {
     EXPECT_EQ(after.saved - before.saved, shown)
         << "saved " << before.saved << " -> " << after.saved << ", level " << before.level << " -> " << after.level;
 
-    ASSERT_TRUE(TapWhenShown(run, "NoThanks"));  // the mega wheel declined
+    if (mega == MegaWheel::WithoutAdvertisement) {
+        ASSERT_TRUE(TapWhenShown(run, "MegaSpin"));
+        EXPECT_EQ(ToastShown(run), "No video available!");
+        EXPECT_TRUE(IsOpen(MicroGameTypes::Spinner)) << "the mega wheel stays, to be declined";
+    }
+    ASSERT_TRUE(TapWhenShown(run, mega == MegaWheel::Taken ? "MegaSpin" : "NoThanks"));
     run.Advance(kLongestWait, [] { return !IsOpen(MicroGameTypes::Spinner); });
     EXPECT_FALSE(IsOpen(MicroGameTypes::Spinner));
+    ASSERT_EQ(finished.results.size(), 1u);
+    EXPECT_EQ(finished.results[0], mega == MegaWheel::Taken);
     PlayOnAndCheckTheMoney(meta);
 }
+
+std::string MegaWheelName(const ::testing::TestParamInfo<MegaWheel>& info) {
+    constexpr const char* kNames[] = {"Declined", "Taken", "WithoutAdvertisement"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(MegaWheels, SpinnerByTouch,
+                         ::testing::Values(MegaWheel::Declined, MegaWheel::Taken, MegaWheel::WithoutAdvertisement),
+                         MegaWheelName);
 
 enum class Choice { Take, Decline, SkipTheAdvertisement, NoAdvertisement, Buy };
 
@@ -309,18 +346,6 @@ void SkipTheAdvertisement(GameRun& run) {
     TapObject(run, *skip);
     run.Advance(kLongestWait, [] { return !GameRun::AdvertisementShowing(); });
     ASSERT_FALSE(GameRun::AdvertisementShowing());
-}
-
-// The toast's message while it stands on screen at its full size, or empty.
-std::string ToastShown(GameRun& run) {
-    constexpr float kFullSize = 0.9f;
-    jv::Object* toast = FindShownObject(run, "Toast");
-    const jv::Text* message = toast ? toast->GetInChildren<jv::Text>() : nullptr;
-    const jv::Object* pill = message ? message->GetObject().Parent() : nullptr;
-    if (!pill || pill->LocalScale().x < kFullSize) {
-        return {};
-    }
-    return message->text;
 }
 
 TEST_P(OfferByTouch, OnlyAWatchedAdvertisementOrAPurchaseRewardsAndTheLevelGoesOn) {
