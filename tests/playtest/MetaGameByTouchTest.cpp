@@ -408,6 +408,95 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferCase{MicroGameTypes::RewardedObjectPopupCharacterWithMoney, Choice::Decline}),
     CaseName);
 
+// ---- The second chance ----
+
+constexpr const char* kLosableGame = "BalloonPump";  // has a second chance, and a player that can lose it
+
+class SecondChanceByTouch : public ::testing::TestWithParam<Choice> {};
+
+// Plays the running level carelessly, by touch, until the second chance is offered; false if it never is.
+bool LoseUntilTheSecondChance(GameRun& run) {
+    const PlayerEntry* entry = FindPlayer(kLosableGame);
+    if (!entry) {
+        return false;
+    }
+    auto player = entry->make(Goal::Lose, 0);
+    const double end = run.Seconds() + 120.0;
+    while (run.Seconds() < end && !MiniGameSystem::UIManager::ActivePopupType()) {
+        if (!GameRun::AdvertisementShowing()) {
+            player->Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
+        }
+        run.Frame();
+    }
+    run.Finger().LiftOff();
+    return MiniGameSystem::UIManager::ActivePopupType() == MiniGameSystem::PopupTypes::SecondChanceRetryPopup;
+}
+
+// The retry popup: a watched advertisement plays the level again, which can then be won; declining it, or an
+// advertisement left early or not to be had, loses the level and the game goes on to the next.
+TEST_P(SecondChanceByTouch, OnlyAWatchedAdvertisementGivesTheLevelAgain) {
+    const Choice choice = GetParam();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("second-chance-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    CommonOptions options;
+    const std::string level = LevelIdFor(kLosableGame, 0);
+    // No keys on these levels: the key system's bubble is not what is tested here.
+    options.remoteConfig =
+        WriteRemoteConfig({{"LevelOrder", LevelOrderOf({level, level})}, {"KeyUsingGames", ""}}, folder.string());
+    if (choice == Choice::NoAdvertisement) {
+        options.settingsFile = WriteSettings({{"rewardedAdFill", "noFill"}}, folder.string());
+    }
+    GameRun run(options, false);
+    std::string error;
+    ASSERT_TRUE(run.Start(error)) << error;
+    LevelWatch watch;
+    ASSERT_TRUE(ReachFirstLevel(run, watch));
+    ASSERT_TRUE(LoseUntilTheSecondChance(run)) << DescribeScreen(run);
+
+    switch (choice) {
+        case Choice::Take:
+            ASSERT_TRUE(TapWhenShown(run, "Watch"));
+            break;
+        case Choice::SkipTheAdvertisement:
+            ASSERT_TRUE(TapWhenShown(run, "Watch"));
+            SkipTheAdvertisement(run);
+            break;
+        case Choice::NoAdvertisement:
+            ASSERT_TRUE(TapWhenShown(run, "Watch"));
+            EXPECT_EQ(ToastShown(run), "No video available!");
+            EXPECT_EQ(MiniGameSystem::UIManager::ActivePopupType(), MiniGameSystem::PopupTypes::SecondChanceRetryPopup)
+                << "the popup stays, both choices open";
+            ASSERT_TRUE(TapWhenShown(run, "NoThanks"));
+            break;
+        case Choice::Decline:
+        case Choice::Buy:  // the popup sells nothing: declining is all that is left
+            ASSERT_TRUE(TapWhenShown(run, "NoThanks"));
+            break;
+    }
+    run.Advance(kLongestWait, [&] { return watch.Ended() > 0 || watch.Started() > 1; });
+    if (choice == Choice::Take) {
+        EXPECT_EQ(watch.Ended(), 0) << "the level was not lost";
+        ASSERT_EQ(watch.Started(), 2) << "it starts again";
+        EXPECT_EQ(MiniGameSystem::LevelManager::Session().CurrentLevelIndex(), 0);
+        EXPECT_EQ(PlayRunningLevel(run), "won");
+    } else {
+        EXPECT_EQ(watch.Lost(), 1);
+        EXPECT_EQ(watch.Won(), 0);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+std::string SecondChanceName(const ::testing::TestParamInfo<Choice>& info) {
+    constexpr const char* kNames[] = {"Taken", "Declined", "AdvertisementSkipped", "WithoutAdvertisement"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(RetryPopup, SecondChanceByTouch,
+                         ::testing::Values(Choice::Take, Choice::Decline, Choice::SkipTheAdvertisement,
+                                           Choice::NoAdvertisement),
+                         SecondChanceName);
+
 // ---- Keys and the chest room ----
 
 constexpr const char* kKeyGame = "BalloonPump";  // a key-using game in the shipped configuration
