@@ -7,7 +7,8 @@
 //   early with "Skip" or is not to be had (the toast says so), and the offer then declined; only a watched
 //   advertisement rewards; an offer for money is bought or declined;
 // - keys popped from their bubbles on three levels of a key-using game open the chest room over the third
-//   level's running mini-game; its chests are opened by touch, and the mini-game then resumes and is won;
+//   level's running mini-game; its chests are opened by touch, three more keys are had for an advertisement
+//   and used, the room ends by itself, and the mini-game then resumes and is won;
 // and afterwards the money on the game panel, the money of the running level and the saved money agree
 // with what was paid, and the level can still be won.
 
@@ -501,11 +502,13 @@ INSTANTIATE_TEST_SUITE_P(RetryPopup, SecondChanceByTouch,
 
 constexpr const char* kKeyGame = "BalloonPump";  // a key-using game in the shipped configuration
 constexpr int kKeyLevels = 3;
+constexpr int kRoomKeys = 3;
 constexpr double kKeyRunSeconds = 900.0;
 
 // A person through three levels of a key-using game: they tap every key bubble they see, open the chests
-// of the chest room with the keys it holds and then leave it, meet the screens between the levels (declining
-// every offer) and otherwise play the level with its scripted player.
+// of the chest room with the keys it holds, watch an advertisement for three more keys and use them too,
+// meet the screens between the levels (declining every offer) and otherwise play the level with its
+// scripted player.
 class KeyPlayer : public jv::Owner {
 public:
     explicit KeyPlayer(GameRun& run) : _run(run), _visitor(9) {
@@ -546,6 +549,7 @@ public:
     bool RoomOpenedDuringPlay() const { return _roomOpenedDuringPlay; }
     bool PlayingWhenTheRoomClosed() const { return _playingWhenClosed; }
     int RoomOpenedOnLevel() const { return _roomLevel; }
+    bool LeftTheRoomByHand() const { return _leftTheRoom; }
 
 private:
     static std::vector<const jv::Object*> ActiveNamed(const jv::Object& root, const std::string& name) {
@@ -611,16 +615,35 @@ private:
         if (_run.Seconds() - _roomSeenAt < 2.0 || !Ready()) {
             return;  // the room comes in
         }
+        if (GameRun::AdvertisementShowing()) {
+            return;  // the run watches it through
+        }
         jv::Object* room = FindShownObject(_run, "Chestroom");
         const auto chests = room ? ActiveNamed(*room, "Press") : std::vector<const jv::Object*>{};
-        if (_chestsTapped < kKeyLevels && _chestsTapped < static_cast<int>(chests.size())) {
+        const int keysHeld = _moreKeysTaken ? 2 * kRoomKeys : kRoomKeys;
+        if (_chestsTapped < keysHeld && _chestsTapped < static_cast<int>(chests.size())) {
             _run.Finger().Tap(CentreOf(*chests[static_cast<std::size_t>(_chestsTapped)]));
             ++_chestsTapped;
+            _lastChestAt = _run.Seconds();
             _nextTouch = _run.Seconds() + 2.0;  // the chest opens and pays
+            return;
+        }
+        if (!_moreKeysTaken) {
+            if (const auto more = FindShown(_run, "MoreKeys")) {
+                _run.Finger().Tap(more->centre);
+                _moreKeysTaken = true;
+                _nextTouch = _run.Seconds() + 1.0;
+            }
+            return;
+        }
+        // With the extra keys used the room ends by itself; a person who still sees it leaves it.
+        constexpr double kRoomEndsWithin = 5.0;
+        if (_run.Seconds() - _lastChestAt < kRoomEndsWithin) {
             return;
         }
         if (const auto done = FindShown(_run, "NoThanks")) {
             _run.Finger().Tap(done->centre);
+            _leftTheRoom = true;
             _nextTouch = _run.Seconds() + 1.0;
         }
     }
@@ -658,6 +681,9 @@ private:
     double _nextTouch = 0.0;
     std::optional<double> _bubbleSeenAt;
     bool _roomOpened = false;
+    bool _moreKeysTaken = false;
+    bool _leftTheRoom = false;
+    double _lastChestAt = 0.0;
     bool _roomOpenedDuringPlay = false;
     int _roomLevel = 0;
     double _roomSeenAt = 0.0;
@@ -700,7 +726,8 @@ TEST(MetaGameByTouch, ThreeKeysOpenTheChestRoomOverTheRunningGameWhichThenResume
     EXPECT_EQ(player.RoomOpenedOnLevel(), kKeyLevels);
     EXPECT_TRUE(player.RoomOpenedDuringPlay()) << "the room opens over the running mini-game";
     EXPECT_TRUE(player.PlayingWhenTheRoomClosed()) << "the mini-game resumes after the room";
-    EXPECT_EQ(player.ChestsTapped(), kKeyLevels);
+    EXPECT_EQ(player.ChestsTapped(), 2 * kRoomKeys) << "three keys, then three more for an advertisement";
+    EXPECT_FALSE(player.LeftTheRoomByHand()) << "after the extra keys the room ends by itself";
     EXPECT_EQ(GameDataManager::KeyCount(), 0) << "the keys were used";
     EXPECT_GT(GameDataManager::Score() + GameDataManager::SecondaryScore(), savedWhenTheRoomOpened)
         << "the chests paid";
