@@ -1,11 +1,14 @@
 // The meta-game in the whole game, by touch alone. A remote configuration puts the micro game under test
 // in front of a level of a mini-game with rewarded items; the player then meets it as a person does:
-// - the spinner's free spin pays the amount shown on the slice that has come to rest under its pointer;
+// - the spinner's free spin pays the amount shown on the slice that has come to rest under its pointer, and
+//   its mega wheel is then taken (its advertisement watched), declined, or declined after the toast said no
+//   advertisement was to be had;
 // - each item offer is taken (its advertisement watched through), declined, or its advertisement is left
 //   early with "Skip" or is not to be had (the toast says so), and the offer then declined; only a watched
 //   advertisement rewards; an offer for money is bought or declined;
 // - keys popped from their bubbles on three levels of a key-using game open the chest room over the third
-//   level's running mini-game; its chests are opened by touch, and the mini-game then resumes and is won;
+//   level's running mini-game; its chests are opened by touch, three more keys are had for an advertisement
+//   and used, the room ends by itself, and the mini-game then resumes and is won;
 // and afterwards the money on the game panel, the money of the running level and the saved money agree
 // with what was paid, and the level can still be won.
 
@@ -261,11 +264,30 @@ void PlayOnAndCheckTheMoney(MetaRun& meta) {
     EXPECT_GE(saved, savedBefore + paid);
 }
 
-TEST(MetaGameByTouch, TheFreeSpinPaysTheSliceUnderThePointer) {
-    MetaRun meta(MicroGameTypes::Spinner);
+// The toast's message while it stands on screen at its full size, or empty.
+std::string ToastShown(GameRun& run) {
+    constexpr float kFullSize = 0.9f;
+    jv::Object* toast = FindShownObject(run, "Toast");
+    const jv::Text* message = toast ? toast->GetInChildren<jv::Text>() : nullptr;
+    const jv::Object* pill = message ? message->GetObject().Parent() : nullptr;
+    if (!pill || pill->LocalScale().x < kFullSize) {
+        return {};
+    }
+    return message->text;
+}
+
+// After the free spin the mega wheel is offered for an advertisement.
+enum class MegaWheel { Declined, Taken, WithoutAdvertisement };
+
+class SpinnerByTouch : public ::testing::TestWithParam<MegaWheel> {};
+
+TEST_P(SpinnerByTouch, TheFreeSpinPaysTheSliceUnderThePointerThenTheMegaWheelIsOffered) {
+    const MegaWheel mega = GetParam();
+    MetaRun meta(MicroGameTypes::Spinner, mega == MegaWheel::WithoutAdvertisement);
     GameRun& run = meta.Run();
     std::string error;
     ASSERT_TRUE(run.Start(error)) << error;
+    FinishWatch finished;
     ASSERT_TRUE(ReachMicroGame(run, MicroGameTypes::Spinner));
     const MoneySeen before = Money(run);
 
@@ -278,11 +300,27 @@ TEST(MetaGameByTouch, TheFreeSpinPaysTheSliceUnderThePointer) {
     EXPECT_EQ(after.saved - before.saved, shown)
         << "saved " << before.saved << " -> " << after.saved << ", level " << before.level << " -> " << after.level;
 
-    ASSERT_TRUE(TapWhenShown(run, "NoThanks"));  // the mega wheel declined
+    if (mega == MegaWheel::WithoutAdvertisement) {
+        ASSERT_TRUE(TapWhenShown(run, "MegaSpin"));
+        EXPECT_EQ(ToastShown(run), "No video available!");
+        EXPECT_TRUE(IsOpen(MicroGameTypes::Spinner)) << "the mega wheel stays, to be declined";
+    }
+    ASSERT_TRUE(TapWhenShown(run, mega == MegaWheel::Taken ? "MegaSpin" : "NoThanks"));
     run.Advance(kLongestWait, [] { return !IsOpen(MicroGameTypes::Spinner); });
     EXPECT_FALSE(IsOpen(MicroGameTypes::Spinner));
+    ASSERT_EQ(finished.results.size(), 1u);
+    EXPECT_EQ(finished.results[0], mega == MegaWheel::Taken);
     PlayOnAndCheckTheMoney(meta);
 }
+
+std::string MegaWheelName(const ::testing::TestParamInfo<MegaWheel>& info) {
+    constexpr const char* kNames[] = {"Declined", "Taken", "WithoutAdvertisement"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(MegaWheels, SpinnerByTouch,
+                         ::testing::Values(MegaWheel::Declined, MegaWheel::Taken, MegaWheel::WithoutAdvertisement),
+                         MegaWheelName);
 
 enum class Choice { Take, Decline, SkipTheAdvertisement, NoAdvertisement, Buy };
 
@@ -309,18 +347,6 @@ void SkipTheAdvertisement(GameRun& run) {
     TapObject(run, *skip);
     run.Advance(kLongestWait, [] { return !GameRun::AdvertisementShowing(); });
     ASSERT_FALSE(GameRun::AdvertisementShowing());
-}
-
-// The toast's message while it stands on screen at its full size, or empty.
-std::string ToastShown(GameRun& run) {
-    constexpr float kFullSize = 0.9f;
-    jv::Object* toast = FindShownObject(run, "Toast");
-    const jv::Text* message = toast ? toast->GetInChildren<jv::Text>() : nullptr;
-    const jv::Object* pill = message ? message->GetObject().Parent() : nullptr;
-    if (!pill || pill->LocalScale().x < kFullSize) {
-        return {};
-    }
-    return message->text;
 }
 
 TEST_P(OfferByTouch, OnlyAWatchedAdvertisementOrAPurchaseRewardsAndTheLevelGoesOn) {
@@ -383,15 +409,106 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferCase{MicroGameTypes::RewardedObjectPopupCharacterWithMoney, Choice::Decline}),
     CaseName);
 
+// ---- The second chance ----
+
+constexpr const char* kLosableGame = "BalloonPump";  // has a second chance, and a player that can lose it
+
+class SecondChanceByTouch : public ::testing::TestWithParam<Choice> {};
+
+// Plays the running level carelessly, by touch, until the second chance is offered; false if it never is.
+bool LoseUntilTheSecondChance(GameRun& run) {
+    const PlayerEntry* entry = FindPlayer(kLosableGame);
+    if (!entry) {
+        return false;
+    }
+    auto player = entry->make(Goal::Lose, 0);
+    const double end = run.Seconds() + 120.0;
+    while (run.Seconds() < end && !MiniGameSystem::UIManager::ActivePopupType()) {
+        if (!GameRun::AdvertisementShowing()) {
+            player->Play(PlayerView(run.App().Scene(), run.Seconds()), run.Finger());
+        }
+        run.Frame();
+    }
+    run.Finger().LiftOff();
+    return MiniGameSystem::UIManager::ActivePopupType() == MiniGameSystem::PopupTypes::SecondChanceRetryPopup;
+}
+
+// The retry popup: a watched advertisement plays the level again, which can then be won; declining it, or an
+// advertisement left early or not to be had, loses the level and the game goes on to the next.
+TEST_P(SecondChanceByTouch, OnlyAWatchedAdvertisementGivesTheLevelAgain) {
+    const Choice choice = GetParam();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("second-chance-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    CommonOptions options;
+    const std::string level = LevelIdFor(kLosableGame, 0);
+    // No keys on these levels: the key system's bubble is not what is tested here.
+    options.remoteConfig =
+        WriteRemoteConfig({{"LevelOrder", LevelOrderOf({level, level})}, {"KeyUsingGames", ""}}, folder.string());
+    if (choice == Choice::NoAdvertisement) {
+        options.settingsFile = WriteSettings({{"rewardedAdFill", "noFill"}}, folder.string());
+    }
+    GameRun run(options, false);
+    std::string error;
+    ASSERT_TRUE(run.Start(error)) << error;
+    LevelWatch watch;
+    ASSERT_TRUE(ReachFirstLevel(run, watch));
+    ASSERT_TRUE(LoseUntilTheSecondChance(run)) << DescribeScreen(run);
+
+    switch (choice) {
+        case Choice::Take:
+            ASSERT_TRUE(TapWhenShown(run, "Watch"));
+            break;
+        case Choice::SkipTheAdvertisement:
+            ASSERT_TRUE(TapWhenShown(run, "Watch"));
+            SkipTheAdvertisement(run);
+            break;
+        case Choice::NoAdvertisement:
+            ASSERT_TRUE(TapWhenShown(run, "Watch"));
+            EXPECT_EQ(ToastShown(run), "No video available!");
+            EXPECT_EQ(MiniGameSystem::UIManager::ActivePopupType(), MiniGameSystem::PopupTypes::SecondChanceRetryPopup)
+                << "the popup stays, both choices open";
+            ASSERT_TRUE(TapWhenShown(run, "NoThanks"));
+            break;
+        case Choice::Decline:
+        case Choice::Buy:  // the popup sells nothing: declining is all that is left
+            ASSERT_TRUE(TapWhenShown(run, "NoThanks"));
+            break;
+    }
+    run.Advance(kLongestWait, [&] { return watch.Ended() > 0 || watch.Started() > 1; });
+    if (choice == Choice::Take) {
+        EXPECT_EQ(watch.Ended(), 0) << "the level was not lost";
+        ASSERT_EQ(watch.Started(), 2) << "it starts again";
+        EXPECT_EQ(MiniGameSystem::LevelManager::Session().CurrentLevelIndex(), 0);
+        EXPECT_EQ(PlayRunningLevel(run), "won");
+    } else {
+        EXPECT_EQ(watch.Lost(), 1);
+        EXPECT_EQ(watch.Won(), 0);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+std::string SecondChanceName(const ::testing::TestParamInfo<Choice>& info) {
+    constexpr const char* kNames[] = {"Taken", "Declined", "AdvertisementSkipped", "WithoutAdvertisement"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(RetryPopup, SecondChanceByTouch,
+                         ::testing::Values(Choice::Take, Choice::Decline, Choice::SkipTheAdvertisement,
+                                           Choice::NoAdvertisement),
+                         SecondChanceName);
+
 // ---- Keys and the chest room ----
 
 constexpr const char* kKeyGame = "BalloonPump";  // a key-using game in the shipped configuration
 constexpr int kKeyLevels = 3;
+constexpr int kRoomKeys = 3;
 constexpr double kKeyRunSeconds = 900.0;
 
 // A person through three levels of a key-using game: they tap every key bubble they see, open the chests
-// of the chest room with the keys it holds and then leave it, meet the screens between the levels (declining
-// every offer) and otherwise play the level with its scripted player.
+// of the chest room with the keys it holds, watch an advertisement for three more keys and use them too,
+// meet the screens between the levels (declining every offer) and otherwise play the level with its
+// scripted player.
 class KeyPlayer : public jv::Owner {
 public:
     explicit KeyPlayer(GameRun& run) : _run(run), _visitor(9) {
@@ -432,6 +549,7 @@ public:
     bool RoomOpenedDuringPlay() const { return _roomOpenedDuringPlay; }
     bool PlayingWhenTheRoomClosed() const { return _playingWhenClosed; }
     int RoomOpenedOnLevel() const { return _roomLevel; }
+    bool LeftTheRoomByHand() const { return _leftTheRoom; }
 
 private:
     static std::vector<const jv::Object*> ActiveNamed(const jv::Object& root, const std::string& name) {
@@ -497,16 +615,35 @@ private:
         if (_run.Seconds() - _roomSeenAt < 2.0 || !Ready()) {
             return;  // the room comes in
         }
+        if (GameRun::AdvertisementShowing()) {
+            return;  // the run watches it through
+        }
         jv::Object* room = FindShownObject(_run, "Chestroom");
         const auto chests = room ? ActiveNamed(*room, "Press") : std::vector<const jv::Object*>{};
-        if (_chestsTapped < kKeyLevels && _chestsTapped < static_cast<int>(chests.size())) {
+        const int keysHeld = _moreKeysTaken ? 2 * kRoomKeys : kRoomKeys;
+        if (_chestsTapped < keysHeld && _chestsTapped < static_cast<int>(chests.size())) {
             _run.Finger().Tap(CentreOf(*chests[static_cast<std::size_t>(_chestsTapped)]));
             ++_chestsTapped;
+            _lastChestAt = _run.Seconds();
             _nextTouch = _run.Seconds() + 2.0;  // the chest opens and pays
+            return;
+        }
+        if (!_moreKeysTaken) {
+            if (const auto more = FindShown(_run, "MoreKeys")) {
+                _run.Finger().Tap(more->centre);
+                _moreKeysTaken = true;
+                _nextTouch = _run.Seconds() + 1.0;
+            }
+            return;
+        }
+        // With the extra keys used the room ends by itself; a person who still sees it leaves it.
+        constexpr double kRoomEndsWithin = 5.0;
+        if (_run.Seconds() - _lastChestAt < kRoomEndsWithin) {
             return;
         }
         if (const auto done = FindShown(_run, "NoThanks")) {
             _run.Finger().Tap(done->centre);
+            _leftTheRoom = true;
             _nextTouch = _run.Seconds() + 1.0;
         }
     }
@@ -544,6 +681,9 @@ private:
     double _nextTouch = 0.0;
     std::optional<double> _bubbleSeenAt;
     bool _roomOpened = false;
+    bool _moreKeysTaken = false;
+    bool _leftTheRoom = false;
+    double _lastChestAt = 0.0;
     bool _roomOpenedDuringPlay = false;
     int _roomLevel = 0;
     double _roomSeenAt = 0.0;
@@ -586,7 +726,8 @@ TEST(MetaGameByTouch, ThreeKeysOpenTheChestRoomOverTheRunningGameWhichThenResume
     EXPECT_EQ(player.RoomOpenedOnLevel(), kKeyLevels);
     EXPECT_TRUE(player.RoomOpenedDuringPlay()) << "the room opens over the running mini-game";
     EXPECT_TRUE(player.PlayingWhenTheRoomClosed()) << "the mini-game resumes after the room";
-    EXPECT_EQ(player.ChestsTapped(), kKeyLevels);
+    EXPECT_EQ(player.ChestsTapped(), 2 * kRoomKeys) << "three keys, then three more for an advertisement";
+    EXPECT_FALSE(player.LeftTheRoomByHand()) << "after the extra keys the room ends by itself";
     EXPECT_EQ(GameDataManager::KeyCount(), 0) << "the keys were used";
     EXPECT_GT(GameDataManager::Score() + GameDataManager::SecondaryScore(), savedWhenTheRoomOpened)
         << "the chests paid";

@@ -66,6 +66,24 @@ TEST_F(LevelEnd, LostDayMovesNoBarAndIsCrossedOnTheNextScreen) {
     EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 1);
 }
 
+// A level index below zero (a saved index that has gone wrong) falls on no day: nothing is recorded, no
+// sign is touched, and the screen still opens its button and closes.
+TEST_F(LevelEnd, ANegativeLevelIndexMarksNoDay) {
+    store->SetInt("__FISHLEVELSAVEKEY__", -1);
+    Start();
+    ASSERT_EQ(LevelManager::Session().CurrentLevelIndex(), -1);
+    EndLevel(true);
+    ASSERT_NE(TrainingDay(), nullptr);
+    for (int day = 0; day < 30; ++day) {
+        EXPECT_FALSE(GameDataManager::GameData()->GetDay(day)) << day;
+    }
+    EXPECT_FALSE(store->HasKey("__DAYSUCCESSFULLYCOMPLETEDKEY__-1"));
+    Seconds(3.0f);
+    EXPECT_TRUE(TrainingDay()->ButtonOpened()) << "no sign to wait for";
+    Seconds(7.0f);
+    EXPECT_EQ(TrainingDay(), nullptr) << "the popup has closed";
+}
+
 TEST_F(LevelEnd, TapDuringTheFillSpeedsTheRestUp) {
     Start();
     EndLevel(true);
