@@ -42,12 +42,14 @@ protected:
         ASSERT_TRUE(screen.Show(
             request, [this] { ++opened; }, [this](double seconds) { closed.push_back(seconds); }));
     }
-    // Frames of `seconds`, the screen ticked in each, as the game's loop does while frozen.
+    // Frames of `seconds`, the screen ticked in each and what takes input while frozen started, as the
+    // game's loop does while frozen.
     void Run(double seconds) {
         constexpr double kFrame = 0.1;
         for (double t = 0; t < seconds - 1e-9; t += kFrame) {
             jv::Time::BeginFrame(kFrame);
             screen.Tick();
+            scene.RunStarts(&jv::UiSystem::TakesInputWhileFrozen);
         }
     }
     void Tap(jv::vec2 at) {
@@ -130,6 +132,7 @@ TEST_F(HouseAdScreenTest, TheCardTakesEveryTouchFromTheGameBelow) {
     button.Add<jv::Image>();
     int clicks = 0;
     button.Add<jv::Button>().Clicked.Subscribe(game, [&] { ++clicks; });
+    scene.RunFrame();  // the game was running before the card came
     Show(kInterstitial);
     for (jv::vec2 at : {jv::vec2{540, 960}, jv::vec2{60, 60}, jv::vec2{1020, 1860}}) {
         Tap(at);
