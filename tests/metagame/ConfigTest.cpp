@@ -14,9 +14,9 @@ namespace {
 
 using MiniGameSystem::GameConfig;
 
-// The shipped remote configuration, next to the sources.
+// The shipped remote configuration, in the repository's config folder.
 nlohmann::json ShippedConfig() {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../config/remote-config.json";
+    const auto path = std::filesystem::path(JV_CONFIG_DIR) / "remote-config.json";
     std::ifstream in(path);
     return nlohmann::json::parse(in, nullptr, false);
 }
