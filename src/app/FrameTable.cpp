@@ -17,6 +17,7 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/DebugGui.h"
 #include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "sdk/core/QuenzarRuntime.h"
 #include "sdk/debugging/Debugging.h"
 
@@ -87,6 +88,13 @@ void RegisterFrameWork(const FrameContext& context) {
         if (Engine::Frozen()) {
             jv::PlatformInput::Poll();
             jv::EventSystem::Instance().Update(static_cast<float>(jv::Time::UnscaledNow()));
+        }
+    });
+    // A component hears no pointer before its OnStart, so what takes input while frozen starts meanwhile;
+    // the game's own components start when the freeze ends.
+    Engine::AddFrameWork(FramePhase::MainThreadWork, "starts while frozen", [scene] {
+        if (Engine::Frozen()) {
+            scene->RunStarts(&jv::UiSystem::TakesInputWhileFrozen);
         }
     });
     Engine::AddFrameWork(FramePhase::Input, "platform input", [] { jv::PlatformInput::Poll(); });

@@ -15,11 +15,18 @@
 #include "app/SdkClients.h"
 #include "art/Effects.h"
 #include "components/DynamicPerformanceScaler.h"
+#include "core/GameConfig.h"
+#include "core/GameManager.h"
+#include "core/LevelManager.h"
+#include "core/MiniGameSystemManager.h"
 #include "core/QuenzarSdkBridge.h"
 #include "core/RCClientSetup.h"
+#include "core/TutorialManager.h"
+#include "core/UIManager.h"
 #include "core/VibrationManager.h"
 #include "devtools/ConsoleStartup.h"
 #include "devtools/InGameConsole.h"
+#include "devtools/InGameConsoleViewManager.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
@@ -39,7 +46,9 @@
 #include "engine/platform/Reachability.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Routine.h"
 #include "engine/time/Time.h"
+#include "engine/time/Tween.h"
 #include "engine/ui/Alert.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
@@ -48,6 +57,7 @@
 #include "sdk/core/SdkEnvironment.h"
 #include "sdk/core/SdkTime.h"
 #include "sdk/debugging/Debugging.h"
+#include "sdk/debugging/InGamePopups.h"
 #include "sdk/debugging/ProjectGitStatus.h"
 #include "sdk/remoteconfig/QuenzarFirebase.h"
 #include "sdk/startup/SdkStartup.h"
@@ -84,9 +94,28 @@ struct GameApp::Parts {
 
 GameApp::GameApp() : _parts(std::make_unique<Parts>()) {}
 
+namespace {
+
+// The game's and the engine's class-wide state back to a new process's, once the run's parts are gone, so
+// that the game can start again in this process (the playtest tool and tests do) and run as the first did.
+void ForgetTheRun() {
+    MiniGameSystem::GameManager::ResetForTests();
+    MiniGameSystem::LevelManager::ResetForTests();
+    MiniGameSystem::MiniGameSystemManager::ResetForTests();
+    MiniGameSystem::TutorialManager::ResetForTests();
+    MiniGameSystem::UIManager::ResetRecords();
+    MiniGameSystem::GameConfig::RestoreDefaults();
+    jv::EventSystem::Instance().Reset();
+    jv::MainThreadQueue::Main().Discard();
+    jv::Time::Reset();
+}
+
+}  // namespace
+
 GameApp::~GameApp() {
     jv::Engine::Quitting().Raise();
     devtools::InGameConsole::Shutdown();
+    devtools::InGameConsoleViewManager::Reset();
     jv::Alert::CloseAll();
     com::quenzar::sdk::QuenzarConsent::SetAlert(nullptr);
     MiniGameSystem::VibrationManager::SetHaptics(nullptr);
@@ -99,12 +128,20 @@ GameApp::~GameApp() {
         _parts->scene->BroadcastQuit();
         _parts->scene->Clear();
     }
+    // Routines and tweens whose owners have just gone would otherwise wait for a pass that never comes.
+    jv::Routines::Reset();
+    jv::Tweens::Reset();
     if (_parts->preferences) {
         _parts->preferences->Commit();
     }
     jv::Engine::Reset();
     jv::SceneDrawer::ClearContributors();
+    sdk::Debugging::ResetForTests();
+    sdk::InGamePopups::ResetForTests();
+    sdk::ResetSdk();
     UninstallSdkClients();
+    _parts.reset();
+    ForgetTheRun();
 }
 
 std::filesystem::path GameApp::ConfigDir() {

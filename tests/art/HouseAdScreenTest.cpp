@@ -51,12 +51,14 @@ protected:
                                          }));
     }
     int Heard(const std::string& what) const { return static_cast<int>(std::count(heard.begin(), heard.end(), what)); }
-    // Frames of `seconds`, the screen ticked in each, as the game's loop does while frozen.
+    // Frames of `seconds`, the screen ticked in each and what takes input while frozen started, as the
+    // game's loop does while frozen.
     void Run(double seconds) {
         constexpr double kFrame = 0.1;
         for (double t = 0; t < seconds - 1e-9; t += kFrame) {
             jv::Time::BeginFrame(kFrame);
             screen.Tick();
+            scene.RunStarts(&jv::UiSystem::TakesInputWhileFrozen);
         }
     }
     void Tap(jv::vec2 at) {
@@ -161,6 +163,7 @@ TEST_F(HouseAdScreenTest, TheCardTakesEveryTouchFromTheGameAlertsAndConsoleBelow
         jv::CreateStretched(below, "Button").Add<jv::Image>();
         below.Find("Button")->Add<jv::Button>().Clicked.Subscribe(below, [&] { ++clicks; });
     }
+    scene.RunFrame();  // the game was running before the card came
     Show(kInterstitial);
     for (jv::vec2 at : {jv::vec2{540, 960}, jv::vec2{60, 60}, jv::vec2{40, 1880}, jv::vec2{1020, 1860}}) {
         Tap(at);

@@ -78,8 +78,8 @@ public:
     }
 
 private:
-    // One mini-game in this process; every mini-game each in a process of its own, as the game is only
-    // ever started once in a process.
+    // One mini-game in this process; every mini-game each in a process of its own, so that each one's load
+    // time and peak memory are its own and not helped or burdened by the games before it.
     Outcome RunGames(const CommonOptions& common) const {
         Outcome outcome;
         outcome.json["emptyFrameMs"] = EmptyFrameMs(common.size);

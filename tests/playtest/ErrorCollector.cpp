@@ -28,6 +28,18 @@ void ErrorCollector::Excuse(std::string prefix) {
     _excused.push_back(std::move(prefix));
 }
 
+void ErrorCollector::ExcuseHealthyRunLines() {
+    static const char* const kHealthyRunLines[] = {
+        "{\"joyvanta\":",                         // the build's revisions, reported at start
+        "{\"ERROR\":\"ERROR\"}",                  // the same, for a build without revisions
+        "NoTouchInterstitialController active!",  // the idle interstitial is on
+        "FPS_TRACK_ALREADY_RUNNING!",             // the level start is reported twice, by design
+    };
+    for (const char* line : kHealthyRunLines) {
+        Excuse(line);
+    }
+}
+
 std::vector<std::string> ErrorCollector::Errors() const {
     std::lock_guard lock(_mutex);
     return _errors;

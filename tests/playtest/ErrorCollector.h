@@ -17,6 +17,8 @@ public:
 
     // A line that a healthy run writes at error level; matched by prefix.
     void Excuse(std::string prefix);
+    // The error-level lines that every healthy run of the game writes, as the system specifies them.
+    void ExcuseHealthyRunLines();
     std::vector<std::string> Errors() const;
 
 private:

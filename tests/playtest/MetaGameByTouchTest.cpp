@@ -106,18 +106,19 @@ bool IsOpen(MicroGameTypes type) {
     return std::any_of(open.begin(), open.end(), [type](const auto& m) { return m && m->MicroGameType() == type; });
 }
 
-// Frames, tapping "Continue" while the consent prompt shows, until the micro game is open.
+// Frames, tapping "Continue" while the consent prompt shows, until the micro game is open and no prompt
+// covers it.
 bool ReachMicroGame(GameRun& run, MicroGameTypes type) {
     const double end = run.Seconds() + kOpenSeconds;
     double nextLook = 0.0;
-    while (run.Seconds() < end && !IsOpen(type)) {
+    while (run.Seconds() < end && (!IsOpen(type) || jv::Alert::IsOpen())) {
         if (jv::Alert::IsOpen() && run.Seconds() >= nextLook && run.Finger().Idle()) {
             TapButtonLabelled(run, "Continue");
             nextLook = run.Seconds() + 1.0;
         }
         run.Frame();
     }
-    return IsOpen(type);
+    return IsOpen(type) && !jv::Alert::IsOpen();
 }
 
 std::optional<ShownButton> FindShown(GameRun& run, const std::string& name) {

@@ -11,25 +11,11 @@
 #include "playtest/ErrorCollector.h"
 #include "playtest/Playtest.h"
 
-namespace {
-
-// Error-level lines that a healthy run writes, as the system specifies them.
-const char* const kHealthyRunLines[] = {
-    "{\"joyvanta\":",                         // the build's revisions, reported at start
-    "{\"ERROR\":\"ERROR\"}",                  // the same, for a build without revisions
-    "NoTouchInterstitialController active!",  // the idle interstitial is on
-    "FPS_TRACK_ALREADY_RUNNING!",             // the level start is reported twice, by design
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     // The tool plays silently: no sound device is opened, whatever the machine has.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     playtest::ErrorCollector errors;
-    for (const char* line : kHealthyRunLines) {
-        errors.Excuse(line);
-    }
+    errors.ExcuseHealthyRunLines();
     playtest::CommonOptions common;
     CLI::App cli{"Plays Joyvanta! by touch on a simulated clock", "playtest"};
     cli.require_subcommand(1);

@@ -71,30 +71,7 @@ protected:
     }
 
     void Shutdown() {
-        ANRDetector::Shutdown();
-        UserData::ShutdownForTests();
-        // Modules that hold timers go before the bus their timers are subscribed on.
-        QuenzarIronSource::ResetForTests();
-        QuenzarAppTracking::ResetForTests();
-        QuenzarLevelTracking::ResetForTests();
-        QuenzarSDK::ResetForTests();
-        AnzuWrapper::ResetForTests();
-        RatingSystem::ResetForTests();
-        QuenzarFirebase::ResetForTests();
-        QuenzarIronSource::ResetForTests();
-        QuenzarAdjust::ResetForTests();
-        QuenzarRoasGoalTracking::ResetForTests();
-        QuenzarAppTracking::ResetForTests();
-        QuenzarGAnalytics::ResetForTests();
-        QuenzarLevelTracking::ResetForTests();
-        QuenzarBackgroundTracking::ResetForTests();
-        QuenzarConsent::ResetForTests();
-        QuenzarLocation::ResetForTests();
-        InGameAnalyticsProvider::ResetForTests();
-        TouchTrackingUtility::ResetForTests();
-        GlobalData::ResetForTests();
-        UserSessionData::ResetForTests();
-        SDKConfig::ResetForTests();
+        ResetSdk();
         ads.reset();
         attribution.reset();
         gameAnalytics.reset();

@@ -68,7 +68,8 @@ public:
 
     // While frozen (a full-screen advertisement), a frame runs only the main-thread work and drawing: the
     // game stands still, real time goes on, and no pause is sent. The input layer then drops key presses
-    // and typed text, and gives pointers only to canvases marked to take input while frozen.
+    // and typed text, and gives pointers only to canvases marked to take input while frozen, whose
+    // components are started meanwhile (the game's own start when the freeze ends).
     static void SetFrozen(bool frozen);
     static bool Frozen();
 

@@ -8,11 +8,17 @@
 namespace jv {
 namespace {
 
+// A component hears pointers once it has started: one enabled during a freeze, or late in the last frame,
+// has not set itself up yet.
+bool Listening(const Component& component) {
+    return component.IsActiveAndEnabled() && component.Started();
+}
+
 template <class Handler>
 bool HandlesOn(const Object& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
-        if (component.IsActiveAndEnabled() && dynamic_cast<Handler*>(&component)) {
+        if (Listening(component) && dynamic_cast<Handler*>(&component)) {
             return true;
         }
     }
@@ -46,7 +52,7 @@ void Send(Object* object, PointerEvent& event, Call call) {
     }
     for (auto& ref : handlers) {
         Component* component = ref.Get();
-        if (component && component->IsActiveAndEnabled()) {
+        if (component && Listening(*component)) {
             call(*dynamic_cast<Handler*>(component), event);
         }
     }
@@ -244,7 +250,10 @@ void EventSystem::FindTarget(Pointer& pointer) {
 void EventSystem::UpdateHover(Pointer& pointer, bool over) {
     std::vector<Ref<Object>> now;
     for (Object* object = over ? pointer.target.Get() : nullptr; object; object = object->Parent()) {
-        now.emplace_back(object);
+        // An object whose handler starts while the pointer is over it is entered at the next delivery.
+        if (HandlesOn<IPointerEnterHandler>(*object) || HandlesOn<IPointerExitHandler>(*object)) {
+            now.emplace_back(object);
+        }
     }
     const auto contains = [](const std::vector<Ref<Object>>& list, const Ref<Object>& each) {
         return std::find(list.begin(), list.end(), each) != list.end();

@@ -16,8 +16,9 @@
 // - Enter and exit follow the objects under a pointer; a touch exits on release, a hovering mouse keeps them.
 // - While the engine is frozen (Engine::SetFrozen), a pointer hits only what takes input while frozen
 //   (PointerHit::takesInputWhileFrozen: canvases so marked); over anything else it hits nothing.
-// Events go to active, enabled components only. Handlers may destroy or disable anything: targets are held
-// as weak references.
+// Events go to active, enabled components that have started (Component::OnStart has run) only: a
+// component enabled while the engine was frozen, or after the last input phase, hears nothing before its
+// first frame. Handlers may destroy or disable anything: targets are held as weak references.
 //
 // The raw touch list (Touches) holds every pointer that is down, or went up, this frame, with its phase.
 //

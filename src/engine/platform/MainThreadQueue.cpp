@@ -52,6 +52,15 @@ std::size_t MainThreadQueue::Drain() {
     return ready.size();
 }
 
+void MainThreadQueue::Discard() {
+    // Destroyed outside the lock: what a task holds may post as it goes.
+    std::deque<Entry> dropped;
+    {
+        std::lock_guard lock(_mutex);
+        dropped.swap(_entries);
+    }
+}
+
 std::size_t MainThreadQueue::PendingCount() const {
     std::lock_guard lock(_mutex);
     return _entries.size();

@@ -33,6 +33,8 @@ public:
     std::size_t Drain();
 
     std::size_t PendingCount() const;
+    // Drops every task not run yet: the work of a run of the game that has ended.
+    void Discard();
 
 private:
     struct Entry {

@@ -32,6 +32,8 @@ public:
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    // OnStart has run. Until then the component hears no physics step, pointer or application event.
+    bool Started() const { return _started; }
 
     // Destroys this component at the end of the frame.
     void Destroy();

@@ -130,16 +130,28 @@ void Scene::RunPhysicsStep() {
     ForEachLive([](Component& c) { Guarded(c, "OnPhysicsStep", [&] { c.OnPhysicsStep(); }); });
 }
 
-void Scene::RunFrame() {
+void Scene::RunStarts(const std::function<bool(const Object&)>& filter) {
     std::vector<Ref<Component>> starting;
     starting.swap(_toStart);
+    std::vector<Ref<Component>> waiting;
     for (auto& ref : starting) {
         Component* component = ref.Get();
-        if (component && component->_live && !component->_started) {
-            component->_started = true;
-            Guarded(*component, "OnStart", [&] { component->OnStart(); });
+        if (!component || !component->_live || component->_started) {
+            continue;
         }
+        if (filter && !filter(component->GetObject())) {
+            waiting.push_back(ref);
+            continue;
+        }
+        component->_started = true;
+        Guarded(*component, "OnStart", [&] { component->OnStart(); });
     }
+    // Those still waiting were enabled before any that the starts just enabled.
+    _toStart.insert(_toStart.begin(), waiting.begin(), waiting.end());
+}
+
+void Scene::RunFrame() {
+    RunStarts();
     ForEachLive([](Component& c) { Guarded(c, "OnFrame", [&] { c.OnFrame(); }); });
 }
 

@@ -10,6 +10,7 @@
 // Destruction requested during the frame happens in RunDestroys: OnDisable, then OnDestroy, then the
 // memory is freed, children before parents.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,10 @@ public:
     // Frame phases.
     void RunPhysicsStep();
     void RunFrame();
+    // The first half of RunFrame: OnStart for the components enabled since, in enabling order. With a
+    // filter only the components whose object it accepts start; the others wait for the next pass. While
+    // the engine is frozen RunFrame does not run, and this starts what answers the player meanwhile.
+    void RunStarts(const std::function<bool(const Object&)>& filter = {});
     void RunLateFrame();
     void RunDestroys();
     void BroadcastPause(bool paused);

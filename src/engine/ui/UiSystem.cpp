@@ -71,16 +71,6 @@ struct Found {
     Canvas* canvas = nullptr;
 };
 
-bool TakesInputWhileFrozen(const Object& hit) {
-    for (const Object* object = &hit; object; object = object->Parent()) {
-        const Canvas* canvas = object->Get<Canvas>();
-        if (canvas && canvas->settings.takesInputWhileFrozen) {
-            return true;
-        }
-    }
-    return false;
-}
-
 Found Find(vec2 screenPoint) {
     UiSystem::UpdateLayout();
     const std::vector<Canvas*> order = Canvas::DrawOrder();
@@ -139,6 +129,16 @@ bool UiSystem::Raycast(vec2 screenPoint, PointerHit& hit) {
         .takesInputWhileFrozen = TakesInputWhileFrozen(found.graphic->GetObject()),
     };
     return true;
+}
+
+bool UiSystem::TakesInputWhileFrozen(const Object& object) {
+    for (const Object* each = &object; each; each = each->Parent()) {
+        const Canvas* canvas = each->Get<Canvas>();
+        if (canvas && canvas->settings.takesInputWhileFrozen) {
+            return true;
+        }
+    }
+    return false;
 }
 
 UiRaycaster& UiRaycaster::Instance() {

@@ -16,6 +16,7 @@ namespace jv {
 
 class Canvas;
 class Graphic;
+class Object;
 class UiMesh;
 
 class UiSystem {
@@ -25,6 +26,8 @@ public:
     static bool Raycast(vec2 screenPoint, PointerHit& hit);
     // The graphic a raycast would report, or null.
     static Graphic* GraphicAt(vec2 screenPoint);
+    // Whether the object lies on a canvas that takes input while the game is frozen.
+    static bool TakesInputWhileFrozen(const Object& object);
 };
 
 class UiRaycaster : public IPointerRaycaster {

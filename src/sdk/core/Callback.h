@@ -43,13 +43,14 @@ public:
         return callback;
     }
 
-    // A method of an object. When the object is a jv::Owner, the callback ends with it.
+    // A method of an object, which must be a jv::Owner: the callback ends with it.
     template <class T>
     static Callback Of(T* target, R (T::*method)(Args...)) {
+        static_assert(std::is_base_of_v<jv::Owner, T>, "a method's callback must end with its object");
         Callback callback;
         callback._key.target = target;
         Store(callback._key, method);
-        callback._owner = OwnerLife(target);
+        callback._owner = target->Life();
         callback._function = [target, method](Args... args) -> R { return (target->*method)(args...); };
         return callback;
     }
@@ -84,15 +85,6 @@ private:
     static void Store(CallbackKey& key, M method) {
         static_assert(sizeof(M) <= sizeof(key.method), "member pointer too large");
         std::memcpy(key.method.data(), &method, sizeof(M));
-    }
-
-    template <class T>
-    static jv::LifeId OwnerLife(T* target) {
-        if constexpr (std::is_base_of_v<jv::Owner, T>) {
-            return target->Life();
-        } else {
-            return jv::Owner::Forever().Life();
-        }
     }
 
     CallbackKey _key;

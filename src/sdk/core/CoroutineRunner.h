@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/Lifetime.h"
+
 namespace com::quenzar::sdk {
 
 using RoutineHandle = std::uint64_t;
@@ -23,7 +25,8 @@ public:
     virtual void StopCoroutine(RoutineHandle handle) = 0;
 };
 
-class QuenzarCoroutineRunner : public ICoroutineRunner {
+// An owner, so that its frame listener ends with it when a later start of the SDK makes a new runner.
+class QuenzarCoroutineRunner : public ICoroutineRunner, public jv::Owner {
 public:
     // Start-up hook (before the first scene loads): makes the single runner, binds
     // "Coroutines_GetCoroutineRunner" and sends "Unity_CoroutineRunner_OnReady".

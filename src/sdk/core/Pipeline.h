@@ -8,9 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Lifetime.h"
+
 namespace com::quenzar::sdk {
 
-class Pipeline : public std::enable_shared_from_this<Pipeline> {
+class Pipeline : public std::enable_shared_from_this<Pipeline>, public jv::Owner {
 public:
     using Condition = std::function<bool()>;
     using Action = std::function<void()>;

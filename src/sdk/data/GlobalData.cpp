@@ -1,5 +1,7 @@
 #include "sdk/data/GlobalData.h"
 
+#include <vector>
+
 namespace com::quenzar::sdk {
 namespace {
 
@@ -8,6 +10,13 @@ using Object = GlobalData::GlobalDataObject;
 std::map<std::string, GlobalData::ObjectPtr, std::less<>>& KeyValueStore() {
     static std::map<std::string, GlobalData::ObjectPtr, std::less<>> store;
     return store;
+}
+
+// Deleted objects, kept for the run: a holder of one (a reference from Get, or a listener running on it)
+// still reads its Deleted state, and setting it still does nothing.
+std::vector<GlobalData::ObjectPtr>& DeletedObjects() {
+    static std::vector<GlobalData::ObjectPtr> deleted;
+    return deleted;
 }
 
 std::map<std::string, Value, std::less<>>& PerRunValues() {
@@ -114,13 +123,15 @@ void GlobalData::Delete(std::string_view key) {
     if (found == store.end()) {
         throw MissingKeyError("The given key '" + std::string(key) + "' was not present in the dictionary.");
     }
-    const GlobalData::ObjectPtr object = found->second;  // holders keep the deleted object
+    const GlobalData::ObjectPtr object = found->second;
+    DeletedObjects().push_back(object);
     store.erase(found);
     object->Delete();
 }
 
 void GlobalData::ResetForTests() {
     KeyValueStore().clear();
+    DeletedObjects().clear();
 }
 
 Value UserSessionData::GetUserSessionValue(std::string_view key, Value defaultValue) {

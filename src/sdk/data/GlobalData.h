@@ -4,13 +4,15 @@
 //
 // A GlobalDataObject moves Empty → Created → Updated (again and again) → Deleted. Listeners can be set on
 // an object before its value exists: Get makes an Empty object for an unknown key. Setting a deleted
-// object does nothing; after Delete the key is free for a new object. Main thread only.
+// object does nothing; after Delete the key is free for a new object, and a reference to the deleted one
+// (from Get, or the object a listener is running on) stays valid for the run. Main thread only.
 
 #include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sdk/core/QuenzarSDK.h"
 

@@ -6,12 +6,14 @@
 #include "sdk/analytics/QuenzarGAnalytics.h"
 #include "sdk/attribution/QuenzarAdjust.h"
 #include "sdk/attribution/QuenzarAppTracking.h"
+#include "sdk/config/SDKConfig.h"
 #include "sdk/consent/QuenzarConsent.h"
 #include "sdk/consent/RatingSystem.h"
 #include "sdk/core/CoroutineRunner.h"
 #include "sdk/core/QuenzarRuntime.h"
 #include "sdk/core/QuenzarSDK.h"
 #include "sdk/core/Timer.h"
+#include "sdk/data/GlobalData.h"
 #include "sdk/data/UserData.h"
 #include "sdk/remoteconfig/QuenzarFirebase.h"
 #include "sdk/tracking/QuenzarTracking.h"
@@ -70,6 +72,30 @@ constexpr StartupHook kHooks[] = {
 
 std::span<const StartupHook> SdkStartupHooks() {
     return kHooks;
+}
+
+void ResetSdk() {
+    ANRDetector::Shutdown();
+    UserData::ShutdownForTests();
+    // Modules that hold timers go before the bus their timers are subscribed on.
+    QuenzarIronSource::ResetForTests();
+    QuenzarAppTracking::ResetForTests();
+    QuenzarLevelTracking::ResetForTests();
+    QuenzarSDK::ResetForTests();
+    AnzuWrapper::ResetForTests();
+    RatingSystem::ResetForTests();
+    QuenzarFirebase::ResetForTests();
+    QuenzarAdjust::ResetForTests();
+    QuenzarRoasGoalTracking::ResetForTests();
+    QuenzarGAnalytics::ResetForTests();
+    QuenzarBackgroundTracking::ResetForTests();
+    QuenzarConsent::ResetForTests();
+    QuenzarLocation::ResetForTests();
+    InGameAnalyticsProvider::ResetForTests();
+    TouchTrackingUtility::ResetForTests();
+    GlobalData::ResetForTests();
+    UserSessionData::ResetForTests();
+    SDKConfig::ResetForTests();
 }
 
 }  // namespace com::quenzar::sdk

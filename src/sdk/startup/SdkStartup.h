@@ -15,4 +15,10 @@ namespace com::quenzar::sdk {
 
 std::span<const StartupHook> SdkStartupHooks();
 
+// Ends what the hooks started and returns every module of the table to its state before start-up: the
+// watchdog and the user data writer stop, and the bus, the binder, the modules' values, timers and clients
+// are forgotten. A later start-up in the same process then runs as the first one did. The application
+// calls it when it ends; the clients' owners release them after.
+void ResetSdk();
+
 }  // namespace com::quenzar::sdk

@@ -64,6 +64,7 @@ protected:
         halves.left = a;
         halves.right = b;
         events.AddRaycaster(halves);
+        scene.RunFrame();  // the loggers start
     }
     void TearDown() override {
         Engine::SetFrozen(false);
@@ -243,6 +244,41 @@ TEST_F(EventSystemTest, WhileFrozenOnlyHitsThatTakeInputWhileFrozenAreDelivered)
     events.PointerDown(1, {100, 100});
     Frame();
     EXPECT_EQ(gLog, (Log{"enter:A#1", "down:A#1"}));
+}
+
+TEST_F(EventSystemTest, AComponentHearsNoPointerBeforeItsFirstFrame) {
+    // Enabled since the last frame pass (as everything is during a freeze): the press comes first.
+    Object& late = scene.CreateObject("Late");
+    late.Add<PointerLog>();
+    halves.left = &late;
+    events.PointerDown(1, {100, 100});
+    Frame();
+    scene.RunFrame();
+    events.PointerMove(1, {300, 100});
+    Frame();
+    events.PointerUp(1, {300, 100});
+    Frame();
+    EXPECT_EQ(gLog, (Log{"enter:Late#1", "exit:Late#1"})) << "the press began before Late had started";
+    gLog.clear();
+
+    events.PointerDown(1, {100, 100});
+    Frame();
+    events.PointerUp(1, {100, 100});
+    Frame();
+    EXPECT_EQ(gLog, (Log{"enter:Late#1", "down:Late#1", "up:Late#1", "click:Late#1", "exit:Late#1"}));
+}
+
+TEST_F(EventSystemTest, AHoveringPointerEntersAComponentOnceItHasStarted) {
+    Object& late = scene.CreateObject("Late");
+    late.Add<PointerLog>();
+    halves.left = &late;
+    events.PointerMove(0, {100, 100});
+    Frame();
+    EXPECT_EQ(gLog, Log{});
+    scene.RunFrame();
+    events.PointerMove(0, {110, 100});
+    Frame();
+    EXPECT_EQ(gLog, Log{"enter:Late#0"});
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ protected:
         downs = &target->Add<Downs>();
         everywhere.object = target;
         EventSystem::Instance().AddRaycaster(everywhere);
+        scene.RunFrame();  // the handlers start
     }
     void TearDown() override {
         EventSystem::Instance().Reset();
@@ -214,6 +215,7 @@ TEST_F(PlatformInputTest, FingerSelectsTheObjectUnderItUnlessTheServiceIsOff) {
     selectable.Selected.Subscribe(selectable,
                                   [&](const PointerEvent& e) { log.push_back("sel#" + std::to_string(e.pointerId)); });
     selectable.Deselected.Subscribe(selectable, [&](const PointerEvent&) { log.push_back("desel"); });
+    scene.RunFrame();
     EventSystem& events = EventSystem::Instance();
     events.PointerDown(4, {10, 10});
     events.PointerDown(5, {10, 10});  // a second finger does not take it over
@@ -225,6 +227,7 @@ TEST_F(PlatformInputTest, FingerSelectsTheObjectUnderItUnlessTheServiceIsOff) {
     events.Update(0.0f);
     Object& service = scene.CreateObject("Touch");
     FingerSelection& selection = service.Add<FingerSelection>();
+    scene.RunFrame();
     selection.SetEnabled(false);
     events.PointerDown(4, {10, 10});
     events.Update(0.0f);

@@ -43,6 +43,7 @@ TEST(PhysicsRaycaster, FingerPicksTheColliderUnderItThroughTheCamera) {
     far.SetPosition(vec3(0.0f, 0.0f, 9.0f));
     far.Add<BoxCollider>();
     Pressable& farPress = far.Add<Pressable>();
+    scene.RunFrame();  // the handlers start
 
     const vec2 centre = Screen::Size() * 0.5f;
     events.PointerDown(1, centre);

@@ -86,6 +86,19 @@ TEST_F(SceneTest, ComponentEnabledDuringAFrameFirstRunsInTheNextOne) {
     EXPECT_EQ(gCalls.back(), "late.frame");
 }
 
+TEST_F(SceneTest, AFilteredStartPassLeavesTheOthersWaitingInTheirOrder) {
+    scene.CreateObject("first").Add<Recorder>("first");
+    scene.CreateObject("frozen").Add<Recorder>("frozen");
+    scene.CreateObject("second").Add<Recorder>("second");
+    gCalls.clear();
+    scene.RunStarts([](const Object& object) { return object.Name() == "frozen"; });
+    EXPECT_EQ(gCalls, std::vector<std::string>{"frozen.start"});
+    gCalls.clear();
+    Frame();
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"first.start", "second.start", "first.frame", "frozen.frame", "second.frame"}));
+}
+
 TEST_F(SceneTest, DeactivatingAParentDisablesChildrenAndFindsInactiveOnRequest) {
     Object& parent = scene.CreateObject("parent");
     Object& child = parent.AddChild("child");

@@ -29,6 +29,7 @@ protected:
         Object& nested = CreateStretched(ad, "Nested");
         nested.Add<Canvas>(CanvasSettings{.sortOrder = 30001, .overrideSorting = true});
         AddButton(nested, "ad", {0, 0.5f}, {1, 1});
+        scene.RunFrame();  // the buttons start
     }
     void TearDown() override {
         Engine::SetFrozen(false);

@@ -177,6 +177,18 @@ TEST_F(UserDataTest, GlobalDataListenersFollowTheStates) {
     EXPECT_EQ(object.CurrentState(), GlobalDataState::Deleted);
     EXPECT_FALSE(GlobalData::Contains("QuenzarLT_LevelIndex"));
     EXPECT_THROW(GlobalData::Delete("QuenzarLT_LevelIndex"), MissingKeyError);
+
+    // Deleted from inside its own listener: the listeners after it still run on the object.
+    std::vector<GlobalDataState> seen;
+    auto& tag = GlobalData::Get("QuenzarLT_LevelTag");
+    tag.SetListener(GlobalDataState::Created, GlobalData::StateCallback::Make(this, [](GlobalData::GlobalDataObject&) {
+                        GlobalData::Delete("QuenzarLT_LevelTag");
+                    }));
+    tag.SetListener(GlobalDataState::Created,
+                    GlobalData::StateCallback::Make(
+                        this, [&](GlobalData::GlobalDataObject& heard) { seen.push_back(heard.CurrentState()); }));
+    GlobalData::Set("QuenzarLT_LevelTag", std::string("Aa"));
+    EXPECT_EQ(seen, std::vector<GlobalDataState>{GlobalDataState::Deleted});
     GlobalData::ResetForTests();
 }
 
