@@ -294,4 +294,20 @@ CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestT
     return cart;
 }
 
+void TrackPoints::Add(float fraction, std::function<void()> action) {
+    const std::string name = "Point " + std::to_string(triggers.size());
+    triggers.push_back({.fraction = fraction, .name = name});
+    actions[name] = std::move(action);
+}
+
+void TrackPoints::Bind(jv::SplineFollower& follower, jv::Object& host) {
+    auto bound = std::make_shared<std::map<std::string, std::function<void()>>>(std::move(actions));
+    actions.clear();
+    follower.TriggerPassed.Subscribe(host, [bound](const std::string& name) {
+        if (auto found = bound->find(name); found != bound->end()) {
+            found->second();
+        }
+    });
+}
+
 }  // namespace art

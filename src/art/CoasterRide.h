@@ -8,10 +8,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "art/GuestRig.h"
 #include "art/Track.h"
 #include "engine/animation/Spline.h"
+#include "engine/animation/SplineFollower.h"
 #include "engine/scene/Object.h"
 
 namespace art {
@@ -32,6 +37,17 @@ jv::Object& AddStation(jv::Object& parent, const jv::Spline& track, std::uint32_
 // The track's mesh and its SplinePath under a new child "Track" of `parent`; `seed` keys the cached mesh.
 jv::SplinePath& AddTrack(jv::Object& parent, const jv::Spline& spline, std::uint32_t seed,
                          const TrackSettings& settings = {});
+
+// The points along a track where the cart's follower calls the game: a named trigger each, and the action
+// it runs. Give `triggers` to the follower's settings, then bind the actions to the follower made with them.
+struct TrackPoints {
+    std::vector<jv::SplineTrigger> triggers;
+    std::map<std::string, std::function<void()>> actions;
+
+    void Add(float fraction, std::function<void()> action);
+    // Runs each point's action as `follower` passes it, for as long as `host` lives.
+    void Bind(jv::SplineFollower& follower, jv::Object& host);
+};
 
 struct CartRig {
     jv::Object* object = nullptr;  // the cart, floor's middle at its origin, facing +Z

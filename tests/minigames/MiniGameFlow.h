@@ -154,6 +154,17 @@ protected:
         }
     }
 
+    // Runs frames for `span` simulated seconds.
+    void Seconds(double span) { Frames(static_cast<int>(span * 60.0 + 0.5)); }
+
+    // Runs frames until the level's mini-game is running (its load takes a few frames), two seconds at most.
+    void WaitForTheGame() {
+        constexpr int kMostFrames = 120;
+        for (int frame = 0; frame < kMostFrames && !MiniGameSystemManager::CurrentMiniGameManager(); ++frame) {
+            Frame();
+        }
+    }
+
     void Frame() {
         constexpr double kFrame = 1.0 / 60.0;
         jv::Time::BeginFrame(kFrame);

@@ -61,8 +61,6 @@ protected:
         }
     }
 
-    void Seconds(double span) { Frames(static_cast<int>(span * 60.0 + 0.5)); }
-
     // Brings a mole up now, past its rise.
     WhacAMole_MoleBehaviour& Up(int index) {
         WhacAMole_MoleBehaviour& mole = *level->Moles()[static_cast<std::size_t>(index)];

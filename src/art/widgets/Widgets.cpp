@@ -5,6 +5,7 @@
 #include "art/widgets/Motion.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Tween.h"
 #include "engine/ui/UiFactory.h"
 
 namespace art {
@@ -253,6 +254,21 @@ jv::Text& AddHand(jv::Object& parent, std::string name, jv::RectSettings rect) {
     jv::Text& hand = AddIcon(parent, std::move(name), rect, "\U0001F446", kHandSize);
     hand.layout.vertical = jv::VerticalAlign::Top;
     return hand;
+}
+
+jv::Object& AddPressingHand(jv::Object& parent, const PressingHand& hand) {
+    constexpr jv::vec2 kFingertip{0.35f, 1.0f};  // of the glyph's box
+    jv::Object& holder = jv::CreateElement(parent, "Hand",
+                                           {.anchorMin = {0, 0},
+                                            .anchorMax = {0, 0},
+                                            .pivot = kFingertip,
+                                            .anchoredPosition = hand.at,
+                                            .sizeDelta = hand.size});
+    AddHand(holder, "Glyph", Filling()).raycastTarget = false;
+    jv::Tweens::Scale(holder, jv::vec3(hand.pressScale), hand.pressSeconds)
+        .SetEase(jv::Ease::InOutSine)
+        .SetLoops(jv::kLoopForever, jv::LoopMode::PingPong);
+    return holder;
 }
 
 jv::Text& AddHint(jv::Object& parent, std::string text) {

@@ -87,6 +87,15 @@ jv::Text& AddHeart(jv::Object& parent, std::string name, jv::RectSettings rect, 
 jv::Object& AddRing(jv::Object& parent, std::string name, jv::RectSettings rect, jv::Colour colour, jv::Colour hole);
 // The pointing hand (216 units), its fingertip at the rectangle's top centre.
 jv::Text& AddHand(jv::Object& parent, std::string name, jv::RectSettings rect);
+// The pointing hand pressing in a loop: it shrinks to `pressScale` and back in `pressSeconds` each way. Its
+// fingertip is at `at`, canvas units from the parent's lower left corner. Returns the hand's holder.
+struct PressingHand {
+    jv::vec2 at;
+    jv::vec2 size{240.0f, 240.0f};
+    float pressScale = 0.82f;
+    float pressSeconds = 0.45f;
+};
+jv::Object& AddPressingHand(jv::Object& parent, const PressingHand& hand);
 // A hint line at the bottom of the play area, above the banner.
 jv::Text& AddHint(jv::Object& parent, std::string text);
 

@@ -153,7 +153,10 @@ struct PhysicsWorldImpl {
 
     // Stepping
     void Sync();
+    static bool ShapesChanged(const PhysicsBodyRecord& record);
     void SyncShapes(PhysicsBodyRecord& record);
+    void UseTheLoneShapeDirectly(PhysicsBodyRecord& record);
+    void SetCollisionShape(PhysicsBodyRecord& record, btCollisionShape& shape);
     void SyncPose(PhysicsBodyRecord& record);
     void SyncFreeze(PhysicsBodyRecord& record);
     void ApplyConstantForces();

@@ -52,6 +52,13 @@ int Depth(const Object& object) {
     return depth;
 }
 
+bool IsIdentity(const btTransform& transform) {
+    constexpr btScalar kSame = 1e-6f;
+    const btMatrix3x3 off = transform.getBasis() - btMatrix3x3::getIdentity();
+    const btScalar basis = off.getRow(0).length2() + off.getRow(1).length2() + off.getRow(2).length2();
+    return transform.getOrigin().length2() < kSame * kSame && basis < kSame * kSame;
+}
+
 }  // namespace
 
 btVector3 ToBullet(vec3 v) {
@@ -215,6 +222,7 @@ void PhysicsWorldImpl::DetachCollider(PhysicsBodyRecord& record, Collider& colli
     if (it == record.colliders.end()) {
         return;
     }
+    SetCollisionShape(record, *record.compound);  // the detached collider's shape is about to go
     record.children.erase(record.children.begin() + (it - record.colliders.begin()));
     record.colliders.erase(it);
     collider._record = nullptr;
@@ -301,6 +309,7 @@ void PhysicsWorldImpl::RemoveBody(PhysicsBodyRecord& record) {
 
 void PhysicsWorldImpl::RebuildBody(PhysicsBodyRecord& record) {
     RemoveBody(record);
+    SetCollisionShape(record, *record.compound);  // its children are about to go
     while (record.compound->getNumChildShapes() > 0) {
         record.compound->removeChildShapeByIndex(record.compound->getNumChildShapes() - 1);
     }
@@ -399,7 +408,23 @@ void PhysicsWorldImpl::SyncFreeze(PhysicsBodyRecord& record) {
     InsertBody(record);
 }
 
+bool PhysicsWorldImpl::ShapesChanged(const PhysicsBodyRecord& record) {
+    for (std::size_t i = 0; i < record.colliders.size(); ++i) {
+        const Collider& collider = *record.colliders[i];
+        const PhysicsChildShape& child = record.children[i];
+        if (collider.GetObject().PoseVersion() != child.poseVersion || collider._shapeVersion != child.shapeVersion) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void PhysicsWorldImpl::SyncShapes(PhysicsBodyRecord& record) {
+    // Most bodies keep their shapes from one query to the next; the body's frame (a walk up its parents)
+    // is worked out only for those that changed.
+    if (!ShapesChanged(record)) {
+        return;
+    }
     const mat4 frame = ComposeTransform(record.object->Position(), record.object->Rotation(), vec3(1.0f));
     const mat4 toFrame = SafeInverse(frame);
     bool changed = false;
@@ -426,6 +451,7 @@ void PhysicsWorldImpl::SyncShapes(PhysicsBodyRecord& record) {
                              glm::any(glm::notEqual(scale, child.scale)) ||
                              child.convex != WantsConvexShape(collider, dynamicBody);
         if (rebuild || static_cast<int>(i) >= record.compound->getNumChildShapes()) {
+            SetCollisionShape(record, *record.compound);  // the old child shape is about to go
             if (static_cast<int>(i) < record.compound->getNumChildShapes()) {
                 // Replacing one child keeps the order only when rebuilt whole; that is rare, so do it.
                 child.shapeVersion = 0;
@@ -447,9 +473,38 @@ void PhysicsWorldImpl::SyncShapes(PhysicsBodyRecord& record) {
         child.poseVersion = pose;
         changed = true;
     }
+    if (changed) {
+        UseTheLoneShapeDirectly(record);
+    }
     if (changed && record.inBulletWorld) {
         world->updateSingleAabb(record.body.get());
         record.body->activate(true);
+    }
+}
+
+// A body of one collider at its own origin collides through that shape itself: pairs of compounds go
+// through the library's slowest path (child trees and a contact manifold made afresh every step), and a
+// pile of small bodies is made of such pairs. The compound stays as the record of the shapes and masses.
+void PhysicsWorldImpl::UseTheLoneShapeDirectly(PhysicsBodyRecord& record) {
+    btCollisionShape* wanted = record.compound.get();
+    if (record.compound->getNumChildShapes() == 1) {
+        if (IsIdentity(record.compound->getChildTransform(0))) {
+            wanted = record.compound->getChildShape(0);
+        }
+    }
+    SetCollisionShape(record, *wanted);
+}
+
+void PhysicsWorldImpl::SetCollisionShape(PhysicsBodyRecord& record, btCollisionShape& shape) {
+    btRigidBody& body = *record.body;
+    if (body.getCollisionShape() == &shape) {
+        return;
+    }
+    body.setCollisionShape(&shape);
+    if (record.inBulletWorld && body.getBroadphaseHandle()) {
+        // The pairs' collision algorithms were chosen for the old shape.
+        world->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(),
+                                                                               dispatcher.get());
     }
 }
 
@@ -506,6 +561,11 @@ void PhysicsWorldImpl::WriteBack() {
     }
     for (auto& [depth, record] : moved) {
         record->poseVersion = record->object->PoseVersion();
+        // The body carried its colliders along: their places in its frame are as synced before the step.
+        // Left stale, the next sync would rebuild them and wake the body, and no body would ever sleep.
+        for (std::size_t i = 0; i < record->colliders.size(); ++i) {
+            record->children[i].poseVersion = record->colliders[i]->GetObject().PoseVersion();
+        }
     }
 }
 

@@ -9,7 +9,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
-#include "engine/time/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shapes.h"
 #include "engine/ui/Text.h"
@@ -229,16 +228,8 @@ BalloonPumpUIBarController& AddGauge(jv::Object& canvas) {
 // The pointing hand presses and holds where the finger goes, in a loop; it leaves with the hint at the
 // player's first touch.
 void AddHand(jv::Object& canvas, GenericInputHandler& input) {
-    jv::Object& hand = jv::CreateElement(canvas, "Hand",
-                                         {.anchorMin = {0, 0},
-                                          .anchorMax = {0, 0},
-                                          .pivot = {0.35f, 1.0f},
-                                          .anchoredPosition = kHandAt,
-                                          .sizeDelta = kHandSize});
-    art::AddHand(hand, "Glyph", art::Filling()).raycastTarget = false;
-    jv::Tweens::Scale(hand, jv::vec3(kHandPressScale), kHandPressSeconds)
-        .SetEase(jv::Ease::InOutSine)
-        .SetLoops(jv::kLoopForever, jv::LoopMode::PingPong);
+    jv::Object& hand = art::AddPressingHand(
+        canvas, {.at = kHandAt, .size = kHandSize, .pressScale = kHandPressScale, .pressSeconds = kHandPressSeconds});
     input.OnFirstTouch.Subscribe(hand, [&hand](const jv::PointerEvent&) { hand.SetActive(false); });
 }
 

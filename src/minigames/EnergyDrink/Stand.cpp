@@ -6,6 +6,7 @@
 
 #include "minigames/EnergyDrink/Stand.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "art/StallScene.h"
 #include "art/Stream.h"
 #include "art/widgets/Widgets.h"
+#include "engine/base/Screen.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/input/FingerSelectable.h"
 #include "engine/physics/Collider.h"
@@ -80,8 +82,10 @@ constexpr float kBackCustomerDetail = 0.7f;
 
 // The bubble, canvas units.
 constexpr jv::vec2 kBubbleSize{250.0f, 150.0f};
-constexpr float kBubbleAboveHead = 0.32f;  // stall metres over the head
-constexpr float kHeadHeight = 1.9f;        // stall metres, at the customer scale
+constexpr float kBubbleAboveHead = 0.32f;     // stall metres over the head
+constexpr float kPanelButtonsWidth = 150.0f;  // the panel's round buttons down the left, below its bar
+constexpr float kScreenMargin = 20.0f;
+constexpr float kHeadHeight = 1.9f;  // stall metres, at the customer scale
 
 const std::array<art::Colour, kFlavourCount> kJuiceColours{art::Hex(0xFF9A1F), art::Hex(0x8CD43A)};
 const std::array<const char*, kFlavourCount> kFruitGlyphs{"\U0001F34A", "\U0001F95D"};
@@ -362,7 +366,7 @@ OrderBubble AddBubble(jv::Object& canvas, jv::Object& customer, const StandOrder
     jv::Object& bubble = jv::CreateElement(
         canvas, "Bubble", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0.5f, 0.0f}, .sizeDelta = kBubbleSize});
     const float above = (kHeadHeight * kCustomerScale + kBubbleAboveHead) * kStandScale;
-    bubble.Add<ScreenFollow>(customer, camera, above * jv::kUp);
+    bubble.Add<ScreenFollow>(customer, camera, above * jv::kUp, kBubbleSize);
     auto& panel = bubble.Add<jv::Panel>(jv::PanelLook{
         .top = jv::Rgb(0xFFFFFF), .bottom = jv::Rgb(0xE8E6FF), .radius = 60, .outline = 6, .shadowAlpha = 0.3f});
     panel.raycastTarget = false;
@@ -457,7 +461,16 @@ void ScreenFollow::OnLateFrame() {
     if (!target || !rect) {
         return;
     }
-    rect->anchoredPosition = jv::vec2(_camera.WorldToScreenPoint(target->Position() + _worldOffset)) + screenOffset;
+    const jv::vec2 at = jv::vec2(_camera.WorldToScreenPoint(target->Position() + _worldOffset)) + screenOffset;
+    if (_size == jv::vec2(0.0f)) {
+        rect->anchoredPosition = at;
+        return;
+    }
+    const jv::vec2 half = _size * 0.5f * jv::vec2(GetObject().LocalScale());
+    const float highest = jv::Screen::Height() - art::kPanelHeight - 2.0f * half.y;
+    const float leftmost = kPanelButtonsWidth + half.x;
+    const float rightmost = jv::Screen::Width() - kScreenMargin - half.x;
+    rect->anchoredPosition = {std::clamp(at.x, leftmost, std::max(leftmost, rightmost)), std::min(at.y, highest)};
 }
 
 Stand BuildStand(const art::StallScene& stall, jv::Object& canvas, const std::vector<StandOrder>& orders) {

@@ -31,11 +31,13 @@ struct Stand {
 };
 
 // Keeps a canvas piece anchored at the bottom left over a point of the world on screen, whatever the
-// screen's shape: the point `worldOffset` from `target`, moved by `screenOffset` canvas units.
+// screen's shape: the point `worldOffset` from `target`, moved by `screenOffset` canvas units. A piece of
+// `size` canvas units whose pivot is its bottom middle stays on screen, under the panel at the top and
+// clear of the panel's buttons down the left side, so the camera's close-up cannot lift it over them.
 class ScreenFollow : public jv::Component {
 public:
-    ScreenFollow(jv::Object& target, const jv::Camera& camera, jv::vec3 worldOffset)
-        : _target(target), _camera(camera), _worldOffset(worldOffset) {}
+    ScreenFollow(jv::Object& target, const jv::Camera& camera, jv::vec3 worldOffset, jv::vec2 size = jv::vec2(0.0f))
+        : _target(target), _camera(camera), _worldOffset(worldOffset), _size(size) {}
 
     jv::vec2 screenOffset{0.0f};
 
@@ -46,6 +48,7 @@ private:
     jv::Ref<jv::Object> _target;
     const jv::Camera& _camera;
     jv::vec3 _worldOffset;
+    jv::vec2 _size;
 };
 
 // Scales the stall so that the rules' world points fall on its counter, and builds the stand in it.

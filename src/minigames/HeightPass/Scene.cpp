@@ -23,8 +23,10 @@
 #include "engine/ui/UiFactory.h"
 #include "minigames/HeightPass/HeightPass.h"
 #include "minigames/HeightPass/HeightPassInputManager.h"
+#include "minigames/HeightPass/HeightPassLevelManager.h"
 #include "minigames/HeightPass/HeightPassMeterBehaviour.h"
 #include "minigames/HeightPass/HeightPassMinigameManager.h"
+#include "minigames/HeightPass/HeightPassersBehaviour.h"
 
 namespace MiniGames::HeightPass_Minigame {
 namespace {
@@ -70,6 +72,11 @@ constexpr float kHandSwing = 190.0f;
 constexpr float kHandSeconds = 0.8f;
 constexpr float kHandAboveBottom = 470.0f;
 constexpr float kFlashAlpha = 0.35f;
+constexpr jv::vec2 kVerdictAt{0.0f, -art::kPanelHeight - 200.0f};  // from the top middle, under the panel
+constexpr jv::vec2 kVerdictSize{900.0f, 170.0f};
+constexpr float kVerdictPopSeconds = 0.2f;
+constexpr float kVerdictHoldSeconds = 0.9f;
+constexpr float kConfettiHeight = 2.4f;  // metres over the spot
 
 art::SharedMesh Mesh(const char* recipe, std::uint32_t seed, const art::MeshCache::Recipe& build) {
     return art::MeshCache::Shared().Get(recipe, seed, kPropDetail, build);
@@ -258,6 +265,62 @@ jv::Object& AddCanvas(jv::Object& level, Stage& stage) {
     return canvas;
 }
 
+// How a decision looks beyond the rules' shake and red flash: a right one throws confetti over the gauge
+// and says so, a wrong one names the guest's real height. The guest's own cheer or sulk follows the
+// choice (the rules' triggers), so without this a too-short guest let through would look like a success.
+class DecisionMoments : public jv::Component {
+public:
+    DecisionMoments(jv::Text& verdict, art::Effect& confetti, jv::vec3 confettiAt)
+        : _verdict(verdict), _confetti(confetti), _confettiAt(confettiAt) {}
+
+protected:
+    void OnCreate() override {
+        if (auto* level = GetObject().Get<HeightPassLevelManager>()) {
+            _level = level;
+            level->OnStageComplete.Subscribe(this, &DecisionMoments::Decided);
+        }
+    }
+
+private:
+    void Decided(bool right) {
+        const HeightPassersBehaviour* guest = _level->CurrentPasser();
+        const bool tall = guest && guest->Detector().IsSuitable();
+        if (right) {
+            _confetti.Burst(_confettiAt);
+            Show(tall ? "WELCOME ABOARD!" : "NICE CATCH!", jv::Rgb(0x5CE65C));
+        } else {
+            Show(tall ? "OOPS! TALL ENOUGH!" : "OOPS! TOO SHORT!", jv::Rgb(0xFF5C5C));
+        }
+    }
+
+    void Show(const char* text, jv::Colour colour) {
+        jv::Object& word = _verdict.GetObject();
+        jv::Tweens::CancelAll(word);
+        _verdict.text = text;
+        _verdict.look.colour = colour;
+        word.SetLocalScale(jv::vec3(0.0f));
+        jv::Tweens::Sequence(word)
+            .Append(jv::Tweens::Scale(word, jv::vec3(1.0f), kVerdictPopSeconds).SetEase(jv::Ease::OutBack))
+            .AppendDelay(kVerdictHoldSeconds)
+            .Append(jv::Tweens::Scale(word, jv::vec3(0.0f), kVerdictPopSeconds).SetEase(jv::Ease::InBack));
+    }
+
+    jv::Text& _verdict;
+    art::Effect& _confetti;
+    jv::vec3 _confettiAt;
+    HeightPassLevelManager* _level = nullptr;
+};
+
+jv::Text& AddVerdict(jv::Object& canvas) {
+    jv::Text& verdict =
+        art::AddText(canvas, "Verdict", art::At({0.5f, 1.0f}, kVerdictAt, kVerdictSize), "", art::TextRole::Title);
+    verdict.layout.bestFit = true;
+    verdict.layout.maxSize = art::RoleSize(art::TextRole::Title);
+    verdict.raycastTarget = false;
+    verdict.GetObject().SetLocalScale(jv::vec3(0.0f));
+    return verdict;
+}
+
 void BuildMiniGame(jv::Object& root) {
     root.Add<HeightPassMinigameManager>(
         MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::HeightPass,
@@ -274,9 +337,12 @@ Stage BuildStage(jv::Object& level, const StageLayout& layout) {
     stage.heightMeter = &AddGauge(level, layout, stage);
     stage.acceptedOut = &Place(level, "AcceptedOut", layout.spot + kAcceptedOut, kFaceRight);
     stage.rejectedOut = &Place(level, "RejectedOut", layout.spot + kRejectedOut, kFaceLeft);
-    stage.happy = &AddEffect(level, "Happy", art::EffectSettings::Confetti());
+    stage.happy = &AddEffect(level, "Happy", art::EffectSettings::Sparkle());  // the guest's own glee
     stage.sad = &AddEffect(level, "Sad", SadPuff());
     stage.canvas = &AddCanvas(level, stage);
+    art::Effect& confetti = AddEffect(level, "Confetti", art::EffectSettings::Confetti());
+    level.Add<DecisionMoments>(AddVerdict(*stage.canvas), confetti,
+                               layout.spot + jv::vec3(kGaugeX, kConfettiHeight, kGaugeZ));
     return stage;
 }
 

@@ -255,16 +255,8 @@ SuccessTimerBehaviour& AddTimer(jv::Object& canvas) {
 
 // The pointing hand presses and holds on the button, in a loop; it leaves with the hint at the first press.
 void AddHandAndHint(jv::Object& canvas, PopcornMasterInputManager& input) {
-    jv::Object& hand = jv::CreateElement(canvas, "Hand",
-                                         {.anchorMin = {0, 0},
-                                          .anchorMax = {0, 0},
-                                          .pivot = {0.35f, 1.0f},
-                                          .anchoredPosition = kHandAt,
-                                          .sizeDelta = kHandSize});
-    art::AddHand(hand, "Glyph", art::Filling()).raycastTarget = false;
-    jv::Tweens::Scale(hand, jv::vec3(kHandPressScale), kHandPressSeconds)
-        .SetEase(jv::Ease::InOutSine)
-        .SetLoops(jv::kLoopForever, jv::LoopMode::PingPong);
+    jv::Object& hand = art::AddPressingHand(
+        canvas, {.at = kHandAt, .size = kHandSize, .pressScale = kHandPressScale, .pressSeconds = kHandPressSeconds});
     jv::Text& hint = art::AddHint(canvas, "HOLD TO POP");
     hint.raycastTarget = false;
     jv::Object& hintObject = hint.GetObject();

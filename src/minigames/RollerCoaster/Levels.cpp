@@ -5,8 +5,6 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -16,6 +14,7 @@
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
 #include "art/Park.h"
+#include "components/LevelTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SplineFollower.h"
 #include "engine/draw/MeshRenderer.h"
@@ -293,28 +292,11 @@ private:
     art::Effect* _confetti;
 };
 
-// The track's trigger points and what each one does, bound by name to the car's follower.
-struct TrackPoints {
-    std::vector<jv::SplineTrigger> triggers;
-    std::map<std::string, std::function<void()>> actions;
-
-    void Add(float fraction, std::function<void()> action) {
-        const std::string name = "Point " + std::to_string(triggers.size());
-        triggers.push_back({.fraction = fraction, .name = name});
-        actions[name] = std::move(action);
-    }
-};
-
-PlayerController& AddCar(jv::Object& level, jv::SplinePath& path, const LevelRow& row, TrackPoints points) {
+PlayerController& AddCar(jv::Object& level, jv::SplinePath& path, const LevelRow& row, art::TrackPoints points) {
     jv::Object& car = level.AddChild("Car");
     auto& follower = car.Add<jv::SplineFollower>(jv::SplineFollowerSettings{
         .path = &path, .speed = 0.0f, .bankDegrees = 26.0f, .bankPerTurn = 55.0f, .triggers = points.triggers});
-    auto actions = std::make_shared<std::map<std::string, std::function<void()>>>(std::move(points.actions));
-    follower.TriggerPassed.Subscribe(car, [actions](const std::string& name) {
-        if (auto found = actions->find(name); found != actions->end()) {
-            found->second();
-        }
-    });
+    points.Bind(follower, car);
 
     art::CartRig cart = art::AddCart(car, row.seed, RiderTriggers());
     cart.object->SetLocalPosition({0.0f, kCartLift, 0.0f});
@@ -354,7 +336,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     art::SpawnRidePark(level, spline, {.seed = row.seed});
     jv::SplinePath& path = art::AddTrack(level, spline, row.seed);
     art::AddStation(level, spline, row.seed);
-    TrackPoints points;
+    art::TrackPoints points;
     for (std::size_t i = 0; i < row.sides.size(); ++i) {
         const float fraction = BarrierFraction(row, i);
         AddObstacle(level, spline, fraction, row.sides[i], static_cast<int>(i));
@@ -380,11 +362,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
 }  // namespace
 
 std::vector<jv::Template> LevelTemplates() {
-    std::vector<jv::Template> templates;
-    for (const LevelRow& row : kLevels) {
-        templates.emplace_back("RollerCoasterLevel", [&row](jv::Object& level) { BuildLevel(level, row); });
-    }
-    return templates;
+    return UseReadyComponents::LevelTemplatesOf(kLevels, &BuildLevel);
 }
 
 }  // namespace MiniGames::RollerCoaster_Minigame

@@ -6,8 +6,6 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
 #include "art/Stream.h"
+#include "components/LevelTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SplineFollower.h"
 #include "engine/draw/MeshRenderer.h"
@@ -331,17 +330,6 @@ private:
     art::Effect* _confetti;
 };
 
-struct TrackPoints {
-    std::vector<jv::SplineTrigger> triggers;
-    std::map<std::string, std::function<void()>> actions;
-
-    void Add(float fraction, std::function<void()> action) {
-        const std::string name = "Point " + std::to_string(triggers.size());
-        triggers.push_back({.fraction = fraction, .name = name});
-        actions[name] = std::move(action);
-    }
-};
-
 std::vector<art::Stream*> AddStreams(jv::Object& cart, const char* name, const art::EffectSettings& look,
                                      std::vector<jv::vec3> spots) {
     std::vector<art::Stream*> streams;
@@ -376,7 +364,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
         AddStreams(cartObject, "Sparks", Sparks(), {{-0.55f, 0.1f, -0.7f}, {0.55f, 0.1f, -0.7f}});
 
     // The track's points call the cart, which is made once the follower has its points.
-    TrackPoints points;
+    art::TrackPoints points;
     auto cart = std::make_shared<RollerCoasterEnergyCartController*>(nullptr);
     int lifts = 0;
     int pickups = 0;
@@ -407,12 +395,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     }
     auto& follower = cartObject.Add<jv::SplineFollower>(jv::SplineFollowerSettings{
         .path = &path, .speed = 0.0f, .bankDegrees = 26.0f, .bankPerTurn = 55.0f, .triggers = points.triggers});
-    auto actions = std::make_shared<std::map<std::string, std::function<void()>>>(std::move(points.actions));
-    follower.TriggerPassed.Subscribe(cartObject, [actions](const std::string& name) {
-        if (auto found = actions->find(name); found != actions->end()) {
-            found->second();
-        }
-    });
+    points.Bind(follower, cartObject);
     art::CartRig rig = art::AddCart(cartObject, row.seed, RiderTriggers());
     rig.object->SetLocalPosition({0.0f, 0.22f, 0.0f});
     cartObject.Add<jv::SphereCollider>(
@@ -438,11 +421,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
 }  // namespace
 
 std::vector<jv::Template> LevelTemplates() {
-    std::vector<jv::Template> templates;
-    for (const LevelRow& row : kLevels) {
-        templates.emplace_back("RollerCoasterEnergyLevel", [&row](jv::Object& level) { BuildLevel(level, row); });
-    }
-    return templates;
+    return UseReadyComponents::LevelTemplatesOf(kLevels, &BuildLevel);
 }
 
 }  // namespace MiniGames::RollerCoasterEnergy_Minigame

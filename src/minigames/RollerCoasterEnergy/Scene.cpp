@@ -1,7 +1,8 @@
 // RollerCoasterEnergy's scene: the following camera, the day light, and the canvas: a touch area over the
 // whole screen, the battery gauge on the left with its glow and a battery icon, the speed readout at the
-// bottom and the hold hint (a hand pressing over "HOLD TO POWER"), which leaves at the first touch. The
-// level variants come from Levels.cpp.
+// bottom, the hold hint (a hand pressing over "HOLD TO POWER"), which leaves at the first touch, and a card
+// beside the gauge that says what the battery is for, which stays a few seconds into play so that the
+// gauge is seen to drain while it is read. The level variants come from Levels.cpp.
 
 #include "art/Light.h"
 #include "art/widgets/Widgets.h"
@@ -11,6 +12,7 @@
 #include "engine/draw/SceneDrawer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
@@ -31,6 +33,11 @@ constexpr float kIconSize = 88.0f;
 constexpr float kReadoutAboveBottom = 330.0f;  // clear of the banner and the hint
 constexpr float kHandAboveBottom = 560.0f;
 constexpr float kPressDepth = 26.0f;  // canvas units the hand dips when it presses
+constexpr jv::vec2 kCalloutSize{600.0f, 230.0f};
+constexpr float kCalloutGap = 30.0f;             // canvas units between the gauge and the card
+constexpr float kCalloutRise = 190.0f;           // above the gauge's middle, so the card clears the cart
+constexpr float kCalloutSecondsIntoPlay = 4.0f;  // the card stays this long after the first touch
+constexpr float kCalloutShrinkSeconds = 0.25f;
 constexpr jv::vec3 kFollowOffset{0.0f, 3.4f, -6.2f};
 constexpr jv::vec3 kCameraEuler{16.0f, 0.0f, 0.0f};
 
@@ -91,6 +98,33 @@ jv::Object& AddTutorial(jv::Object& canvas) {
     return tutorial;
 }
 
+// The battery explained once: a card pointing at the gauge. It leaves a few seconds after the first touch.
+void AddBatteryCallout(jv::Object& canvas, GenericInputHandler& input) {
+    const float x = kGaugeOffset.x + kGaugeSize.x / 2.0f + kCalloutGap + kCalloutSize.x / 2.0f;
+    jv::Object& card = art::AddCard(canvas, "BatteryCallout", art::At({0.0f, 0.5f}, {x, kCalloutRise}, kCalloutSize));
+    for (jv::Graphic* graphic : card.GetAllInChildren<jv::Graphic>(true)) {
+        graphic->raycastTarget = false;
+    }
+    const jv::Colour ink = jv::Rgb(0x33205E);
+    const auto line = [&card, ink](const char* name, float y, const char* text) {
+        jv::Text& label = art::AddText(card, name, art::At({0.5f, 0.5f}, {0.0f, y}, {kCalloutSize.x - 40.0f, 90.0f}),
+                                       text, art::TextRole::Hint, ink);
+        label.look.outline = 0.0f;
+        label.look.shadow = 0.0f;
+        label.layout.bestFit = true;
+        label.layout.maxSize = art::RoleSize(art::TextRole::Hint);
+        label.raycastTarget = false;
+    };
+    line("Drains", 50.0f, "HOLDING DRAINS THE BATTERY");
+    line("Recharge", -50.0f, "GRAB \U0001F50B TO RECHARGE!");
+    input.OnFirstTouch.Subscribe(card, [&card](const jv::PointerEvent&) {
+        jv::Tweens::Scale(card, jv::vec3(0.0f), kCalloutShrinkSeconds)
+            .SetDelay(kCalloutSecondsIntoPlay)
+            .SetEase(jv::Ease::InBack)
+            .OnComplete([&card] { card.SetActive(false); });
+    });
+}
+
 RollerCoasterEnergyCameraFollower& AddCamera(jv::Object& root) {
     jv::Object& rig = root.AddChild("CameraRig");
     rig.SetTag("MainCamera");
@@ -117,6 +151,7 @@ void BuildMiniGame(jv::Object& root) {
     auto& input = touch.Add<GenericInputHandler>();
     RollerCoasterBatteryUIController& battery = AddBattery(canvas);
     jv::Object& tutorial = AddTutorial(canvas);
+    AddBatteryCallout(canvas, input);
 
     root.Add<RollerCoasterEnergyMinigameManager>(
         MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::RollerCoasterEnergy},

@@ -11,6 +11,7 @@
 #include "art/widgets/Widgets.h"
 #include "components/CountdownTimerBehaviour.h"
 #include "components/GenericInputHandler.h"
+#include "components/HideWhileCovered.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SceneDrawer.h"
@@ -212,11 +213,12 @@ PowerWidgets AddPower(jv::Object& canvas) {
     return {&indicator, &timer};
 }
 
-// "TAP TO START" with the hand tapping, gone at the first tap.
+// "TAP TO START" with the hand tapping, gone at the first tap. Both hide while the item offer covers them.
 jv::Object& AddTapToStart(jv::Object& canvas) {
     jv::Object& prompt = jv::CreateStretched(canvas, "TapToStart");
-    art::AddHint(prompt, "TAP TO SWING!");
+    art::AddHint(prompt, "TAP TO SWING!").GetObject().Add<UseReadyComponents::HideWhileCovered>();
     jv::Object& hand = art::AddHand(prompt, "Hand", art::At({0.5f, 0.0f}, {120, 420}, {216, 216})).GetObject();
+    hand.Add<UseReadyComponents::HideWhileCovered>();
     jv::Tweens::PunchScale(hand, jv::vec3(-0.18f), 0.5f).SetLoops(jv::kLoopForever);
     return prompt;
 }

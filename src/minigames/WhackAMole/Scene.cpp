@@ -11,7 +11,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
-#include "engine/time/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "minigames/WhackAMole/WhacAMoleLevelManager.h"
@@ -54,16 +53,8 @@ std::shared_ptr<const jv::AnimatorController> CameraController(jv::vec3 rest) {
 // The tap-to-start prompt: the hand tapping at the coin and the hint.
 jv::Object& AddTapToStart(jv::Object& canvas) {
     jv::Object& prompt = jv::CreateStretched(canvas, "TapToStart");
-    jv::Object& hand = jv::CreateElement(prompt, "Hand",
-                                         {.anchorMin = {0, 0},
-                                          .anchorMax = {0, 0},
-                                          .pivot = {0.35f, 1.0f},
-                                          .anchoredPosition = kHandAt,
-                                          .sizeDelta = kHandSize});
-    art::AddHand(hand, "Glyph", art::Filling()).raycastTarget = false;
-    jv::Tweens::Scale(hand, jv::vec3(kHandTapScale), kHandTapSeconds)
-        .SetEase(jv::Ease::InOutSine)
-        .SetLoops(jv::kLoopForever, jv::LoopMode::PingPong);
+    art::AddPressingHand(
+        prompt, {.at = kHandAt, .size = kHandSize, .pressScale = kHandTapScale, .pressSeconds = kHandTapSeconds});
     art::AddHint(prompt, "TAP TO INSERT A COIN").raycastTarget = false;
     return prompt;
 }

@@ -13,22 +13,7 @@ namespace drink = MiniGames::EnergyDrink_Minigame;
 
 const GameUnderTest kEnergyDrink{MiniGameTypes::EnergyDrink, "D", drink::kVariantCount, &drink::MiniGameTemplate};
 
-class EnergyDrinkPictures : public MiniGameFlow {
-protected:
-    // Plays on until `at` seconds into the level (or its end) and takes a picture.
-    void ShootAt(PictureShooter& shooter, playtest::ScriptedPlayer& player, double at, const std::string& name,
-                 bool allShapes) {
-        while (result == Result::Running && (levelStart < 0.0 || seconds - levelStart < at)) {
-            if (MiniGameSystemManager::CurrentMiniGameManager() && levelStart < 0.0) {
-                levelStart = seconds;
-            }
-            player.Play(playtest::PlayerView(*scene, seconds), *finger);
-            finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
-            Frame();
-        }
-        EXPECT_TRUE(shooter.Shoot(name, allShapes)) << name;
-    }
-};
+class EnergyDrinkPictures : public MiniGameFlow {};
 
 TEST_F(EnergyDrinkPictures, StartPlayAndEnd) {
     PictureShooter shooter;
@@ -36,14 +21,13 @@ TEST_F(EnergyDrinkPictures, StartPlayAndEnd) {
         GTEST_SKIP() << "no graphics context";
     }
     Build(kEnergyDrink);
-    auto player = playtest::FindPlayer("EnergyDrink")->make(playtest::Goal::Win, 0);
-    levelStart = -1.0;
-    ShootAt(shooter, *player, 0.1, "energydrink-start", true);
-    ShootAt(shooter, *player, 1.0, "energydrink-machine", true);
-    ShootAt(shooter, *player, 1.6, "energydrink-filling", false);
-    ShootAt(shooter, *player, 3.0, "energydrink-handover", false);
-    ShootAt(shooter, *player, 4.2, "energydrink-next", true);
-    ShootAt(shooter, *player, 20.5, "energydrink-last", true);
+    ShootRun(shooter, "EnergyDrink", playtest::Goal::Win,
+             {{0.1, "energydrink-start", true},
+              {1.0, "energydrink-machine", true},
+              {1.6, "energydrink-filling"},
+              {3.0, "energydrink-handover"},
+              {4.2, "energydrink-next", true},
+              {20.5, "energydrink-last", true}});
 }
 
 }  // namespace

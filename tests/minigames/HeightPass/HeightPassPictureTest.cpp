@@ -27,6 +27,10 @@ TEST_F(HeightPassPictures, StartPlayAndEnd) {
                  {9.0, "heightpass-play-3", true},
                  {60.0, "heightpass-won"},
              });
+
+    Build(kGame);  // wrong decisions: no confetti, the guest's real height said
+    ShootRun(shooter, "HeightPass", playtest::Goal::Lose,
+             {{2.4, "heightpass-wrong-1"}, {2.8, "heightpass-wrong-2"}, {5.4, "heightpass-wrong-3"}});
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "art/Effects.h"
 #include "core/VibrationManager.h"
 #include "engine/platform/Haptics.h"
+#include "engine/ui/Text.h"
 #include "minigames/HeightPass/HeightPass.h"
 #include "minigames/HeightPass/HeightPassInputManager.h"
 #include "minigames/HeightPass/HeightPassLevelManager.h"
@@ -137,6 +139,38 @@ TEST_F(HeightPassFlow, WrongDecisionsScoreNothingButTheLevelIsStillWon) {
     }
     EXPECT_GE(successes, 2);  // at least one wrong accept, and the finish
     EXPECT_GE(failures, 1);
+}
+
+// The guest cheers whenever let in (the rules' trigger), but only a right decision is celebrated: confetti
+// and a green word; a wrong one gets no confetti and a word that says what was missed.
+TEST_F(HeightPassFlow, OnlyARightDecisionIsCelebrated) {
+    for (const playtest::Goal goal : {playtest::Goal::Win, playtest::Goal::Lose}) {
+        const bool right = goal == playtest::Goal::Win;
+        SCOPED_TRACE(right);
+        Build(kHeightPass);
+        auto player = playtest::FindPlayer("HeightPass")->make(goal, 0);
+        int decisions = 0;
+        bool subscribed = false;
+        bool celebrated = false;
+        while (result == Result::Running && seconds < 30.0 && decisions < 2) {
+            HeightPassLevelManager* level = Level();
+            if (level && !subscribed) {
+                level->OnStageComplete.Subscribe(*level, [&decisions](bool) { ++decisions; });
+                subscribed = true;
+            }
+            if (level) {
+                celebrated = celebrated || level->GetObject().Find("Confetti")->Get<art::Effect>()->Playing();
+            }
+            player->Play(playtest::PlayerView(*scene, seconds), *finger);
+            finger->Update(static_cast<float>(seconds), 1.0f / 60.0f);
+            Frame();
+        }
+        ASSERT_EQ(decisions, 2);
+        EXPECT_EQ(celebrated, right);
+        const std::string said = Level()->GetObject().Find("Canvas/Verdict")->Get<jv::Text>()->text;
+        EXPECT_EQ(said.rfind("OOPS!", 0) == 0, !right) << said;
+        TearDown();
+    }
 }
 
 TEST_F(HeightPassFlow, IdleLeavesTheFirstGuestWaitingUnderTheGauge) {

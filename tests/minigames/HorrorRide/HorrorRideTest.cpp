@@ -56,29 +56,10 @@ protected:
         jv::PointerEvent event{.delta = delta, .dragging = true};
         Input().OnDrag.Raise(event);
     }
-    void Seconds(double duration) { Frames(static_cast<int>(duration * 60.0 + 0.5)); }
 };
 
 TEST_F(HorrorRideFlow, APersonWinsEveryVariantOnSeveralSeeds) {
-    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
-        SCOPED_TRACE(seed);
-        Build(kHorrorRide, seed);
-        for (int variant = 0; variant < kHorrorRide.variants; ++variant) {
-            SCOPED_TRACE(variant);
-            ASSERT_EQ(PlayLevel("HorrorRide", playtest::Goal::Win, 90.0), Result::Won);
-            const double played = seconds - levelStart;
-            if (seed == 1) {
-                std::printf("variant %d won in %.1f s\n", variant, played);
-            }
-            if (variant == 0) {
-                EXPECT_GE(played, 10.0);
-                EXPECT_LE(played, 45.0);
-            }
-            NextLevel();
-        }
-        EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
-        TearDown();
-    }
+    WinEveryVariantOnSeeds(kHorrorRide, "HorrorRide", 90.0);
 }
 
 TEST_F(HorrorRideFlow, SwipingTheWrongWayLosesEveryVariant) {

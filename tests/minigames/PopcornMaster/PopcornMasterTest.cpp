@@ -24,9 +24,7 @@ protected:
     // Builds the level and waits until the mini-game runs and its first box has come in.
     void Start() {
         Build(kPopcornMaster);
-        for (int frame = 0; frame < 120 && !MiniGameSystemManager::CurrentMiniGameManager(); ++frame) {
-            Frame();
-        }
+        WaitForTheGame();
         game = PopcornMasterMinigameManager::Instance;
         ASSERT_NE(game, nullptr);
         game->Scored.Subscribe(*game_, [this](int32_t amount, const MiniGameManager::Effects&) {
@@ -35,8 +33,6 @@ protected:
         game->RewardedPopupOpening.Subscribe(*game_, [this] { ++popups; });
         Frames(kFramesPerSecond);
     }
-
-    void Seconds(float wait) { Frames(static_cast<int>(wait * kFramesPerSecond + 0.5f)); }
 
     PopcornMasterMinigameManager* game = nullptr;
     int score = 0;

@@ -58,23 +58,7 @@ TEST(SledgeHammerAccuracy, OneInTheMiddleZeroAtEitherEnd) {
 }
 
 TEST_F(SledgeHammerFlow, APersonWinsEveryVariantOnEverySeed) {
-    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
-        SCOPED_TRACE(seed);
-        Build(kSledgeHammer, seed);
-        for (int variant = 0; variant < kSledgeHammer.variants; ++variant) {
-            SCOPED_TRACE(variant);
-            ASSERT_EQ(PlayLevel("SledgeHammer", playtest::Goal::Win, 60.0), Result::Won);
-            const double played = seconds - levelStart;
-            std::printf("seed %d variant %d won in %.1f s\n", static_cast<int>(seed), variant, played);
-            if (variant == 0) {
-                EXPECT_GE(played, 10.0);
-                EXPECT_LE(played, 45.0);
-            }
-            NextLevel();
-        }
-        EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
-        TearDown();
-    }
+    WinEveryVariantOnSeeds(kSledgeHammer, "SledgeHammer", 60.0);
 }
 
 // Good timing and a full bar ring the bell; its 100 comes after the finish has begun and still counts.

@@ -29,9 +29,7 @@ protected:
     }
     void Start() {
         Build(kGame);
-        for (int frame = 0; frame < 120 && !Game(); ++frame) {
-            Frame();
-        }
+        WaitForTheGame();
         Frames(5);
         ASSERT_NE(Game(), nullptr);
     }
@@ -48,26 +46,7 @@ protected:
 };
 
 TEST_F(WaterSlideFlow, APersonWinsEveryLayoutOnEverySeed) {
-    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
-        SCOPED_TRACE(seed);
-        Build(kGame, seed);
-        for (int variant = 0; variant < kGame.variants; ++variant) {
-            SCOPED_TRACE(variant);
-            ASSERT_EQ(PlayLevel(kPlayer, playtest::Goal::Win, 90.0), Result::Won);
-            const double played = seconds - levelStart;
-            if (seed == 1) {
-                std::printf("variant %d won in %.1f s\n", variant, played);
-            }
-            if (variant == 0) {
-                EXPECT_GE(played, 10.0);
-                EXPECT_LE(played, 45.0);
-            }
-            EXPECT_FLOAT_EQ(bar->Fill(), 1.0f);
-            NextLevel();
-        }
-        EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
-        TearDown();
-    }
+    WinEveryVariantOnSeeds(kGame, kPlayer, 90.0, true);
 }
 
 TEST_F(WaterSlideFlow, UntouchedTheSlideWaitsAndIsNeverLost) {
@@ -109,23 +88,12 @@ TEST_F(WaterSlideFlow, StartPlayAndEndPictures) {
     // The water and the splash are particle effects, drawn as the application adds them.
     jv::SceneDrawer::AddContributor([](jv::RenderFrame& frame) { art::AppendEffects(frame); });
     Build(kGame);
-    auto player = playtest::FindPlayer(kPlayer)->make(playtest::Goal::Win, 0);
-    const auto shootAt = [&](double at, const std::string& name, bool allShapes) {
-        while (result == Result::Running && (levelStart < 0.0 || seconds - levelStart < at)) {
-            if (MiniGameSystemManager::CurrentMiniGameManager() && levelStart < 0.0) {
-                levelStart = seconds;
-            }
-            player->Play(playtest::PlayerView(*scene, seconds), *finger);
-            finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
-            Frame();
-        }
-        EXPECT_TRUE(shooter.Shoot(name, allShapes)) << name;
-    };
-    shootAt(0.1, "waterslide-start", true);
-    shootAt(3.0, "waterslide-play", false);
-    shootAt(8.0, "waterslide-slide", true);
-    shootAt(9.6, "waterslide-splash", false);
-    shootAt(60.0, "waterslide-won", false);
+    ShootRun(shooter, kPlayer, playtest::Goal::Win,
+             {{0.1, "waterslide-start", true},
+              {3.0, "waterslide-play"},
+              {8.0, "waterslide-slide", true},
+              {9.6, "waterslide-splash"},
+              {60.0, "waterslide-won"}});
     jv::SceneDrawer::ClearContributors();
 }
 
