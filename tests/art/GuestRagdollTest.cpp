@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Scope.h"
 
 namespace art {
 namespace {
@@ -202,6 +203,21 @@ TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
         }
     }
     EXPECT_GT(widest, 15.0f) << "no elbow or knee bent while tumbling";
+}
+
+// A paused game holds its rag dolls in mid-air, and they fall on once it goes on.
+TEST_F(GuestRagdollTest, APausedScopeHoldsTheBodies) {
+    const jv::ScopeId scope = jv::Scopes::Create();
+    guest.SetScope(scope);
+    ragdoll->GoLimp();
+    jv::Scopes::SetPaused(scope, true);
+    const glm::vec3 held = ragdoll->Body(GuestJoint::KneeLeft)->GetObject().Position();
+    Steps(20);
+    EXPECT_LT(glm::distance(ragdoll->Body(GuestJoint::KneeLeft)->GetObject().Position(), held), 1e-4f);
+    jv::Scopes::SetPaused(scope, false);
+    Steps(20);
+    EXPECT_LT(ragdoll->Body(GuestJoint::KneeLeft)->GetObject().Position().y, held.y - 0.3f);
+    jv::Scopes::Release(scope);
 }
 
 TEST_F(GuestRagdollTest, RecoverRemovesTheBodiesAndBlendsIntoTheClip) {

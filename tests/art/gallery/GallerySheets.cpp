@@ -266,7 +266,8 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
     jv::Object& track = scene.CreateObject("Track");
     track.Add<jv::MeshRenderer>(jv::Mesh::Create(BuildTrack(spline, {}, 1.0f), BuildTrack(spline, {}, 0.4f)),
                                 jv::Material{.perPixelLight = true});
-    const TrackFrame at = TrackFrameAt(spline, 0.02f);
+    constexpr float kCartAt = 0.19f;  // of the loop: climbing towards the park, so the chase camera looks into it
+    const TrackFrame at = TrackFrameAt(spline, kCartAt);
     jv::Object& cart = scene.CreateObject("Cart");
     cart.SetPosition(at.position + at.up * 0.1f);
     cart.SetRotation(jv::LookRotation(at.forward, at.up));
@@ -279,7 +280,7 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
             .seed = side > 0 ? 21u : 22u, .clip = ClipId::Cheer, .clipOffset = 0.6f, .groundShadow = false});
     }
     for (int i = 1; i <= 6; ++i) {
-        const TrackFrame coinAt = TrackFrameAt(spline, 0.06f + 0.025f * static_cast<float>(i));
+        const TrackFrame coinAt = TrackFrameAt(spline, kCartAt + 0.04f + 0.025f * static_cast<float>(i));
         jv::Object& coin = scene.CreateObject("Coin");
         coin.SetPosition(coinAt.position + coinAt.up * 1.1f);
         coin.SetRotation(jv::LookRotation(-coinAt.forward));
