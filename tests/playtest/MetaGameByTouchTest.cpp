@@ -1,8 +1,8 @@
 // The meta-game in the whole game, by touch alone. A remote configuration puts the micro game under test
 // in front of a level of a mini-game with rewarded items; the player then meets it as a person does:
 // - the spinner's free spin pays the amount shown on the slice that has come to rest under its pointer, and
-//   its mega wheel is then taken (its advertisement watched), declined, or declined after the toast said no
-//   advertisement was to be had;
+//   its mega wheel is then taken (its advertisement watched), declined, or declined after its advertisement
+//   was left early or the toast said none was to be had;
 // - each item offer is taken (its advertisement watched through), declined, or its advertisement is left
 //   early with "Skip" or is not to be had (the toast says so), and the offer then declined; only a watched
 //   advertisement rewards; an offer for money is bought or declined;
@@ -265,6 +265,19 @@ void PlayOnAndCheckTheMoney(MetaRun& meta) {
     EXPECT_GE(saved, savedBefore + paid);
 }
 
+// Leaves the advertisement early: "Skip" is tapped as soon as a person has seen it.
+void SkipTheAdvertisement(GameRun& run) {
+    run.Advance(kLongestWait, [] { return GameRun::AdvertisementShowing(); });
+    ASSERT_TRUE(GameRun::AdvertisementShowing());
+    jv::Object* card = FindShownObject(run, "HouseAdvertisement");
+    jv::Object* skip = card ? card->Find("Skip") : nullptr;
+    ASSERT_NE(skip, nullptr);
+    run.Advance(kReactionSeconds);
+    TapObject(run, *skip);
+    run.Advance(kLongestWait, [] { return !GameRun::AdvertisementShowing(); });
+    ASSERT_FALSE(GameRun::AdvertisementShowing());
+}
+
 // The toast's message while it stands on screen at its full size, or empty.
 std::string ToastShown(GameRun& run) {
     constexpr float kFullSize = 0.9f;
@@ -278,7 +291,7 @@ std::string ToastShown(GameRun& run) {
 }
 
 // After the free spin the mega wheel is offered for an advertisement.
-enum class MegaWheel { Declined, Taken, WithoutAdvertisement };
+enum class MegaWheel { Declined, Taken, WithoutAdvertisement, AdvertisementSkipped };
 
 class SpinnerByTouch : public ::testing::TestWithParam<MegaWheel> {};
 
@@ -306,6 +319,11 @@ TEST_P(SpinnerByTouch, TheFreeSpinPaysTheSliceUnderThePointerThenTheMegaWheelIsO
         EXPECT_EQ(ToastShown(run), "No video available!");
         EXPECT_TRUE(IsOpen(MicroGameTypes::Spinner)) << "the mega wheel stays, to be declined";
     }
+    if (mega == MegaWheel::AdvertisementSkipped) {
+        ASSERT_TRUE(TapWhenShown(run, "MegaSpin"));
+        SkipTheAdvertisement(run);
+        EXPECT_TRUE(IsOpen(MicroGameTypes::Spinner)) << "a skipped advertisement gives the offer back";
+    }
     ASSERT_TRUE(TapWhenShown(run, mega == MegaWheel::Taken ? "MegaSpin" : "NoThanks"));
     run.Advance(kLongestWait, [] { return !IsOpen(MicroGameTypes::Spinner); });
     EXPECT_FALSE(IsOpen(MicroGameTypes::Spinner));
@@ -315,12 +333,13 @@ TEST_P(SpinnerByTouch, TheFreeSpinPaysTheSliceUnderThePointerThenTheMegaWheelIsO
 }
 
 std::string MegaWheelName(const ::testing::TestParamInfo<MegaWheel>& info) {
-    constexpr const char* kNames[] = {"Declined", "Taken", "WithoutAdvertisement"};
+    constexpr const char* kNames[] = {"Declined", "Taken", "WithoutAdvertisement", "AdvertisementSkipped"};
     return kNames[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(MegaWheels, SpinnerByTouch,
-                         ::testing::Values(MegaWheel::Declined, MegaWheel::Taken, MegaWheel::WithoutAdvertisement),
+                         ::testing::Values(MegaWheel::Declined, MegaWheel::Taken, MegaWheel::WithoutAdvertisement,
+                                           MegaWheel::AdvertisementSkipped),
                          MegaWheelName);
 
 enum class Choice { Take, Decline, SkipTheAdvertisement, NoAdvertisement, Buy };
@@ -336,19 +355,6 @@ std::string CaseName(const ::testing::TestParamInfo<OfferCase>& info) {
 }
 
 class OfferByTouch : public ::testing::TestWithParam<OfferCase> {};
-
-// Leaves the advertisement early: "Skip" is tapped as soon as a person has seen it.
-void SkipTheAdvertisement(GameRun& run) {
-    run.Advance(kLongestWait, [] { return GameRun::AdvertisementShowing(); });
-    ASSERT_TRUE(GameRun::AdvertisementShowing());
-    jv::Object* card = FindShownObject(run, "HouseAdvertisement");
-    jv::Object* skip = card ? card->Find("Skip") : nullptr;
-    ASSERT_NE(skip, nullptr);
-    run.Advance(kReactionSeconds);
-    TapObject(run, *skip);
-    run.Advance(kLongestWait, [] { return !GameRun::AdvertisementShowing(); });
-    ASSERT_FALSE(GameRun::AdvertisementShowing());
-}
 
 TEST_P(OfferByTouch, OnlyAWatchedAdvertisementOrAPurchaseRewardsAndTheLevelGoesOn) {
     const OfferCase offer = GetParam();
