@@ -135,7 +135,7 @@ TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
     constexpr float kMostOutside = 0.25f;    // of the steps, a joint may be further out (knocks, an arm lain on)
     constexpr float kLyingTwist = 8.0f;      // degrees a lying hinge may be turned off its axis
     constexpr float kTumblingTwist = 35.0f;  // and at a knock
-    constexpr int kTumbleSteps = 150;
+    constexpr int kTumbleSteps = 250;        // 5 s: a hard throw takes more than 3 s to come to rest
     constexpr int kLyingSteps = 25;
     const auto rangeOf = [](GuestJoint joint) {
         const bool elbow = joint == GuestJoint::ElbowLeft || joint == GuestJoint::ElbowRight;

@@ -191,6 +191,7 @@ TEST_F(HouseAdScreenTest, TheBannerFillsTheBottomStripUntilHiddenAndItsPlayClick
     screen.ShowBanner("Tagada", art::kBannerHeight, [&clicks] { ++clicks; });
     jv::Object* banner = screen.Banner();
     ASSERT_NE(banner, nullptr);
+    scene.RunStarts();  // a control hears no finger before its first frame
     Tap(banner->Find("Strip/Play")->Get<jv::RectTransform>()->ScreenRect().Centre());
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(screen.Banner(), banner) << "a click leaves the banner where it is";

@@ -212,6 +212,7 @@ TEST_F(KeysTest, AFingerHeldOnTheGameAsTheRoomOpensIsLetGoForTheGame) {
     jv::Object& touchArea = jv::CreateElement(canvas, "TouchArea", {.sizeDelta = {300, 300}});
     touchArea.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f)});
     auto& held = touchArea.Add<HeldFinger>();
+    scene->RunStarts();  // the touch area hears no finger before its first frame
     jv::UiSystem::UpdateLayout();
     jv::EventSystem& input = jv::EventSystem::Instance();
     input.PointerDown(0, touchArea.Get<jv::RectTransform>()->ScreenRect().Centre());
