@@ -30,6 +30,7 @@
 #include "engine/app/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Alert.h"
 #include "engine/ui/Graphic.h"
@@ -459,7 +460,8 @@ std::vector<bool> StatsSwitches(const std::filesystem::path& dataFolder) {
 
 // The in-game-ads debug overlay is drawn by the debug windows' pass, which takes the pointer from the
 // game's event system: its button, at the screen's centre, is pressed by the finger like any other. It
-// switches the statistics off as it first shows, then on at a tap on it; a tap beside it does nothing.
+// switches the statistics off as it first shows, then on at a tap on it, and off at a click quicker than a
+// frame; a tap beside it does nothing.
 TEST(ConsoleByTouch, TheInGameAdsOverlaysButtonIsPressedByTheFinger) {
     constexpr float kButtonSize = 200.0f;  // game pixels; its top-left corner is at the screen's centre
     constexpr double kSettleSeconds = 0.5;
@@ -485,8 +487,13 @@ TEST(ConsoleByTouch, TheInGameAdsOverlaysButtonIsPressedByTheFinger) {
     run.Advance(kSettleSeconds);
     run.Finger().Tap(onButton);
     run.Advance(kSettleSeconds);
+    // A quick mouse click: the window reports its press and release within one frame.
+    auto& events = jv::EventSystem::Instance();
+    events.PointerDown(0, onButton);
+    events.PointerUp(0, onButton);
+    run.Advance(kSettleSeconds);
     device.EndRun();
-    EXPECT_EQ(StatsSwitches(device.DataFolder()), (std::vector<bool>{false, true}));
+    EXPECT_EQ(StatsSwitches(device.DataFolder()), (std::vector<bool>{false, true, false}));
 }
 
 // The analytics events window by touch: opened from the commands page, it lies over the console; an event
