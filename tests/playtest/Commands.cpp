@@ -399,18 +399,34 @@ public:
             outcome.didWhatWasAsked = false;
             return outcome;
         }
-        // Only the frames pictured are drawn: the game runs the same without drawing, and much faster.
-        const auto shot = [&run](const std::string& name) {
+        const TesterViewsTour tester = PictureTesterViews(run);
+        const std::vector<std::string> screens = PictureScreens(run);
+        std::vector<std::string> names = tester.shots;
+        names.insert(names.end(), screens.begin(), screens.end());
+        outcome.json["shots"] = WrittenPictures(common.shotsDir, names, outcome.didWhatWasAsked);
+        outcome.didWhatWasAsked = outcome.didWhatWasAsked && !screens.empty() && tester.error.empty();
+        if (!tester.error.empty()) {
+            outcome.json["error"] = tester.error;
+        }
+        return outcome;
+    }
+
+private:
+    // Only the frames pictured are drawn: the game runs the same without drawing, and much faster.
+    static TesterViewsTour PictureTesterViews(GameRun& run) {
+        jv::Engine::SetDrawing(false);
+        const TesterViewsTour tour = OpenTesterViews(run, [&run](const std::string& name) {
             jv::Engine::SetDrawing(true);
             run.Shot(name);
             run.Frame();
             jv::Engine::SetDrawing(false);
-        };
-        jv::Engine::SetDrawing(false);
-        const TesterViewsTour tester = OpenTesterViews(run, shot);
+        });
         jv::Engine::SetDrawing(true);
-        std::vector<std::string> names = tester.shots;
-        const auto screens = Metagame::OpenEveryScreen({
+        return tour;
+    }
+
+    static std::vector<std::string> PictureScreens(GameRun& run) {
+        return Metagame::OpenEveryScreen({
             .advance =
                 [&run](double seconds) {
                     jv::Engine::SetDrawing(false);
@@ -423,16 +439,8 @@ public:
                     run.Frame();
                 },
         });
-        names.insert(names.end(), screens.begin(), screens.end());
-        outcome.json["shots"] = WrittenPictures(common.shotsDir, names, outcome.didWhatWasAsked);
-        outcome.didWhatWasAsked = outcome.didWhatWasAsked && !screens.empty() && tester.error.empty();
-        if (!tester.error.empty()) {
-            outcome.json["error"] = tester.error;
-        }
-        return outcome;
     }
 
-private:
     // The pictures' paths; `allWritten` false when one is missing.
     static nlohmann::json WrittenPictures(const std::string& folder, const std::vector<std::string>& names,
                                           bool& allWritten) {

@@ -3,8 +3,9 @@
 // over a running level: on a device that the allow-list names, the corner opens the log page (an entry is
 // tapped to show its detail), then the commands page; "Show Analytic Events" opens the events window over
 // it; "Show Level Jump Buttons" shows the testers' panel. Then each house advertisement: an interstitial and
-// a rewarded card as the game asks for them, and the banner at the bottom. Each is closed by touch before
-// the next picture, and the run is left as it was found: the console put away, the panel hidden.
+// a rewarded card as the game asks for them, and the banner at the bottom. Each view and card is closed by
+// touch before the next picture (the banner stays, as it does in play), and the run is left as it was
+// found: the console put away, the panel hidden.
 
 #include <functional>
 #include <string>
