@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/base/Screen.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PlatformInput.h"
@@ -42,8 +43,48 @@ void RegisterPhysics(const FrameContext& context) {
     });
 }
 
+// The debug windows take the first pointer (the mouse, or the first finger) from the event system, so
+// the window's mouse and the playtest tool's finger both reach them. They read framebuffer pixels, y down,
+// at the scale the SDK's overlays lay themselves out by. A press and release that came within one frame
+// are fed as a press now and the release next frame, so a quick click still counts.
+class DebugPointer {
+public:
+    void Feed(glm::ivec2 size) {
+        bool down = false;
+        if (_releaseNext) {
+            _releaseNext = false;
+        } else if (const jv::Touch* touch = FirstPointer()) {
+            const float scale = static_cast<float>(size.x) / jv::Screen::Width();
+            _at = glm::vec2(touch->position.x, jv::Screen::Height() - touch->position.y) * scale;
+            const bool ended = touch->phase == jv::TouchPhase::Ended;
+            const bool cancelled = touch->phase == jv::TouchPhase::Cancelled;
+            down = !cancelled && (!ended || !_fedDown);
+            _releaseNext = ended && !_fedDown;
+        }
+        jv::DebugGui::FeedPointer(_at, down);
+        _fedDown = down;
+    }
+
+private:
+    static const jv::Touch* FirstPointer() {
+        constexpr int kFirstPointer = 0;
+        for (const jv::Touch& touch : jv::EventSystem::Instance().Touches()) {
+            if (touch.id == kFirstPointer) {
+                return &touch;
+            }
+        }
+        return nullptr;
+    }
+
+    bool _fedDown = false;
+    bool _releaseNext = false;
+    glm::vec2 _at{-1.0f};
+};
+
 // The SDK's immediate-mode debug windows, over everything else.
 void DrawDebugWindows(glm::ivec2 size) {
+    static DebugPointer pointer;
+    pointer.Feed(size);
     jv::DebugGui::BeginFrame(size, jv::Time::UnscaledDelta());
     sdk::OnGUIDrawer::RunGuiPass();
     jv::DebugGui::EndFrame();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -28,6 +29,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/ScreenVisitor.h"
 #include "playtest/ScriptedPlayer.h"
+#include "playtest/TesterViewsTour.h"
 
 namespace playtest {
 
@@ -362,7 +364,8 @@ private:
 };
 
 // Every screen, popup, overlay and micro game of the meta-game, opened in turn over the first level and
-// pictured; the tour is the game's own, so the pictures show what a player would meet.
+// pictured; the tour is the game's own, so the pictures show what a player would meet. Before it, on a
+// device the console lets in, the tester's views and the advertisements, opened by touch as a tester would.
 class ScreensCommand : public Command {
 public:
     void Define(CLI::App& cli) override {
@@ -376,7 +379,19 @@ public:
             return outcome;
         }
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        GameRun run(common, true);
+        // The run's device is a tester's, so that the console's views open too.
+        std::optional<ScratchFolder> folder;
+        CommonOptions own = common;
+        if (own.dataDir.empty()) {
+            own.dataDir = folder.emplace("playtest-screens").Path();
+        }
+        if (own.dataDir.empty()) {
+            outcome.json["error"] = "cannot make a temporary folder";
+            outcome.didWhatWasAsked = false;
+            return outcome;
+        }
+        const TesterDevice device(own.dataDir);
+        GameRun run(own, true);
         LevelWatch watch;
         std::string error;
         if (!run.Start(error) || !ReachLevelStart(run, watch)) {
@@ -384,8 +399,34 @@ public:
             outcome.didWhatWasAsked = false;
             return outcome;
         }
-        // Only the frames pictured are drawn: the game runs the same without drawing, and much faster.
-        const auto names = Metagame::OpenEveryScreen({
+        const TesterViewsTour tester = PictureTesterViews(run);
+        const std::vector<std::string> screens = PictureScreens(run);
+        std::vector<std::string> names = tester.shots;
+        names.insert(names.end(), screens.begin(), screens.end());
+        outcome.json["shots"] = WrittenPictures(common.shotsDir, names, outcome.didWhatWasAsked);
+        outcome.didWhatWasAsked = outcome.didWhatWasAsked && !screens.empty() && tester.error.empty();
+        if (!tester.error.empty()) {
+            outcome.json["error"] = tester.error;
+        }
+        return outcome;
+    }
+
+private:
+    // Only the frames pictured are drawn: the game runs the same without drawing, and much faster.
+    static TesterViewsTour PictureTesterViews(GameRun& run) {
+        jv::Engine::SetDrawing(false);
+        const TesterViewsTour tour = OpenTesterViews(run, [&run](const std::string& name) {
+            jv::Engine::SetDrawing(true);
+            run.Shot(name);
+            run.Frame();
+            jv::Engine::SetDrawing(false);
+        });
+        jv::Engine::SetDrawing(true);
+        return tour;
+    }
+
+    static std::vector<std::string> PictureScreens(GameRun& run) {
+        return Metagame::OpenEveryScreen({
             .advance =
                 [&run](double seconds) {
                     jv::Engine::SetDrawing(false);
@@ -398,12 +439,8 @@ public:
                     run.Frame();
                 },
         });
-        outcome.json["shots"] = WrittenPictures(common.shotsDir, names, outcome.didWhatWasAsked);
-        outcome.didWhatWasAsked = outcome.didWhatWasAsked && !names.empty();
-        return outcome;
     }
 
-private:
     // The pictures' paths; `allWritten` false when one is missing.
     static nlohmann::json WrittenPictures(const std::string& folder, const std::vector<std::string>& names,
                                           bool& allWritten) {

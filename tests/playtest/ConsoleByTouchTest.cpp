@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/GameDataManager.h"
 #include "core/LevelManager.h"
 #include "devtools/InGameConsole.h"
@@ -25,8 +27,10 @@
 #include "devtools/InGameConsoleViewManager.h"
 #include "devtools/InGame_Controller.h"
 #include "devtools/StringExtensions.h"
+#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Alert.h"
 #include "engine/ui/Graphic.h"
@@ -37,6 +41,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "playtest/Campaign.h"
+#include "playtest/ConsoleSteps.h"
 #include "playtest/GameRun.h"
 #include "playtest/LevelPlay.h"
 #include "playtest/Playtest.h"
@@ -65,16 +70,16 @@ constexpr double kLevelSeconds = 240.0;
 // into the game lists that identifier's digest.
 class ConsoleRun {
 public:
-    ConsoleRun(const std::string& deviceId, const std::string& listedId) {
+    // `drawing`: the run can draw, and so runs the debug windows' pass, while Engine::SetDrawing allows.
+    ConsoleRun(const std::string& deviceId, const std::string& listedId, bool drawing = false) {
         _folder = std::filesystem::temp_directory_path() / ("console-by-touch-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder / "data" / "services");
-        std::ofstream(_folder / "data" / "services" / "advertising-id.txt") << deviceId << "\n";
-        const std::string list = R"({"_hashedIDFAs": [")" + devtools::Sha256(listedId) + R"("]})";
+        WriteDeviceId((_folder / "data").string(), deviceId);
+        const std::string list = AllowListFor(listedId);
         devtools::InGameConsoleConfig::SetConfigSource([list] { return std::optional<std::string>(list); });
         _options.dataDir = (_folder / "data").string();
         _options.remoteConfig = WriteRemoteConfig({{"LevelOrder", LevelOrderOf(PlayableLevels())}}, _folder.string());
-        _run = std::make_unique<GameRun>(_options, false);
+        _run = std::make_unique<GameRun>(_options, drawing);
     }
 
     ~ConsoleRun() {
@@ -106,40 +111,10 @@ private:
     std::unique_ptr<GameRun> _run;
 };
 
-jv::Object* FindNamed(jv::Object& root, const std::string& name, const std::string& text = {}) {
-    const auto* own = root.Get<jv::Text>();
-    const auto* inner = root.GetInChildren<jv::Text>(true);
-    const bool saysText = text.empty() || (own && own->text == text) || (inner && inner->text == text);
-    if (root.Name() == name && saysText) {
-        return &root;
-    }
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
-        if (jv::Object* found = FindNamed(root.Child(i), name, text)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-// The commands page's block whose caption starts with the label.
-jv::Object* CommandBlock(const std::string& label) {
-    jv::Object& content = devtools::InGameConsoleCommandsPanel::Instance()->Content()->GetObject();
-    for (std::size_t i = 0; i < content.ChildCount(); ++i) {
-        jv::Object& block = content.Child(i);
-        const auto* caption = block.ChildCount() > 0 ? block.Child(0).Get<jv::Text>() : nullptr;
-        if (caption && caption->text.rfind(label, 0) == 0) {
-            return &block;
-        }
-    }
-    return nullptr;
-}
-
 // Taps a control of the commands page once it has been dragged into view.
-void TapCommandControl(GameRun& run, const jv::Object& control) {
-    ASSERT_TRUE(DragIntoView(run, *devtools::InGameConsoleCommandsPanel::Instance()->ScrollView(), control))
-        << "page " << static_cast<int>(InGameConsoleViewManager::Host()->ActivePanel) << ", control at "
-        << CentreOf(control).y;
-    TapObject(run, control);
+void TapCommand(GameRun& run, const jv::Object& control) {
+    ASSERT_TRUE(TapCommandControl(run, control))
+        << "page " << static_cast<int>(ShownPage()) << ", control at " << CentreOf(control).y;
 }
 
 // What a tester's keyboard types goes to the field the finger focused.
@@ -147,14 +122,6 @@ void Type(const std::string& text) {
     jv::InputField* field = jv::InputField::Focused();
     ASSERT_NE(field, nullptr) << "no field has the focus";
     field->TypeText(text);
-}
-
-void TapCorner(GameRun& run) {
-    TapObject(run, InGameConsoleViewManager::Host()->SwitchingButton->GetObject());
-}
-
-Page Shown() {
-    return InGameConsoleViewManager::Host()->ActivePanel;
 }
 
 // Opens the console's commands page from the corner, on a listed device whose first level has started.
@@ -165,7 +132,7 @@ void OpenCommandsPage(GameRun& run) {
     ASSERT_TRUE(InGameConsoleViewManager::ViewsBuilt());
     TapCorner(run);
     TapCorner(run);
-    ASSERT_EQ(Shown(), Page::Commands);
+    ASSERT_EQ(ShownPage(), Page::Commands);
     run.Advance(kDecideSeconds, [] { return devtools::InGameConsoleCommandsPanel::RowsComplete(); });
     ASSERT_TRUE(devtools::InGameConsoleCommandsPanel::RowsComplete());
 }
@@ -225,14 +192,14 @@ void CloseWhatOpened(GameRun& run) {
     if (!SomethingOpen()) {
         return;
     }
-    while (Shown() != Page::None) {
+    while (ShownPage() != Page::None) {
         TapCorner(run);
     }
     for (int i = 0; i < kMostCloses && SomethingOpen(); ++i) {
         CloseOne(run);
         run.Advance(0.5);
     }
-    while (Shown() != Page::Commands) {
+    while (ShownPage() != Page::Commands) {
         TapCorner(run);
     }
 }
@@ -294,15 +261,15 @@ int PreferenceRows(const std::filesystem::path& file) {
 // touch whatever a call opened.
 void RunByTouch(GameRun& run, const CommandButtons& command) {
     for (jv::Object* toggle : command.toggles) {
-        TapCommandControl(run, *toggle);
-        TapCommandControl(run, *toggle);
+        TapCommand(run, *toggle);
+        TapCommand(run, *toggle);
     }
     for (jv::Object* call : command.calls) {
-        TapCommandControl(run, *call);
+        TapCommand(run, *call);
         CloseWhatOpened(run);
         // A command may toggle a display; the second run of it switches it off again.
         if (Starts(command.caption, "Toggle")) {
-            TapCommandControl(run, *call);
+            TapCommand(run, *call);
             CloseWhatOpened(run);
         }
     }
@@ -343,12 +310,12 @@ TEST(ConsoleByTouch, EveryCommandRunsEachToggleTwiceAndNothingIsLeftOpen) {
     EXPECT_FALSE(sdk::Debugging::IsAnalyticsOpen());
     EXPECT_FALSE(sdk::Debugging::IsTimeScaleDisplayOpen());
     EXPECT_FALSE(sdk::Debugging::IsFpsCounterOpen());
-    EXPECT_EQ(Shown(), Page::Commands) << "the console is still there";
+    EXPECT_EQ(ShownPage(), Page::Commands) << "the console is still there";
 
     // Last, the user data goes, and with it every preference, also once the game has quit.
     jv::Object* remove = CommandBlock("Delete User Data");
     ASSERT_NE(remove, nullptr);
-    TapCommandControl(run, *FindNamed(*remove, "~commandPanelButton", "Call"));
+    TapCommand(run, *FindNamed(*remove, "~commandPanelButton", "Call"));
     run.Advance(1.0);
     device.EndRun();
     EXPECT_FALSE(std::filesystem::exists(device.DataFolder() / "playerData.bin"));
@@ -358,18 +325,18 @@ TEST(ConsoleByTouch, EveryCommandRunsEachToggleTwiceAndNothingIsLeftOpen) {
 // Shows or hides the testers' panel from the console's commands page: the property's toggle to the wanted
 // value, then its setter; the corner then hides the console again.
 void SetTesterPanel(GameRun& run, bool shown) {
-    while (Shown() != Page::Commands) {
+    while (ShownPage() != Page::Commands) {
         TapCorner(run);
     }
     jv::Object* block = CommandBlock("Show Level Jump Buttons");
     ASSERT_NE(block, nullptr);
     jv::Object* toggle = FindNamed(*block, "~commandPanelButton", shown ? "False" : "True");
     ASSERT_NE(toggle, nullptr);
-    TapCommandControl(run, *toggle);
-    TapCommandControl(run, *FindNamed(*block, "~commandPanelButton", "Call Setter"));
+    TapCommand(run, *toggle);
+    TapCommand(run, *FindNamed(*block, "~commandPanelButton", "Call Setter"));
     EXPECT_EQ(devtools::InGame_Controller::AreLevelJumpButtonsEnabled(), shown);
     TapCorner(run);
-    ASSERT_EQ(Shown(), Page::None);
+    ASSERT_EQ(ShownPage(), Page::None);
 }
 
 TEST(ConsoleByTouch, ATesterReadsTheLogRunsACommandAndJumpsToLevelFiveToPlayIt) {
@@ -386,7 +353,7 @@ TEST(ConsoleByTouch, ATesterReadsTheLogRunsACommandAndJumpsToLevelFiveToPlayIt) 
     // The corner shows the log page; a tapped entry shows its message in the detail below.
     jv::Log::Info("A tester's marker line");
     TapCorner(run);
-    ASSERT_EQ(Shown(), Page::Logs);
+    ASSERT_EQ(ShownPage(), Page::Logs);
     auto& logs = *devtools::InGameConsoleLogsPanel::Instance();
     ASSERT_FALSE(logs.VisibleLogs().empty());
     const auto& row = *logs.VisibleLogs().front();
@@ -396,14 +363,14 @@ TEST(ConsoleByTouch, ATesterReadsTheLogRunsACommandAndJumpsToLevelFiveToPlayIt) 
 
     // Again the corner: the commands page. The buffer's capacity is typed in and set.
     TapCorner(run);
-    ASSERT_EQ(Shown(), Page::Commands);
+    ASSERT_EQ(ShownPage(), Page::Commands);
     jv::Object* capacity = CommandBlock("Set Buffered Log Count");
     ASSERT_NE(capacity, nullptr);
     jv::Object* field = FindNamed(*capacity, "~commandPanelInputField");
     ASSERT_NE(field, nullptr);
-    TapCommandControl(run, *field);
+    TapCommand(run, *field);
     Type("7");
-    TapCommandControl(run, *FindNamed(*capacity, "~commandPanelButton", "Call"));
+    TapCommand(run, *FindNamed(*capacity, "~commandPanelButton", "Call"));
     for (int i = 0; i < 20; ++i) {
         jv::Log::Info("filler {}", i);
     }
@@ -477,6 +444,58 @@ TEST(ConsoleByTouch, OnAnUnlistedDeviceTheCornerOpensNothingAndNothingIsKept) {
     EXPECT_EQ(InGameConsole::LogCount(), 0u);
 }
 
+// The "on" values of the in-game-ads statistics switches, in the order the data folder's journal has them.
+std::vector<bool> StatsSwitches(const std::filesystem::path& dataFolder) {
+    std::vector<bool> switches;
+    std::ifstream journal(dataFolder / "services" / "in-game-ads.jsonl");
+    std::string line;
+    while (std::getline(journal, line)) {
+        const nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+        if (entry.is_object() && entry.value("name", "") == "stats") {
+            switches.push_back(entry["parameters"].value("on", false));
+        }
+    }
+    return switches;
+}
+
+// The in-game-ads debug overlay is drawn by the debug windows' pass, which takes the pointer from the
+// game's event system: its button, at the screen's centre, is pressed by the finger like any other. It
+// switches the statistics off as it first shows, then on at a tap on it, and off at a click quicker than a
+// frame; a tap beside it does nothing.
+TEST(ConsoleByTouch, TheInGameAdsOverlaysButtonIsPressedByTheFinger) {
+    constexpr float kButtonSize = 200.0f;  // game pixels; its top-left corner is at the screen's centre
+    constexpr double kSettleSeconds = 0.5;
+    ConsoleRun device(kTesterId, kTesterId, true);
+    GameRun& run = device.Run();
+    std::string error;
+    ASSERT_TRUE(run.Start(error)) << error;
+    jv::Engine::SetDrawing(false);  // only the presses need the drawn frames
+    OpenCommandsPage(run);
+    jv::Object* block = CommandBlock("ToggleInGameAdsDebug");
+    ASSERT_NE(block, nullptr);
+    TapCommand(run, *FindNamed(*block, "~commandPanelButton", "Call"));
+    while (ShownPage() != Page::None) {
+        TapCorner(run);
+    }
+    jv::Engine::SetDrawing(true);
+    run.Advance(kSettleSeconds);
+
+    const jv::vec2 centre = jv::Screen::Size() * 0.5f;
+    const jv::vec2 onButton = centre + jv::vec2(kButtonSize, -kButtonSize) * 0.5f;
+    const jv::vec2 besideButton = centre + jv::vec2(-kButtonSize, -kButtonSize) * 0.5f;
+    run.Finger().Tap(besideButton);
+    run.Advance(kSettleSeconds);
+    run.Finger().Tap(onButton);
+    run.Advance(kSettleSeconds);
+    // A quick mouse click: the window reports its press and release within one frame.
+    auto& events = jv::EventSystem::Instance();
+    events.PointerDown(0, onButton);
+    events.PointerUp(0, onButton);
+    run.Advance(kSettleSeconds);
+    device.EndRun();
+    EXPECT_EQ(StatsSwitches(device.DataFolder()), (std::vector<bool>{false, true, false}));
+}
+
 // The analytics events window by touch: opened from the commands page, it lies over the console; an event
 // the game sends shows in its list, the filter narrows the list to what the tester types, "Hide" gives the
 // game (and the console's corner) the finger back until "Show", and "Close" ends it.
@@ -489,7 +508,7 @@ TEST(ConsoleByTouch, TheEventsWindowOpensShowsAnEventFiltersHidesAndCloses) {
     OpenCommandsPage(run);
     jv::Object* block = CommandBlock("Show Analytic Events");
     ASSERT_NE(block, nullptr);
-    TapCommandControl(run, *FindNamed(*block, "~commandPanelButton", "Call"));
+    TapCommand(run, *FindNamed(*block, "~commandPanelButton", "Call"));
     ASSERT_NE(EventsWindowCanvas(run), nullptr);
     auto& window = *EventsWindowCanvas(run)->Get<sdk::EventsWindow>();
 
@@ -519,18 +538,18 @@ TEST(ConsoleByTouch, TheEventsWindowOpensShowsAnEventFiltersHidesAndCloses) {
     TapInEventsWindow(run, "~EventsWindow/~HeaderRow/~HideButton");
     ASSERT_TRUE(window.Hidden());
     TapCorner(run);
-    EXPECT_EQ(Shown(), Page::None);
+    EXPECT_EQ(ShownPage(), Page::None);
     TapInEventsWindow(run, "~ShowRow/~ShowButton");
     EXPECT_FALSE(window.Hidden());
     TapCorner(run);
-    EXPECT_EQ(Shown(), Page::None) << "shown, the window takes the corner's touches";
+    EXPECT_EQ(ShownPage(), Page::None) << "shown, the window takes the corner's touches";
 
     TapInEventsWindow(run, "~EventsWindow/~HeaderRow/~CloseButton");
     EXPECT_FALSE(sdk::Debugging::IsAnalyticsOpen());
     run.Advance(0.2);
     EXPECT_EQ(FindShownObject(run, sdk::EventsWindow::kCanvasName), nullptr);
     TapCorner(run);
-    EXPECT_EQ(Shown(), Page::Logs) << "the corner answers again";
+    EXPECT_EQ(ShownPage(), Page::Logs) << "the corner answers again";
 }
 
 // An advertisement fills the screen and takes all input: on a listed device the console's corner lies
@@ -564,12 +583,12 @@ TEST(ConsoleByTouch, DuringAnAdvertisementTheCornerIsCoveredAndOpensNothing) {
     EXPECT_EQ(root->Name(), "HouseAdvertisement") << "what the finger finds at the corner";
     run.Finger().Tap(corner);
     run.Advance(0.5);
-    EXPECT_EQ(Shown(), Page::None);
+    EXPECT_EQ(ShownPage(), Page::None);
 
     run.Advance(kLongestWait, [] { return !GameRun::AdvertisementShowing(); });  // watched and closed
     ASSERT_FALSE(GameRun::AdvertisementShowing());
     TapCorner(run);
-    EXPECT_EQ(Shown(), Page::Logs);
+    EXPECT_EQ(ShownPage(), Page::Logs);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// `playtest screens` opens every screen, popup, overlay and micro game of the meta-game and pictures each:
-// the run must end with no error, a picture file for every name it reports, and every micro game among them.
+// `playtest screens` opens every screen, popup, overlay and micro game of the meta-game, the tester's
+// console views and the advertisements, and pictures each: the run must end with no error, a picture file
+// for every name it reports, and every micro game and view among them.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,11 @@ TEST(Screens, EveryScreenIsOpenedAndPictured) {
     const nlohmann::json shots = result.value("shots", nlohmann::json::array());
     for (const auto& shot : shots) {
         EXPECT_GT(std::filesystem::file_size(shot.get<std::string>()), 0u) << shot;
+    }
+    // The tester's views and the advertisements, by the names the tour gives their pictures.
+    for (const char* view : {"console-logs", "console-commands", "console-events", "console-tester-panel",
+                             "ad-interstitial", "ad-rewarded", "ad-banner"}) {
+        EXPECT_TRUE(std::filesystem::exists(folder + "/" + view + ".png")) << view;
     }
     for (int type = 0; type < MiniGameSystem::kMicroGameTypeCount; ++type) {
         const std::string name = folder + "/micro-" +
