@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <atomic>
 #include <vector>
 
 #include "engine/render/MeshGpu.h"
@@ -34,7 +35,9 @@ std::shared_ptr<const Mesh> Mesh::Create(MeshData data, MeshData shadowData) {
 
 Mesh::Mesh(MeshData data, MeshData shadowData)
     : _data(std::move(data)), _shadowData(std::move(shadowData)), _bounds(BoundsOf(_data)) {
+    static std::atomic<std::uint64_t> made{0};
     _skinned = UsesJoints(_data) || UsesJoints(_shadowData);
+    _serial = ++made;
 }
 
 Mesh::~Mesh() = default;

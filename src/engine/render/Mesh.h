@@ -9,6 +9,7 @@
 // GPU buffers belong to the context that was current at the first draw; destroy meshes while it
 // still exists, or after it has gone (the buffers then die with it).
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/Bounds.h"
@@ -37,6 +38,8 @@ public:
     bool Skinned() const { return _skinned; }
     std::size_t TriangleCount() const { return _data.TriangleCount(); }
     std::size_t ShadowTriangleCount() const { return ShadowData().TriangleCount(); }
+    // Unique among all meshes made by this process, also when a new mesh takes a freed one's address.
+    std::uint64_t Serial() const { return _serial; }
 
     // Renderer use only: the uploaded buffers, null until the first draw.
     MeshGpu* Gpu() const { return _gpu.get(); }
@@ -47,6 +50,7 @@ private:
     MeshData _shadowData;
     Bounds _bounds;
     bool _skinned = false;
+    std::uint64_t _serial = 0;
     mutable std::unique_ptr<MeshGpu> _gpu;
 };
 

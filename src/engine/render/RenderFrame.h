@@ -60,6 +60,8 @@ enum class AntiAliasing : std::uint8_t { None, Fxaa, Msaa4 };
 struct Cloud {
     glm::vec3 centre{0.0f};  // metres; the flat bottom is at centre.y
     glm::vec3 radii{4.0f, 2.0f, 3.0f};
+
+    bool operator==(const Cloud&) const = default;
 };
 
 struct LightingSettings {
@@ -100,6 +102,8 @@ struct LightingSettings {
     int qualityLevel = 2;  // 0: no shadows, no anti-aliasing, all per vertex; 1: one shadow tap; 2: full
     AntiAliasing antiAliasing = AntiAliasing::Fxaa;
     float renderScale = 1.0f;  // 0.25..1: the 3D picture is drawn this much smaller, then stretched
+
+    bool operator==(const LightingSettings&) const = default;
 };
 
 struct Billboard {

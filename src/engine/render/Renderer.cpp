@@ -19,6 +19,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneBuffer.h"
 #include "engine/render/ShadowMaps.h"
+#include "engine/render/StillCache.h"
 #include "engine/render/WorldBatches.h"
 
 namespace jv {
@@ -121,6 +122,17 @@ bool Mergeable(const Prepared& a, const Prepared& b) {
            a.shadow == b.shadow && !HasBlend(x) && !HasBlend(y);
 }
 
+// Whether a draw's picture can only change when its own values do (see StillCache).
+bool MayBeCached(const Prepared& prepared) {
+    const DrawItem& item = *prepared.item;
+    return !item.material.transparent && !item.mesh->Skinned() && !HasBlend(item) && prepared.shadow.nearTaps == 0;
+}
+
+StillDraw ToStill(const Prepared& prepared) {
+    const DrawItem& item = *prepared.item;
+    return {item.mesh->Serial(), item.world, item.material, prepared.variant, prepared.shadow};
+}
+
 void SetFaceCulling(bool doubleSided) {
     if (doubleSided) {
         glDisable(GL_CULL_FACE);
@@ -176,6 +188,14 @@ struct Renderer::Impl {
     RenderPrograms programs;
     ShadowMaps shadows;
     SceneBuffer sceneBuffer;
+    StillCache stillCache;
+    std::vector<StillDraw> stillOffered;    // this frame's draws that may be cached
+    std::vector<StillDraw> stillBefore;     // last frame's
+    std::vector<std::size_t> offeredAt;     // where each offered draw sits in `opaque`
+    std::vector<std::size_t> stillIndices;  // which offered draws stood still
+    std::vector<StillDraw> stillDraws;
+    std::vector<Prepared> still;
+    std::vector<Prepared> moving;
     WorldBatches batches;
     bool ready = false;
     bool failed = false;
@@ -204,7 +224,11 @@ struct Renderer::Impl {
                       RenderStats& stats);
     void DrawMerged(std::span<const Prepared> copies, const CameraFrame& eye, const LightingSettings& lighting,
                     RenderStats& stats);
-    void DrawOpaque(const CameraFrame& eye, const LightingSettings& lighting, RenderStats& stats);
+    void DrawOpaque(std::span<const Prepared> draws, const CameraFrame& eye, const LightingSettings& lighting,
+                    RenderStats& stats);
+    bool MayUseStillCache(const CameraView& camera) const;
+    void UseStillCache(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, const CameraFrame& eye,
+                       RenderStats& stats);
     void UsePassUniforms(SceneProgram& program, int variant, const CameraFrame& eye, const LightingSettings& lighting);
     void SetDrawUniforms(const SceneProgram& p, DrawState& state, const Prepared& prepared,
                          const LightingSettings& lighting);
@@ -234,6 +258,7 @@ void Renderer::Impl::Release() {
     programs.Release();
     shadows.Release();
     sceneBuffer.Release();
+    stillCache.Release();
     batches.Release();
     glDeleteVertexArrays(1, &emptyVertexArray);
     ready = false;
@@ -308,7 +333,10 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     BindShadowMaps();
-    DrawOpaque(eye, frame.lighting, stats);
+    if (MayUseStillCache(camera)) {
+        UseStillCache(frame, camera, size, eye, stats);
+    }
+    DrawOpaque(opaque, eye, frame.lighting, stats);
     batches.DrawGroundDiscs(frame.groundDiscs, camera.cullingMask, eye, programs.billboard, stats);
     if (camera.clear == CameraClear::Sky) {
         DrawSky(eye, frame.lighting, stats);
@@ -493,17 +521,73 @@ void Renderer::Impl::DrawPrepared(const Prepared& prepared, const CameraFrame& e
     ++stats.drawCalls;
 }
 
-void Renderer::Impl::DrawOpaque(const CameraFrame& eye, const LightingSettings& lighting, RenderStats& stats) {
+bool Renderer::Impl::MayUseStillCache(const CameraView& camera) const {
+    const bool wholeScreen = camera.viewport == glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
+    const bool clears = camera.clear == CameraClear::Sky || camera.clear == CameraClear::Colour;
+    return !camera.target && wholeScreen && clears && !sceneBuffer.Direct();
+}
+
+// Splits the opaque draws into those that stood still since last frame and the rest, and when the
+// cache can stand for the still ones, leaves only the rest in `opaque`.
+void Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size,
+                                   const CameraFrame& eye, RenderStats& stats) {
+    stillOffered.clear();
+    offeredAt.clear();
+    for (std::size_t i = 0; i < opaque.size(); ++i) {
+        if (MayBeCached(opaque[i])) {
+            stillOffered.push_back(ToStill(opaque[i]));
+            offeredAt.push_back(i);
+        }
+    }
+    StillCache::KeepStill(stillOffered, stillBefore, stillIndices);
+    stillBefore.swap(stillOffered);
+    stillDraws.clear();
+    for (std::size_t index : stillIndices) {
+        stillDraws.push_back(stillBefore[index]);
+    }
+    const StillView view{
+        .view = camera.view,
+        .projection = camera.projection,
+        .clearColour = camera.clearColour,
+        .clear = camera.clear,
+        .lighting = frame.lighting,
+        .farShadowVersion = shadows.FarVersion(),
+        .size = size,
+        .multisampled = sceneBuffer.Multisampled(),
+    };
+    const StillUse use = stillCache.Decide(stillDraws, view);
+    if (use == StillUse::None) {
+        return;
+    }
+    still.clear();
+    moving.clear();
+    std::size_t next = 0;  // into stillIndices, which rise
+    for (std::size_t i = 0; i < opaque.size(); ++i) {
+        const bool isStill = next < stillIndices.size() && offeredAt[stillIndices[next]] == i;
+        (isStill ? still : moving).push_back(opaque[i]);
+        next += isStill ? 1 : 0;
+    }
+    opaque.swap(moving);
+    if (use == StillUse::Rebuild) {
+        stillCache.BindForDrawing(size, sceneBuffer.Multisampled());
+        Clear(camera, frame.lighting);
+        DrawOpaque(still, eye, frame.lighting, stats);
+    }
+    stillCache.CopyTo(sceneBuffer.Target());
+}
+
+void Renderer::Impl::DrawOpaque(std::span<const Prepared> draws, const CameraFrame& eye,
+                                const LightingSettings& lighting, RenderStats& stats) {
     std::size_t flushedAt = stats.triangles;
-    for (std::size_t first = 0; first < opaque.size();) {
+    for (std::size_t first = 0; first < draws.size();) {
         std::size_t end = first + 1;
-        while (end < opaque.size() && end - first < MaxInstances && Mergeable(opaque[first], opaque[end])) {
+        while (end < draws.size() && end - first < MaxInstances && Mergeable(draws[first], draws[end])) {
             ++end;
         }
         if (end - first == 1) {
-            DrawPrepared(opaque[first], eye, lighting, stats);
+            DrawPrepared(draws[first], eye, lighting, stats);
         } else {
-            DrawMerged(std::span(opaque).subspan(first, end - first), eye, lighting, stats);
+            DrawMerged(draws.subspan(first, end - first), eye, lighting, stats);
         }
         if (stats.triangles - flushedAt >= FlushEveryTriangles) {
             glFlush();

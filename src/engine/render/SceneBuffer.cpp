@@ -71,9 +71,12 @@ void SceneBuffer::EnsureTargets(glm::ivec2 size, bool multisampled) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msaaDepth);
 }
 
+unsigned SceneBuffer::Target() const {
+    return _direct ? 0 : (_multisampled ? _msaaFramebuffer : _framebuffer);
+}
+
 void SceneBuffer::Bind() const {
-    const GLuint target = _direct ? 0 : (_multisampled ? _msaaFramebuffer : _framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glBindFramebuffer(GL_FRAMEBUFFER, Target());
 }
 
 void SceneBuffer::Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, RenderStats& stats) const {

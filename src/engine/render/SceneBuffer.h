@@ -18,6 +18,10 @@ public:
     // Chooses the path for this frame and makes the buffers exist; returns the size to draw at.
     glm::ivec2 Begin(glm::ivec2 screenSize, AntiAliasing antiAliasing, float renderScale);
     void Bind() const;
+    // The framebuffer that Bind binds; 0, the screen, on the direct path.
+    unsigned Target() const;
+    bool Direct() const { return _direct; }
+    bool Multisampled() const { return _multisampled && !_direct; }
     void Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, RenderStats& stats) const;
     void Release();
 

@@ -168,6 +168,7 @@ void ShadowMaps::Update(const RenderFrame& frame, const CameraView& view, bool s
     glFlush();
     if (farStale) {
         Draw(_far, frame, programs, stats);
+        ++_farVersion;
     }
     glCullFace(GL_BACK);
 }

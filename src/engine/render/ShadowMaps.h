@@ -55,6 +55,8 @@ public:
 
     const ShadowMap& Near() const { return _near; }
     const ShadowMap& Far() const { return _far; }
+    // Rises each time the far map is drawn again.
+    std::uint64_t FarVersion() const { return _farVersion; }
 
     // Which map a receiver of this world sphere reads, seen from cameraPosition.
     ShadowSampling Choose(const Sphere& sphere, const Material& material, glm::vec3 cameraPosition) const;
@@ -71,6 +73,7 @@ private:
     bool _soft = true;
     bool _farInvalid = true;
     int _farAge = 0;
+    std::uint64_t _farVersion = 0;
     glm::vec3 _farToSun{0.0f};
     std::vector<const DrawItem*> _casters;
     std::vector<glm::mat4> _instanceMatrices;

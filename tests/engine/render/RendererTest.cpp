@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "RenderFixture.h"
 #include "engine/render/RenderTexture.h"
 
@@ -177,6 +181,56 @@ TEST_F(RendererPicture, CameraClearedAwayByALaterOneIsNotDrawn) {
             ExpectColour(Pixel(picture, rightOfCentre), Red, "uncovered half");
         }
     }
+}
+
+// A still camera over still, far scenery: what does not move is drawn once into a cache, and every
+// frame (still, after a move, after the camera or the light changes) looks as a renderer that has
+// never cached anything draws it.
+TEST_F(RendererPicture, StillSceneryCacheNeverChangesThePicture) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto ground = Mesh::Create(shapes::Ground(80.0f, 8, {}));
+    const auto cube = Cube(2.0f);
+    RenderFrame frame;
+    frame.cameras.push_back(LookAt({0, 3, -6}, {0, 1, 10}, 50.0f, Small));
+    frame.lighting.antiAliasing = AntiAliasing::Fxaa;
+    const Material stillPaint{.tint = {0.3f, 0.8f, 0.4f, 1.0f}};
+    const Material movingPaint{.tint = {1.0f, 0.3f, 0.3f, 1.0f}, .castsShadow = false};
+    frame.items.push_back({.mesh = ground.get(), .material = stillPaint});
+    for (const float x : {-6.0f, 0.0f, 6.0f}) {  // beyond the near shadow map: these may be cached
+        frame.items.push_back(
+            {.mesh = cube.get(), .world = glm::translate(glm::mat4(1), {x, 1, 30}), .material = stillPaint});
+    }
+    frame.items.push_back({.mesh = cube.get(), .material = movingPaint});  // near: never cached
+    DrawItem& farMover = frame.items[1];
+    farMover.material.castsShadow = false;  // the far map is drawn once: a moving caster would stay put in it
+    DrawItem& nearMover = frame.items.back();
+    Renderer fresh;
+    std::size_t fewestDraws = SIZE_MAX;
+    std::size_t mostDraws = 0;
+    for (int step = 0; step < 14; ++step) {
+        SCOPED_TRACE(step);
+        nearMover.world = glm::translate(glm::mat4(1), {std::sin(step * 0.5f), 1, 3});
+        if (step == 6) {
+            farMover.world = glm::translate(glm::mat4(1), {-9, 1, 30});
+        }
+        if (step == 9) {
+            frame.cameras[0] = LookAt({0.5f, 3, -6}, {0, 1, 10}, 50.0f, Small);
+        }
+        if (step == 12) {
+            frame.lighting.fogColour = {1.0f, 0.8f, 0.9f};
+        }
+        const auto picture = Draw(frame);
+        fewestDraws = std::min(fewestDraws, _renderer->Stats().drawCalls);
+        mostDraws = std::max(mostDraws, _renderer->Stats().drawCalls);
+        fresh.InvalidateFarShadows();
+        fresh.Render(frame, _display->DrawableSize());
+        fresh.EndFrame();
+        EXPECT_TRUE(picture == _display->ReadPixels()) << "the cached picture differs from a fresh one";
+    }
+    EXPECT_LT(fewestDraws, mostDraws) << "the still cubes never came from the cache";
 }
 
 TEST_F(RendererPicture, CameraDrawsIntoARenderTexture) {

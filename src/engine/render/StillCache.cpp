@@ -1,0 +1,105 @@
+#include "engine/render/StillCache.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace jv {
+
+namespace {
+
+constexpr GLsizei MsaaSamples = 4;  // as the scene buffer's
+
+GLuint MakeRenderbuffer(GLenum format, glm::ivec2 size, bool multisampled) {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisampled ? MsaaSamples : 0, format, size.x, size.y);
+    return buffer;
+}
+
+bool SameDraws(std::span<const StillDraw> a, std::span<const StillDraw> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+}  // namespace
+
+void StillCache::KeepStill(std::span<const StillDraw> now, std::span<const StillDraw> before,
+                           std::vector<std::size_t>& stillIndices) {
+    stillIndices.clear();
+    if (before.empty()) {
+        return;
+    }
+    // Frames list their draws in the same order, so the search starts after the last match.
+    std::size_t hint = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        for (std::size_t step = 0; step < before.size(); ++step) {
+            const std::size_t at = (hint + step) % before.size();
+            if (before[at] == now[i]) {
+                stillIndices.push_back(i);
+                hint = at + 1;
+                break;
+            }
+        }
+    }
+}
+
+StillUse StillCache::Decide(std::span<const StillDraw> still, const StillView& view) {
+    const bool reusable = _valid && view == _view && SameDraws(still, _cached);
+    const bool settled = !still.empty() && view == _previousView && SameDraws(still, _previous);
+    _previous.assign(still.begin(), still.end());
+    _previousView = view;
+    if (reusable) {
+        return StillUse::Reuse;
+    }
+    _valid = false;
+    if (!settled) {
+        return StillUse::None;
+    }
+    _cached.assign(still.begin(), still.end());
+    _view = view;
+    _valid = true;
+    return StillUse::Rebuild;
+}
+
+void StillCache::BindForDrawing(glm::ivec2 size, bool multisampled) {
+    if (!_framebuffer || _size != size || _multisampled != multisampled) {
+        Release();
+        _colour = MakeRenderbuffer(GL_RGBA8, size, multisampled);
+        _depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, size, multisampled);
+        glGenFramebuffers(1, &_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colour);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
+        _size = size;
+        _multisampled = multisampled;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+}
+
+void StillCache::CopyTo(unsigned framebuffer) const {
+    glDisable(GL_SCISSOR_TEST);  // a whole, unclipped copy of equal formats is a plain memory copy
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void StillCache::Forget() {
+    _valid = false;
+    _previous.clear();
+    _cached.clear();
+}
+
+void StillCache::Release() {
+    glDeleteFramebuffers(1, &_framebuffer);
+    const GLuint renderbuffers[] = {_colour, _depth};
+    glDeleteRenderbuffers(2, renderbuffers);
+    _framebuffer = _colour = _depth = 0;
+    _size = {0, 0};
+    _valid = false;
+}
+
+}  // namespace jv

@@ -1,0 +1,82 @@
+#pragma once
+// Renderer-internal: a cached picture of the still scenery behind a still camera.
+//
+// Far scenery that has not moved is drawn once into an off-screen colour and depth buffer; each frame
+// then starts from a copy of it and draws only what moves or sits in the near shadow map. A draw joins
+// the cache once it has stood still, unchanged, for two frames in a row; the cache is drawn again when
+// the set of still draws, the camera, the lighting, the far shadow map or the picture's size changes.
+//
+// Only draws whose picture depends on nothing that changes by itself qualify: opaque, rigid, with no
+// blend shapes and reading no near shadow map (which moving casters redraw every frame).
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/RenderFrame.h"
+#include "engine/render/ShadowMaps.h"
+
+namespace jv {
+
+// One draw as far as its picture goes.
+struct StillDraw {
+    std::uint64_t mesh = 0;  // the mesh's serial
+    glm::mat4 world{1.0f};
+    Material material;
+    int variant = 0;
+    ShadowSampling shadow;
+
+    bool operator==(const StillDraw&) const = default;
+};
+
+// Everything besides the draws themselves that the cached picture depends on.
+struct StillView {
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec4 clearColour{0.0f};
+    CameraClear clear = CameraClear::Sky;
+    LightingSettings lighting;
+    std::uint64_t farShadowVersion = 0;
+    glm::ivec2 size{0};
+    bool multisampled = false;
+
+    bool operator==(const StillView&) const = default;
+};
+
+enum class StillUse : std::uint8_t {
+    None,     // draw everything as usual
+    Rebuild,  // draw the still draws into the cache, then use it
+    Reuse,    // the cache already holds them
+};
+
+class StillCache {
+public:
+    // Whether this frame's still draws (in drawing order) can come from the cache.
+    StillUse Decide(std::span<const StillDraw> still, const StillView& view);
+    // Binds the cache's framebuffer, made to fit, to draw the still draws into.
+    void BindForDrawing(glm::ivec2 size, bool multisampled);
+    // Copies colour and depth into `framebuffer`, which has the cache's size and sample count.
+    void CopyTo(unsigned framebuffer) const;
+    void Forget();
+    void Release();
+
+    // Of the draws offered this frame, those that also were last frame.
+    static void KeepStill(std::span<const StillDraw> now, std::span<const StillDraw> before,
+                          std::vector<std::size_t>& stillIndices);
+
+private:
+    std::vector<StillDraw> _cached;    // what the picture holds
+    std::vector<StillDraw> _previous;  // last frame's still draws
+    StillView _view;
+    StillView _previousView;
+    bool _valid = false;
+    unsigned _framebuffer = 0;
+    unsigned _colour = 0;
+    unsigned _depth = 0;
+    glm::ivec2 _size{0};
+    bool _multisampled = false;
+};
+
+}  // namespace jv
