@@ -6,6 +6,7 @@
 #include <array>
 
 #include "art/Backdrop.h"
+#include "art/FenceRun.h"
 #include "art/Light.h"
 #include "art/MeshBuilder.h"
 #include "art/Park.h"
@@ -22,9 +23,10 @@ namespace {
 
 using namespace QueueCutScripts;
 
-constexpr float kPropDetail = 0.9f;
+constexpr float kPropDetail = 0.6f;
+constexpr float kArchDetail = 0.9f;  // the one glossy prop near the camera
+constexpr float kFenceDetail = 0.6f;
 constexpr float kQueueLength = 18.0f;  // metres of railed queue behind the gate
-constexpr float kFenceSection = 2.0f;  // metres a fence piece spans
 constexpr float kInnerRailX = -0.75f;  // the queue's left rail
 constexpr float kOuterRailX = 2.1f;    // the lane's right rail
 constexpr std::uint32_t kParkSeed = 8;
@@ -58,7 +60,7 @@ jv::Object& Prop(jv::Object& parent, art::Piece piece, std::uint32_t seed, jv::v
     object.SetLocalPosition(at);
     object.SetLocalEuler({0.0f, yaw, 0.0f});
     object.SetLocalScale(jv::vec3(scale));
-    object.Add<jv::MeshRenderer>(art::ParkPiece(piece, seed, kPropDetail), jv::Material{.perPixelLight = true});
+    object.Add<jv::MeshRenderer>(art::ParkPiece(piece, seed, kPropDetail), jv::Material{});
     return object;
 }
 
@@ -103,7 +105,7 @@ void AddEntrance(jv::Object& root) {
     jv::Object& arch = root.AddChild("Entrance");
     arch.SetLocalPosition(kArchAt);
     arch.SetLocalEuler({0.0f, kArchYaw, 0.0f});
-    arch.Add<jv::MeshRenderer>(art::MeshCache::Shared().Get("queuecut/arch", 0, kPropDetail, BuildArch),
+    arch.Add<jv::MeshRenderer>(art::MeshCache::Shared().Get("queuecut/arch", 0, kArchDetail, BuildArch),
                                jv::Material{.perPixelLight = true});
     // The ride's tent, its door just behind the arch where boarding guests step out of sight.
     Prop(root, art::Piece::Tent, kParkSeed, kRideTentAt, kRideTentYaw, kRideTentScale);
@@ -114,11 +116,13 @@ void AddEntrance(jv::Object& root) {
     Prop(root, art::Piece::Bench, 4, kFrontBenchAt, kFrontBenchYaw);
 }
 
+// One fence run down each side, from the gate to the queue's end.
 void AddRails(jv::Object& root) {
-    for (float z = 0.0f; z < kQueueLength; z += kFenceSection) {
-        const float middle = z + kFenceSection / 2.0f;
-        Prop(root, art::Piece::Fence, 1, {kInnerRailX, 0.0f, middle}, 90.0f);
-        Prop(root, art::Piece::Fence, 1, {kOuterRailX, 0.0f, middle}, 90.0f);
+    const art::SharedMesh fence = art::FenceRunMesh({.length = kQueueLength}, kFenceDetail);
+    for (float x : {kInnerRailX, kOuterRailX}) {
+        jv::Object& run = root.AddChild("Fence");
+        run.SetLocalPosition({x, 0.0f, 0.0f});
+        run.Add<jv::MeshRenderer>(fence, jv::Material{});
     }
 }
 

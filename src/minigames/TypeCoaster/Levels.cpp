@@ -1,6 +1,8 @@
-// TypeCoaster's level variants: a row each. A level is a raised track winding ahead through the park, its
-// tiles laid end to end from a little ahead of the cart to the end of the track, the words to type, and
-// the cart with two riders. Later rows have longer words on shorter tiles, so the cart arrives sooner.
+// TypeCoaster's level variants: a row each. A level is a raised coaster track winding ahead through the
+// ride's park (lawn, trees, tents, the Ferris wheel and castle in the haze, a station at the start), its
+// letter tiles laid end to end between the rails from a little ahead of the cart to the end of the track,
+// the words to type, and the cart with two riders facing the chase camera. Later rows have longer words on
+// shorter tiles, so the cart arrives sooner.
 
 #include <algorithm>
 #include <array>
@@ -8,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "art/CoasterRide.h"
+#include "art/Effects.h"
 #include "art/GuestRig.h"
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
@@ -55,24 +59,28 @@ constexpr float kTrackHeight = 3.2f;    // metres above the lawn
 constexpr float kHeightWave = 1.2f;     // metres up and down along the way
 constexpr float kPointSpacing = 12.0f;  // metres between the spline's points
 constexpr float kTileGap = 0.25f;       // metres between neighbouring tiles
-constexpr float kTileWidth = 1.5f;
-constexpr float kTileThickness = 0.16f;
-constexpr float kTileRaise = 0.12f;      // metres above the rails' centre line
-constexpr float kLabelAbove = 0.45f;     // metres above the tile where its letter floats
-constexpr float kLabelFont = 165.0f;     // canvas units at the reference distance
-constexpr float kLabelReference = 8.0f;  // metres
-constexpr float kLabelFarthest = 45.0f;  // metres beyond which letters are not drawn
-constexpr float kLabelNearest = 3.0f;    // metres: nearer letters are under the cart or behind it
-constexpr float kLabelPassed = 8.0f;     // metres: typed letters nearer than this are under the cart
-constexpr float kLabelSmallest = 84.0f;  // canvas units: far letters stay readable
-constexpr float kRiderScale = 0.78f;
-constexpr float kRiderSeatHeight = 0.5f;
-constexpr float kRiderSpacing = 0.36f;
+constexpr float kTileWidth = 0.86f;     // the deck between the rails, whose tops stand just proud of it
+constexpr float kTileThickness = 0.1f;
+constexpr float kTileColliderWidth = 1.5f;
+constexpr float kCartLift = 0.22f;        // metres from the rails' centre line up to the cart's floor
+constexpr std::uint32_t kTrackKey = 400;  // apart from the other rides' cached tracks
+constexpr float kLabelAbove = 0.45f;      // metres above the tile where its letter floats
+constexpr float kLabelFont = 165.0f;      // canvas units at the reference distance
+constexpr float kLabelReference = 8.0f;   // metres
+constexpr float kLabelFarthest = 45.0f;   // metres beyond which letters are not drawn
+constexpr float kLabelNearest = 3.0f;     // metres: nearer letters are under the cart or behind it
+constexpr float kLabelPassed = 11.0f;     // metres: typed letters nearer than this are under the cart
+constexpr float kLabelSmallest = 84.0f;   // canvas units: far letters stay readable
 constexpr float kDetail = 1.0f;
-constexpr int kLabelSortOrder = -1;  // under the mini-game's canvas, over the 3D picture
+constexpr float kConfettiAbove = 2.2f;  // metres over the cart
+constexpr int kLabelSortOrder = -1;     // under the mini-game's canvas, over the 3D picture
 
-const art::Colour kGhost = art::Hex(0xC2B4F5);
-const art::Colour kSolid = art::Hex(0xFFC21F);
+const art::Colour kGhost = art::Palette::Cream;
+constexpr jv::vec4 kGhostTint{0.85f, 0.8f, 1.0f, 0.5f};  // a faint glassy slot where a tile will be laid
+// Laid tiles run through the candy colours, so that the typed track reads as a rainbow deck.
+const std::array<art::Colour, 6> kSolidColours{art::Palette::Candy.pink,   art::Palette::Candy.orange,
+                                               art::Palette::Candy.yellow, art::Palette::Candy.green,
+                                               art::Palette::Candy.teal,   art::Palette::Candy.blue};
 
 float TrackLength(const LevelRow& row) {
     std::size_t letters = 0;
@@ -94,17 +102,20 @@ jv::Spline TrackSpline(const LevelRow& row) {
     return jv::Spline(std::move(points));
 }
 
-art::SharedMesh TileMesh(bool solid, float length) {
-    const auto key = static_cast<std::uint32_t>(length * 100.0f);
-    return art::MeshCache::Shared().Get(
-        solid ? "TypeCoasterTileSolid" : "TypeCoasterTileGhost", key, kDetail,
-        [solid, length](std::uint32_t, float detail) {
-            art::MeshBuilder builder{detail};
-            builder.RoundedBox({.halfSize = glm::vec3(kTileWidth, kTileThickness, length) * 0.5f,
-                                .radius = kTileThickness * 0.4f,
-                                .colour = solid ? kSolid : kGhost});
-            return builder.Build();
-        });
+// A tile's mesh: `colour` is an index into kSolidColours, or -1 for the ghost.
+art::SharedMesh TileMesh(int colour, float length) {
+    constexpr std::uint32_t kColourKey = 100000;
+    const auto key = static_cast<std::uint32_t>(length * 100.0f) + static_cast<std::uint32_t>(colour + 1) * kColourKey;
+    return art::MeshCache::Shared().Get("TypeCoasterTile", key, kDetail, [colour, length](std::uint32_t, float detail) {
+        art::MeshBuilder builder{detail};
+        const bool ghost = colour < 0;
+        builder.RoundedBox({.halfSize = glm::vec3(kTileWidth, kTileThickness, length) * 0.5f,
+                            .radius = kTileThickness * 0.4f,
+                            .colour = ghost ? kGhost : kSolidColours[static_cast<std::size_t>(colour)],
+                            .gloss = ghost ? art::Gloss::Ground : art::Gloss::Paint,
+                            .bevelSegments = 1});
+        return builder.Build();
+    });
 }
 
 std::shared_ptr<const jv::AnimatorController> TileController() {
@@ -168,14 +179,17 @@ TypeCoasterLetterBehaviour& AddTile(jv::Object& track, jv::Object& labels, const
                                     float length, int index) {
     const art::TrackFrame frame = art::TrackFrameAt(spline, spline.FractionOfDistance(distance + length * 0.5f));
     jv::Object& tile = track.AddChild("Tile " + std::to_string(index));
-    tile.SetLocalPosition(frame.position + frame.up * kTileRaise);
+    tile.SetLocalPosition(frame.position);
     tile.SetLocalRotation(jv::LookRotation(frame.forward, frame.up));
     const float body = length - kTileGap;
-    tile.AddChild("Ghost").Add<jv::MeshRenderer>(TileMesh(false, body), jv::Material{.castsShadow = false});
+    tile.AddChild("Ghost").Add<jv::MeshRenderer>(
+        TileMesh(-1, body), jv::Material{.tint = kGhostTint, .transparent = true, .castsShadow = false});
     jv::Object& solid = tile.AddChild("Solid");
-    solid.Add<jv::MeshRenderer>(TileMesh(true, body), jv::Material{.perPixelLight = true});
+    const int colour = index % static_cast<int>(kSolidColours.size());
+    solid.Add<jv::MeshRenderer>(TileMesh(colour, body), jv::Material{.castsShadow = false});
     solid.SetActive(false);
-    tile.Add<jv::BoxCollider>(jv::BoxColliderSettings{.size = {kTileWidth, 0.6f, body * 0.5f}, .isTrigger = true});
+    tile.Add<jv::BoxCollider>(
+        jv::BoxColliderSettings{.size = {kTileColliderWidth, 0.6f, body * 0.5f}, .isTrigger = true});
     tile.Add<jv::Animator>(jv::AnimatorSettings{.controller = TileController()});
 
     jv::Object& label = jv::CreateElement(labels, "Letter " + std::to_string(index),
@@ -186,21 +200,32 @@ TypeCoasterLetterBehaviour& AddTile(jv::Object& track, jv::Object& labels, const
     return tile.Add<TypeCoasterLetterBehaviour>(LetterTileSettings{.label = &text});
 }
 
+const std::vector<art::GuestTrigger>& RiderTriggers() {
+    static const std::vector<art::GuestTrigger> triggers{
+        {.name = "Victory", .clip = art::ClipId::Cheer, .mood = art::Mood::Joy},
+        {.name = "Fail", .clip = art::ClipId::Scared, .mood = art::Mood::Scared},
+    };
+    return triggers;
+}
+
+// The riders cheer under confetti at the end of the track and take fright when the cart drops.
+void AddRiderMoments(TypeCoasterCartBehaviour& cart, const art::CartRig& rig) {
+    auto& confetti = rig.object->Add<art::Effect>(art::EffectSettings::Confetti());
+    jv::Object* body = rig.object;
+    cart.Completed.Subscribe(confetti, [riders = rig.riders, &confetti, body](bool success) {
+        for (art::GuestRig* rider : riders) {
+            rider->Trigger(success ? "Victory" : "Fail");
+        }
+        if (success) {
+            confetti.Burst(body->Position() + jv::vec3(0.0f, kConfettiAbove, 0.0f));
+        }
+    });
+}
+
 TypeCoasterCartBehaviour& AddCart(jv::Object& level, jv::SplinePath& path, std::uint32_t seed) {
     jv::Object& cart = level.AddChild("Cart");
-    cart.AddChild("Body").Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Cart, seed, kDetail),
-                                                jv::Material{.perPixelLight = true});
-    const std::vector<std::uint32_t> seeds = art::CrowdSeeds(seed, 2);
-    for (int side = 0; side < 2; ++side) {
-        jv::Object& rider = cart.AddChild("Rider " + std::to_string(side));
-        rider.SetLocalPosition({(side ? 1.0f : -1.0f) * kRiderSpacing, kRiderSeatHeight, 0.0f});
-        rider.SetLocalScale(jv::vec3(kRiderScale));
-        rider.SetLocalEuler({0.0f, 180.0f, 0.0f});  // facing forward, along the track
-        rider.Add<art::GuestRig>(art::GuestRigSettings{.seed = seeds[static_cast<std::size_t>(side)],
-                                                       .detail = kDetail,
-                                                       .clip = art::ClipId::Cheer,
-                                                       .clipOffset = 0.4f * static_cast<float>(side)});
-    }
+    const art::CartRig rig = art::AddCart(cart, seed, RiderTriggers());
+    rig.object->SetLocalPosition({0.0f, kCartLift, 0.0f});
     auto& body = cart.Add<jv::Rigidbody>(jv::RigidbodySettings{.mass = 80.0f, .isKinematic = true});
     cart.Add<jv::BoxCollider>(
         jv::BoxColliderSettings{.center = {0.0f, 0.4f, 0.9f}, .size = {0.8f, 0.6f, 0.5f}, .isTrigger = true});
@@ -209,17 +234,16 @@ TypeCoasterCartBehaviour& AddCart(jv::Object& level, jv::SplinePath& path, std::
         cart.Add<jv::SplineFollower>(jv::SplineFollowerSettings{.path = &path, .speed = 0.0f, .bankDegrees = 20.0f});
     auto& behaviour = cart.Add<TypeCoasterCartBehaviour>(CartSettings{.rigidbody = &body, .splineFollower = &follower});
     follower.ReachedEnd.Subscribe(&behaviour, &TypeCoasterCartBehaviour::CompleteSuccess);
+    AddRiderMoments(behaviour, rig);
     return behaviour;
 }
 
 void BuildLevel(jv::Object& level, const LevelRow& row) {
     const jv::Spline spline = TrackSpline(row);
-    jv::Object& track = level.AddChild("Track");
-    const art::SharedMesh trackMesh = art::MeshCache::Shared().Get(
-        "TypeCoasterTrack", row.seed, kDetail,
-        [spline](std::uint32_t, float detail) { return art::BuildTrack(spline, {}, detail); });
-    track.Add<jv::MeshRenderer>(trackMesh, jv::Material{.perPixelLight = false});
-    auto& path = track.Add<jv::SplinePath>(spline);
+    art::SpawnRidePark(level, spline, {.seed = row.seed});
+    art::AddStation(level, spline, row.seed);
+    jv::SplinePath& path = art::AddTrack(level, spline, kTrackKey + row.seed);
+    jv::Object& track = path.GetObject();
 
     jv::Object& labels = level.AddChild("Letters");
     labels.Add<jv::RectTransform>();
