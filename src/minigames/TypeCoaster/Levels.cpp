@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,34 +136,75 @@ std::shared_ptr<const jv::AnimatorController> TileController() {
         .Build();
 }
 
-// Keeps a letter over its tile on screen, sized by distance, hidden when behind the camera or far off. It
-// projects through the mini-game's own camera (other cameras of the application may be tagged main).
-class TileLabel : public jv::Component {
+// Keeps each tile's letter over it on screen, sized by distance, hidden when behind the camera, far off or
+// under the cart once typed. It projects through the mini-game's own camera (other cameras of the
+// application may be tagged main). One component serves every letter of the level: the camera and the
+// canvas are looked up once a frame, and only letters within sight are projected.
+class TileLabels : public jv::Component {
 public:
-    TileLabel(jv::Object* tile, jv::Text* text) : _tile(tile), _text(text) {}
+    void Add(jv::Object& tile, jv::Text& text) {
+        text.raycastTarget = false;
+        _labels.push_back({.tile = &tile,
+                           .letter = tile.Get<TypeCoasterLetterBehaviour>(),
+                           .text = &text,
+                           .rect = text.GetObject().Get<jv::RectTransform>()});
+    }
 
 protected:
     void OnLateFrame() override {
         jv::Camera* camera = OwnCamera();
-        jv::Object* tile = _tile.Get();
-        auto* rect = GetObject().Get<jv::RectTransform>();
-        jv::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
-        if (!camera || !tile || !parent) {
+        auto* canvas = GetObject().Get<jv::RectTransform>();
+        if (!camera || !canvas) {
             return;
         }
-        const jv::vec3 screen = camera->WorldToScreenPoint(tile->Position() + tile->Up() * kLabelAbove);
-        const auto* letter = tile->Get<TypeCoasterLetterBehaviour>();
-        const bool passed = letter && letter->IsRevealed() && screen.z < kLabelPassed;
-        _text->raycastTarget = false;
-        // The label is anchored at the parent's lower left corner; the parent's units are canvas units.
-        const jv::UiRect area = parent->LocalRect();
-        rect->anchoredPosition = parent->ScreenToLocal(jv::vec2(screen)) - area.min;
+        const Sight sight{.camera = *camera,
+                          .canvas = *canvas,
+                          .area = canvas->LocalRect(),
+                          .eye = camera->GetObject().Position(),
+                          .forward = camera->GetObject().Forward()};
+        for (Label& label : _labels) {
+            Place(label, sight);
+        }
+    }
+
+private:
+    struct Label {
+        jv::Ref<jv::Object> tile;
+        TypeCoasterLetterBehaviour* letter = nullptr;
+        jv::Text* text = nullptr;
+        jv::RectTransform* rect = nullptr;
+        std::optional<jv::vec3> anchor;  // world point over the tile; the tiles never move
+    };
+    struct Sight {
+        jv::Camera& camera;
+        jv::RectTransform& canvas;
+        jv::UiRect area;
+        jv::vec3 eye;
+        jv::vec3 forward;
+    };
+
+    static void Place(Label& label, const Sight& sight) {
+        jv::Object* tile = label.tile.Get();
+        if (!tile || !label.rect) {
+            return;
+        }
+        if (!label.anchor) {
+            label.anchor = tile->Position() + tile->Up() * kLabelAbove;
+        }
+        const float depth = glm::dot(*label.anchor - sight.eye, sight.forward);
+        const bool passed = label.letter && label.letter->IsRevealed() && depth < kLabelPassed;
+        if (passed || depth <= kLabelNearest || depth >= kLabelFarthest) {
+            label.text->layout.fontSize = 0.0f;
+            return;
+        }
+        const jv::vec3 screen = sight.camera.WorldToScreenPoint(*label.anchor);
+        // The label is anchored at the canvas's lower left corner; the canvas's units are canvas units.
+        label.rect->anchoredPosition = sight.canvas.ScreenToLocal(jv::vec2(screen)) - sight.area.min;
         const float size =
             std::max(kLabelFont * kLabelReference / std::max(screen.z, kLabelReference * 0.5f), kLabelSmallest);
         // Far letters that climb under the top panel are left out rather than half hidden.
-        const bool clear = rect->anchoredPosition.y + size * 0.5f < area.Size().y - art::kPanelHeight;
-        const bool visible = !passed && clear && screen.z > kLabelNearest && screen.z < kLabelFarthest;
-        _text->layout.fontSize = visible ? size : 0.0f;
+        const bool clear = label.rect->anchoredPosition.y + size * 0.5f < sight.area.Size().y - art::kPanelHeight;
+        label.text->layout.fontSize = clear ? size : 0.0f;
     }
 
     jv::Camera* OwnCamera() const {
@@ -170,9 +212,7 @@ protected:
         return manager ? manager->MiniGameCamera() : nullptr;
     }
 
-private:
-    jv::Ref<jv::Object> _tile;
-    jv::Text* _text;
+    std::vector<Label> _labels;
 };
 
 TypeCoasterLetterBehaviour& AddTile(jv::Object& track, jv::Object& labels, const jv::Spline& spline, float distance,
@@ -196,8 +236,9 @@ TypeCoasterLetterBehaviour& AddTile(jv::Object& track, jv::Object& labels, const
                                           {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .sizeDelta = {300, 300}});
     auto& text = label.Add<jv::Text>(
         jv::TextSettings{.layout = {.fontSize = kLabelFont, .wrap = false}, .look = jv::ChunkyLook()});
-    label.Add<TileLabel>(&tile, &text);
-    return tile.Add<TypeCoasterLetterBehaviour>(LetterTileSettings{.label = &text});
+    auto& behaviour = tile.Add<TypeCoasterLetterBehaviour>(LetterTileSettings{.label = &text});
+    labels.Get<TileLabels>()->Add(tile, text);
+    return behaviour;
 }
 
 const std::vector<art::GuestTrigger>& RiderTriggers() {
@@ -248,6 +289,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     jv::Object& labels = level.AddChild("Letters");
     labels.Add<jv::RectTransform>();
     labels.Add<jv::Canvas>(jv::CanvasSettings{.sortOrder = kLabelSortOrder});
+    labels.Add<TileLabels>();
 
     TypeCoasterLevelSettings settings{.wordsInOrder = row.words};
     const float end = spline.Length() - kPointSpacing;
