@@ -81,7 +81,7 @@ constexpr std::array<LevelRow, 3> kLevels{{
 
 constexpr float kQueueMoveSpeed = 0.45f;  // seconds a one-place move
 constexpr float kLaneX = 1.25f;           // metres right of the queue
-constexpr float kGuestDetail = 0.75f;
+constexpr float kGuestDetail = 0.6f;
 constexpr float kPlayerDetail = 1.1f;
 constexpr float kPlayerScale = 1.08f;  // the player stands out a little from the crowd
 constexpr float kGuardScale = 1.15f;

@@ -4,8 +4,10 @@
 // guard, the camera and the canvas.
 
 #include <array>
+#include <cmath>
 
 #include "art/Backdrop.h"
+#include "art/FenceRun.h"
 #include "art/Light.h"
 #include "art/MeshBuilder.h"
 #include "art/Park.h"
@@ -22,9 +24,10 @@ namespace {
 
 using namespace QueueCutScripts;
 
-constexpr float kPropDetail = 0.9f;
+constexpr float kPropDetail = 0.6f;
+constexpr float kArchDetail = 0.9f;  // the one glossy prop near the camera
+constexpr float kFenceDetail = 0.6f;
 constexpr float kQueueLength = 18.0f;  // metres of railed queue behind the gate
-constexpr float kFenceSection = 2.0f;  // metres a fence piece spans
 constexpr float kInnerRailX = -0.75f;  // the queue's left rail
 constexpr float kOuterRailX = 2.1f;    // the lane's right rail
 constexpr std::uint32_t kParkSeed = 8;
@@ -45,6 +48,17 @@ constexpr jv::vec3 kRideTentAt{-4.65f, 0.0f, -2.75f};
 constexpr float kRideTentYaw = -125.0f;  // its door towards the arch
 constexpr float kRideTentScale = 1.3f;
 
+// Flower planters along the lane's outer rail, in the foreground of the camera that looks back up the queue.
+constexpr float kPlanterLength = 3.6f;  // metres
+constexpr float kPlanterHalfWidth = 0.32f;
+constexpr float kPlanterHeight = 0.34f;
+constexpr float kPlanterOutside = 0.62f;                                   // metres beyond the outer rail
+constexpr std::array<float, 4> kPlanterMiddles{2.2f, 6.4f, 10.6f, 14.8f};  // world z
+// One more across the paving in front of the gate, which fills the foreground as the player nears the front.
+constexpr jv::vec3 kFrontPlanterAt{2.5f, 0.0f, -2.4f};
+constexpr int kBushesPerPlanter = 5;
+constexpr int kFlowersPerBush = 3;
+
 const art::CameraPreset kView{.verticalFovDegrees = 50.0f,
                               .pitchDownDegrees = 60.0f,
                               .height = 10.0f,
@@ -58,7 +72,7 @@ jv::Object& Prop(jv::Object& parent, art::Piece piece, std::uint32_t seed, jv::v
     object.SetLocalPosition(at);
     object.SetLocalEuler({0.0f, yaw, 0.0f});
     object.SetLocalScale(jv::vec3(scale));
-    object.Add<jv::MeshRenderer>(art::ParkPiece(piece, seed, kPropDetail), jv::Material{.perPixelLight = true});
+    object.Add<jv::MeshRenderer>(art::ParkPiece(piece, seed, kPropDetail), jv::Material{});
     return object;
 }
 
@@ -99,11 +113,68 @@ jv::MeshData BuildArch(std::uint32_t, float detail) {
     return b.Build();
 }
 
+// A long wooden box with a cream rim, full of round bushes dotted with flowers.
+jv::MeshData BuildPlanter(std::uint32_t seed, float detail) {
+    using art::Palette;
+    art::MeshBuilder b{detail};
+    b.RoundedBox({.centre = {0.0f, kPlanterHeight / 2.0f, 0.0f},
+                  .halfSize = {kPlanterHalfWidth, kPlanterHeight / 2.0f, kPlanterLength / 2.0f},
+                  .radius = 0.05f,
+                  .colour = Palette::Wood,
+                  .bevelSegments = 1});
+    b.RoundedBox({.centre = {0.0f, kPlanterHeight, 0.0f},
+                  .halfSize = {kPlanterHalfWidth + 0.03f, 0.03f, kPlanterLength / 2.0f + 0.03f},
+                  .radius = 0.02f,
+                  .colour = Palette::Cream,
+                  .bevelSegments = 1});
+    constexpr std::array<art::Colour, 3> kFlowers{Palette::Candy.pink, Palette::Candy.yellow, Palette::Cream};
+    const float step = kPlanterLength / static_cast<float>(kBushesPerPlanter);
+    for (int i = 0; i < kBushesPerPlanter; ++i) {
+        const float z = -kPlanterLength / 2.0f + step * (static_cast<float>(i) + 0.5f);
+        const float radius = 0.3f + 0.04f * static_cast<float>((seed + static_cast<std::uint32_t>(i)) % 3);
+        const glm::vec3 centre{0.0f, kPlanterHeight + radius * 0.55f, z};
+        b.Ellipsoid({.centre = centre,
+                     .radii = {radius, radius * 0.8f, radius},
+                     .colour = Palette::Foliage[static_cast<std::size_t>(i % 3)],
+                     .underside = art::kFoliageUnderside,
+                     .segments = 10,
+                     .rings = 6});
+        for (int f = 0; f < kFlowersPerBush; ++f) {
+            const float angle = glm::two_pi<float>() * (static_cast<float>(f) + 0.3f * static_cast<float>(i)) /
+                                static_cast<float>(kFlowersPerBush);
+            const glm::vec3 onTop =
+                centre + glm::vec3(std::cos(angle) * radius * 0.55f, radius * 0.6f, std::sin(angle) * radius * 0.55f);
+            b.Ellipsoid({.centre = onTop,
+                         .radii = glm::vec3(0.07f),
+                         .colour = kFlowers[static_cast<std::size_t>((f + i) % 3)],
+                         .gloss = art::Gloss::Cloth,
+                         .segments = 6,
+                         .rings = 4});
+        }
+    }
+    return b.Build();
+}
+
+void AddPlanters(jv::Object& root) {
+    for (std::size_t i = 0; i < kPlanterMiddles.size(); ++i) {
+        const auto seed = static_cast<std::uint32_t>(i % 2);
+        jv::Object& planter = root.AddChild("Planter");
+        planter.SetLocalPosition({kOuterRailX + kPlanterOutside, 0.0f, kPlanterMiddles[i]});
+        planter.Add<jv::MeshRenderer>(art::MeshCache::Shared().Get("queuecut/planter", seed, kPropDetail, BuildPlanter),
+                                      jv::Material{});
+    }
+    jv::Object& front = root.AddChild("Planter");
+    front.SetLocalPosition(kFrontPlanterAt);
+    front.SetLocalEuler({0.0f, 90.0f, 0.0f});
+    front.Add<jv::MeshRenderer>(art::MeshCache::Shared().Get("queuecut/planter", 2, kPropDetail, BuildPlanter),
+                                jv::Material{});
+}
+
 void AddEntrance(jv::Object& root) {
     jv::Object& arch = root.AddChild("Entrance");
     arch.SetLocalPosition(kArchAt);
     arch.SetLocalEuler({0.0f, kArchYaw, 0.0f});
-    arch.Add<jv::MeshRenderer>(art::MeshCache::Shared().Get("queuecut/arch", 0, kPropDetail, BuildArch),
+    arch.Add<jv::MeshRenderer>(art::MeshCache::Shared().Get("queuecut/arch", 0, kArchDetail, BuildArch),
                                jv::Material{.perPixelLight = true});
     // The ride's tent, its door just behind the arch where boarding guests step out of sight.
     Prop(root, art::Piece::Tent, kParkSeed, kRideTentAt, kRideTentYaw, kRideTentScale);
@@ -114,11 +185,13 @@ void AddEntrance(jv::Object& root) {
     Prop(root, art::Piece::Bench, 4, kFrontBenchAt, kFrontBenchYaw);
 }
 
+// One fence run down each side, from the gate to the queue's end.
 void AddRails(jv::Object& root) {
-    for (float z = 0.0f; z < kQueueLength; z += kFenceSection) {
-        const float middle = z + kFenceSection / 2.0f;
-        Prop(root, art::Piece::Fence, 1, {kInnerRailX, 0.0f, middle}, 90.0f);
-        Prop(root, art::Piece::Fence, 1, {kOuterRailX, 0.0f, middle}, 90.0f);
+    const art::SharedMesh fence = art::FenceRunMesh({.length = kQueueLength}, kFenceDetail);
+    for (float x : {kInnerRailX, kOuterRailX}) {
+        jv::Object& run = root.AddChild("Fence");
+        run.SetLocalPosition({x, 0.0f, 0.0f});
+        run.Add<jv::MeshRenderer>(fence, jv::Material{});
     }
 }
 
@@ -157,6 +230,7 @@ void BuildMiniGame(jv::Object& root) {
     AddRails(park);
     AddEntrance(park);
     AddDressing(park);
+    AddPlanters(park);
     root.Add<QueueCutMinigameManager>(
         MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::QueueCut},
         QueueCutSettings{.levels = LevelTemplates()});

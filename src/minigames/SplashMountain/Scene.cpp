@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "art/FenceRun.h"
 #include "art/Guest.h"
 #include "art/GuestRig.h"
 #include "art/Light.h"
@@ -37,8 +38,12 @@ using namespace SplashMountainScripts;
 
 constexpr int kHearts = 3;
 constexpr int kEndGameScore = 150;
-constexpr float kFlumeLength = 320.0f;  // metres of water, from behind the start past every finish
 constexpr float kFlumeStart = -20.0f;
+// The flume and its walks come in sections, one object each, so that the camera leaves out those past its
+// view; every section is the same mesh.
+constexpr float kSectionLength = 16.0f;  // metres
+constexpr int kSections = 20;            // from behind the start past every finish
+constexpr float kFlumeLength = kSectionLength * static_cast<float>(kSections);
 constexpr float kFlumeHalfWidth = 1.3f;
 constexpr float kWaterHeight = 0.25f;
 constexpr float kTreeEvery = 4.5f;           // metres between trees, alternating banks
@@ -46,15 +51,15 @@ constexpr float kTreeNear = 6.2f;            // metres from the middle to the ne
 constexpr float kTreesPastDressing = 40.0f;  // metres of trees seen beyond the last finish
 constexpr float kPropDetail = 1.0f;
 constexpr float kBackdropDetail = 0.5f;
-constexpr float kFenceDetail = 0.3f;    // hundreds of sections line the walks
+constexpr float kFenceDetail = 0.4f;
 constexpr float kDressingEnd = 200.0f;  // metres: the walks are dressed past the longest level's finish
 const jv::Colour kClear(0.0f);
 
 constexpr float kWallHalfThickness = 0.16f;
 constexpr float kWallHeight = 0.75f;
-constexpr float kFlumePiece = 8.0f;   // metres
-constexpr float kStreakEvery = 2.6f;  // metres between the light streaks on the water
-constexpr float kPostEvery = 4.0f;    // metres between the wall's outer posts
+constexpr float kFlumePiece = 8.0f;    // metres
+constexpr int kStreaksPerSection = 6;  // light streaks on the water
+constexpr float kPostEvery = 4.0f;     // metres between the wall's outer posts
 constexpr float kBankHalfWidth = 1.1f;
 constexpr float kBankX = kFlumeHalfWidth + 2.0f * kWallHalfThickness + kBankHalfWidth;
 constexpr art::Colour kDeepWater = art::Hex(0x1E9CEB);
@@ -79,10 +84,11 @@ void AddWater(art::MeshBuilder& builder, float middle, float half) {
     }
 }
 
-// Light streaks on the water that read as current.
+// Light streaks on the water that read as current, spread over one section.
 void AddStreaks(art::MeshBuilder& builder) {
-    int index = 0;
-    for (float z = kFlumeStart; z < kFlumeStart + kFlumeLength; z += kStreakEvery, ++index) {
+    const float every = kSectionLength / static_cast<float>(kStreaksPerSection);
+    for (int index = 0; index < kStreaksPerSection; ++index) {
+        const float z = every * (static_cast<float>(index) + 0.5f);
         const float x = (static_cast<float>((index * 7) % 9) / 4.0f - 1.0f) * (kFlumeHalfWidth - 0.35f);
         const float length = 0.8f + 0.35f * static_cast<float>(index % 3);
         builder.Ellipsoid({.centre = {x, kWaterHeight + 0.01f, z},
@@ -134,12 +140,13 @@ void AddBanks(art::MeshBuilder& builder, float middle, float half) {
     }
 }
 
-art::SharedMesh FlumeMesh() {
-    return art::MeshCache::Shared().Get("SplashFlume", 1, kPropDetail, [](std::uint32_t, float detail) {
+// One section of flume from z = 0 to kSectionLength: water, both walls and both walks.
+art::SharedMesh FlumeSectionMesh() {
+    return art::MeshCache::Shared().Get("SplashFlumeSection", 1, kPropDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder builder(detail);
         // Built in short pieces: fog is worked out at the corners, so one long face would take the far end's.
         const float half = kFlumePiece / 2.0f;
-        for (float start = kFlumeStart; start < kFlumeStart + kFlumeLength; start += kFlumePiece) {
+        for (float start = 0.0f; start < kSectionLength; start += kFlumePiece) {
             const float middle = start + half;
             AddWater(builder, middle, half);
             for (float side : {-1.0f, 1.0f}) {
@@ -182,42 +189,47 @@ void AddPiece(jv::Object& root, art::Piece piece, std::uint32_t seed, jv::vec3 a
     prop.Add<jv::MeshRenderer>(art::ParkPiece(piece, seed, detail), jv::Material{});
 }
 
-// Fences and lamps along the outer edge of each walk, rocks and bushes between them.
-void AddBankDressing(jv::Object& root) {
-    constexpr float kFenceSection = 2.0f;
-    constexpr int kLampEvery = 8;  // fence sections between two lamps of a bank
+// A fence run along the outer edge of each walk of a section, a lamp outside it on one side, a rock on
+// the lawn beside each walk.
+void AddBankDressing(jv::Object& section, int index) {
     constexpr float kFenceX = kBankX + kBankHalfWidth + 0.1f;
-    int index = 0;
-    for (float z = kFlumeStart; z < kDressingEnd; z += kFenceSection, ++index) {
-        for (float side : {-1.0f, 1.0f}) {
-            const jv::vec3 at{side * kFenceX, 0.0f, z};
-            const int lampAt = side < 0.0f ? 0 : kLampEvery / 2;
-            if (index % kLampEvery == lampAt) {
-                AddPiece(root, art::Piece::Lamp, static_cast<std::uint32_t>(index), at, 0.0f);
-            } else {
-                AddPiece(root, art::Piece::Fence, 0, at, 90.0f, kFenceDetail);
-            }
-        }
-        if (index % 3 == 1) {
-            const float side = index % 2 ? 1.0f : -1.0f;
-            jv::Object& rock = root.AddChild("Rock");
-            rock.SetLocalPosition({side * (kFenceX + 0.9f), 0.0f, z});
-            rock.SetLocalEuler({0.0f, static_cast<float>(index * 37 % 360), 0.0f});
-            rock.Add<jv::MeshRenderer>(BankRockMesh(static_cast<std::uint32_t>(index)), jv::Material{});
-        }
+    constexpr float kLampOutside = 0.35f;  // metres beyond the fence
+    constexpr float kRockOutside = 0.9f;
+    const art::SharedMesh fence = art::FenceRunMesh({.length = kSectionLength}, kFenceDetail);
+    for (float side : {-1.0f, 1.0f}) {
+        jv::Object& run = section.AddChild("Fence");
+        run.SetLocalPosition({side * kFenceX, 0.0f, 0.0f});
+        run.Add<jv::MeshRenderer>(fence, jv::Material{});
+        const float rockZ = kSectionLength * (side < 0.0f ? 0.3f : 0.75f);
+        jv::Object& rock = section.AddChild("Rock");
+        rock.SetLocalPosition({side * (kFenceX + kRockOutside), 0.0f, rockZ});
+        rock.SetLocalEuler({0.0f, static_cast<float>(index * 37 % 360) + side * 60.0f, 0.0f});
+        rock.Add<jv::MeshRenderer>(BankRockMesh(static_cast<std::uint32_t>(index) + (side < 0.0f ? 0u : 1u)),
+                                   jv::Material{});
     }
+    // The lamps alternate banks, one a section.
+    const float lampSide = index % 2 ? 1.0f : -1.0f;
+    AddPiece(section, art::Piece::Lamp, static_cast<std::uint32_t>(index),
+             {lampSide * (kFenceX + kLampOutside), 0.0f, kSectionLength / 2.0f}, 0.0f);
 }
 
 void AddScenery(jv::Object& root) {
-    // The flume is ground: it takes the boat's shadow but throws none over its own long walks.
-    root.AddChild("Flume").Add<jv::MeshRenderer>(FlumeMesh(), jv::Material{.castsShadow = false, .softShadow = true});
+    for (int i = 0; i < kSections; ++i) {
+        const float start = kFlumeStart + kSectionLength * static_cast<float>(i);
+        jv::Object& section = root.AddChild("Flume");
+        section.SetLocalPosition({0.0f, 0.0f, start});
+        // The flume is ground: it takes the boat's shadow but throws none over its own long walks.
+        section.Add<jv::MeshRenderer>(FlumeSectionMesh(), jv::Material{.castsShadow = false, .softShadow = true});
+        if (start < kDressingEnd) {
+            AddBankDressing(section, i);
+        }
+    }
     for (float z = kFlumeStart + 40.0f; z < kFlumeStart + kFlumeLength; z += 80.0f) {
         jv::Object& lawn = root.AddChild("Lawn");
         lawn.SetLocalPosition({0.0f, -0.02f, z});
         lawn.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Grass, 0, kBackdropDetail),
                                    jv::Material{.softShadow = true});
     }
-    AddBankDressing(root);
     int index = 0;
     for (float z = kFlumeStart; z < kDressingEnd + kTreesPastDressing; z += kTreeEvery, ++index) {
         const float side = index % 2 ? 1.0f : -1.0f;

@@ -44,50 +44,80 @@ constexpr art::CameraPreset kBoatCamera{.verticalFovDegrees = 58.0f,
                                         .fogFar = kViewDistance,
                                         .bend = 0.0009f};
 
-// A flume boat, pointed at the bow (+Z): a spindle turned on its side and pressed wide and flat, two cream
-// bands, a gunwale rim round the open cockpit and its shaded floor, where the rider sits low.
-void AddHull(art::MeshBuilder& builder) {
-    constexpr float kAxisHeight = 0.18f;               // the hull's axis above the boat's origin
-    constexpr glm::vec3 kPressed{1.25f, 0.72f, 1.0f};  // wide and flat
-    builder.PushTransform(glm::scale(glm::translate(glm::mat4(1.0f), {0.0f, kAxisHeight, 0.0f}), kPressed));
-    builder.Lathe(
-        {.base = {0.0f, 0.0f, -1.3f},
-         .rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)),
-         .profile =
-             {{0.0f, 0.0f}, {0.42f, 0.06f}, {0.55f, 0.4f}, {0.58f, 1.3f}, {0.5f, 2.15f}, {0.28f, 2.6f}, {0.0f, 2.8f}},
-         .smoothing = 3,
-         .colour = art::Palette::Candy.red,
-         .bands = {0.45f, 0.62f, 1.95f, 2.12f},
-         .bandColour = art::Palette::Cream,
-         .gloss = art::Gloss::Paint,
-         .segments = 18});
+constexpr art::Colour kBarkDark = art::Hex(0xA8643A);
+constexpr art::Colour kCutWood = art::Hex(0xFFE0A8);
+constexpr float kLogRadius = 0.56f;
+constexpr float kLogHalfLength = 1.3f;
+constexpr float kLogAxisHeight = 0.22f;              // above the boat's origin
+constexpr glm::vec3 kLogPressed{1.12f, 0.8f, 1.0f};  // a little wider than tall, so the rider sits low
+
+// A hollowed log, lying along Z: wood with darker bark rings, its bow rounded off, its square stern a cut
+// face with growth rings, towards the chase camera.
+void AddLog(art::MeshBuilder& builder) {
+    constexpr float kLength = 2.0f * kLogHalfLength;
+    builder.PushTransform(glm::scale(glm::translate(glm::mat4(1.0f), {0.0f, kLogAxisHeight, 0.0f}), kLogPressed));
+    // Lathe heights run from the stern (0) to the bow (kLength).
+    builder.Lathe({.base = {0.0f, 0.0f, -kLogHalfLength},
+                   .rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)),
+                   .profile = {{0.0f, 0.0f},
+                               {kLogRadius - 0.04f, 0.0f},
+                               {kLogRadius - 0.04f, 0.0f},
+                               {kLogRadius, 0.05f},
+                               {kLogRadius + 0.02f, kLength * 0.5f},
+                               {kLogRadius - 0.03f, kLength - 0.35f},
+                               {kLogRadius * 0.7f, kLength - 0.08f},
+                               {0.0f, kLength}},
+                   .smoothing = 2,
+                   .colour = art::Palette::Wood,
+                   .bands = {0.28f, 0.36f, 0.9f, 0.98f, 1.55f, 1.63f, 2.1f, 2.18f},
+                   .bandColour = kBarkDark,
+                   .gloss = art::Gloss::Cloth,
+                   .segments = 18});
+    // The stern's cut face: light wood with two darker growth rings.
+    const glm::quat facingBack = glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f));
+    builder.Ellipsoid({.centre = {0.0f, 0.0f, -kLogHalfLength - 0.005f},
+                       .radii = {kLogRadius - 0.05f, 0.012f, kLogRadius - 0.05f},
+                       .rotation = facingBack,
+                       .colour = kCutWood,
+                       .segments = 16,
+                       .rings = 4});
+    for (float ring : {0.22f, 0.38f}) {
+        builder.Torus({.centre = {0.0f, 0.0f, -kLogHalfLength - 0.012f},
+                       .rotation = facingBack,
+                       .radius = ring,
+                       .thickness = 0.012f,
+                       .colour = kBarkDark,
+                       .segments = 16,
+                       .sides = 3});
+    }
     builder.PopTransform();
 }
 
+// The cockpit hollowed into the log's top: a dark floor inside a rim of bark, a grab bar in front.
 void AddCockpit(art::MeshBuilder& builder) {
-    constexpr float kRimHeight = 0.57f;
-    constexpr glm::vec2 kRimRadii{0.45f, 0.95f};  // across and along
+    constexpr float kRimHeight = 0.69f;           // on the log's top
+    constexpr glm::vec2 kRimRadii{0.42f, 0.92f};  // across and along
     constexpr int kRimPoints = 12;
     builder.Ellipsoid({.centre = {0.0f, kRimHeight, -0.05f},
-                       .radii = {kRimRadii.x - 0.02f, 0.06f, kRimRadii.y - 0.04f},
-                       .colour = art::Palette::Ink * 0.5f + art::Palette::Candy.red * 0.5f});
+                       .radii = {kRimRadii.x - 0.02f, 0.05f, kRimRadii.y - 0.04f},
+                       .colour = art::Palette::Ink * 0.45f + kBarkDark * 0.55f});
     std::vector<glm::vec3> rim;
     for (int i = 0; i <= kRimPoints; ++i) {
         const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kRimPoints);
         rim.push_back({std::sin(angle) * kRimRadii.x, kRimHeight, std::cos(angle) * kRimRadii.y - 0.05f});
     }
-    builder.Tube({.points = std::move(rim),
-                  .radii = {0.07f},
-                  .colour = art::Palette::Candy.yellow,
+    builder.Tube({.points = std::move(rim), .radii = {0.06f}, .colour = kBarkDark, .sides = 8, .samplesPerSpan = 3});
+    builder.Tube({.points = {{-0.3f, kRimHeight, 0.62f}, {0.0f, kRimHeight + 0.22f, 0.62f}, {0.3f, kRimHeight, 0.62f}},
+                  .radii = {0.04f},
+                  .colour = art::Palette::Candy.red,
                   .gloss = art::Gloss::Paint,
-                  .sides = 8,
-                  .samplesPerSpan = 3});
+                  .sides = 8});
 }
 
 art::SharedMesh HullMesh() {
-    return art::MeshCache::Shared().Get("SplashHull", 2, kPropDetail, [](std::uint32_t, float detail) {
+    return art::MeshCache::Shared().Get("SplashHull", 3, kPropDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder builder(detail);
-        AddHull(builder);
+        AddLog(builder);
         AddCockpit(builder);
         return builder.Build();
     });

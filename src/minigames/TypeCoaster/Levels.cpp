@@ -1,13 +1,18 @@
-// TypeCoaster's level variants: a row each. A level is a raised track winding ahead through the park, its
-// tiles laid end to end from a little ahead of the cart to the end of the track, the words to type, and
-// the cart with two riders. Later rows have longer words on shorter tiles, so the cart arrives sooner.
+// TypeCoaster's level variants: a row each. A level is a raised coaster track winding ahead through the
+// ride's park (lawn, trees, tents, the Ferris wheel and castle in the haze, a station at the start), its
+// letter tiles laid end to end between the rails from a little ahead of the cart to the end of the track,
+// the words to type, and the cart with two riders facing the chase camera. Later rows have longer words on
+// shorter tiles, so the cart arrives sooner.
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "art/CoasterRide.h"
+#include "art/Effects.h"
 #include "art/GuestRig.h"
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
@@ -55,24 +60,28 @@ constexpr float kTrackHeight = 3.2f;    // metres above the lawn
 constexpr float kHeightWave = 1.2f;     // metres up and down along the way
 constexpr float kPointSpacing = 12.0f;  // metres between the spline's points
 constexpr float kTileGap = 0.25f;       // metres between neighbouring tiles
-constexpr float kTileWidth = 1.5f;
-constexpr float kTileThickness = 0.16f;
-constexpr float kTileRaise = 0.12f;      // metres above the rails' centre line
-constexpr float kLabelAbove = 0.45f;     // metres above the tile where its letter floats
-constexpr float kLabelFont = 165.0f;     // canvas units at the reference distance
-constexpr float kLabelReference = 8.0f;  // metres
-constexpr float kLabelFarthest = 45.0f;  // metres beyond which letters are not drawn
-constexpr float kLabelNearest = 3.0f;    // metres: nearer letters are under the cart or behind it
-constexpr float kLabelPassed = 8.0f;     // metres: typed letters nearer than this are under the cart
-constexpr float kLabelSmallest = 84.0f;  // canvas units: far letters stay readable
-constexpr float kRiderScale = 0.78f;
-constexpr float kRiderSeatHeight = 0.5f;
-constexpr float kRiderSpacing = 0.36f;
+constexpr float kTileWidth = 0.86f;     // the deck between the rails, whose tops stand just proud of it
+constexpr float kTileThickness = 0.1f;
+constexpr float kTileColliderWidth = 1.5f;
+constexpr float kCartLift = 0.22f;        // metres from the rails' centre line up to the cart's floor
+constexpr std::uint32_t kTrackKey = 400;  // apart from the other rides' cached tracks
+constexpr float kLabelAbove = 0.45f;      // metres above the tile where its letter floats
+constexpr float kLabelFont = 165.0f;      // canvas units at the reference distance
+constexpr float kLabelReference = 8.0f;   // metres
+constexpr float kLabelFarthest = 45.0f;   // metres beyond which letters are not drawn
+constexpr float kLabelNearest = 3.0f;     // metres: nearer letters are under the cart or behind it
+constexpr float kLabelPassed = 11.0f;     // metres: typed letters nearer than this are under the cart
+constexpr float kLabelSmallest = 84.0f;   // canvas units: far letters stay readable
 constexpr float kDetail = 1.0f;
-constexpr int kLabelSortOrder = -1;  // under the mini-game's canvas, over the 3D picture
+constexpr float kConfettiAbove = 2.2f;  // metres over the cart
+constexpr int kLabelSortOrder = -1;     // under the mini-game's canvas, over the 3D picture
 
-const art::Colour kGhost = art::Hex(0xC2B4F5);
-const art::Colour kSolid = art::Hex(0xFFC21F);
+const art::Colour kGhost = art::Palette::Cream;
+constexpr jv::vec4 kGhostTint{0.85f, 0.8f, 1.0f, 0.5f};  // a faint glassy slot where a tile will be laid
+// Laid tiles run through the candy colours, so that the typed track reads as a rainbow deck.
+const std::array<art::Colour, 6> kSolidColours{art::Palette::Candy.pink,   art::Palette::Candy.orange,
+                                               art::Palette::Candy.yellow, art::Palette::Candy.green,
+                                               art::Palette::Candy.teal,   art::Palette::Candy.blue};
 
 float TrackLength(const LevelRow& row) {
     std::size_t letters = 0;
@@ -94,17 +103,20 @@ jv::Spline TrackSpline(const LevelRow& row) {
     return jv::Spline(std::move(points));
 }
 
-art::SharedMesh TileMesh(bool solid, float length) {
-    const auto key = static_cast<std::uint32_t>(length * 100.0f);
-    return art::MeshCache::Shared().Get(
-        solid ? "TypeCoasterTileSolid" : "TypeCoasterTileGhost", key, kDetail,
-        [solid, length](std::uint32_t, float detail) {
-            art::MeshBuilder builder{detail};
-            builder.RoundedBox({.halfSize = glm::vec3(kTileWidth, kTileThickness, length) * 0.5f,
-                                .radius = kTileThickness * 0.4f,
-                                .colour = solid ? kSolid : kGhost});
-            return builder.Build();
-        });
+// A tile's mesh: `colour` is an index into kSolidColours, or -1 for the ghost.
+art::SharedMesh TileMesh(int colour, float length) {
+    constexpr std::uint32_t kColourKey = 100000;
+    const auto key = static_cast<std::uint32_t>(length * 100.0f) + static_cast<std::uint32_t>(colour + 1) * kColourKey;
+    return art::MeshCache::Shared().Get("TypeCoasterTile", key, kDetail, [colour, length](std::uint32_t, float detail) {
+        art::MeshBuilder builder{detail};
+        const bool ghost = colour < 0;
+        builder.RoundedBox({.halfSize = glm::vec3(kTileWidth, kTileThickness, length) * 0.5f,
+                            .radius = kTileThickness * 0.4f,
+                            .colour = ghost ? kGhost : kSolidColours[static_cast<std::size_t>(colour)],
+                            .gloss = ghost ? art::Gloss::Ground : art::Gloss::Paint,
+                            .bevelSegments = 1});
+        return builder.Build();
+    });
 }
 
 std::shared_ptr<const jv::AnimatorController> TileController() {
@@ -124,34 +136,75 @@ std::shared_ptr<const jv::AnimatorController> TileController() {
         .Build();
 }
 
-// Keeps a letter over its tile on screen, sized by distance, hidden when behind the camera or far off. It
-// projects through the mini-game's own camera (other cameras of the application may be tagged main).
-class TileLabel : public jv::Component {
+// Keeps each tile's letter over it on screen, sized by distance, hidden when behind the camera, far off or
+// under the cart once typed. It projects through the mini-game's own camera (other cameras of the
+// application may be tagged main). One component serves every letter of the level: the camera and the
+// canvas are looked up once a frame, and only letters within sight are projected.
+class TileLabels : public jv::Component {
 public:
-    TileLabel(jv::Object* tile, jv::Text* text) : _tile(tile), _text(text) {}
+    void Add(jv::Object& tile, jv::Text& text) {
+        text.raycastTarget = false;
+        _labels.push_back({.tile = &tile,
+                           .letter = tile.Get<TypeCoasterLetterBehaviour>(),
+                           .text = &text,
+                           .rect = text.GetObject().Get<jv::RectTransform>()});
+    }
 
 protected:
     void OnLateFrame() override {
         jv::Camera* camera = OwnCamera();
-        jv::Object* tile = _tile.Get();
-        auto* rect = GetObject().Get<jv::RectTransform>();
-        jv::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
-        if (!camera || !tile || !parent) {
+        auto* canvas = GetObject().Get<jv::RectTransform>();
+        if (!camera || !canvas) {
             return;
         }
-        const jv::vec3 screen = camera->WorldToScreenPoint(tile->Position() + tile->Up() * kLabelAbove);
-        const auto* letter = tile->Get<TypeCoasterLetterBehaviour>();
-        const bool passed = letter && letter->IsRevealed() && screen.z < kLabelPassed;
-        _text->raycastTarget = false;
-        // The label is anchored at the parent's lower left corner; the parent's units are canvas units.
-        const jv::UiRect area = parent->LocalRect();
-        rect->anchoredPosition = parent->ScreenToLocal(jv::vec2(screen)) - area.min;
+        const Sight sight{.camera = *camera,
+                          .canvas = *canvas,
+                          .area = canvas->LocalRect(),
+                          .eye = camera->GetObject().Position(),
+                          .forward = camera->GetObject().Forward()};
+        for (Label& label : _labels) {
+            Place(label, sight);
+        }
+    }
+
+private:
+    struct Label {
+        jv::Ref<jv::Object> tile;
+        TypeCoasterLetterBehaviour* letter = nullptr;
+        jv::Text* text = nullptr;
+        jv::RectTransform* rect = nullptr;
+        std::optional<jv::vec3> anchor;  // world point over the tile; the tiles never move
+    };
+    struct Sight {
+        jv::Camera& camera;
+        jv::RectTransform& canvas;
+        jv::UiRect area;
+        jv::vec3 eye;
+        jv::vec3 forward;
+    };
+
+    static void Place(Label& label, const Sight& sight) {
+        jv::Object* tile = label.tile.Get();
+        if (!tile || !label.rect) {
+            return;
+        }
+        if (!label.anchor) {
+            label.anchor = tile->Position() + tile->Up() * kLabelAbove;
+        }
+        const float depth = glm::dot(*label.anchor - sight.eye, sight.forward);
+        const bool passed = label.letter && label.letter->IsRevealed() && depth < kLabelPassed;
+        if (passed || depth <= kLabelNearest || depth >= kLabelFarthest) {
+            label.text->layout.fontSize = 0.0f;
+            return;
+        }
+        const jv::vec3 screen = sight.camera.WorldToScreenPoint(*label.anchor);
+        // The label is anchored at the canvas's lower left corner; the canvas's units are canvas units.
+        label.rect->anchoredPosition = sight.canvas.ScreenToLocal(jv::vec2(screen)) - sight.area.min;
         const float size =
             std::max(kLabelFont * kLabelReference / std::max(screen.z, kLabelReference * 0.5f), kLabelSmallest);
         // Far letters that climb under the top panel are left out rather than half hidden.
-        const bool clear = rect->anchoredPosition.y + size * 0.5f < area.Size().y - art::kPanelHeight;
-        const bool visible = !passed && clear && screen.z > kLabelNearest && screen.z < kLabelFarthest;
-        _text->layout.fontSize = visible ? size : 0.0f;
+        const bool clear = label.rect->anchoredPosition.y + size * 0.5f < sight.area.Size().y - art::kPanelHeight;
+        label.text->layout.fontSize = clear ? size : 0.0f;
     }
 
     jv::Camera* OwnCamera() const {
@@ -159,48 +212,61 @@ protected:
         return manager ? manager->MiniGameCamera() : nullptr;
     }
 
-private:
-    jv::Ref<jv::Object> _tile;
-    jv::Text* _text;
+    std::vector<Label> _labels;
 };
 
 TypeCoasterLetterBehaviour& AddTile(jv::Object& track, jv::Object& labels, const jv::Spline& spline, float distance,
                                     float length, int index) {
     const art::TrackFrame frame = art::TrackFrameAt(spline, spline.FractionOfDistance(distance + length * 0.5f));
     jv::Object& tile = track.AddChild("Tile " + std::to_string(index));
-    tile.SetLocalPosition(frame.position + frame.up * kTileRaise);
+    tile.SetLocalPosition(frame.position);
     tile.SetLocalRotation(jv::LookRotation(frame.forward, frame.up));
     const float body = length - kTileGap;
-    tile.AddChild("Ghost").Add<jv::MeshRenderer>(TileMesh(false, body), jv::Material{.castsShadow = false});
+    tile.AddChild("Ghost").Add<jv::MeshRenderer>(
+        TileMesh(-1, body), jv::Material{.tint = kGhostTint, .transparent = true, .castsShadow = false});
     jv::Object& solid = tile.AddChild("Solid");
-    solid.Add<jv::MeshRenderer>(TileMesh(true, body), jv::Material{.perPixelLight = true});
+    const int colour = index % static_cast<int>(kSolidColours.size());
+    solid.Add<jv::MeshRenderer>(TileMesh(colour, body), jv::Material{.castsShadow = false});
     solid.SetActive(false);
-    tile.Add<jv::BoxCollider>(jv::BoxColliderSettings{.size = {kTileWidth, 0.6f, body * 0.5f}, .isTrigger = true});
+    tile.Add<jv::BoxCollider>(
+        jv::BoxColliderSettings{.size = {kTileColliderWidth, 0.6f, body * 0.5f}, .isTrigger = true});
     tile.Add<jv::Animator>(jv::AnimatorSettings{.controller = TileController()});
 
     jv::Object& label = jv::CreateElement(labels, "Letter " + std::to_string(index),
                                           {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .sizeDelta = {300, 300}});
     auto& text = label.Add<jv::Text>(
         jv::TextSettings{.layout = {.fontSize = kLabelFont, .wrap = false}, .look = jv::ChunkyLook()});
-    label.Add<TileLabel>(&tile, &text);
-    return tile.Add<TypeCoasterLetterBehaviour>(LetterTileSettings{.label = &text});
+    auto& behaviour = tile.Add<TypeCoasterLetterBehaviour>(LetterTileSettings{.label = &text});
+    labels.Get<TileLabels>()->Add(tile, text);
+    return behaviour;
+}
+
+const std::vector<art::GuestTrigger>& RiderTriggers() {
+    static const std::vector<art::GuestTrigger> triggers{
+        {.name = "Victory", .clip = art::ClipId::Cheer, .mood = art::Mood::Joy},
+        {.name = "Fail", .clip = art::ClipId::Scared, .mood = art::Mood::Scared},
+    };
+    return triggers;
+}
+
+// The riders cheer under confetti at the end of the track and take fright when the cart drops.
+void AddRiderMoments(TypeCoasterCartBehaviour& cart, const art::CartRig& rig) {
+    auto& confetti = rig.object->Add<art::Effect>(art::EffectSettings::Confetti());
+    jv::Object* body = rig.object;
+    cart.Completed.Subscribe(confetti, [riders = rig.riders, &confetti, body](bool success) {
+        for (art::GuestRig* rider : riders) {
+            rider->Trigger(success ? "Victory" : "Fail");
+        }
+        if (success) {
+            confetti.Burst(body->Position() + jv::vec3(0.0f, kConfettiAbove, 0.0f));
+        }
+    });
 }
 
 TypeCoasterCartBehaviour& AddCart(jv::Object& level, jv::SplinePath& path, std::uint32_t seed) {
     jv::Object& cart = level.AddChild("Cart");
-    cart.AddChild("Body").Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Cart, seed, kDetail),
-                                                jv::Material{.perPixelLight = true});
-    const std::vector<std::uint32_t> seeds = art::CrowdSeeds(seed, 2);
-    for (int side = 0; side < 2; ++side) {
-        jv::Object& rider = cart.AddChild("Rider " + std::to_string(side));
-        rider.SetLocalPosition({(side ? 1.0f : -1.0f) * kRiderSpacing, kRiderSeatHeight, 0.0f});
-        rider.SetLocalScale(jv::vec3(kRiderScale));
-        rider.SetLocalEuler({0.0f, 180.0f, 0.0f});  // facing forward, along the track
-        rider.Add<art::GuestRig>(art::GuestRigSettings{.seed = seeds[static_cast<std::size_t>(side)],
-                                                       .detail = kDetail,
-                                                       .clip = art::ClipId::Cheer,
-                                                       .clipOffset = 0.4f * static_cast<float>(side)});
-    }
+    const art::CartRig rig = art::AddCart(cart, seed, RiderTriggers());
+    rig.object->SetLocalPosition({0.0f, kCartLift, 0.0f});
     auto& body = cart.Add<jv::Rigidbody>(jv::RigidbodySettings{.mass = 80.0f, .isKinematic = true});
     cart.Add<jv::BoxCollider>(
         jv::BoxColliderSettings{.center = {0.0f, 0.4f, 0.9f}, .size = {0.8f, 0.6f, 0.5f}, .isTrigger = true});
@@ -209,21 +275,21 @@ TypeCoasterCartBehaviour& AddCart(jv::Object& level, jv::SplinePath& path, std::
         cart.Add<jv::SplineFollower>(jv::SplineFollowerSettings{.path = &path, .speed = 0.0f, .bankDegrees = 20.0f});
     auto& behaviour = cart.Add<TypeCoasterCartBehaviour>(CartSettings{.rigidbody = &body, .splineFollower = &follower});
     follower.ReachedEnd.Subscribe(&behaviour, &TypeCoasterCartBehaviour::CompleteSuccess);
+    AddRiderMoments(behaviour, rig);
     return behaviour;
 }
 
 void BuildLevel(jv::Object& level, const LevelRow& row) {
     const jv::Spline spline = TrackSpline(row);
-    jv::Object& track = level.AddChild("Track");
-    const art::SharedMesh trackMesh = art::MeshCache::Shared().Get(
-        "TypeCoasterTrack", row.seed, kDetail,
-        [spline](std::uint32_t, float detail) { return art::BuildTrack(spline, {}, detail); });
-    track.Add<jv::MeshRenderer>(trackMesh, jv::Material{.perPixelLight = false});
-    auto& path = track.Add<jv::SplinePath>(spline);
+    art::SpawnRidePark(level, spline, {.seed = row.seed});
+    art::AddStation(level, spline, row.seed);
+    jv::SplinePath& path = art::AddTrack(level, spline, kTrackKey + row.seed);
+    jv::Object& track = path.GetObject();
 
     jv::Object& labels = level.AddChild("Letters");
     labels.Add<jv::RectTransform>();
     labels.Add<jv::Canvas>(jv::CanvasSettings{.sortOrder = kLabelSortOrder});
+    labels.Add<TileLabels>();
 
     TypeCoasterLevelSettings settings{.wordsInOrder = row.words};
     const float end = spline.Length() - kPointSpacing;

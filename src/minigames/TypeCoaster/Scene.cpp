@@ -1,14 +1,11 @@
-// TypeCoaster's scene: the lawn and the park beyond, a chase camera that follows the level's cart, and the
-// mini-game's canvas with the keyboard above the banner and the "TYPE TO START" hint over it. The level
-// variants come from Levels.cpp.
+// TypeCoaster's scene: a chase camera that follows the level's cart, and the mini-game's canvas with the
+// keyboard above the banner and the "TYPE TO START" hint over it. The level variants (Levels.cpp) bring
+// the track, the park around it and the cart.
 
-#include "art/Backdrop.h"
 #include "art/Light.h"
-#include "art/Park.h"
 #include "components/Keyboard.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/CameraRig.h"
-#include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
@@ -25,19 +22,15 @@ namespace {
 using namespace TypeCoasterScripts;
 
 constexpr int kEndGameScore = 150;
-constexpr std::uint32_t kParkSeed = 41;
-constexpr float kParkStart = 190.0f;  // metres ahead: the park's attractions stand beyond the track's end
 constexpr float kHintSize = 72.0f;
 constexpr float kHintAboveKeyboard = 70.0f;
-// Low behind the cart and pitched 28 degrees down: the cart rides just above the keyboard and the track
-// ahead climbs the screen to about 17 metres before it reaches the top panel.
-constexpr jv::vec3 kChaseOffset{0.0f, 3.0f, -5.0f};
-constexpr jv::vec3 kLookPoint{0.0f, -1.7f, 3.8f};    // below and ahead of the cart
+// Behind the cart, a little higher than its riders' heads and pitched 28 degrees down: the cart rides just
+// above the keyboard, the riders facing the camera, and the track ahead climbs the screen over their heads
+// to about 20 metres before it reaches the top panel.
+constexpr jv::vec3 kChaseOffset{0.0f, 3.9f, -5.4f};
+constexpr jv::vec3 kLookPoint{0.0f, -1.1f, 4.0f};    // below and ahead of the cart
 constexpr jv::vec3 kOverviewArm{0.0f, 0.0f, -4.5f};  // extra pull-back before the first key, the cart in view
 constexpr float kStartGlideSeconds = 1.2f;
-constexpr float kTreeSpacing = 9.0f;
-constexpr float kTreeSide = 9.0f;
-constexpr float kTreeRowLength = 190.0f;
 
 // The camera's arm: pulled back over the track until "Start", then in to the chase pose.
 std::shared_ptr<const jv::AnimatorController> CameraController() {
@@ -102,25 +95,6 @@ jv::Camera& AddCamera(jv::Object& root, jv::Animator*& animator) {
     return cameraComponent;
 }
 
-void AddGround(jv::Object& root) {
-    for (int i = 0; i < 3; ++i) {
-        jv::Object& lawn = root.AddChild("Lawn");
-        lawn.SetLocalPosition({0.0f, 0.0f, 60.0f * static_cast<float>(i)});
-        lawn.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Grass, kParkSeed, 0.5f),
-                                   jv::Material{.receivesShadow = true, .softShadow = true});
-    }
-    for (float z = 0.0f; z < kTreeRowLength; z += kTreeSpacing) {
-        for (float side : {-1.0f, 1.0f}) {
-            jv::Object& tree = root.AddChild("Tree");
-            const float wobble = std::fmod(z * 0.37f, 3.0f);
-            tree.SetLocalPosition({side * (kTreeSide + wobble), 0.0f, z + side * 2.0f});
-            const auto piece = static_cast<int>(z / kTreeSpacing) % 5 == 2 ? art::Piece::Tent : art::Piece::Tree;
-            tree.Add<jv::MeshRenderer>(art::ParkPiece(piece, static_cast<std::uint32_t>(z) + 1, 0.6f), jv::Material{});
-        }
-    }
-    art::SpawnBackdrop(root, {.seed = kParkSeed, .detail = 0.5f, .nearEdge = kParkStart});
-}
-
 void AddHint(jv::Object& canvas) {
     jv::Object& hint =
         jv::CreateElement(canvas, "TypeToStart",
@@ -134,7 +108,6 @@ void AddHint(jv::Object& canvas) {
 
 void BuildMiniGame(jv::Object& root) {
     jv::SceneDrawer::Lighting() = art::ToLightingSettings(art::LightPresets::Day(), art::CameraPresets::Chase);
-    AddGround(root);
     jv::Animator* cameraAnimator = nullptr;
     jv::Camera& camera = AddCamera(root, cameraAnimator);
 
