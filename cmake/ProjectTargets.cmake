@@ -16,8 +16,17 @@ function(jv_test name)
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     jv_target_defaults(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    jv_test_label(label)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label})
     # The test presets give every test an offscreen video driver and a dummy audio driver.
+endfunction()
+
+# The label of the tests in the calling folder: its first folder below tests/ ("engine" for
+# tests/engine/time), so that `ctest -L engine` runs the engine's guarantees alone.
+function(jv_test_label out)
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
+    string(REGEX REPLACE "/.*" "" top "${relative}")
+    set(${out} "${top}" PARENT_SCOPE)
 endfunction()
 
 function(jv_target_defaults target)

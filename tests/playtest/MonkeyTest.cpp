@@ -1,6 +1,6 @@
-// A short, seeded share of `playtest monkey`: random abuse from a new data folder, then on to the next
-// level by touch alone. Under the sanitizer preset this runs the sanitized tool. It must end with no error
-// line, no exception and nothing stuck.
+// A short, seeded share of `playtest monkey`, two minutes of play in all: random abuse from a new data
+// folder, then on to the next level by touch alone. Under the sanitizer preset this runs the sanitized
+// tool, and CI runs it there. It must end with no error line, no exception and nothing stuck.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 TEST(Monkey, AbuseThenTheNextLevelByTouch) {
     for (const char* seed : {"11", "12"}) {
         const std::string command =
-            std::string(JV_PLAYTEST_PATH) + " monkey --seconds 45 --seed " + seed + " 2>/dev/null";
+            std::string(JV_PLAYTEST_PATH) + " monkey --seconds 60 --seed " + seed + " 2>/dev/null";
         FILE* pipe = popen(command.c_str(), "r");
         ASSERT_NE(pipe, nullptr);
         std::string last;
