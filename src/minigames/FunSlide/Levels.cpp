@@ -90,7 +90,7 @@ constexpr std::array<LevelRow, kVariantCount> kLevels{{
      .playerSpeed = 7.0f,
      .rivalSpeed = 7.2f,
      .boostSpeed = 15.0f,
-     .rivalBoostSpeed = 10.5f,
+     .rivalBoostSpeed = 10.0f,
      .boostEvery = 9.0f,
      .rivalMinChange = 1.6f,
      .rivalMaxChange = 3.0f},

@@ -1,7 +1,7 @@
 // WaterSlideHandler's slide layouts: a row each, the cells of the slide from the inlet (above the top left
 // tile) to the outlet (below the bottom right one). A tile's pipe is a bend or a straight run, turned to the
 // angle that joins its two neighbours; that is the angle the rules make it reach. Later rows are longer
-// and wind more, so the wrong tiles hide among more of them.
+// and wind more: more tiles to mend, and on the last the wrong ones hide among more of them.
 
 #include <array>
 #include <string>
@@ -27,9 +27,10 @@ struct LevelRow {
     std::vector<Cell> cells;  // the guest's way down, from just below the inlet to just above the outlet
 };
 
+// 11, 15 and 23 tiles: the rules turn up to the manager's count of them wrong (Scene.cpp), so the first two
+// slides start with every tile to mend and the last hides its wrong tiles among right ones on a longer way.
 const std::array<LevelRow, kVariantCount> kLevels{{
     {.cells = {{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 3}, {1, 4}, {2, 4}, {3, 4}, {3, 5}}},
-    {.cells = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}, {3, 4}, {3, 5}}},
     {.cells = {{0, 0},
                {1, 0},
                {2, 0},
@@ -37,16 +38,16 @@ const std::array<LevelRow, kVariantCount> kLevels{{
                {3, 1},
                {2, 1},
                {1, 1},
-               {0, 1},
-               {0, 2},
+               {1, 2},
+               {1, 3},
                {0, 3},
                {0, 4},
                {1, 4},
-               {1, 3},
-               {2, 3},
                {2, 4},
-               {2, 5},
+               {3, 4},
                {3, 5}}},
+    {.cells = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {2, 1}, {1, 1}, {0, 1}, {0, 2}, {0, 3}, {1, 3}, {1, 2},
+               {2, 2}, {3, 2}, {3, 3}, {2, 3}, {2, 4}, {1, 4}, {0, 4}, {0, 5}, {1, 5}, {2, 5}, {3, 5}}},
 }};
 
 // The way from a cell to its neighbour, in the mini-game's frame.

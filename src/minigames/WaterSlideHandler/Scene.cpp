@@ -41,7 +41,7 @@ using namespace WaterSlideHandlerScripts;
 constexpr int kEndGameScore = 150;
 constexpr std::uint32_t kParkSeed = 35;
 constexpr std::uint32_t kGuestSeed = 12;
-constexpr int kShuffledPipeCount = 8;
+constexpr int kShuffledPipeCount = 20;  // every tile of the shorter slides, most of the longest
 constexpr float kDetail = 1.0f;
 
 constexpr art::CameraPreset kTowerCamera{.verticalFovDegrees = 50.0f,
