@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Launch to first frame: starts the game in a window under Xvfb, reads from its log how long after exec the
-# first frame was shown, and closes it. Runs that many times on a new data folder (made anew each time) and
+# first frame was shown (and how much of that the main thread ran: on a busy machine the rest is waiting),
+# and closes it. Runs that many times on a new data folder (made anew each time) and
 # on one that an earlier run filled, and prints each figure and the medians.
 # launch-time.sh path/to/joyvanta [runs]
 set -uo pipefail
@@ -46,7 +47,7 @@ one_launch() {
     game_pid=$!
     local figure=""
     for _ in $(seq $((line_wait_seconds * 10))); do
-        figure="$(sed -n 's/.*First frame shown \([0-9.]*\) s after start.*/\1/p' "$folder/game.log" 2>/dev/null)"
+        figure="$(sed -n 's/.*First frame shown \([0-9.]*\) s after start (\([0-9.]*\) s.*/\1 \2/p' "$folder/game.log" 2>/dev/null)"
         [ -n "$figure" ] && break
         kill -0 "$game_pid" 2>/dev/null || break
         sleep 0.1
@@ -54,11 +55,12 @@ one_launch() {
     kill "$game_pid" 2>/dev/null
     wait "$game_pid" 2>/dev/null
     game_pid=""
-    echo "${figure:-none}"
+    echo "${figure:-none none}"
 }
 
+# The median of column $1 of the lines read.
 median() {
-    sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "none"; else print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+    cut -d' ' -f"$1" | sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "none"; else print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
 }
 
 new_figures=()
@@ -70,7 +72,14 @@ for run in $(seq "$runs"); do
     mkdir -p "$work/new"
     new_figures+=("$(one_launch "$work/new")")
     old_figures+=("$(one_launch "$work/kept")")
-    echo "run $run: new folder ${new_figures[-1]} s, existing folder ${old_figures[-1]} s"
+    echo "run $run (seconds to first frame, main-thread seconds): new folder ${new_figures[-1]}," \
+        "existing folder ${old_figures[-1]}"
 done
-echo "median: new folder $(printf '%s\n' "${new_figures[@]}" | median) s," \
-    "existing folder $(printf '%s\n' "${old_figures[@]}" | median) s (load: $(cut -d' ' -f1-3 /proc/loadavg))"
+for kind in new old; do
+    declare -n figures="${kind}_figures"
+    label="new"
+    [ "$kind" = old ] && label="existing"
+    echo "median, $label folder: $(printf '%s\n' "${figures[@]}" | median 1) s to first frame," \
+        "$(printf '%s\n' "${figures[@]}" | median 2) s of main-thread time"
+done
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

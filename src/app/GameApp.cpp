@@ -396,7 +396,13 @@ int GameApp::RunUntilQuit() {
         const auto frameStart = Clock::now();
         RunFrame(parts.clock.Lap());
         if (firstFrame && parts.display) {
-            jv::Log::Info("First frame shown {:.3f} s after start", SecondsSinceExec());
+            // The main thread's own time tells the game's cost apart from a busy machine's waits.
+            timespec cpu{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+            constexpr double kNanosecond = 1e-9;
+            const double cpuSeconds = static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * kNanosecond;
+            jv::Log::Info("First frame shown {:.3f} s after start ({:.3f} s of main-thread time)", SecondsSinceExec(),
+                          cpuSeconds);
         }
         firstFrame = false;
         // Pace to the target frame rate; the rest of the frame's time is slept away.

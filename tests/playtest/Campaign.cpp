@@ -112,6 +112,7 @@ private:
         }
         if (!_player) {
             _player = MakePlayer();
+            _run.Shot("level-" + std::to_string(Current()->index) + "-start");
         }
         if (_player) {
             _player->Play(PlayerView(_run.App().Scene(), _run.Seconds()), _run.Finger());
@@ -138,6 +139,10 @@ private:
         if (restarted) {
             _player.reset();
             _started = false;
+            if (CampaignLevel* level = Current(); level && level->wanted == "lost") {
+                ++level->retries;
+                level->wanted = "won";
+            }
             return;
         }
         const int index = LevelManager::Session().CurrentLevelIndex();
@@ -181,6 +186,7 @@ private:
         if (CampaignLevel* level = Current()) {
             level->result = won ? "won" : "lost";
             _checkSaved = true;
+            _run.Shot("level-" + std::to_string(level->index) + "-" + level->result);
         }
     }
 

@@ -9,6 +9,9 @@
 // Each time the level order comes round to its first entry again (and once at the start) it counts what
 // lives: memory, objects, components, tweens, routines, subscriptions. Equal counts lap after lap show that
 // nothing is left behind by a level.
+// A level meant to be lost whose lost attempt is restarted (the second-chance popup that offers a skip
+// restarts on "No thanks") has been lost once: the person plays the retry to win.
+// With pictures asked for, it takes one as each level's play begins and one as it ends.
 // A run is stuck when no level ends for `stuckSeconds` of simulated time; it stops there.
 
 #include <cstdint>
@@ -33,6 +36,7 @@ struct CampaignLevel {
     std::string id;
     std::string game;
     std::string wanted;                   // "won", "lost" or "skipped"
+    int retries = 0;                      // attempts lost and then restarted, as the skip popup does
     std::string result;                   // "won", "lost", "skipped" or "running"
     std::vector<std::string> microGames;  // the micro games open during it or after its end
     int savedLevel = 0;                   // the saved level once it ended

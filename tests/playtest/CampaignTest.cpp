@@ -7,7 +7,11 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -68,6 +72,39 @@ TEST(Campaign, LosingEveryThirdLevelStillPlaysOn) {
         lost += level.value("result", "") == "lost" ? 1 : 0;
     }
     EXPECT_GT(lost, 0) << "no level was lost";
+}
+
+// Four levels with a micro game before and after each, over the configuration that switches everything on.
+std::string WriteShortOrderConfig(const std::filesystem::path& folder) {
+    std::ifstream everythingOn(std::string(JV_CONFIG_DIR) + "/remote-config-everything-on.json");
+    nlohmann::json config = nlohmann::json::parse(everythingOn, nullptr, false);
+    config["LevelOrder"] = R"("1ACa3","6Ja8","5Ka3","1Za8")";
+    const std::filesystem::path path = folder / "remote-config.json";
+    std::ofstream(path) << config.dump();
+    return path.string();
+}
+
+TEST(Campaign, WithEverythingOnNothingPilesUpFromOneLapToTheNext) {
+    constexpr int kOrderLength = 4;
+    constexpr int kLaps = 3;
+    std::string folder = (std::filesystem::temp_directory_path() / "campaign-laps-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::string config = WriteShortOrderConfig(folder);
+    const ToolRun run = PlayCampaignInTool("--levels " + std::to_string(kOrderLength * kLaps) +
+                                           " --lose-every 3 --seed 7 --remote-config " + config);
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(run.result.is_object()) << "no result";
+    EXPECT_EQ(run.status, 0) << run.result.dump();
+    const nlohmann::json& laps = run.result["laps"];
+    ASSERT_EQ(laps.size(), static_cast<std::size_t>(kLaps + 1)) << run.result.dump();
+    // The first lap fills caches and pools; from the second on, each must end where the one before ended.
+    const nlohmann::json& before = laps[kLaps - 1];
+    const nlohmann::json& after = laps[kLaps];
+    for (const char* count : {"objects", "components", "tweens", "routines", "subscriptions", "owners"}) {
+        EXPECT_LE(after.value(count, -1), before.value(count, -1)) << count << ": " << laps.dump();
+    }
+    constexpr double kRssSlackMiB = 8.0;
+    EXPECT_LE(after.value("rssMiB", 0.0), before.value("rssMiB", 0.0) + kRssSlackMiB) << laps.dump();
 }
 
 }  // namespace

@@ -467,6 +467,9 @@ nlohmann::json ToJson(const CampaignLevel& level) {
     if (!level.fault.empty()) {
         json["fault"] = level.fault;
     }
+    if (level.retries > 0) {
+        json["retries"] = level.retries;
+    }
     return json;
 }
 

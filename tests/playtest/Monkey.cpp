@@ -1,5 +1,7 @@
 #include "playtest/Monkey.h"
 
+#include <cstdio>
+
 #include "engine/app/Engine.h"
 #include "engine/base/Screen.h"
 #include "engine/input/EventSystem.h"
@@ -21,10 +23,19 @@ constexpr glm::ivec2 kWindowSizes[] = {{540, 960}, {450, 1050}, {720, 960}, {960
 }  // namespace
 
 void Monkey::Play(GameRun& run, double seconds) {
-    const double end = run.Seconds() + seconds;
+    // A line on standard error each simulated minute, so a long run shows how far it is.
+    constexpr double kReportEvery = 60.0;
+    const double start = run.Seconds();
+    const double end = start + seconds;
+    double nextReport = start + kReportEvery;
     while (run.Seconds() < end) {
         OneAction(run);
         run.Advance(_random.Range(0.05f, 0.6f));
+        if (run.Seconds() >= nextReport) {
+            std::fprintf(stderr, "playtest: monkey %.0f of %.0f s, %d touches\n", run.Seconds() - start, seconds,
+                         _counts.touches);
+            nextReport += kReportEvery;
+        }
     }
 }
 

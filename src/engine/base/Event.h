@@ -13,6 +13,7 @@
 //
 // Main thread only.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -60,11 +61,15 @@ public:
     Event() = default;
     // A moved event keeps its handlers; each event object has its own place in the listing.
     Event(Event&& other) noexcept
-        : _handlers(std::move(other._handlers)), _raiseSerial(other._raiseSerial), _depth(other._depth) {}
+        : _handlers(std::move(other._handlers)),
+          _raiseSerial(other._raiseSerial),
+          _depth(other._depth),
+          _compactAt(other._compactAt) {}
     Event& operator=(Event&& other) noexcept {
         _handlers = std::move(other._handlers);
         _raiseSerial = other._raiseSerial;
         _depth = other._depth;
+        _compactAt = other._compactAt;
         return *this;
     }
 
@@ -73,7 +78,7 @@ public:
         auto handler = NewHandler(*target, [target, method](Args... args) { (target->*method)(args...); });
         handler->target = target;
         handler->method = MethodKey(method);
-        _handlers.push_back(std::move(handler));
+        Add(std::move(handler));
     }
 
     template <class T>
@@ -92,7 +97,7 @@ public:
     SubscriptionId Subscribe(const Owner& owner, Function function) {
         auto handler = NewHandler(owner, std::move(function));
         const SubscriptionId id = handler->id;
-        _handlers.push_back(std::move(handler));
+        Add(std::move(handler));
         return id;
     }
 
@@ -110,7 +115,7 @@ public:
         auto handler = NewHandler(owner, std::move(function));
         handler->once = true;
         const SubscriptionId id = handler->id;
-        _handlers.push_back(std::move(handler));
+        Add(std::move(handler));
         return id;
     }
 
@@ -214,6 +219,19 @@ private:
         std::erase_if(_handlers, [](const auto& handler) { return handler->removedAt || !handler->owner.IsAlive(); });
     }
 
+    // An event that is seldom raised would otherwise keep the handlers of every owner that ever subscribed:
+    // each time the list has doubled since the last compaction, the dead ones go. Amortised, a subscription
+    // stays constant time.
+    void Add(std::unique_ptr<Handler> handler) {
+        if (_depth == 0 && _handlers.size() >= _compactAt) {
+            Compact();
+            _compactAt = std::max(kFirstCompaction, 2 * _handlers.size());
+        }
+        _handlers.push_back(std::move(handler));
+    }
+
+    static constexpr std::size_t kFirstCompaction = 8;
+
     static std::size_t CountHandlers(const void* event, bool liveOnly) {
         const auto& self = *static_cast<const Event*>(event);
         return liveOnly ? self.Count() : self.HeldCount();
@@ -222,6 +240,7 @@ private:
     std::vector<std::unique_ptr<Handler>> _handlers;
     std::uint64_t _raiseSerial = 0;
     int _depth = 0;
+    std::size_t _compactAt = kFirstCompaction;
     EventListing _listing{this, &CountHandlers};
 };
 

@@ -102,6 +102,18 @@ TEST(Event, CountsSubscriptionsOverEveryEventUntilOwnersEndAndEventsGo) {
     EXPECT_EQ(HeldSubscriptionCount(), heldBefore + 1);
 }
 
+// Owners that come and go, subscribing to an event that is never raised, must not pile up in it.
+TEST(Event, AnEventNeverRaisedDropsTheHandlersOfEndedOwnersAsItGrows) {
+    Event<> event;
+    constexpr int kOwners = 1000;
+    for (int i = 0; i < kOwners; ++i) {
+        Owner shortLived;
+        event.Subscribe(shortLived, [] {});
+    }
+    EXPECT_EQ(event.Count(), 0u);
+    EXPECT_LT(event.HeldCount(), 20u);
+}
+
 TEST(Lifetime, RefReadsNullAfterItsTargetEndsEvenWhenTheSlotIsReused) {
     auto* first = new Owner();
     Ref<Owner> ref(first);
