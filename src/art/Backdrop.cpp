@@ -58,11 +58,13 @@ void AddLandmarks(Layout& layout, float near) {
 }
 
 void AddTrees(Layout& layout, float near) {
-    constexpr int kTrees = 14;
+    constexpr int kTrees = 20;
     constexpr float kTreeHalfSpan = 15.0f;  // metres: about what the stall's camera sees across, at their distance
+    constexpr float kTreeNear = 4.5f;       // metres past the near edge: just behind the hedge
+    constexpr float kTreeFar = 18.0f;
     for (int i = 0; i < kTrees; ++i) {
         float x = layout.random.Range(-kTreeHalfSpan, kTreeHalfSpan);
-        float z = near + layout.random.Range(6.0f, 26.0f);
+        float z = near + layout.random.Range(kTreeNear, kTreeFar);
         if (std::abs(x) < 2.5f && z < near + 10.0f) {
             x += 5.0f;  // keep the view down the middle open
         }

@@ -170,6 +170,16 @@ void AddFarPark(Placer& placer, const jv::Spline& track, const Bounds& bounds, c
     }
 }
 
+// A second row of trees behind the trackside ones, so that the lawn beside the ride is no open field.
+void AddBackRowTree(Placer& placer, glm::vec3 at, float clearance) {
+    if (!placer.Clear(at, clearance)) {
+        return;
+    }
+    const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
+    const float yaw = placer.random.Range(0.0f, 360.0f);
+    placer.Put(Piece::Tree, seed, at, yaw, placer.random.Range(1.1f, 1.6f), kFarParkDetail);
+}
+
 // Trees and the odd tent or lamp on both sides of the track, set back by a random margin.
 void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
     constexpr float kTreeShare = 0.6f;
@@ -177,6 +187,8 @@ void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSetting
     constexpr float kTentShare = 0.88f;  // the rest are lamps
     constexpr float kPondScale = 1.4f;
     constexpr float kPondRadius = 2.5f * kPondScale;  // metres
+    constexpr float kBackRowNear = 4.0f;              // metres behind the first row
+    constexpr float kBackRowFar = 9.0f;
     const int count = std::max(2, static_cast<int>(track.Length() / settings.treeSpacing));
     for (int i = 0; i < count; ++i) {
         const float fraction = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
@@ -190,6 +202,8 @@ void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSetting
             if (!placer.Clear(spot, settings.clearance)) {
                 continue;
             }
+            AddBackRowTree(placer, spot + side * sign * placer.random.Range(kBackRowNear, kBackRowFar),
+                           settings.clearance);
             const float pick = placer.random.Value();
             const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
             const float yaw = placer.random.Range(0.0f, 360.0f);
