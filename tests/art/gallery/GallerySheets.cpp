@@ -283,7 +283,7 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
     const jv::Spline spline = WindingTrack();
     SpawnRidePark(world, spline, {.seed = kSeed});
     AddTrack(world, spline, kSeed);
-    constexpr float kCartAt = 0.1f;  // of the track: near its start, with the ride ahead
+    constexpr float kCartAt = 0.16f;  // of the track: past the first bend, with the park ahead
     const TrackFrame at = TrackFrameAt(spline, kCartAt);
     const CartRig cart = AddCart(world, kSeed);
     cart.object->SetPosition(at.position);
