@@ -45,7 +45,8 @@ void AddLandmarks(Layout& layout, float near) {
         layout.Add(Piece::FerrisCabin, FerrisCabinPivot(i), 0, 1, Motion::Upright, kWheelDegreesPerSecond);
         layout.placed.back().parent = hub;
     }
-    layout.Add(Piece::Castle, {-side * layout.random.Range(5.0f, 8.0f), 0, near + layout.random.Range(16.0f, 22.0f)},
+    // The castle stands inside the framing poles, so that it shows opposite the wheel.
+    layout.Add(Piece::Castle, {-side * layout.random.Range(3.5f, 5.5f), 0, near + layout.random.Range(16.0f, 22.0f)},
                layout.random.Range(-15.0f, 15.0f));
     int tents = layout.random.Range(2, 4);
     for (int i = 0; i < tents; ++i) {
@@ -57,10 +58,13 @@ void AddLandmarks(Layout& layout, float near) {
 }
 
 void AddTrees(Layout& layout, float near) {
-    constexpr int kTrees = 14;
+    constexpr int kTrees = 20;
+    constexpr float kTreeHalfSpan = 15.0f;  // metres: about what the stall's camera sees across, at their distance
+    constexpr float kTreeNear = 4.5f;       // metres past the near edge: just behind the hedge
+    constexpr float kTreeFar = 18.0f;
     for (int i = 0; i < kTrees; ++i) {
-        float x = layout.random.Range(-22.0f, 22.0f);
-        float z = near + layout.random.Range(6.0f, 26.0f);
+        float x = layout.random.Range(-kTreeHalfSpan, kTreeHalfSpan);
+        float z = near + layout.random.Range(kTreeNear, kTreeFar);
         if (std::abs(x) < 2.5f && z < near + 10.0f) {
             x += 5.0f;  // keep the view down the middle open
         }

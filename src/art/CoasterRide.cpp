@@ -110,6 +110,38 @@ void PutFarPiece(Placer& placer, glm::vec3 at, float clearance) {
     }
 }
 
+// A sandy walk that follows the track on its right, the side away from the station, inside the clearance
+// so that no scenery stands on it: the lawn reads as a park, not a field.
+SharedMesh WalkMesh(const jv::Spline& track, std::uint32_t seed, const RideParkSettings& settings) {
+    return MeshCache::Shared().Get("RideWalk", seed, 1.0f, [&](std::uint32_t, float detail) {
+        constexpr float kHalfWidth = 1.1f;     // metres
+        constexpr float kHeight = 0.012f;      // metres above the lawn, clear of it in the depth buffer
+        constexpr float kOffsetShare = 0.62f;  // of the clearance, from the track's middle to the walk's
+        const float offset = settings.clearance * kOffsetShare;
+        const glm::vec3 up{0.0f, 1.0f, 0.0f};
+        MeshBuilder b(detail);
+        const int count = std::max(2, static_cast<int>(track.Length() / kSampleMetres));
+        std::uint32_t lastInner = 0;
+        std::uint32_t lastOuter = 0;
+        for (int i = 0; i <= count; ++i) {
+            const float fraction = static_cast<float>(i) / static_cast<float>(count);
+            const glm::vec3 along = track.TangentAt(fraction);
+            const glm::vec3 side = glm::normalize(glm::vec3(along.z, 0.0f, -along.x) + glm::vec3(1e-4f));
+            glm::vec3 centre = track.PositionAt(fraction) + side * offset;
+            centre.y = kHeight;
+            const std::uint32_t inner = b.AddVertex(centre - side * kHalfWidth, up, Palette::Path, Gloss::Ground, 0.0f);
+            const std::uint32_t outer = b.AddVertex(centre + side * kHalfWidth, up, Palette::Path, Gloss::Ground, 0.0f);
+            if (i > 0) {
+                b.AddOrientedTriangle(lastInner, lastOuter, outer);
+                b.AddOrientedTriangle(lastInner, outer, inner);
+            }
+            lastInner = inner;
+            lastOuter = outer;
+        }
+        return b.Build();
+    });
+}
+
 // Groves and ponds beyond the trackside scenery, so that the park goes on past the ride: a band along
 // the track, where the chase camera looks, and a few over the rest of the lawn. Only the cheapest pieces
 // (a tent costs five trees), at the lowest detail, casting no shadow.
@@ -138,8 +170,25 @@ void AddFarPark(Placer& placer, const jv::Spline& track, const Bounds& bounds, c
     }
 }
 
+// A second row of trees behind the trackside ones, so that the lawn beside the ride is no open field.
+void AddBackRowTree(Placer& placer, glm::vec3 at, float clearance) {
+    if (!placer.Clear(at, clearance)) {
+        return;
+    }
+    const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
+    const float yaw = placer.random.Range(0.0f, 360.0f);
+    placer.Put(Piece::Tree, seed, at, yaw, placer.random.Range(1.1f, 1.6f), kFarParkDetail);
+}
+
 // Trees and the odd tent or lamp on both sides of the track, set back by a random margin.
 void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
+    constexpr float kTreeShare = 0.6f;
+    constexpr float kPondShare = 0.7f;
+    constexpr float kTentShare = 0.88f;  // the rest are lamps
+    constexpr float kPondScale = 1.4f;
+    constexpr float kPondRadius = 2.5f * kPondScale;  // metres
+    constexpr float kBackRowNear = 4.0f;              // metres behind the first row
+    constexpr float kBackRowFar = 9.0f;
     const int count = std::max(2, static_cast<int>(track.Length() / settings.treeSpacing));
     for (int i = 0; i < count; ++i) {
         const float fraction = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
@@ -153,12 +202,19 @@ void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSetting
             if (!placer.Clear(spot, settings.clearance)) {
                 continue;
             }
+            AddBackRowTree(placer, spot + side * sign * placer.random.Range(kBackRowNear, kBackRowFar),
+                           settings.clearance);
             const float pick = placer.random.Value();
             const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
             const float yaw = placer.random.Range(0.0f, 360.0f);
-            if (pick < 0.72f) {
+            if (pick < kTreeShare) {
                 placer.Put(Piece::Tree, seed, spot, yaw, placer.random.Range(0.9f, 1.4f), kFarDetail);
-            } else if (pick < 0.86f && placer.Clear(spot, settings.clearance + 3.0f)) {
+            } else if (const glm::vec3 pond = spot + side * sign * kPondRadius;
+                       pick < kPondShare && placer.Clear(pond, settings.clearance + kPondRadius)) {
+                placer.Put(Piece::Water, seed, pond, yaw, kPondScale, kFarDetail, {.castsShadow = false});
+            } else if (pick < kPondShare) {
+                placer.Put(Piece::Tree, seed, spot, yaw, placer.random.Range(0.9f, 1.4f), kFarDetail);
+            } else if (pick < kTentShare && placer.Clear(spot, settings.clearance + 3.0f)) {
                 placer.Put(Piece::Tent, seed, spot, yaw, 0.9f, kFarDetail);
             } else {
                 placer.Put(Piece::Lamp, seed, spot, yaw, 1.0f, kSceneryDetail);
@@ -255,6 +311,9 @@ jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const Rid
     const glm::vec3 middle = Middle(placer.trackSamples);
     const Bounds bounds = LawnBounds(placer.trackSamples);
     AddLawn(placer, bounds);
+    jv::Object& walk = root.AddChild("Walk");
+    walk.Add<jv::MeshRenderer>(WalkMesh(track, settings.seed, settings),
+                               jv::Material{.castsShadow = false, .softShadow = true});
     AddTrackside(placer, track, settings);
     AddFarPark(placer, track, bounds, settings);
     AddLandmarks(placer, middle, settings);

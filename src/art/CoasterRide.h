@@ -24,7 +24,7 @@ namespace art {
 struct RideParkSettings {
     std::uint32_t seed = 1;
     float clearance = 4.5f;        // metres between the track and any scenery
-    float treeSpacing = 11.0f;     // metres along the track between trees on each side
+    float treeSpacing = 7.0f;      // metres along the track between trees on each side
     float landmarkRadius = 42.0f;  // metres from the track's middle to the ring of big attractions
 };
 

@@ -459,6 +459,46 @@ void CandyPole(MeshBuilder& b, glm::vec3 base, float height) {
                  .rings = 8});
 }
 
+// The counter's top: planks across the stall in two wood tones, and a cream rim with bulbs at its back
+// edge, towards the guest behind it.
+void CounterTop(MeshBuilder& b, float halfWidth, float height) {
+    constexpr int kPlanks = 3;
+    constexpr float kHalfDepth = 0.3f;
+    constexpr float kHalfThickness = 0.05f;
+    constexpr float kGap = 0.008f;  // metres between planks, so that their bevels show as lines
+    const float plankHalfDepth = kHalfDepth / static_cast<float>(kPlanks);
+    const Colour lightWood = glm::mix(Palette::Wood, Palette::Path, 0.5f);
+    for (int i = 0; i < kPlanks; ++i) {
+        const float z = -kHalfDepth + plankHalfDepth * static_cast<float>(2 * i + 1);
+        b.RoundedBox({.centre = {0, height + 0.04f, z},
+                      .halfSize = {halfWidth, kHalfThickness, plankHalfDepth - kGap},
+                      .radius = 0.025f,
+                      .colour = i % 2 == 0 ? lightWood : Palette::Wood,
+                      .gloss = Gloss::Hair,  // lacquered: a soft sheen, no sharp glint
+                      .bevelSegments = 2});
+    }
+    constexpr float kRimHalfDepth = 0.05f;
+    constexpr float kRimHalfHeight = 0.06f;
+    const float rimZ = kHalfDepth + kRimHalfDepth;
+    b.RoundedBox({.centre = {0, height + 0.03f, rimZ},
+                  .halfSize = {halfWidth + 0.02f, kRimHalfHeight, kRimHalfDepth},
+                  .radius = 0.04f,
+                  .colour = Palette::Cream,
+                  .gloss = Gloss::Paint,
+                  .bevelSegments = 2});
+    constexpr int kBulbs = 9;
+    for (int i = 0; i < kBulbs; ++i) {
+        const float x = glm::mix(-halfWidth + 0.1f, halfWidth - 0.1f, float(i) / float(kBulbs - 1));
+        b.Ellipsoid({.centre = {x, height + 0.03f + kRimHalfHeight, rimZ},
+                     .radii = glm::vec3(0.045f),
+                     .colour = Hex(0xFFF3C4),
+                     .gloss = Gloss::Paint,
+                     .underside = 0.0f,
+                     .segments = 8,
+                     .rings = 5});
+    }
+}
+
 void Stall(MeshBuilder& b) {
     constexpr float kHalfWidth = 0.8f;
     constexpr float kCounterHeight = 0.9f;
@@ -467,23 +507,7 @@ void Stall(MeshBuilder& b) {
                   .radius = 0.08f,
                   .colour = Palette::Wood,
                   .bevelSegments = 2});
-    b.RoundedBox({.centre = {0, kCounterHeight + 0.04f, 0},
-                  .halfSize = {kHalfWidth + 0.1f, 0.05f, 0.3f},
-                  .radius = 0.05f,
-                  .colour = Palette::Path,
-                  .gloss = Gloss::Paint,
-                  .bevelSegments = 2});
-    constexpr int kBulbs = 7;
-    for (int i = 0; i < kBulbs; ++i) {
-        float x = glm::mix(-kHalfWidth + 0.15f, kHalfWidth - 0.15f, float(i) / float(kBulbs - 1));
-        b.Ellipsoid({.centre = {x, kCounterHeight + 0.07f, -0.27f},
-                     .radii = glm::vec3(0.05f),
-                     .colour = Hex(0xFFF3C4),
-                     .gloss = Gloss::Paint,
-                     .underside = 0.0f,
-                     .segments = 8,
-                     .rings = 5});
-    }
+    CounterTop(b, kHalfWidth + 0.1f, kCounterHeight);
     constexpr float kPoleHeight = 3.4f;
     CandyPole(b, {-kHalfWidth, 0, -0.2f}, kPoleHeight);
     CandyPole(b, {kHalfWidth, 0, -0.2f}, kPoleHeight);

@@ -27,8 +27,9 @@ constexpr std::array<Spot, 6> kQueueSpots{{{{-1.25f, 0, 3.9f}, 14.0f},
                                            {{2.2f, 0, 5.6f}, -12.0f},
                                            {{-2.3f, 0, 5.9f}, 16.0f},
                                            {{0.7f, 0, 6.6f}, -8.0f}}};
-constexpr std::array<ClipId, 6> kQueueClips{ClipId::Idle, ClipId::Wave,  ClipId::Cheer,
-                                            ClipId::Idle, ClipId::Bored, ClipId::Idle};
+// The nearest wave at the player and the middle one cheers, so that the line looks eager, not parked.
+constexpr std::array<ClipId, 6> kQueueClips{ClipId::Wave,  ClipId::Idle, ClipId::Cheer,
+                                            ClipId::Bored, ClipId::Idle, ClipId::Cheer};
 
 // Glossy props are lit per pixel; ground, which has no gloss, per vertex with the soft ground shadow.
 jv::Material PropMaterial(Piece piece) {

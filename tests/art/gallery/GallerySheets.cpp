@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "art/Backdrop.h"
+#include "art/CoasterRide.h"
 #include "art/Effects.h"
 #include "art/Guest.h"
 #include "art/GuestClips.h"
@@ -255,41 +256,55 @@ std::string PropSheet(Studio& studio, const std::string& directory) {
     return path;
 }
 
-// A loop of track over the park with a cart of two cheering riders and coins to collect.
+// A ride as long as a level's: it sways and rises on its way into the park, so that the trackside scenery
+// fills the view ahead of the cart.
+jv::Spline WindingTrack() {
+    constexpr int kPoints = 14;
+    constexpr float kSpacing = 9.0f;  // metres between points along z
+    constexpr float kSway = 6.0f;     // metres either side
+    constexpr float kBase = 2.0f;     // metres above the lawn
+    constexpr float kHill = 2.5f;
+    std::vector<glm::vec3> points;
+    for (int i = 0; i < kPoints; ++i) {
+        const float z = static_cast<float>(i - 1) * kSpacing;
+        const float phase = 0.55f * static_cast<float>(i);
+        points.push_back({kSway * std::sin(phase), kBase + kHill * (1.0f - std::cos(phase * 0.7f)), z});
+    }
+    return jv::Spline(std::move(points));
+}
+
+// A track through the ride's own park, a cart of two cheering riders and coins to collect, seen
+// by the chase camera from behind and above, as the coaster games see it.
 std::string CoasterSheet(Studio& studio, const std::string& directory) {
+    constexpr std::uint32_t kSeed = 905;  // keys the ride's cached meshes apart from any level's
     jv::Scene scene;
     UseLight(LightPresets::Day(), CameraPresets::Chase);
     jv::Object& world = scene.CreateObject("World");
-    SpawnBackdrop(world, {.seed = 5, .detail = 0.5f, .nearEdge = 12.0f});
-    const jv::Spline spline({{0, 2.0f, -4}, {5, 3.0f, 4}, {2, 5.5f, 14}, {-6, 4.0f, 16}, {-8, 2.5f, 6}, {-5, 1.5f, -3}},
-                            true);
-    jv::Object& track = scene.CreateObject("Track");
-    track.Add<jv::MeshRenderer>(jv::Mesh::Create(BuildTrack(spline, {}, 1.0f), BuildTrack(spline, {}, 0.4f)),
-                                jv::Material{.perPixelLight = true});
-    constexpr float kCartAt = 0.19f;  // of the loop: climbing towards the park, so the chase camera looks into it
+    const jv::Spline spline = WindingTrack();
+    SpawnRidePark(world, spline, {.seed = kSeed});
+    AddTrack(world, spline, kSeed);
+    constexpr float kCartAt = 0.16f;  // of the track: past the first bend, with the park ahead
     const TrackFrame at = TrackFrameAt(spline, kCartAt);
-    jv::Object& cart = scene.CreateObject("Cart");
-    cart.SetPosition(at.position + at.up * 0.1f);
-    cart.SetRotation(jv::LookRotation(at.forward, at.up));
-    cart.Add<jv::MeshRenderer>(ParkPiece(Piece::Cart, 0, 1.0f), jv::Material{.perPixelLight = true});
-    for (float side : {-1.0f, 1.0f}) {
-        jv::Object& rider = scene.CreateObject("Rider", &cart);
-        rider.SetLocalPosition({side * 0.25f, 0.3f, side * 0.32f});
-        rider.SetLocalScale(glm::vec3(0.8f));
-        rider.Add<GuestRig>(GuestRigSettings{
-            .seed = side > 0 ? 21u : 22u, .clip = ClipId::Cheer, .clipOffset = 0.6f, .groundShadow = false});
+    const CartRig cart = AddCart(world, kSeed);
+    cart.object->SetPosition(at.position);
+    cart.object->SetRotation(jv::LookRotation(at.forward, at.up));
+    for (std::size_t i = 0; i < cart.riders.size(); ++i) {
+        cart.riders[i]->Play(ClipId::Cheer, 0.0f);
+        cart.riders[i]->Advance(0.6f + 0.3f * static_cast<float>(i));
     }
     for (int i = 1; i <= 6; ++i) {
-        const TrackFrame coinAt = TrackFrameAt(spline, kCartAt + 0.04f + 0.025f * static_cast<float>(i));
+        const TrackFrame coinAt = TrackFrameAt(spline, kCartAt + 0.02f + 0.012f * static_cast<float>(i));
         jv::Object& coin = scene.CreateObject("Coin");
         coin.SetPosition(coinAt.position + coinAt.up * 1.1f);
         coin.SetRotation(jv::LookRotation(-coinAt.forward));
         coin.Add<jv::MeshRenderer>(ParkPiece(Piece::Coin, 0, 1.0f), jv::Material{.perPixelLight = true});
     }
+    // The camera follows the cart's heading on the level: a climb does not tip it up into the sky.
+    const glm::vec3 heading = glm::normalize(glm::vec3(at.forward.x, 0.0f, at.forward.z));
     const CameraPreset& view = CameraPresets::Chase;
     jv::Object& camera = AddCamera(scene, view.verticalFovDegrees);
-    camera.SetPosition(at.position - at.forward * view.back + glm::vec3(0, view.height, 0));
-    camera.SetRotation(jv::LookRotation(at.forward) * jv::EulerToQuat({view.pitchDownDegrees, 0, view.rollDegrees}));
+    camera.SetPosition(at.position - heading * view.back + glm::vec3(0, view.height, 0));
+    camera.SetRotation(jv::LookRotation(heading) * jv::EulerToQuat({view.pitchDownDegrees, 0, view.rollDegrees}));
     const std::string path = directory + "/coaster.png";
     studio.Shoot({540, 960}).Write(path);
     return path;
