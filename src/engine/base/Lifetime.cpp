@@ -12,9 +12,11 @@ struct Slots {
     std::size_t liveCount = 0;
 };
 
+// Never destroyed: an owner kept by another static (a class-wide service) ends during the process's exit,
+// perhaps after this table would have been destroyed.
 Slots& Table() {
-    static Slots slots;
-    return slots;
+    static Slots* const slots = new Slots;
+    return *slots;
 }
 
 LifeId Acquire() {
