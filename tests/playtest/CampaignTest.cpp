@@ -74,17 +74,19 @@ TEST(Campaign, LosingEveryThirdLevelStillPlaysOn) {
     EXPECT_GT(lost, 0) << "no level was lost";
 }
 
-// Four levels with a micro game before and after each, over the configuration that switches everything on.
+// Four levels with a micro game before and after each, over the shipped configuration, with the second-chance
+// popup that offers a skip (so a lost attempt is retried).
 std::string WriteShortOrderConfig(const std::filesystem::path& folder) {
-    std::ifstream everythingOn(std::string(JV_CONFIG_DIR) + "/remote-config-everything-on.json");
-    nlohmann::json config = nlohmann::json::parse(everythingOn, nullptr, false);
-    config["LevelOrder"] = R"("1ACa3","6Ja8","5Ka3","1Za8")";
+    std::ifstream shipped(std::string(JV_CONFIG_DIR) + "/remote-config.json");
+    nlohmann::json config = nlohmann::json::parse(shipped, nullptr, false);
+    config["LevelOrder"] = R"("1Ja3","6Ga8","5Ka3","2Sa8")";
+    config["ShowFailScreen"] = true;
     const std::filesystem::path path = folder / "remote-config.json";
     std::ofstream(path) << config.dump();
     return path.string();
 }
 
-TEST(Campaign, WithEverythingOnNothingPilesUpFromOneLapToTheNext) {
+TEST(Campaign, WithMicroGamesAroundEachLevelNothingPilesUpFromOneLapToTheNext) {
     constexpr int kOrderLength = 4;
     constexpr int kLaps = 3;
     std::string folder = (std::filesystem::temp_directory_path() / "campaign-laps-XXXXXX").string();

@@ -56,7 +56,9 @@ private:
             }
             return;
         }
-        if (!tutorial) {
+        // After a press that did not start the ride (it popped a bubble floating over the track), the
+        // player knows what to do and presses again without waiting for the hint.
+        if (!tutorial && !_pressedOnce) {
             _hintSeen = -1.0;
             return;
         }
@@ -67,6 +69,7 @@ private:
             finger.Press(kPressPoint);
             _pressTime = view.Seconds();
             _pressedAt = car.Position();
+            _pressedOnce = true;
         }
     }
 
@@ -107,6 +110,7 @@ private:
     bool _started = false;
     double _hintSeen = -1.0;
     double _pressTime = 0.0;
+    bool _pressedOnce = false;
     jv::vec3 _pressedAt{0.0f};
     float _lean = 0.0f;
     float _pendingLean = 0.0f;
