@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,28 +13,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "playtest/ToolRun.h"
+
 namespace playtest {
 namespace {
 
 constexpr int kLevels = 13;
 
-struct ToolRun {
-    nlohmann::json result;
-    int status = -1;
-};
-
 ToolRun PlayCampaignInTool(const std::string& arguments) {
-    const std::string command = std::string(JV_PLAYTEST_PATH) + " campaign " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string last;
-    std::array<char, 1 << 16> line{};
-    while (pipe && fgets(line.data(), line.size(), pipe)) {
-        last = line.data();
-    }
-    ToolRun run;
-    run.status = pipe ? pclose(pipe) : -1;
-    run.result = nlohmann::json::parse(last, nullptr, false);
-    return run;
+    return RunTool("campaign " + arguments);
 }
 
 void ExpectPlayedThrough(const ToolRun& run) {

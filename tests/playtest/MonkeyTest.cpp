@@ -4,28 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "playtest/ToolRun.h"
 
 namespace playtest {
 namespace {
 
 TEST(Monkey, AbuseThenTheNextLevelByTouch) {
     for (const char* seed : {"11", "12"}) {
-        const std::string command =
-            std::string(JV_PLAYTEST_PATH) + " monkey --seconds 60 --seed " + seed + " 2>/dev/null";
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string last;
-        std::array<char, 1 << 16> line{};
-        while (fgets(line.data(), line.size(), pipe)) {
-            last = line.data();
-        }
-        const int status = pclose(pipe);
-        const nlohmann::json result = nlohmann::json::parse(last, nullptr, false);
+        const ToolRun run = RunTool(std::string("monkey --seconds 60 --seed ") + seed);
+        const nlohmann::json& result = run.result;
+        const int status = run.status;
         ASSERT_TRUE(result.is_object()) << "seed " << seed << ": no result";
         EXPECT_EQ(status, 0) << "seed " << seed << ": " << result.dump();
         EXPECT_FALSE(result.value("stuck", true)) << "seed " << seed;

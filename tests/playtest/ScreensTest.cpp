@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "core/GameTypes.h"
+#include "playtest/ToolRun.h"
 
 namespace playtest {
 namespace {
@@ -19,16 +18,9 @@ namespace {
 TEST(Screens, EveryScreenIsOpenedAndPictured) {
     std::string folder = (std::filesystem::temp_directory_path() / "playtest-screens-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    const std::string command = std::string(JV_PLAYTEST_PATH) + " screens --shots " + folder + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string last;
-    std::array<char, 1 << 16> line{};
-    while (fgets(line.data(), line.size(), pipe)) {
-        last = line.data();
-    }
-    const int status = pclose(pipe);
-    const nlohmann::json result = nlohmann::json::parse(last, nullptr, false);
+    const ToolRun run = RunTool("screens --shots " + folder);
+    const nlohmann::json& result = run.result;
+    const int status = run.status;
     ASSERT_TRUE(result.is_object()) << "no result";
     EXPECT_EQ(status, 0) << result.dump();
     EXPECT_TRUE(result.value("errors", nlohmann::json::array({"none given"})).empty()) << result.dump();
