@@ -14,30 +14,12 @@ if ! command -v Xvfb >/dev/null; then
     exit 1
 fi
 
-work="$(mktemp -d)"
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/own-display.sh"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || {
+start_own_display || {
     echo "Xvfb did not start"
     exit 1
 }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
 
 # Starts the game on folder $1 and prints the seconds its log gives for the first frame.
 one_launch() {

@@ -16,15 +16,7 @@ for tool in Xvfb xdotool; do
     fi
 done
 
-work="$(mktemp -d)"
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/own-display.sh"
 
 fail() {
     echo "FAIL: $*"
@@ -35,18 +27,7 @@ fail() {
     exit 1
 }
 
-# A display of our own: Xvfb writes the number it took.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
+start_own_display || fail "Xvfb did not start"
 
 # Two levels: HeightPass, which cannot be lost, then QueueCut.
 mkdir -p "$work/data"
