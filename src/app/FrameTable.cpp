@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/base/Screen.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PlatformInput.h"
@@ -43,10 +42,10 @@ void RegisterPhysics(const FrameContext& context) {
     });
 }
 
-// The debug windows take the first pointer (the mouse, or the first finger) from the event system, so
-// the window's mouse and the playtest tool's finger both reach them. They read framebuffer pixels, y down,
-// at the scale the SDK's overlays lay themselves out by. A press and release that came within one frame
-// are fed as a press now and the release next frame, so a quick click still counts.
+// The debug windows take the first pointer (the mouse, or the first finger) from the event system's touch
+// list, so the window's mouse and the playtest tool's finger both reach them; the event system keeps a
+// press on them from the game (DebugGuiOverlay). A press and release that came within one frame are fed as
+// a press now and the release next frame, so a quick click still counts.
 class DebugPointer {
 public:
     void Feed(glm::ivec2 size) {
@@ -54,8 +53,7 @@ public:
         if (_releaseNext) {
             _releaseNext = false;
         } else if (const jv::Touch* touch = FirstPointer()) {
-            const float scale = static_cast<float>(size.x) / jv::Screen::Width();
-            _at = glm::vec2(touch->position.x, jv::Screen::Height() - touch->position.y) * scale;
+            _at = jv::DebugGui::GameToWindow(touch->position, size);
             const bool ended = touch->phase == jv::TouchPhase::Ended;
             const bool cancelled = touch->phase == jv::TouchPhase::Cancelled;
             down = !cancelled && (!ended || !_fedDown);

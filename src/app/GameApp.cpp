@@ -50,6 +50,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Alert.h"
+#include "engine/ui/DebugGui.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "sdk/config/SdkSettings.h"
@@ -123,6 +124,7 @@ GameApp::~GameApp() {
     if (_parts->physicsRaycaster) {
         jv::EventSystem::Instance().RemoveRaycaster(*_parts->physicsRaycaster);
         jv::EventSystem::Instance().RemoveRaycaster(jv::UiRaycaster::Instance());
+        jv::EventSystem::Instance().RemoveOverlay(jv::DebugGuiOverlay::Instance());
     }
     if (_parts->scene) {
         _parts->scene->BroadcastQuit();
@@ -354,9 +356,11 @@ void GameApp::RunStartup() {
     parts.scene->MakeCurrent();
     parts.physics = std::make_unique<jv::PhysicsWorld>(*parts.scene);
     parts.physicsRaycaster = std::make_unique<jv::PhysicsRaycaster>(*parts.physics);
-    // Widgets are in front of every 3D collider; the event system takes the front-most hit.
+    // Widgets are in front of every 3D collider, and the debug windows in front of all; the event system
+    // takes the front-most hit.
     jv::EventSystem::Instance().AddRaycaster(jv::UiRaycaster::Instance());
     jv::EventSystem::Instance().AddRaycaster(*parts.physicsRaycaster);
+    jv::EventSystem::Instance().AddOverlay(jv::DebugGuiOverlay::Instance());
     parts.frame = {
         .scene = parts.scene.get(),
         .preferences = parts.preferences.get(),

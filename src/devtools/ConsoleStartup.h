@@ -11,7 +11,8 @@
 //                            [] { devtools::InGameConsole::InGameConsoleInit(); });
 //
 // every frame, in the drawing phase, after the interface: DebugGui::BeginFrame, OnGUIDrawer::RunGuiPass,
-// DebugGui::EndFrame (feeding DebugGui the pointer while an SDK overlay is open); at exit, before the scene
+// DebugGui::EndFrame (feeding DebugGui the first pointer, with DebugGuiOverlay registered with the event
+// system so that a press on an SDK overlay reaches nothing of the game); at exit, before the scene
 // goes: devtools::InGameConsole::Shutdown(); and under the game's in-level interface canvas, once:
 // devtools::BuildTesterPanel(canvas).
 

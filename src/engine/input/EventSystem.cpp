@@ -80,6 +80,14 @@ void EventSystem::RemoveRaycaster(IPointerRaycaster& raycaster) {
     std::erase(_raycasters, &raycaster);
 }
 
+void EventSystem::AddOverlay(IPointerOverlay& overlay) {
+    _overlays.push_back(&overlay);
+}
+
+void EventSystem::RemoveOverlay(IPointerOverlay& overlay) {
+    std::erase(_overlays, &overlay);
+}
+
 void EventSystem::PointerDown(int pointerId, vec2 position) {
     _queue.push_back({Action::Down, pointerId, position});
 }
@@ -178,6 +186,7 @@ void EventSystem::Press(Pointer& pointer, float now) {
     pointer.dragging = false;
     pointer.pressPosition = pointer.delivered = pointer.position;
     pointer.pressTime = now;
+    pointer.onOverlay = Covered(pointer.position);
     FindTarget(pointer);
     Object* target = pointer.target.Get();
     Object* downHandler = FindHandler<IPointerDownHandler>(target);
@@ -228,7 +237,7 @@ void EventSystem::Release(Pointer& pointer, bool cancelled) {
     if (!cancelled && pointer.eligibleForClick && overClickHandler) {
         Send<IPointerClickHandler>(clickHandler, event, [](auto& h, auto& e) { h.OnPointerClick(e); });
     }
-    pointer.down = pointer.dragging = false;
+    pointer.down = pointer.dragging = pointer.onOverlay = false;
     pointer.pressed.Reset();
     pointer.clickHandler.Reset();
     pointer.dragHandler.Reset();
@@ -241,7 +250,8 @@ void EventSystem::Release(Pointer& pointer, bool cancelled) {
 void EventSystem::FindTarget(Pointer& pointer) {
     PointerHit hit;
     // A frozen game stands still behind whatever answers the player meanwhile: nothing else is hit.
-    const bool over = Raycast(pointer.position, hit) && (!Engine::Frozen() || hit.takesInputWhileFrozen);
+    const bool over =
+        !pointer.onOverlay && Raycast(pointer.position, hit) && (!Engine::Frozen() || hit.takesInputWhileFrozen);
     pointer.hit = over ? hit : PointerHit{};
     pointer.target = pointer.hit.object;
     UpdateHover(pointer, over);
@@ -327,7 +337,15 @@ Object* EventSystem::PointerTarget(int pointerId) const {
     return it == _pointers.end() ? nullptr : it->second.target.Get();
 }
 
+bool EventSystem::Covered(vec2 screenPoint) const {
+    return std::any_of(_overlays.begin(), _overlays.end(),
+                       [screenPoint](IPointerOverlay* overlay) { return overlay->Covers(screenPoint); });
+}
+
 bool EventSystem::Raycast(vec2 screenPoint, PointerHit& hit) const {
+    if (Covered(screenPoint)) {
+        return false;
+    }
     bool found = false;
     for (IPointerRaycaster* raycaster : _raycasters) {
         PointerHit candidate;
@@ -341,6 +359,7 @@ bool EventSystem::Raycast(vec2 screenPoint, PointerHit& hit) const {
 
 void EventSystem::Reset() {
     _raycasters.clear();
+    _overlays.clear();
     _queue.clear();
     _pointers.clear();
     _touches.clear();

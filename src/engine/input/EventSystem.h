@@ -14,6 +14,9 @@
 // - A cancelled pointer (PointerCancel, ReleaseAll on focus loss or leaving the window) gets end drag and up
 //   with `cancelled` set, and no click.
 // - Enter and exit follow the objects under a pointer; a touch exits on release, a hovering mouse keeps them.
+// - A point that a registered overlay covers (IPointerOverlay) hits nothing. A press there is the
+//   overlay's: the whole gesture, its moves and release included, reaches no object, even where it
+//   wanders off the overlay.
 // - While the engine is frozen (Engine::SetFrozen), a pointer hits only what takes input while frozen
 //   (PointerHit::takesInputWhileFrozen: canvases so marked); over anything else it hits nothing.
 // Events go to active, enabled components that have started (Component::OnStart has run) only: a
@@ -55,6 +58,9 @@ public:
     // Raycasters stay registered until removed; remove one before it is destroyed.
     void AddRaycaster(IPointerRaycaster& raycaster);
     void RemoveRaycaster(IPointerRaycaster& raycaster);
+    // Overlays likewise; each is asked before every hit test.
+    void AddOverlay(IPointerOverlay& overlay);
+    void RemoveOverlay(IPointerOverlay& overlay);
 
     // Raw input, in game pixels. A down for a pointer that is down already counts as a move.
     void PointerDown(int pointerId, vec2 position);
@@ -73,10 +79,11 @@ public:
     // The object under the pointer when it was last delivered, or null.
     Object* PointerTarget(int pointerId) const;
 
-    // The front-most hit of all raycasters at a point, without delivering anything.
+    // The front-most hit of all raycasters at a point, without delivering anything; none where an overlay
+    // covers the point.
     bool Raycast(vec2 screenPoint, PointerHit& hit) const;
 
-    // Forgets every pointer, queued input and raycaster, delivering nothing; for tests.
+    // Forgets every pointer, queued input, raycaster and overlay, delivering nothing; for tests.
     void Reset();
 
 private:
@@ -93,6 +100,7 @@ private:
         bool moved = false;     // a move waits to be delivered
         bool dragging = false;
         bool eligibleForClick = false;
+        bool onOverlay = false;  // pressed on an overlay: until released, the pointer hits nothing
         vec2 position{0.0f};
         vec2 delivered{0.0f};  // position of the last event sent
         vec2 pressPosition{0.0f};
@@ -115,7 +123,10 @@ private:
     void SetTouch(const Pointer& pointer, TouchPhase phase);
     void AgeTouches();
 
+    bool Covered(vec2 screenPoint) const;
+
     std::vector<IPointerRaycaster*> _raycasters;
+    std::vector<IPointerOverlay*> _overlays;
     std::vector<Input> _queue;
     std::map<int, Pointer> _pointers;
     std::vector<Touch> _touches;

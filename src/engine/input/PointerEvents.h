@@ -89,4 +89,11 @@ struct IPointerRaycaster {
     virtual bool Raycast(vec2 screenPoint, PointerHit& hit) = 0;
 };
 
+// What is drawn over every canvas and reads the pointer by itself, outside the event system (the
+// immediate-mode debug windows): where it covers the screen, nothing of the game is hit.
+struct IPointerOverlay {
+    virtual ~IPointerOverlay() = default;
+    virtual bool Covers(vec2 screenPoint) = 0;
+};
+
 }  // namespace jv

@@ -2,7 +2,13 @@
 
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
+#include <imgui_internal.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Screen.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace jv {
@@ -11,6 +17,10 @@ namespace {
 struct State {
     bool context = false;
     bool backend = false;
+    glm::ivec2 framebufferSize{0};
+    // The windows that take the pointer, as the last pass left them (window pixels), and that pass's frame.
+    std::vector<ImRect> pointerWindows;
+    std::uint64_t passFrame = 0;
 };
 
 State& Current() {
@@ -32,6 +42,19 @@ ImGuiIO& Io() {
         state.context = true;
     }
     return ImGui::GetIO();
+}
+
+// The windows begun in this pass, shown, and not marked to let the pointer through (the frame's implicit
+// window is begun by every frame but counts only once something is put in it).
+void RememberPointerWindows(State& state) {
+    state.pointerWindows.clear();
+    for (const ImGuiWindow* window : GImGui->Windows) {
+        const bool takesPointer = (window->Flags & ImGuiWindowFlags_NoMouseInputs) == 0;
+        if (window->Active && !window->Hidden && takesPointer) {
+            state.pointerWindows.push_back(window->Rect());
+        }
+    }
+    state.passFrame = Time::FrameCount();
 }
 
 }  // namespace
@@ -59,6 +82,7 @@ void DebugGui::BeginFrame(glm::ivec2 framebufferSize, float seconds) {
     if (state.backend) {
         ImGui_ImplOpenGL3_NewFrame();
     }
+    state.framebufferSize = framebufferSize;
     io.DisplaySize = ImVec2(static_cast<float>(framebufferSize.x), static_cast<float>(framebufferSize.y));
     io.DeltaTime = seconds > 0.0f ? seconds : 1.0f / 60.0f;
     ImGui::NewFrame();
@@ -66,13 +90,35 @@ void DebugGui::BeginFrame(glm::ivec2 framebufferSize, float seconds) {
 
 void DebugGui::EndFrame() {
     ImGui::Render();
-    if (Current().backend && UiRenderer::HasContext()) {
+    State& state = Current();
+    RememberPointerWindows(state);
+    if (state.backend && UiRenderer::HasContext()) {
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     }
 }
 
-bool DebugGui::WantsPointer() {
-    return Current().context && ImGui::GetIO().WantCaptureMouse;
+glm::vec2 DebugGui::GameToWindow(glm::vec2 gamePixel, glm::ivec2 framebufferSize) {
+    const float scale = static_cast<float>(framebufferSize.x) / Screen::Width();
+    return glm::vec2(gamePixel.x, Screen::Height() - gamePixel.y) * scale;
+}
+
+bool DebugGui::Covers(glm::vec2 gamePixel) {
+    const State& state = Current();
+    if (Time::FrameCount() > state.passFrame + 1) {
+        return false;
+    }
+    const glm::vec2 at = GameToWindow(gamePixel, state.framebufferSize);
+    for (const ImRect& rect : state.pointerWindows) {
+        if (rect.Contains(ImVec2(at.x, at.y))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+DebugGuiOverlay& DebugGuiOverlay::Instance() {
+    static DebugGuiOverlay overlay;
+    return overlay;
 }
 
 bool DebugGui::WantsKeyboard() {

@@ -51,6 +51,11 @@ struct HalvesRaycaster : IPointerRaycaster {
     }
 };
 
+// A panel drawn over everything, over the middle of the left half, that reads the pointer by itself.
+struct PanelOverlay : IPointerOverlay {
+    bool Covers(vec2 point) override { return point.x >= 200.0f && point.x < 400.0f; }
+};
+
 class EventSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -279,6 +284,51 @@ TEST_F(EventSystemTest, AHoveringPointerEntersAComponentOnceItHasStarted) {
     events.PointerMove(0, {110, 100});
     Frame();
     EXPECT_EQ(gLog, Log{"enter:Late#0"});
+}
+
+// What an overlay covers is in front of everything: a gesture begun on it reaches no object for as long as
+// it lasts, wherever it goes; one begun beside it keeps its object while it crosses the overlay, and a
+// hovering mouse leaves an object for the overlay.
+TEST_F(EventSystemTest, AGestureBegunOnAnOverlayReachesNothingWhileItLasts) {
+    PanelOverlay panel;
+    events.AddOverlay(panel);
+    PointerHit hit;
+    EXPECT_FALSE(events.Raycast({300, 100}, hit));
+    EXPECT_TRUE(events.Raycast({100, 100}, hit));
+
+    events.PointerDown(1, {300, 100});
+    Frame();
+    ASSERT_EQ(events.Touches().size(), 1u) << "the raw touch list has it, for the overlay to read";
+    EXPECT_EQ(events.Touches()[0].phase, TouchPhase::Began);
+    events.PointerMove(1, {100, 100});
+    Frame();
+    events.PointerMove(1, {800, 100});
+    Frame();
+    events.PointerUp(1, {800, 100});
+    Frame();
+    EXPECT_EQ(gLog, Log{});
+
+    events.PointerDown(2, {100, 100});
+    Frame();
+    events.PointerMove(2, {300, 100});
+    Frame();
+    events.PointerUp(2, {300, 100});
+    Frame();
+    EXPECT_EQ(gLog, (Log{"enter:A#2", "down:A#2", "exit:A#2", "begin:A#2", "drag:A#2", "end:A#2", "up:A#2"}));
+
+    gLog.clear();
+    events.PointerMove(0, {100, 100});
+    Frame();
+    events.PointerMove(0, {300, 100});
+    Frame();
+    EXPECT_EQ(gLog, (Log{"enter:A#0", "exit:A#0"}));
+
+    gLog.clear();
+    events.RemoveOverlay(panel);
+    events.PointerDown(3, {300, 100});
+    events.PointerUp(3, {300, 100});
+    Frame();
+    EXPECT_EQ(gLog, (Log{"enter:A#3", "down:A#3", "up:A#3", "click:A#3", "exit:A#3"}));
 }
 
 }  // namespace
