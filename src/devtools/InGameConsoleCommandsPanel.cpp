@@ -46,6 +46,19 @@ InputValidation ValidationOf(ValueKind kind) {
     return IsFractional(kind) ? InputValidation::Decimal : InputValidation::None;
 }
 
+// A caption keeps the console's text size where it fits and shrinks onto one line where it does not (a
+// long label on a narrow screen): it never wraps and never grows. It is as wide as what holds it, so a
+// fitter of its own must not widen it again.
+jv::Text& ShrinkToFit(jv::Text& caption) {
+    if (auto* fitter = caption.GetObject().Get<jv::ContentSizeFitter>()) {
+        fitter->horizontal = jv::FitMode::Unconstrained;
+    }
+    caption.layout.wrap = false;
+    caption.layout.bestFit = true;
+    caption.layout.maxSize = ConsoleWidgets::kFontSize;
+    return caption;
+}
+
 jv::Button& AddButton(jv::Object& row, const char* text, jv::Colour textColour) {
     return ConsoleWidgets::CreateButton(row, text, textColour);
 }
@@ -75,7 +88,7 @@ void AddControl(jv::Object& parent, ParameterInput& input, jv::Component& owner)
 void AddCaptionedControl(jv::Object& parent, ParameterInput& input, jv::Component& owner) {
     if (!input.Caption().empty()) {
         jv::Object& cell = jv::CreateElement(parent, "~commandPanelCaptionCell");
-        ConsoleWidgets::CreateStretchText(cell, kCaptionColour).SetText(input.Caption());
+        ShrinkToFit(ConsoleWidgets::CreateStretchText(cell, kCaptionColour)).SetText(input.Caption());
     }
     AddControl(parent, input, owner);
 }
@@ -278,7 +291,8 @@ jv::Routine InGameConsoleCommandsPanel::InitializeCommandItemsField() {
             ++blockNumber;
             column.settings.controlChildHeight = true;  // the block is as tall as its rows want, at once
             jv::Ref<jv::Object> block = &column.GetObject();
-            ConsoleWidgets::CreateText(*block, std::nullopt, true).SetText(ShownRichText(CommandCaption(command)));
+            ShrinkToFit(ConsoleWidgets::CreateText(*block, std::nullopt, true))
+                .SetText(ShownRichText(CommandCaption(command)));
             co_await jv::NextFrame();
             if (!block) {
                 co_return;

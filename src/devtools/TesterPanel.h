@@ -1,6 +1,8 @@
 #pragma once
-// The content of the testers' panel: the level-jump and resource buttons, built under the game's in-level
-// interface canvas, hidden until the console switches them on (InGame_Controller.h).
+// The content of the testers' panel: the level-jump and resource buttons, built on the game's in-level
+// interface canvas, hidden until the console switches them on (InGame_Controller.h). Its two rows lie below
+// the game panel's buttons and under every screen and popup of that canvas; each entry box says what to type
+// while it is empty.
 
 namespace jv {
 class Object;

@@ -4,10 +4,15 @@
 #include "ConsoleViewFixture.h"
 #include "devtools/ConsoleBindings.h"
 #include "devtools/ConsoleWidgets.h"
+#include "devtools/InGameConsoleConfig.h"
+#include "engine/base/Screen.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 using namespace devtools;
 
@@ -206,4 +211,44 @@ TEST_F(CommandsPanelTest, AFieldIsFetchedAndSetThroughItsToggle) {
     TapOnScreen(toggle);
     TapOnScreen(ButtonIn(block, "Set"));
     EXPECT_TRUE(bound.field);
+}
+
+// The console's own commands on the narrowest screen the game fits (9:21), where its canvas is narrowest.
+class NarrowCommandsPageTest : public ConsoleViewFixture {
+protected:
+    void SetUp() override {
+        InGameConsoleCommandsPanel::SetCommandTable(&InGameConsoleConfig::BindCommands);
+        ConsoleViewFixture::SetUp();
+        jv::Screen::SetWindowSize({540, 1260});
+        Open();
+        BuildRows();
+        const jv::vec2 corner{kCorner.x, jv::Screen::Height() - kCorner.x};
+        Tap(corner);
+        Tap(corner);  // the commands page
+        ASSERT_EQ(View().ActivePanel, InGameConsoleViewManager::ActivePanelTypes::Commands);
+    }
+};
+
+// A long command caption ("Stop Tracking After An Exception [PROPERTY]") and a long parameter caption
+// ("maxTrackedLogCount:") each stay on one line within their place.
+TEST_F(NarrowCommandsPageTest, CaptionsKeepToOneLineInsideTheirPlace) {
+    jv::Object& content = InGameConsoleCommandsPanel::Instance()->Content()->GetObject();
+    jv::UiSystem::UpdateLayout();
+    int captions = 0;
+    for (jv::Text* text : content.GetAllInChildren<jv::Text>()) {
+        const jv::Object* holder = text->GetObject().Parent();
+        const bool blockCaption = holder && holder->Name() == "~commandPanelVContainer";
+        const bool parameterCaption = holder && holder->Name() == "~commandPanelCaptionCell";
+        if (!blockCaption && !parameterCaption) {
+            continue;
+        }
+        ++captions;
+        const jv::TextLayoutResult& layout = text->Layout();
+        const jv::UiRect rect = text->GetObject().Get<jv::RectTransform>()->ScreenRect();
+        const jv::UiRect place = holder->Get<jv::RectTransform>()->ScreenRect();
+        EXPECT_EQ(layout.lines.size(), 1u) << text->text;
+        EXPECT_LE(layout.size.x, text->GetObject().Get<jv::RectTransform>()->Size().x + 0.5f) << text->text;
+        EXPECT_TRUE(rect.min.x >= place.min.x - 0.5f && rect.max.x <= place.max.x + 0.5f) << text->text;
+    }
+    EXPECT_GE(captions, 8) << "the console's commands and their parameters";
 }

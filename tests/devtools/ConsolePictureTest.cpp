@@ -99,7 +99,7 @@ TEST_F(ConsolePictureTest, TheTestersPanelShowsOverTheGame) {
     devtools::InGame_Controller::SetAreLevelJumpButtonsEnabled(true);
     Frame();
     const auto pixels = Draw(gl, "tester_panel.png");
-    EXPECT_LT(At(pixels, {20.0f, 1920.0f - 360.0f}).g, 120);  // the panel's dark strip over the green
+    EXPECT_LT(At(pixels, {20.0f, 1920.0f - 480.0f}).g, 120);  // the panel's dark strip over the green
     devtools::InGame_Controller::SetAreLevelJumpButtonsEnabled(false);
 }
 

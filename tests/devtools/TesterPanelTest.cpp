@@ -1,3 +1,5 @@
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/LevelFlowFixture.h"
@@ -6,7 +8,12 @@
 #include "devtools/InGame_Controller.h"
 #include "devtools/Merrivox_OpenLevel.h"
 #include "devtools/TesterPanel.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
 
 using namespace devtools;
 using MiniGameSystem::GameManager;
@@ -26,9 +33,13 @@ struct RecordingResources final : ResourceHelp {
 
 class TesterPanelTest : public flow::LevelFlowTest {
 protected:
-    void Build(const flow::FlowOptions& options = {}) {
+    // `screens` builds what the game's interface holds before the panel is added to it.
+    void Build(const flow::FlowOptions& options = {}, const std::function<void(jv::Object&)>& screens = nullptr) {
         flow::LevelFlowTest::Build(options);
         jv::Object& canvas = jv::CreateCanvas(*scene, "GameInterface");
+        if (screens) {
+            screens(canvas);
+        }
         controller = &BuildTesterPanel(canvas);
         levelJump = canvas.Get<Merrivox_OpenLevel>();
         Start();
@@ -187,4 +198,30 @@ TEST_F(TesterPanelTest, ResourceInputsPassWholeNumbersAndAlwaysEmpty) {
         EXPECT_EQ(field.Value(), "");
     }
     EXPECT_EQ(resources.coins, (std::vector<int>{12}));
+}
+
+// A popup of the interface, built before the panel, covers the panel where they meet; each entry box says
+// what to type while it is empty.
+TEST_F(TesterPanelTest, ThePanelLiesUnderTheInterfacesPopupsAndItsBoxesSayWhatToType) {
+    jv::Object* veil = nullptr;
+    Build({}, [&veil](jv::Object& canvas) {
+        veil = &jv::CreateStretched(canvas, "PopupVeil");
+        veil->Add<jv::Image>();
+    });
+    Show(true);
+    const auto front = [this] {
+        jv::UiSystem::UpdateLayout();
+        const jv::vec2 set = levelJump->BtnSetLevel->GetObject().Get<jv::RectTransform>()->ScreenRect().Centre();
+        const jv::Graphic* hit = jv::UiSystem::GraphicAt(set);
+        return hit ? hit->GetObject().Name() : std::string("nothing");
+    };
+    EXPECT_EQ(front(), "PopupVeil");
+    veil->SetActive(false);
+    EXPECT_EQ(front(), "~commandPanelButton");
+
+    jv::Text* hint = levelJump->InputLevel->placeholder.Get();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text, "level number");
+    TypeLevel("5");
+    EXPECT_FALSE(hint->GetObject().ActiveSelf()) << "a typed number takes its place";
 }

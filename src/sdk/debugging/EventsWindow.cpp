@@ -30,9 +30,7 @@ constexpr float kFilterHeightFraction = 0.04f;  // of the screen's height
 constexpr float kSideButtonFraction = 0.2f;     // of the screen's shorter side
 constexpr float kButtonTextSize = 64.0f;        // canvas units
 constexpr float kFilterTextSize = 64.0f;
-constexpr float kCaptionSize = 32.0f;
-constexpr float kCaptionWidth = 130.0f;  // "Filter" at the caption's size
-constexpr float kRowHeight = 120.0f;     // the "Hide"/"Close" row
+constexpr float kRowHeight = 120.0f;  // the "Hide"/"Close" row
 constexpr float kMargin = 25.0f;
 constexpr float kAlphaStep = 0.25f;
 constexpr float kAlphaWrap = 1.00001f;  // so that 0.75 steps to 1 before it wraps
@@ -56,6 +54,13 @@ jv::RectSettings TopLeft(jv::vec2 anchor, jv::vec2 position, jv::vec2 size) {
 std::string ColourTag(jv::Colour colour, float alpha) {
     const auto byte = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); };
     return fmt::format("#{:02X}{:02X}{:02X}{:02X}", byte(colour.r), byte(colour.g), byte(colour.b), byte(alpha));
+}
+
+// A row that sizes its children to what they want at once, rather than a frame after it placed them.
+jv::LinearLayoutSettings SizingRow(jv::LinearLayoutSettings settings) {
+    settings.controlChildWidth = true;
+    settings.controlChildHeight = true;
+    return settings;
 }
 
 jv::Button& NamedButton(jv::Object& parent, const char* name, const std::string& label) {
@@ -85,9 +90,8 @@ void EventsWindow::Build(jv::Object& canvas) {
 
     jv::Object& window = jv::CreateStretched(canvas, "~EventsWindow");
     _window = &window;
-    const Resolution resolution = Debugging::GetResolution();
-    const jv::vec2 size{static_cast<float>(resolution.width), static_cast<float>(resolution.height)};
-    jv::Object& background = jv::CreateElement(window, "~Background", TopLeft({0.0f, 1.0f}, {0.0f, 0.0f}, size));
+    // Over the whole canvas whatever the resolution, so that every text of the window stands on it.
+    jv::Object& background = jv::CreateStretched(window, "~Background");
     _background = &background.Add<jv::Image>(jv::ImageSettings{.colour = {0.0f, 0.0f, 0.0f, _backgroundAlpha}});
     BuildHeader(window);
     BuildFilter(window);
@@ -95,7 +99,7 @@ void EventsWindow::Build(jv::Object& canvas) {
     BuildSideButtons(window);
 
     jv::Object& show = jv::CreateElement(canvas, "~ShowRow", TopLeft({0.0f, kTopFraction}, {kMargin, 0.0f}, {0, 0}));
-    show.Add<jv::RowLayout>();
+    show.Add<jv::RowLayout>(SizingRow({}));
     show.Add<jv::ContentSizeFitter>(jv::FitMode::PreferredSize, jv::FitMode::PreferredSize);
     NamedButton(show, "~ShowButton", "Show").Clicked.Subscribe(*this, [this] { SetHidden(false); });
     _showButton = &show;
@@ -106,7 +110,7 @@ void EventsWindow::Build(jv::Object& canvas) {
 void EventsWindow::BuildHeader(jv::Object& window) {
     jv::Object& buttons =
         jv::CreateElement(window, "~HeaderRow", TopLeft({0.0f, kTopFraction}, {kMargin, 0.0f}, {0, kRowHeight}));
-    buttons.Add<jv::RowLayout>(jv::LinearLayoutSettings{.spacing = kMargin, .childAlignment = {0.0f, 0.5f}});
+    buttons.Add<jv::RowLayout>(SizingRow({.spacing = kMargin, .childAlignment = {0.0f, 0.5f}}));
     buttons.Add<jv::ContentSizeFitter>(jv::FitMode::PreferredSize, jv::FitMode::Unconstrained);
     NamedButton(buttons, "~HideButton", "Hide").Clicked.Subscribe(*this, [this] { SetHidden(true); });
     NamedButton(buttons, "~CloseButton", "Close").Clicked.Subscribe(*this, [this] {
@@ -116,22 +120,22 @@ void EventsWindow::BuildHeader(jv::Object& window) {
     });
 }
 
-// "Filter" and its field, under the header.
+// "Filter" and its field, under the header, a margin clear of the side buttons.
 void EventsWindow::BuildFilter(jv::Object& window) {
     const float filterHeight = kFilterHeightFraction * jv::Screen::Height();
-    jv::Object& filter = jv::CreateElement(window, "~FilterRow",
-                                           TopLeft({0.0f, kTopFraction}, {kMargin, -kRowHeight},
-                                                   {kListWidthFraction * jv::Screen::Width(), filterHeight}));
-    filter.Add<jv::RowLayout>(jv::LinearLayoutSettings{
-        .spacing = kMargin, .childAlignment = {0.0f, 0.5f}, .controlChildHeight = true, .expandHeight = true});
+    const float rowWidth = kListWidthFraction * jv::Screen::Width() - 2.0f * kMargin;
+    jv::Object& filter = jv::CreateElement(
+        window, "~FilterRow", TopLeft({0.0f, kTopFraction}, {kMargin, -kRowHeight}, {rowWidth, filterHeight}));
+    filter.Add<jv::RowLayout>(SizingRow({.spacing = kMargin, .childAlignment = {0.0f, 0.5f}, .expandHeight = true}));
     jv::Text& caption = ConsoleWidgets::CreateText(filter, kGreen, true);
-    caption.layout.fontSize = kCaptionSize;
+    caption.layout.fontSize = kTitleSize;  // the caption is styled as the events' titles
     caption.SetText("<b>Filter</b>");
     jv::InputField& field = ConsoleWidgets::CreateInputField(filter);
     field.GetObject().SetName("~FilterField");
-    // The row sets heights only: the field keeps the width it is given here.
-    field.GetObject().Get<jv::RectTransform>()->sizeDelta.x =
-        kListWidthFraction * jv::Screen::Width() - kCaptionWidth - 2.0f * kMargin;
+    // The field takes what the caption leaves of the row.
+    const float captionWidth = jv::PreferredSizeOf(caption.GetObject()).x;
+    field.GetObject().Get<jv::LayoutElement>()->settings.preferredWidth =
+        std::max(0.0f, rowWidth - captionWidth - kMargin);
     if (jv::Text* text = field.textComponent.Get()) {
         text->layout.fontSize = kFilterTextSize;
         text->layout.horizontal = jv::HorizontalAlign::Left;

@@ -286,7 +286,7 @@ TEST_F(EventsWindowTest, NewEventsShowNewestFirstAndTheFilterNarrowsThem) {
     std::vector<std::string> texts = Window().ShownTexts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_NE(texts[0].find("AD_Interstitial [00:00:00]"), std::string::npos) << texts[0];
-    EXPECT_NE(texts[1].find("m_level :</b></size><size=24>3"), std::string::npos) << texts[1];
+    EXPECT_NE(texts[1].find("m_level :</b></size><size=36>3"), std::string::npos) << texts[1];
 
     Tap("~EventsWindow/~FilterRow/~FilterField");
     auto* field = Canvas()->Find("~EventsWindow/~FilterRow/~FilterField")->Get<jv::InputField>();
@@ -315,8 +315,8 @@ TEST_F(EventsWindowTest, StyleButtonsHideShowAndCloseAnswerTheFinger) {
     }
     Finger(false, "~EventsWindow/~LargerButton");
     Frame();
-    EXPECT_EQ(Window().TitleSize(), 35.0f) << "three frames held, three steps";
-    EXPECT_NE(Window().ShownTexts()[0].find("<size=35>"), std::string::npos);
+    EXPECT_EQ(Window().TitleSize(), EventsWindow::kTitleSize + 3.0f) << "three frames held, three steps";
+    EXPECT_NE(Window().ShownTexts()[0].find("<size=51>"), std::string::npos);
 
     Tap("~EventsWindow/~HeaderRow/~HideButton");
     EXPECT_TRUE(Window().Hidden());
@@ -332,6 +332,47 @@ TEST_F(EventsWindowTest, StyleButtonsHideShowAndCloseAnswerTheFinger) {
     Debugging::ShowAnalyticEvents();
     EXPECT_TRUE(Debugging::IsAnalyticsOpen());
     EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Drawn at once, as a picture draws one frame: at 9:21, 9:16 and 3:4 the header's buttons and the filter
+// lie on the screen side by side, each as wide as its text, the filter clear of the side buttons, all on a
+// dark background that fills the canvas whatever the resolution; the list's texts start at a size that
+// reads on a small window.
+TEST_F(EventsWindowTest, AtEachAspectOneLayoutPassShowsEveryControlWholeOnADarkCanvas) {
+    for (const glm::ivec2 window : {glm::ivec2(540, 1260), glm::ivec2(540, 960), glm::ivec2(720, 960)}) {
+        SCOPED_TRACE(std::to_string(window.x) + " x " + std::to_string(window.y));
+        jv::Screen::SetWindowSize(window);
+        Debugging::DecrRes();  // a tester's lower resolution changes the picture's sharpness only
+        Debugging::ShowAnalyticEvents();
+        jv::UiSystem::UpdateLayout();
+        const auto rect = [this](const char* path) {
+            return Canvas()->Find(path)->Get<jv::RectTransform>()->ScreenRect();
+        };
+        const auto textWidth = [this](const char* path) {
+            const jv::Text* text = Canvas()->Find(path)->GetInChildren<jv::Text>(true);
+            return text->PreferredSize(-1.0f).x;  // canvas units, which are game pixels here
+        };
+        const jv::UiRect hide = rect("~EventsWindow/~HeaderRow/~HideButton");
+        const jv::UiRect close = rect("~EventsWindow/~HeaderRow/~CloseButton");
+        const jv::UiRect caption = rect("~EventsWindow/~FilterRow/~text");
+        const jv::UiRect field = rect("~EventsWindow/~FilterRow/~FilterField");
+        const jv::UiRect side = rect("~EventsWindow/~LargerButton");
+        EXPECT_GE(hide.min.x, 0.0f);
+        EXPECT_GE(hide.Size().x, textWidth("~EventsWindow/~HeaderRow/~HideButton"));
+        EXPECT_LE(hide.max.x, close.min.x);
+        EXPECT_GE(close.Size().x, textWidth("~EventsWindow/~HeaderRow/~CloseButton"));
+        EXPECT_GE(caption.min.x, 0.0f);
+        EXPECT_GE(caption.Size().x, textWidth("~EventsWindow/~FilterRow/~text"));
+        EXPECT_LE(caption.max.x, field.min.x);
+        EXPECT_LT(field.max.x, side.min.x);
+        const jv::UiRect background = rect("~EventsWindow/~Background");
+        EXPECT_EQ(background.min, jv::vec2(0.0f));
+        EXPECT_EQ(background.max, jv::Screen::Size());
+        EXPECT_GE(Window().TitleSize(), 40.0f) << "game pixels: 20 on a 540-wide window";
+        Debugging::ResetForTests();
+        scene.RunDestroys();
+    }
+    jv::Screen::SetWindowSize({1080, 1920});
 }
 
 TEST_F(DebuggingTest, TheResolutionAndTextSizeStepsNeverReachZero) {
