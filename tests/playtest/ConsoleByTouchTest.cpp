@@ -70,7 +70,8 @@ constexpr double kLevelSeconds = 240.0;
 // into the game lists that identifier's digest.
 class ConsoleRun {
 public:
-    // `drawing`: the run can draw, and so runs the debug windows' pass, while Engine::SetDrawing allows.
+    // `drawing`: the run can draw, and so runs the debug windows' pass, once the test lets it with
+    // Engine::SetDrawing(true); it does not draw on its way to the first level.
     ConsoleRun(const std::string& deviceId, const std::string& listedId, bool drawing = false) {
         _folder = std::filesystem::temp_directory_path() / ("console-by-touch-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_folder);
@@ -83,12 +84,26 @@ public:
     }
 
     ~ConsoleRun() {
+        _watch.reset();
         _run.reset();
         devtools::InGameConsoleConfig::SetConfigSource(nullptr);
         std::filesystem::remove_all(_folder);
     }
 
     GameRun& Run() { return *_run; }
+
+    // Starts the game and plays on to its first level, then gives the device's access time to be decided:
+    // on a listed device, the console's views are built by then.
+    void StartAtFirstLevel() {
+        std::string error;
+        ASSERT_TRUE(_run->Start(error)) << error;
+        jv::Engine::SetDrawing(false);
+        _watch = std::make_unique<LevelWatch>();
+        ASSERT_TRUE(ReachFirstLevel(*_run, *_watch));
+        _run->Advance(kDecideSeconds, [] { return InGameConsoleViewManager::ViewsBuilt(); });
+    }
+    // The levels started and ended from the start on; after StartAtFirstLevel.
+    const LevelWatch& Watch() const { return *_watch; }
     // Ends the game as its process would at exit, so that everything it writes last is on disk.
     void EndRun() { _run.reset(); }
     std::filesystem::path DataFolder() const { return _folder / "data"; }
@@ -109,6 +124,7 @@ private:
     std::filesystem::path _folder;
     CommonOptions _options;
     std::unique_ptr<GameRun> _run;
+    std::unique_ptr<LevelWatch> _watch;
 };
 
 // Taps a control of the commands page once it has been dragged into view.
@@ -124,12 +140,12 @@ void Type(const std::string& text) {
     field->TypeText(text);
 }
 
-// Opens the console's commands page from the corner, on a listed device whose first level has started.
-void OpenCommandsPage(GameRun& run) {
-    LevelWatch watch;
-    ASSERT_TRUE(ReachFirstLevel(run, watch));
-    run.Advance(kDecideSeconds, [] { return InGameConsoleViewManager::ViewsBuilt(); });
+// Starts the game on a listed device and, once its first level has started, opens the console's commands
+// page from the corner.
+void OpenCommandsPage(ConsoleRun& device) {
+    ASSERT_NO_FATAL_FAILURE(device.StartAtFirstLevel());
     ASSERT_TRUE(InGameConsoleViewManager::ViewsBuilt());
+    GameRun& run = device.Run();
     TapCorner(run);
     TapCorner(run);
     ASSERT_EQ(ShownPage(), Page::Commands);
@@ -277,10 +293,8 @@ void RunByTouch(GameRun& run, const CommandButtons& command) {
 
 TEST(ConsoleByTouch, EveryCommandRunsEachToggleTwiceAndNothingIsLeftOpen) {
     ConsoleRun device(kTesterId, kTesterId);
+    ASSERT_NO_FATAL_FAILURE(OpenCommandsPage(device));
     GameRun& run = device.Run();
-    std::string error;
-    ASSERT_TRUE(run.Start(error)) << error;
-    OpenCommandsPage(run);
     namespace sdk = com::quenzar::sdk;
 
     // The console's own log settings change only what it keeps from then on, so they run after the rest.
@@ -341,12 +355,9 @@ void SetTesterPanel(GameRun& run, bool shown) {
 
 TEST(ConsoleByTouch, ATesterReadsTheLogRunsACommandAndJumpsToLevelFiveToPlayIt) {
     ConsoleRun device(kTesterId, kTesterId);
+    ASSERT_NO_FATAL_FAILURE(device.StartAtFirstLevel());
     GameRun& run = device.Run();
-    std::string error;
-    ASSERT_TRUE(run.Start(error)) << error;
-    LevelWatch watch;
-    ASSERT_TRUE(ReachFirstLevel(run, watch));
-    run.Advance(kDecideSeconds, [] { return InGameConsoleViewManager::ViewsBuilt(); });
+    const LevelWatch& watch = device.Watch();
     ASSERT_EQ(InGameConsole::Access(), devtools::ConsoleAccess::Open);
     ASSERT_TRUE(InGameConsoleViewManager::ViewsBuilt());
 
@@ -419,12 +430,8 @@ TEST(ConsoleByTouch, ATesterReadsTheLogRunsACommandAndJumpsToLevelFiveToPlayIt) 
 
 TEST(ConsoleByTouch, OnAnUnlistedDeviceTheCornerOpensNothingAndNothingIsKept) {
     ConsoleRun device(kOtherId, kTesterId);
+    ASSERT_NO_FATAL_FAILURE(device.StartAtFirstLevel());
     GameRun& run = device.Run();
-    std::string error;
-    ASSERT_TRUE(run.Start(error)) << error;
-    LevelWatch watch;
-    ASSERT_TRUE(ReachFirstLevel(run, watch));
-    run.Advance(kDecideSeconds);
     EXPECT_EQ(InGameConsole::Access(), devtools::ConsoleAccess::Refused);
 
     // Where the corner button would be: the top-left corner of the screen.
@@ -459,18 +466,16 @@ std::vector<bool> StatsSwitches(const std::filesystem::path& dataFolder) {
 }
 
 // The in-game-ads debug overlay is drawn by the debug windows' pass, which takes the pointer from the
-// game's event system: its button, at the screen's centre, is pressed by the finger like any other. It
+// game's event system: its button, at the screen's centre, is pressed by the finger like any other, and
+// the level under it hears nothing of that press. It
 // switches the statistics off as it first shows, then on at a tap on it, and off at a click quicker than a
 // frame; a tap beside it does nothing.
 TEST(ConsoleByTouch, TheInGameAdsOverlaysButtonIsPressedByTheFinger) {
     constexpr float kButtonSize = 200.0f;  // game pixels; its top-left corner is at the screen's centre
     constexpr double kSettleSeconds = 0.5;
     ConsoleRun device(kTesterId, kTesterId, true);
+    ASSERT_NO_FATAL_FAILURE(OpenCommandsPage(device));
     GameRun& run = device.Run();
-    std::string error;
-    ASSERT_TRUE(run.Start(error)) << error;
-    jv::Engine::SetDrawing(false);  // only the presses need the drawn frames
-    OpenCommandsPage(run);
     jv::Object* block = CommandBlock("ToggleInGameAdsDebug");
     ASSERT_NE(block, nullptr);
     TapCommand(run, *FindNamed(*block, "~commandPanelButton", "Call"));
@@ -483,6 +488,10 @@ TEST(ConsoleByTouch, TheInGameAdsOverlaysButtonIsPressedByTheFinger) {
     const jv::vec2 centre = jv::Screen::Size() * 0.5f;
     const jv::vec2 onButton = centre + jv::vec2(kButtonSize, -kButtonSize) * 0.5f;
     const jv::vec2 besideButton = centre + jv::vec2(-kButtonSize, -kButtonSize) * 0.5f;
+    // The button is in front of the level: a press on it finds nothing of the game, one beside it does.
+    jv::PointerHit hit;
+    EXPECT_FALSE(jv::EventSystem::Instance().Raycast(onButton, hit));
+    EXPECT_TRUE(jv::EventSystem::Instance().Raycast(besideButton, hit));
     run.Finger().Tap(besideButton);
     run.Advance(kSettleSeconds);
     run.Finger().Tap(onButton);
@@ -502,10 +511,8 @@ TEST(ConsoleByTouch, TheInGameAdsOverlaysButtonIsPressedByTheFinger) {
 TEST(ConsoleByTouch, TheEventsWindowOpensShowsAnEventFiltersHidesAndCloses) {
     namespace sdk = com::quenzar::sdk;
     ConsoleRun device(kTesterId, kTesterId);
+    ASSERT_NO_FATAL_FAILURE(OpenCommandsPage(device));
     GameRun& run = device.Run();
-    std::string error;
-    ASSERT_TRUE(run.Start(error)) << error;
-    OpenCommandsPage(run);
     jv::Object* block = CommandBlock("Show Analytic Events");
     ASSERT_NE(block, nullptr);
     TapCommand(run, *FindNamed(*block, "~commandPanelButton", "Call"));
@@ -559,12 +566,8 @@ TEST(ConsoleByTouch, DuringAnAdvertisementTheCornerIsCoveredAndOpensNothing) {
     namespace sdk = com::quenzar::sdk;
     constexpr double kLongestWait = 60.0;
     ConsoleRun device(kTesterId, kTesterId);
+    ASSERT_NO_FATAL_FAILURE(device.StartAtFirstLevel());
     GameRun& run = device.Run();
-    std::string error;
-    ASSERT_TRUE(run.Start(error)) << error;
-    LevelWatch watch;
-    ASSERT_TRUE(ReachFirstLevel(run, watch));
-    run.Advance(kDecideSeconds, [] { return InGameConsoleViewManager::ViewsBuilt(); });
     ASSERT_TRUE(InGameConsoleViewManager::ViewsBuilt());
 
     run.Advance(kLongestWait, [] {
