@@ -104,7 +104,10 @@ glm::vec2 DebugGui::GameToWindow(glm::vec2 gamePixel, glm::ivec2 framebufferSize
 
 bool DebugGui::Covers(glm::vec2 gamePixel) {
     const State& state = Current();
-    if (Time::FrameCount() > state.passFrame + 1) {
+    // The pass of this frame or the one before; any other (a frame not drawn since, a clock begun again
+    // for a new run) left windows that are no longer there.
+    const std::uint64_t frame = Time::FrameCount();
+    if (frame != state.passFrame && frame != state.passFrame + 1) {
         return false;
     }
     const glm::vec2 at = GameToWindow(gamePixel, state.framebufferSize);

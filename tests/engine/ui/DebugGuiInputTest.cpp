@@ -102,24 +102,33 @@ TEST_F(DebugGuiInputTest, APressOnAWindowMissesTheGameButtonUnderItAndOneBesideI
 
 // Only a window that takes the pointer, drawn in the frame just before, stands in front of the game.
 TEST_F(DebugGuiInputTest, WindowsThatLetThePointerThroughOrWereNotDrawnLastFrameCoverNothing) {
+    const auto window = [] { PanelWindow(ImGuiWindowFlags_None); };
+    const auto nothing = [] {};
+    const auto frames = [](int count) {
+        return [count] {
+            for (int frame = 0; frame < count; ++frame) {
+                Time::BeginFrame(1.0 / 60.0);
+            }
+        };
+    };
     struct Case {
         const char* name;
         std::function<void()> windows;
-        int framesSincePass;
+        std::function<void()> since;  // what happens between the pass and the tap
         int clicksOnWindow;
     };
     const std::vector<Case> cases = {
-        {"a window taking the pointer", [] { PanelWindow(ImGuiWindowFlags_None); }, 1, 0},
-        {"a window marked to take no input", [] { PanelWindow(ImGuiWindowFlags_NoInputs); }, 1, 1},
-        {"a pass with no window", [] {}, 1, 1},
-        {"a window not drawn since", [] { PanelWindow(ImGuiWindowFlags_None); }, 2, 1},
+        {"a window taking the pointer, drawn this frame", window, nothing, 0},
+        {"the same, drawn the frame before", window, frames(1), 0},
+        {"a window marked to take no input", [] { PanelWindow(ImGuiWindowFlags_NoInputs); }, nothing, 1},
+        {"a pass with no window", nothing, nothing, 1},
+        {"a window not drawn since", window, frames(2), 1},
+        {"a window of a run whose clock has begun again", window, [] { Time::Reset(); }, 1},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         Pass(each.windows);
-        for (int frame = 0; frame < each.framesSincePass; ++frame) {
-            Time::BeginFrame(1.0 / 60.0);
-        }
+        each.since();
         EXPECT_EQ(ClicksOfATap(kOnWindow), each.clicksOnWindow);
         EXPECT_EQ(ClicksOfATap(kBesideWindow), 1);
     }
