@@ -21,6 +21,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
@@ -152,6 +153,25 @@ protected:
         for (int i = 0; i < count; ++i) {
             Frame();
         }
+    }
+
+    // A canvas in front of the mini-game's with a veil over the whole screen, as an item offer lays one.
+    jv::Object& CoverWithAnOffer() {
+        constexpr int kOverTheGame = 100;
+        jv::Object& offer = jv::CreateCanvas(*scene, "Offer", {.sortOrder = kOverTheGame});
+        jv::CreateStretched(offer, "Veil")
+            .Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f, 0.0f, 0.0f, 0.6f)});
+        return offer;
+    }
+    // How much of an interface element shows through the canvas groups on it and its parents.
+    static float Shown(const jv::Object& element) {
+        float alpha = 1.0f;
+        for (const jv::Object* at = &element; at; at = at->Parent()) {
+            if (const auto* group = at->Get<jv::CanvasGroup>()) {
+                alpha *= group->alpha;
+            }
+        }
+        return alpha;
     }
 
     // Runs frames for `span` simulated seconds.

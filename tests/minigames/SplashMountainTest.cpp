@@ -150,6 +150,26 @@ TEST_F(SplashMountainFlow, TheOfferShowsTheSecondRider) {
     EXPECT_TRUE(jv::Font::Emoji()->Has(jv::DecodeUtf8(splash::kSecondRiderPicture).front()));
 }
 
+// The hint and the hand hide while the rider offer lies over the game, and show again once it has gone.
+TEST_F(SplashMountainFlow, TheTutorialHidesUnderAnOfferAndReturnsAfterIt) {
+    Build(kSplashMountain);
+    PlayLevel("SplashMountain", playtest::Goal::Idle, 1.0);
+    ASSERT_NE(Game(), nullptr);
+    const jv::Object& tutorial = *Game()->GetObject().Find("Canvas/Tutorial");
+    ASSERT_EQ(tutorial.ChildCount(), 2u) << "the hint and the hand";
+    const auto shown = [&tutorial] { return Shown(tutorial.Child(0)) + Shown(tutorial.Child(1)); };
+    EXPECT_FLOAT_EQ(shown(), 2.0f);
+
+    jv::Object& offer = CoverWithAnOffer();
+    Frames(2);
+    EXPECT_FLOAT_EQ(shown(), 0.0f);
+    EXPECT_TRUE(tutorial.ActiveInHierarchy()) << "the rules still show it";
+
+    offer.Destroy();
+    Frames(2);
+    EXPECT_FLOAT_EQ(shown(), 2.0f);
+}
+
 class SplashMountainPictures : public SplashMountainFlow {};
 
 TEST_F(SplashMountainPictures, StartPlayAndEnd) {
