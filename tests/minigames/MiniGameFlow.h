@@ -155,13 +155,32 @@ protected:
         }
     }
 
-    // A canvas in front of the mini-game's with a veil over the whole screen, as an item offer lays one.
-    jv::Object& CoverWithAnOffer() {
+    // Lays a veil over the whole screen from a canvas in front of the mini-game's, as an item offer does, and
+    // takes it away again: every piece of `tutorial` (a hint, a hand) must hide under it and show after it,
+    // while the rules keep the tutorial shown.
+    void ExpectTheTutorialHiddenOnlyWhileAnOfferCoversIt(const jv::Object& tutorial) {
+        ASSERT_GT(tutorial.ChildCount(), 0u);
+        const auto shown = [&tutorial] {
+            float sum = 0.0f;
+            for (std::size_t i = 0; i < tutorial.ChildCount(); ++i) {
+                sum += Shown(tutorial.Child(i));
+            }
+            return sum;
+        };
+        const auto pieces = static_cast<float>(tutorial.ChildCount());
+        EXPECT_FLOAT_EQ(shown(), pieces) << "uncovered at first";
+
         constexpr int kOverTheGame = 100;
         jv::Object& offer = jv::CreateCanvas(*scene, "Offer", {.sortOrder = kOverTheGame});
         jv::CreateStretched(offer, "Veil")
             .Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f, 0.0f, 0.0f, 0.6f)});
-        return offer;
+        Frames(2);
+        EXPECT_FLOAT_EQ(shown(), 0.0f) << "under the offer";
+        EXPECT_TRUE(tutorial.ActiveInHierarchy()) << "only its look changes";
+
+        offer.Destroy();
+        Frames(2);
+        EXPECT_FLOAT_EQ(shown(), pieces) << "once the offer has gone";
     }
     // How much of an interface element shows through the canvas groups on it and its parents.
     static float Shown(const jv::Object& element) {

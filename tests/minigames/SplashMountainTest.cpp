@@ -157,17 +157,7 @@ TEST_F(SplashMountainFlow, TheTutorialHidesUnderAnOfferAndReturnsAfterIt) {
     ASSERT_NE(Game(), nullptr);
     const jv::Object& tutorial = *Game()->GetObject().Find("Canvas/Tutorial");
     ASSERT_EQ(tutorial.ChildCount(), 2u) << "the hint and the hand";
-    const auto shown = [&tutorial] { return Shown(tutorial.Child(0)) + Shown(tutorial.Child(1)); };
-    EXPECT_FLOAT_EQ(shown(), 2.0f);
-
-    jv::Object& offer = CoverWithAnOffer();
-    Frames(2);
-    EXPECT_FLOAT_EQ(shown(), 0.0f);
-    EXPECT_TRUE(tutorial.ActiveInHierarchy()) << "the rules still show it";
-
-    offer.Destroy();
-    Frames(2);
-    EXPECT_FLOAT_EQ(shown(), 2.0f);
+    ExpectTheTutorialHiddenOnlyWhileAnOfferCoversIt(tutorial);
 }
 
 class SplashMountainPictures : public SplashMountainFlow {};

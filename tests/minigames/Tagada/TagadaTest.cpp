@@ -324,17 +324,7 @@ TEST_F(TagadaFlow, TheTutorialHidesUnderAnOfferAndReturnsAfterIt) {
     }
     ASSERT_TRUE(hand->ActiveInHierarchy()) << "a part has come loose, so the hand points at it";
     ASSERT_EQ(tutorial.ChildCount(), 2u) << "the hint and the hand";
-    const auto shown = [&tutorial] { return Shown(tutorial.Child(0)) + Shown(tutorial.Child(1)); };
-    EXPECT_FLOAT_EQ(shown(), 2.0f);
-
-    jv::Object& offer = CoverWithAnOffer();
-    Frames(2);
-    EXPECT_FLOAT_EQ(shown(), 0.0f);
-    EXPECT_TRUE(hand->ActiveInHierarchy()) << "the rules still show it";
-
-    offer.Destroy();
-    Frames(2);
-    EXPECT_FLOAT_EQ(shown(), 2.0f);
+    ExpectTheTutorialHiddenOnlyWhileAnOfferCoversIt(tutorial);
 }
 
 TEST_F(TagadaFlow, TheSelectedRewardedItemPicksTheRider) {
