@@ -21,6 +21,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
@@ -152,6 +153,44 @@ protected:
         for (int i = 0; i < count; ++i) {
             Frame();
         }
+    }
+
+    // Lays a veil over the whole screen from a canvas in front of the mini-game's, as an item offer does, and
+    // takes it away again: every piece of `tutorial` (a hint, a hand) must hide under it and show after it,
+    // while the rules keep the tutorial shown.
+    void ExpectTheTutorialHiddenOnlyWhileAnOfferCoversIt(const jv::Object& tutorial) {
+        ASSERT_GT(tutorial.ChildCount(), 0u);
+        const auto shown = [&tutorial] {
+            float sum = 0.0f;
+            for (std::size_t i = 0; i < tutorial.ChildCount(); ++i) {
+                sum += Shown(tutorial.Child(i));
+            }
+            return sum;
+        };
+        const auto pieces = static_cast<float>(tutorial.ChildCount());
+        EXPECT_FLOAT_EQ(shown(), pieces) << "uncovered at first";
+
+        constexpr int kOverTheGame = 100;
+        jv::Object& offer = jv::CreateCanvas(*scene, "Offer", {.sortOrder = kOverTheGame});
+        jv::CreateStretched(offer, "Veil")
+            .Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f, 0.0f, 0.0f, 0.6f)});
+        Frames(2);
+        EXPECT_FLOAT_EQ(shown(), 0.0f) << "under the offer";
+        EXPECT_TRUE(tutorial.ActiveInHierarchy()) << "only its look changes";
+
+        offer.Destroy();
+        Frames(2);
+        EXPECT_FLOAT_EQ(shown(), pieces) << "once the offer has gone";
+    }
+    // How much of an interface element shows through the canvas groups on it and its parents.
+    static float Shown(const jv::Object& element) {
+        float alpha = 1.0f;
+        for (const jv::Object* at = &element; at; at = at->Parent()) {
+            if (const auto* group = at->Get<jv::CanvasGroup>()) {
+                alpha *= group->alpha;
+            }
+        }
+        return alpha;
     }
 
     // Runs frames for `span` simulated seconds.

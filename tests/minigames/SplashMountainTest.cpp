@@ -150,6 +150,16 @@ TEST_F(SplashMountainFlow, TheOfferShowsTheSecondRider) {
     EXPECT_TRUE(jv::Font::Emoji()->Has(jv::DecodeUtf8(splash::kSecondRiderPicture).front()));
 }
 
+// The hint and the hand hide while the rider offer lies over the game, and show again once it has gone.
+TEST_F(SplashMountainFlow, TheTutorialHidesUnderAnOfferAndReturnsAfterIt) {
+    Build(kSplashMountain);
+    PlayLevel("SplashMountain", playtest::Goal::Idle, 1.0);
+    ASSERT_NE(Game(), nullptr);
+    const jv::Object& tutorial = *Game()->GetObject().Find("Canvas/Tutorial");
+    ASSERT_EQ(tutorial.ChildCount(), 2u) << "the hint and the hand";
+    ExpectTheTutorialHiddenOnlyWhileAnOfferCoversIt(tutorial);
+}
+
 class SplashMountainPictures : public SplashMountainFlow {};
 
 TEST_F(SplashMountainPictures, StartPlayAndEnd) {

@@ -9,6 +9,7 @@
 #include "art/Light.h"
 #include "art/widgets/Widgets.h"
 #include "components/GenericInputHandler.h"
+#include "components/LevelResultMoments.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/scene/Object.h"
@@ -163,42 +164,27 @@ HorrorRideUIBarBehaviour& AddFearBar(jv::Object& canvas) {
 }
 
 // The result's moment: confetti over the car as it reaches the exit; sad guests when the ride stops.
-class LevelMoments : public jv::Component {
-public:
-    static constexpr float kConfettiHeight = 2.4f;  // metres above the car
+constexpr float kConfettiHeight = 2.4f;  // metres above the car
 
-    LevelMoments(const HorrorRideMinigameManager& manager, art::Effect& confetti)
-        : _manager(manager), _confetti(confetti) {}
-
-protected:
-    void OnFrame() override {
-        HorrorRideLevelManager* level = _manager.CurrentLevel();
-        if (level != _level) {
-            _level = level;
-            if (level) {
-                level->OnComplete.Subscribe(this, &LevelMoments::Ended);
-            }
-        }
+void RideEnded(art::Effect& confetti, HorrorRideLevelManager& level, bool isSuccess) {
+    jv::Object& car = level.GuestBehaviour()->GetObject();
+    if (isSuccess) {
+        confetti.Burst(car.Position() + kConfettiHeight * jv::kUp);
+        return;
     }
-
-private:
-    void Ended(bool isSuccess) {
-        jv::Object& car = _level->GuestBehaviour()->GetObject();
-        if (isSuccess) {
-            _confetti.Burst(car.Position() + kConfettiHeight * jv::kUp);
-            return;
-        }
-        // The ride has stopped in the dark: the guests slump, let down.
-        for (art::GuestRig* guest : car.GetAllInChildren<art::GuestRig>()) {
-            guest->SetMood(art::Mood::Sad);
-            guest->Play(art::ClipId::Sad);
-        }
+    // The ride has stopped in the dark: the guests slump, let down.
+    for (art::GuestRig* guest : car.GetAllInChildren<art::GuestRig>()) {
+        guest->SetMood(art::Mood::Sad);
+        guest->Play(art::ClipId::Sad);
     }
+}
 
-    const HorrorRideMinigameManager& _manager;
-    art::Effect& _confetti;
-    HorrorRideLevelManager* _level = nullptr;
-};
+void AddResultMoments(jv::Object& root, const HorrorRideMinigameManager& manager) {
+    auto& confetti = root.AddChild("Confetti").Add<art::Effect>(art::EffectSettings::Confetti());
+    root.Add<UseReadyComponents::LevelResultMoments<HorrorRideLevelManager>>(
+        [&manager] { return manager.CurrentLevel(); },
+        [&confetti](HorrorRideLevelManager& level, bool isSuccess) { RideEnded(confetti, level, isSuccess); });
+}
 
 // A soft glow under the finger while it is down, so that every touch shows at once.
 class FingerGlow : public jv::Component {
@@ -273,8 +259,7 @@ void BuildMiniGame(jv::Object& root) {
             .arrowTargetPos = &target,
             .levelPrefabs = LevelTemplates(),
         });
-    auto& confetti = root.AddChild("Confetti").Add<art::Effect>(art::EffectSettings::Confetti());
-    root.Add<LevelMoments>(manager, confetti);
+    AddResultMoments(root, manager);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "art/MeshCache.h"
 #include "art/Park.h"
 #include "art/widgets/Widgets.h"
+#include "components/HideWhileCovered.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/draw/MeshRenderer.h"
@@ -270,8 +271,11 @@ std::vector<jv::Animator*> AddHearts(jv::Object& canvas) {
 
 jv::Object& AddTutorial(jv::Object& canvas) {
     jv::Object& tutorial = jv::CreateStretched(canvas, "Tutorial");
-    art::AddHint(tutorial, "HOLD AND SLIDE TO DODGE");
-    art::AddHand(tutorial, "Hand", art::At({0.5f, 0.0f}, {0.0f, 420.0f}, {216, 216}));
+    // Both hide while the rider offer covers them, so that the hand never points at the offer's buttons.
+    art::AddHint(tutorial, "HOLD AND SLIDE TO DODGE").GetObject().Add<UseReadyComponents::HideWhileCovered>();
+    art::AddHand(tutorial, "Hand", art::At({0.5f, 0.0f}, {0.0f, 420.0f}, {216, 216}))
+        .GetObject()
+        .Add<UseReadyComponents::HideWhileCovered>();
     return tutorial;
 }
 

@@ -17,6 +17,7 @@
 #include "art/MeshCache.h"
 #include "art/Park.h"
 #include "art/widgets/Widgets.h"
+#include "components/HideWhileCovered.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SceneDrawer.h"
@@ -389,8 +390,10 @@ jv::Object& AddCanvas(jv::Object& root) {
 
 TagadaTutorial& AddTutorial(jv::Object& canvas, const std::vector<Tagada_Player*>& riders) {
     jv::Object& tutorial = jv::CreateStretched(canvas, "Tutorial");
-    art::AddHint(tutorial, "TAP THE LOOSE PART FAST!");
+    // Both hide while the rider offer covers them, so that the hand never points at the offer's buttons.
+    art::AddHint(tutorial, "TAP THE LOOSE PART FAST!").GetObject().Add<UseReadyComponents::HideWhileCovered>();
     jv::Text& hand = art::AddHand(tutorial, "Hand", art::At({0.5f, 0.5f}, {0, 0}, {216, 216}));
+    hand.GetObject().Add<UseReadyComponents::HideWhileCovered>();
     hand.GetObject().SetActive(false);
     for (jv::Graphic* graphic : tutorial.GetAllInChildren<jv::Graphic>(true)) {
         graphic->raycastTarget = false;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include <glm/gtx/quaternion.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
@@ -21,20 +21,31 @@ using namespace WaterSlideHandlerScripts;
 
 constexpr float kPadHalf = kCell * 0.46f;  // metres
 constexpr float kPadDepth = 0.09f;         // metres, half the pad's thickness
-constexpr float kPipeRadius = 0.17f;       // metres
-constexpr float kPipeFront = -0.16f;       // metres towards the camera from the pad's middle
-constexpr float kRimRadius = 0.05f;        // metres: the pipe's bright lip at each opening
+constexpr float kChuteRadius = 0.24f;      // metres: the open half pipe the guest rides in
+constexpr float kChuteAxis =
+    -kPadDepth - kChuteRadius;            // the half pipe's axis, towards the camera; it rests on the pad
+constexpr float kShellThickness = 0.04f;  // metres
+constexpr float kLipRadius = 0.045f;      // metres: the rolled lip along both edges
+constexpr float kWaterInset = 0.02f;      // metres above the chute's floor
+constexpr float kWaterHalfAngle = 0.22f;  // of the half circle's arc (0..0.5): the water's width
 constexpr float kDetail = 1.0f;
-constexpr int kBendSamples = 7;
+constexpr int kAroundSegments = 8;  // around the half circle
+constexpr int kStraightSegments = 2;
+constexpr int kBendSegments = 6;
+constexpr int kLipSides = 6;
 
 struct Look {
     art::Colour pad;
-    art::Colour pipe;
-    art::Colour rim;
+    art::Colour lining;  // the inside, which the guest slides on
+    art::Colour shell;   // the outside
+    art::Colour lip;
 };
 
-constexpr Look kDark{art::Hex(0x2B3F91), art::Hex(0x2FC4F2), art::Hex(0xBDF3FF)};
-constexpr Look kLight{art::Hex(0xFFE7A3), art::Hex(0xFFFFFF), art::Hex(0xFF9330)};
+// At its angle the chute is saturated on a deep socket; to be turned it is pale, so the hint's "pale" holds.
+constexpr Look kDark{art::Hex(0x3B3F9E), art::Palette::Candy.yellow, art::Palette::Candy.orange, art::Palette::Cream};
+constexpr Look kLight{art::Palette::Cream, art::Hex(0xE9E0FF), art::Hex(0xFFD3E4), art::Palette::Candy.pink};
+constexpr art::Colour kWater = art::Palette::Water;
+constexpr art::Colour kWaterCrest = art::Hex(0xB8F0FF);
 
 // Untouched, a bend opens to -x and -y and a straight run to -x and +x.
 std::array<jv::vec2, 2> Openings(PipeShape shape) {
@@ -53,51 +64,99 @@ bool Same(jv::vec2 a, jv::vec2 b) {
     return glm::length(a - b) < 0.1f;
 }
 
-std::vector<glm::vec3> PipePath(PipeShape shape) {
-    std::vector<glm::vec3> points;
-    if (shape == PipeShape::Straight) {
-        for (float x : {-kCell * 0.5f, 0.0f, kCell * 0.5f}) {
-            points.emplace_back(x, 0.0f, kPipeFront);
+// The chute's axis across the pad, from one opening (u = 0) to the other (u = 1), in the pad's plane.
+struct ChuteRun {
+    PipeShape shape;
+
+    glm::vec2 At(float u) const {
+        constexpr float half = kCell * 0.5f;
+        if (shape == PipeShape::Straight) {
+            return {-half + kCell * u, 0.0f};
         }
-        return points;
+        // A quarter circle about the pad's (-x, -y) corner.
+        const float angle = glm::half_pi<float>() * (1.0f - u);
+        return glm::vec2(-half, -half) + half * glm::vec2(std::cos(angle), std::sin(angle));
     }
-    // A quarter circle about the pad's (-x, -y) corner.
-    const glm::vec2 corner(-kCell * 0.5f, -kCell * 0.5f);
-    for (int i = 0; i <= kBendSamples; ++i) {
-        const float angle = 1.5707963f * (1.0f - static_cast<float>(i) / kBendSamples);
-        const glm::vec2 at = corner + kCell * 0.5f * glm::vec2(std::cos(angle), std::sin(angle));
-        points.emplace_back(at.x, at.y, kPipeFront);
+    glm::vec2 Along(float u) const {
+        constexpr float step = 1e-3f;
+        return glm::normalize(At(std::min(u + step, 1.0f)) - At(std::max(u - step, 0.0f)));
     }
-    return points;
+    // A point of the half circle around the axis: v = 0 and 1 are the two edges, 0.5 the floor.
+    glm::vec3 Around(float u, float v, float radius) const {
+        const glm::vec2 along = Along(u);
+        const glm::vec3 side(-along.y, along.x, 0.0f);
+        const glm::vec3 back(0.0f, 0.0f, 1.0f);
+        const float angle = glm::pi<float>() * v;
+        return glm::vec3(At(u), kChuteAxis) + radius * (std::cos(angle) * side + std::sin(angle) * back);
+    }
+    int Segments() const { return shape == PipeShape::Bend ? kBendSegments : kStraightSegments; }
+};
+
+// The open half pipe: its lining faces the camera, its shell faces the pad, and a lip rolls along each edge.
+void AddChute(art::MeshBuilder& builder, const ChuteRun& run, const Look& look) {
+    builder.Patch({.surface = [run](float u, float v) { return run.Around(u, v, kChuteRadius); },
+                   .colour = look.lining,
+                   .gloss = art::Gloss::Paint,
+                   .uSegments = run.Segments(),
+                   .vSegments = kAroundSegments});
+    const float outside = kChuteRadius + kShellThickness;
+    builder.Patch({.surface = [run, outside](float u, float v) { return run.Around(u, 1.0f - v, outside); },
+                   .colour = look.shell,
+                   .gloss = art::Gloss::Paint,
+                   .uSegments = run.Segments(),
+                   .vSegments = kAroundSegments / 2});
+    const float lipRadius = kChuteRadius + kShellThickness * 0.5f;
+    for (float edge : {0.0f, 1.0f}) {
+        std::vector<glm::vec3> lip;
+        for (int i = 0; i <= run.Segments(); ++i) {
+            lip.push_back(run.Around(static_cast<float>(i) / static_cast<float>(run.Segments()), edge, lipRadius));
+        }
+        builder.Tube({.points = lip,
+                      .radii = {kLipRadius},
+                      .colour = look.lip,
+                      .gloss = art::Gloss::Paint,
+                      .sides = kLipSides,
+                      .samplesPerSpan = 1,
+                      .roundCaps = false});
+    }
 }
 
 art::SharedMesh TileMesh(PipeShape shape, const Look& look, bool dark) {
     const auto key = static_cast<std::uint32_t>(shape) * 2 + (dark ? 1 : 0);
     return art::MeshCache::Shared().Get("WaterSlideTile", key, kDetail, [shape, look](std::uint32_t, float detail) {
         art::MeshBuilder builder{detail};
-        builder.RoundedBox({.halfSize = {kPadHalf, kPadHalf, kPadDepth}, .radius = 0.07f, .colour = look.pad});
-        const std::vector<glm::vec3> path = PipePath(shape);
-        builder.Tube({.points = path,
-                      .radii = {kPipeRadius},
-                      .colour = look.pipe,
-                      .gloss = art::Gloss::Paint,
-                      .sides = 12,
-                      .samplesPerSpan = 3,
-                      .roundCaps = false});
-        for (const glm::vec3& end : {path.front(), path.back()}) {
-            const glm::vec3 along = glm::normalize(end - path[path.size() / 2]);
-            builder.Torus({.centre = end,
-                           .rotation = glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), along),
-                           .radius = kPipeRadius,
-                           .thickness = kRimRadius,
-                           .colour = look.rim,
-                           .sides = 6});
-        }
+        builder.RoundedBox(
+            {.halfSize = {kPadHalf, kPadHalf, kPadDepth}, .radius = 0.07f, .colour = look.pad, .bevelSegments = 2});
+        AddChute(builder, ChuteRun{shape}, look);
         return builder.Build();
     });
 }
 
+// The water along the chute's floor, with a pale crest down its middle; it never casts a shadow.
+art::SharedMesh WaterMesh(PipeShape shape) {
+    const auto key = static_cast<std::uint32_t>(shape);
+    return art::MeshCache::Shared().GetWithoutCaster(
+        "WaterSlideWater", key, kDetail, [shape](std::uint32_t, float detail) {
+            const ChuteRun run{shape};
+            art::MeshBuilder builder{detail};
+            builder.Patch({.surface =
+                               [run](float u, float v) {
+                                   const float across = 0.5f + kWaterHalfAngle * (2.0f * v - 1.0f);
+                                   return run.Around(u, across, kChuteRadius - kWaterInset);
+                               },
+                           .colourAt = [](float, float v) { return std::abs(v - 0.5f) < 0.2f ? kWaterCrest : kWater; },
+                           .gloss = art::Gloss::Balloon,
+                           .uSegments = run.Segments(),
+                           .vSegments = 4});
+            return builder.Build();
+        });
+}
+
 }  // namespace
+
+float ChuteFloorZ() {
+    return -kPadDepth;
+}
 
 jv::vec3 CellPosition(int column, int row) {
     const float x = (static_cast<float>(column) - (kColumns - 1) * 0.5f) * kCell;
@@ -130,6 +189,9 @@ jv::Object& AddPipeTile(jv::Object& parent, const std::string& name, jv::vec3 at
     jv::Object& light = tile.AddChild("Light");
     light.Add<jv::MeshRenderer>(TileMesh(joint.shape, kLight, false), jv::Material{.perPixelLight = true});
     light.SetActive(false);
+    jv::Object& water = tile.AddChild("Water");
+    water.Add<jv::MeshRenderer>(WaterMesh(joint.shape), jv::Material{.castsShadow = false});
+    water.SetActive(false);
     tile.Add<jv::BoxCollider>(jv::BoxColliderSettings{.size = {kCell, kCell, 0.5f}});
     tile.Add<PipeCellBehaviour>(PipeCellSettings{.darkPipe = &dark, .lightPipe = &light});
     return tile;

@@ -1,8 +1,9 @@
 #pragma once
-// A pipe tile as the player sees it: a square pad on the tower's face with a pipe across it, a bend or a
-// straight run, in two looks: "Dark" (deep blue, at its angle) and "Light" (pale, to be turned). The tile
-// is built turned to the angle that joins its neighbours, with a collider for taps, and carries the rules'
-// PipeCellBehaviour.
+// A pipe tile as the player sees it: a square pad on the tower's face with a chute across it, an open half
+// pipe that bends or runs straight, in two looks: "Dark" (saturated on a deep socket, at its angle) and
+// "Light" (pale, to be turned), and "Water" along its floor, which the scene shows once the slide runs. The
+// tile is built turned to the angle that joins its neighbours, with a collider for taps, and carries the
+// rules' PipeCellBehaviour.
 
 #include <string>
 
@@ -20,6 +21,9 @@ struct PipeJoint {
 
 // The shape and angle whose pipe opens towards both directions (unit steps in the tower's plane).
 PipeJoint JointBetween(jv::vec2 towardsA, jv::vec2 towardsB);
+
+// How far a chute's floor stands from its tile's middle along z (negative: towards the camera).
+float ChuteFloorZ();
 
 // Adds a tile named `name` under `parent` at `at`.
 jv::Object& AddPipeTile(jv::Object& parent, const std::string& name, jv::vec3 at, PipeJoint joint);

@@ -1,14 +1,19 @@
-// WaterSlideHandler's scene: a slide tower on the lawn, its face a grid of pipe sockets with the fixed inlet
-// at the top and the outlet over a pool at the foot, the guest waiting on the tower's roof, the park
-// beyond, a still camera, and the mini-game's canvas with a hand on one wrong tile and the hint. The slide
-// layouts come from Levels.cpp.
+// WaterSlideHandler's scene: a water slide tower on a pool deck, its face a grid of sockets for the chute
+// pieces, with the fixed inlet under the start deck and the outlet over the splash pool at the foot. The
+// guest waits on the deck behind its railing, swimmers and floats keep the pool moving, parasols and candy
+// poles frame the tower, and the park lies beyond under the kit's sky. A still camera, and the mini-game's
+// canvas with a hand on one wrong tile and the hint. Once the slide is whole, water runs down the chute with
+// foam on it, the guest rides it in a spray and lands in the pool with a splash. Layouts come from Levels.cpp.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "art/Backdrop.h"
 #include "art/Effects.h"
+#include "art/FenceRun.h"
 #include "art/GuestRig.h"
 #include "art/Light.h"
 #include "art/MeshBuilder.h"
@@ -22,6 +27,8 @@
 #include "engine/draw/SceneDrawer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Host.h"
+#include "engine/time/Time.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -43,6 +50,8 @@ constexpr std::uint32_t kParkSeed = 35;
 constexpr std::uint32_t kGuestSeed = 12;
 constexpr int kShuffledPipeCount = 20;  // every tile of the shorter slides, most of the longest
 constexpr float kDetail = 1.0f;
+constexpr float kPropDetail = 0.6f;  // the deck's dressing, seen from 15 m
+constexpr float kSwimmerDetail = 0.55f;
 
 constexpr art::CameraPreset kTowerCamera{.verticalFovDegrees = 50.0f,
                                          .pitchDownDegrees = 3.0f,
@@ -56,22 +65,34 @@ constexpr float kBoardMargin = 0.3f;  // metres of face around the grid
 constexpr float kBoardDepth = 0.6f;   // metres
 constexpr float kBoardBehind = 0.4f;  // metres from the tiles' middle to the face's middle
 constexpr float kSocketHalf = kCell * 0.44f;
-constexpr float kSocketZ = kBoardBehind - kBoardDepth * 0.5f - 0.04f;  // proud of the face, so they never fight it
+constexpr float kSocketZ = kBoardBehind - kBoardDepth * 0.5f - 0.005f;  // a hair proud of the face
 const art::Colour kBoardColour = art::Hex(0x7FD8E8);
 const art::Colour kSocketColour = art::Hex(0x5BB8CF);
-const art::Colour kRoofColour = art::Hex(0xFF6FB5);
+const art::Colour kDeckColour = art::Palette::Candy.pink;
+constexpr float kFrameWidth = 0.12f;      // metres of cream rim round the face
+constexpr float kFrameSetBack = 0.06f;    // metres behind the face
+constexpr float kDeckHalfHeight = 0.12f;  // metres
+constexpr float kDeckFront = -0.55f;      // metres: the start deck reaches this far towards the camera
+constexpr float kPoleRadius = 0.16f;      // the candy poles at the tower's sides
+constexpr float kPoleBand = 0.55f;        // metres of each colour up a pole
+constexpr float kLadderGap = 0.4f;        // metres between the tower's right side and the ladder
+constexpr float kLadderHalfWidth = 0.3f;
+constexpr float kRungEvery = 0.45f;  // metres
 
-// The pool at the tower's foot, under the outlet.
-constexpr float kPoolForward = 2.2f;  // metres from the face towards the camera
-constexpr float kPoolScale = 0.7f;
+// The pool deck at the tower's foot and the pool under the outlet.
+constexpr float kPoolForward = 1.7f;  // metres from the face towards the camera
+constexpr float kPoolScale = 0.8f;    // of the park's 5 m pond
+constexpr float kPondRadius = 2.5f;   // metres, the park's pond at scale 1
+const art::Colour kPoolRim = art::Palette::Cream;
+constexpr jv::vec3 kDeckHalfSize{6.5f, 0.02f, 3.4f};  // the sandy pool deck, metres
 
-// The guest: waits on the roof, walks to the inlet and drops in; comes out of the outlet into the pool.
+// The guest: waits on the deck, walks to the inlet and drops in; comes out of the outlet into the pool.
 constexpr float kGuestScale = 0.75f;
 constexpr float kWalkSeconds = 2.6f;
 constexpr float kDropSeconds = 0.5f;
 constexpr float kFlySeconds = 0.7f;
 constexpr float kSwimSeconds = 0.4f;
-constexpr float kRoofWaitColumn = 2.0f;  // grid columns from the left where the guest waits
+constexpr float kDeckWaitColumn = 2.0f;  // grid columns from the left where the guest waits
 
 // The hand and hint.
 constexpr jv::vec2 kHandSize{216.0f, 216.0f};
@@ -86,62 +107,286 @@ jv::vec3 OutletMouth() {
     return CellPosition(kOutletColumn, kRows) - jv::vec3(0.0f, kCell * 0.5f, 0.0f);
 }
 
-float RoofHeight() {
+float TowerTop() {
     return CellPosition(0, -1).y + kCell * 0.5f + kBoardMargin;
 }
 
+// Where the guest's feet stand on the start deck.
+float DeckTop() {
+    return TowerTop() + kDeckHalfHeight;
+}
+
+float TowerHalfWidth() {
+    return kColumns * kCell * 0.5f + kBoardMargin;
+}
+
 jv::vec3 PoolCentre() {
-    return {OutletMouth().x, 0.02f, -kPoolForward};
+    return {OutletMouth().x - 0.4f, 0.02f, -kPoolForward};
+}
+
+// A cream pole with red bands and a gold ball on top, standing at `base`.
+void AddCandyPole(art::MeshBuilder& builder, jv::vec3 base, float height) {
+    std::vector<glm::vec2> profile;
+    std::vector<float> bands;
+    for (float y = 0.0f; y < height; y += kPoleBand) {
+        profile.emplace_back(kPoleRadius, y);
+        bands.push_back(y);
+    }
+    profile.emplace_back(kPoleRadius, height);
+    profile.emplace_back(0.0f, height);
+    builder.Lathe({.base = base,
+                   .profile = profile,
+                   .colour = art::Palette::Candy.red,
+                   .bands = bands,
+                   .bandColour = art::Palette::Cream,
+                   .gloss = art::Gloss::Paint,
+                   .segments = 10});
+    builder.Ellipsoid({.centre = base + jv::vec3(0.0f, height + 0.12f, 0.0f),
+                       .radii = jv::vec3(0.22f),
+                       .colour = art::Palette::Gold,
+                       .gloss = art::Gloss::Paint});
+}
+
+// The ladder up to the start deck, beside the tower and facing the camera, its middle at `x`.
+void AddLadder(art::MeshBuilder& builder, float x, float height) {
+    for (float side : {-1.0f, 1.0f}) {
+        builder.Tube({.points = {{x + side * kLadderHalfWidth, 0.0f, kBoardBehind},
+                                 {x + side * kLadderHalfWidth, height, kBoardBehind}},
+                      .radii = {0.05f},
+                      .colour = art::Palette::Candy.blue,
+                      .gloss = art::Gloss::Paint,
+                      .sides = 6,
+                      .samplesPerSpan = 1});
+    }
+    for (float y = kRungEvery; y < height - kRungEvery * 0.5f; y += kRungEvery) {
+        builder.Tube({.points = {{x - kLadderHalfWidth, y, kBoardBehind}, {x + kLadderHalfWidth, y, kBoardBehind}},
+                      .radii = {0.03f},
+                      .colour = art::Palette::Cream,
+                      .sides = 4,
+                      .samplesPerSpan = 1,
+                      .roundCaps = false});
+    }
+}
+
+// The face with a flat socket at every cell (a tile covers many of them), the start deck on top, candy
+// poles up both sides and a ladder on the right.
+art::SharedMesh TowerMesh() {
+    return art::MeshCache::Shared().Get("WaterSlideTower", 2, kDetail, [](std::uint32_t, float d) {
+        const float half = TowerHalfWidth();
+        const float top = TowerTop();
+        art::MeshBuilder builder{d};
+        builder.RoundedBox({.centre = {0.0f, top * 0.5f, kBoardBehind},
+                            .halfSize = {half, top * 0.5f, kBoardDepth * 0.5f},
+                            .radius = 0.18f,
+                            .colour = kBoardColour,
+                            .bevelSegments = 2});
+        // A cream frame round the face, set back so that it shows only as a rim.
+        builder.RoundedBox({.centre = {0.0f, top * 0.5f, kBoardBehind + kFrameSetBack},
+                            .halfSize = {half + kFrameWidth, top * 0.5f + kFrameWidth, kBoardDepth * 0.5f},
+                            .radius = 0.2f,
+                            .colour = art::Palette::Cream,
+                            .bevelSegments = 2});
+        const float deckDepth = kBoardBehind + kBoardDepth * 0.5f - kDeckFront;
+        builder.RoundedBox({.centre = {0.0f, top, kDeckFront + deckDepth * 0.5f},
+                            .halfSize = {half + 0.12f, kDeckHalfHeight, deckDepth * 0.5f},
+                            .radius = 0.1f,
+                            .colour = kDeckColour,
+                            .bevelSegments = 2});
+        // Flat squares, two triangles each: the face's sockets read as slots, not as boxes.
+        const jv::vec3 towards(0.0f, 0.0f, -1.0f);
+        for (int column = 0; column < kColumns; ++column) {
+            for (int row = 0; row < kRows; ++row) {
+                const jv::vec3 c = CellPosition(column, row) + jv::vec3(0.0f, 0.0f, kSocketZ);
+                const std::uint32_t a =
+                    builder.AddVertex(c + jv::vec3(-kSocketHalf, -kSocketHalf, 0.0f), towards, kSocketColour, 0.0f);
+                const std::uint32_t b =
+                    builder.AddVertex(c + jv::vec3(kSocketHalf, -kSocketHalf, 0.0f), towards, kSocketColour, 0.0f);
+                const std::uint32_t e =
+                    builder.AddVertex(c + jv::vec3(kSocketHalf, kSocketHalf, 0.0f), towards, kSocketColour, 0.0f);
+                const std::uint32_t f =
+                    builder.AddVertex(c + jv::vec3(-kSocketHalf, kSocketHalf, 0.0f), towards, kSocketColour, 0.0f);
+                builder.AddOrientedTriangle(a, b, e);
+                builder.AddOrientedTriangle(a, e, f);
+            }
+        }
+        for (float side : {-1.0f, 1.0f}) {
+            AddCandyPole(builder, {side * (half + kPoleRadius), 0.0f, kBoardBehind - kBoardDepth * 0.5f}, top + 1.0f);
+        }
+        AddLadder(builder, half + kLadderGap + kLadderHalfWidth, top + 0.9f);
+        return builder.Build();
+    });
 }
 
 void AddTower(jv::Object& root) {
-    const float width = kColumns * kCell + 2.0f * kBoardMargin;
-    const float top = RoofHeight();
-    const art::SharedMesh mesh =
-        art::MeshCache::Shared().Get("WaterSlideTower", 1, kDetail, [=](std::uint32_t, float d) {
-            art::MeshBuilder builder{d};
-            builder.RoundedBox({.centre = {0.0f, top * 0.5f, kBoardBehind},
-                                .halfSize = {width * 0.5f, top * 0.5f, kBoardDepth * 0.5f},
-                                .radius = 0.18f,
-                                .colour = kBoardColour});
-            builder.RoundedBox({.centre = {0.0f, top, kBoardBehind},
-                                .halfSize = {width * 0.5f + 0.12f, 0.12f, kBoardDepth * 0.5f + 0.12f},
-                                .radius = 0.1f,
-                                .colour = kRoofColour});
-            for (int column = 0; column < kColumns; ++column) {
-                for (int row = 0; row < kRows; ++row) {
-                    builder.RoundedBox({.centre = CellPosition(column, row) + jv::vec3(0.0f, 0.0f, kSocketZ),
-                                        .halfSize = {kSocketHalf, kSocketHalf, 0.1f},
-                                        .radius = 0.08f,
-                                        .colour = kSocketColour});
-                }
-            }
-            return builder.Build();
-        });
-    root.AddChild("Tower").Add<jv::MeshRenderer>(mesh, jv::Material{.perPixelLight = true});
+    // Lit per vertex: the face is large, plain and matt, and per-pixel light there is most of a frame's cost.
+    root.AddChild("Tower").Add<jv::MeshRenderer>(TowerMesh(), jv::Material{});
+    // The deck's railing, open above the inlet where the guest drops in.
+    const float railStart = InletMouth().x + kCell * 0.6f;
+    const float railEnd = TowerHalfWidth();
+    jv::Object& rail = root.AddChild("Railing");
+    rail.SetLocalPosition({railStart, DeckTop(), kDeckFront + 0.1f});
+    rail.SetLocalEuler({0.0f, 90.0f, 0.0f});
+    rail.Add<jv::MeshRenderer>(art::FenceRunMesh({.length = railEnd - railStart, .postSpacing = 0.8f}, kPropDetail),
+                               jv::Material{});
+}
+
+// A beach parasol: a striped cone on a pole.
+art::SharedMesh ParasolMesh(std::uint32_t seed) {
+    return art::MeshCache::Shared().Get("WaterSlideParasol", seed, kPropDetail, [](std::uint32_t which, float d) {
+        const art::CandyColours& candy = art::Palette::Candy;
+        const art::Colour stripe = which % 2 == 0 ? candy.teal : candy.orange;
+        art::MeshBuilder builder{d};
+        builder.Tube({.points = {{0.0f, 0.0f, 0.0f}, {0.0f, 2.3f, 0.0f}},
+                      .radii = {0.04f},
+                      .colour = art::Palette::Cream,
+                      .sides = 6,
+                      .samplesPerSpan = 1});
+        builder.Lathe({.base = {0.0f, 1.8f, 0.0f},
+                       .profile = {{1.2f, 0.0f}, {1.2f, 0.0f}, {0.6f, 0.3f}, {0.0f, 0.5f}},
+                       .colour = art::Palette::Cream,
+                       .stripes = 4,
+                       .stripeColour = stripe,
+                       .gloss = art::Gloss::Cloth,
+                       .segments = 16});
+        return builder.Build();
+    });
+}
+
+// An inflatable ring for the pool.
+art::SharedMesh FloatMesh(std::uint32_t seed) {
+    return art::MeshCache::Shared().Get("WaterSlideFloat", seed, kPropDetail, [](std::uint32_t which, float d) {
+        art::MeshBuilder builder{d};
+        builder.Torus({.radius = 0.3f,
+                       .thickness = 0.12f,
+                       .colour = which % 2 == 0 ? art::Palette::Candy.red : art::Palette::Candy.yellow,
+                       .gloss = art::Gloss::Balloon,
+                       .segments = 16,
+                       .sides = 8});
+        return builder.Build();
+    });
+}
+
+// A thin ring on the water that grows and fades, again and again.
+art::SharedMesh RippleMesh() {
+    return art::MeshCache::Shared().GetWithoutCaster("WaterSlideRipple", 1, kPropDetail, [](std::uint32_t, float d) {
+        art::MeshBuilder builder{d};
+        builder.Torus({.radius = 0.5f, .thickness = 0.025f, .colour = art::Palette::White, .segments = 24, .sides = 3});
+        return builder.Build();
+    });
+}
+
+constexpr float kRippleSeconds = 1.8f;
+constexpr float kRippleFrom = 0.35f;  // of the ring's size
+constexpr float kRippleTo = 1.5f;
+constexpr float kRippleAlpha = 0.75f;
+
+void AddRipples(jv::Object& parent, jv::vec3 centre, int rings, float firstDelay) {
+    for (int i = 0; i < rings; ++i) {
+        jv::Object& ring = parent.AddChild("Ripple");
+        ring.SetLocalPosition(centre + jv::vec3(0.0f, 0.02f, 0.0f));
+        ring.SetLocalScale(jv::vec3(kRippleFrom));
+        auto& renderer = ring.Add<jv::MeshRenderer>(RippleMesh(), jv::Material{.tint = {1.0f, 1.0f, 1.0f, 0.0f},
+                                                                               .transparent = true,
+                                                                               .unlit = true,
+                                                                               .castsShadow = false,
+                                                                               .receivesShadow = false});
+        const float delay = firstDelay + kRippleSeconds * static_cast<float>(i) / static_cast<float>(rings);
+        jv::Tweens::Scale(ring, jv::vec3(kRippleTo), kRippleSeconds)
+            .SetEase(jv::Ease::OutSine)
+            .SetDelay(delay)
+            .SetLoops(jv::kLoopForever);
+        jv::MeshRenderer* tinted = &renderer;
+        jv::Tweens::Value(ring, kRippleAlpha, 0.0f, kRippleSeconds,
+                          [tinted](float alpha) { tinted->material.tint.a = alpha; })
+            .SetDelay(delay)
+            .SetLoops(jv::kLoopForever);
+    }
+}
+
+// Two swimmers splashing about and two floats bobbing, each with rings spreading round it. The swimmers
+// swim a little across the camera's view, so that their faces show above the water and not only their hair.
+constexpr std::array<float, 2> kSwimmerHeadings{-30.0f, 40.0f};  // degrees about Y
+constexpr std::array<std::uint32_t, 2> kSwimmerSeeds{19, 24};
+
+void AddPoolLife(jv::Object& root) {
+    jv::Object& pool = root.AddChild("PoolLife");
+    const jv::vec3 centre = PoolCentre();
+    const std::array<jv::vec3, 2> swimmers{centre + jv::vec3(-1.1f, 0.0f, 0.6f), centre + jv::vec3(1.0f, 0.0f, -0.2f)};
+    for (std::size_t i = 0; i < swimmers.size(); ++i) {
+        jv::Object& swimmer = pool.AddChild("Swimmer");
+        swimmer.SetLocalPosition(swimmers[i]);
+        swimmer.SetLocalEuler({0.0f, kSwimmerHeadings[i], 0.0f});
+        swimmer.SetLocalScale(jv::vec3(kGuestScale));
+        swimmer.Add<art::GuestRig>(art::GuestRigSettings{.seed = kSwimmerSeeds[i],
+                                                         .detail = kSwimmerDetail,
+                                                         .clip = art::ClipId::Swim,
+                                                         .clipOffset = 0.5f * static_cast<float>(i),
+                                                         .groundShadow = false});
+        AddRipples(pool, swimmers[i], 2, 0.3f * static_cast<float>(i));
+    }
+    const std::array<jv::vec3, 2> floats{centre + jv::vec3(-0.3f, 0.0f, 1.1f), centre + jv::vec3(-0.9f, 0.0f, -0.7f)};
+    for (std::size_t i = 0; i < floats.size(); ++i) {
+        jv::Object& ring = pool.AddChild("Float");
+        ring.SetLocalPosition(floats[i] + jv::vec3(0.0f, 0.04f, 0.0f));
+        ring.Add<jv::MeshRenderer>(FloatMesh(static_cast<std::uint32_t>(i)), jv::Material{.perPixelLight = true});
+        jv::Tweens::MoveLocal(ring, floats[i] + jv::vec3(0.0f, 0.1f, 0.0f), 1.1f + 0.2f * static_cast<float>(i))
+            .SetEase(jv::Ease::InOutSine)
+            .SetLoops(jv::kLoopForever, jv::LoopMode::PingPong);
+        AddRipples(pool, floats[i], 1, 0.8f * static_cast<float>(i));
+    }
 }
 
 void AddGround(jv::Object& root) {
     root.AddChild("Lawn").Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Grass, kParkSeed, 0.5f),
                                                 jv::Material{.receivesShadow = true, .softShadow = true});
+    jv::Object& deck = root.AddChild("PoolDeck");
+    deck.SetLocalPosition({0.0f, kDeckHalfSize.y, kBoardBehind - kDeckHalfSize.z + 0.8f});
+    deck.Add<jv::MeshRenderer>(
+        art::MeshCache::Shared().GetWithoutCaster(
+            "WaterSlideDeck", 1, kDetail,
+            [](std::uint32_t, float d) {
+                art::MeshBuilder builder{d};
+                builder.RoundedBox(
+                    {.halfSize = kDeckHalfSize, .radius = 0.02f, .colour = art::Palette::Path, .bevelSegments = 1});
+                return builder.Build();
+            }),
+        jv::Material{.castsShadow = false, .softShadow = true});
     jv::Object& pool = root.AddChild("Pool");
-    pool.SetLocalPosition(PoolCentre());
+    pool.SetLocalPosition(PoolCentre() + jv::vec3(0.0f, kDeckHalfSize.y, 0.0f));
     pool.SetLocalScale(jv::vec3(kPoolScale, 1.0f, kPoolScale));
-    pool.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Water, kParkSeed, kDetail), jv::Material{});
+    pool.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Water, kParkSeed, kDetail),
+                               jv::Material{.castsShadow = false, .softShadow = true});
+    jv::Object& rim = root.AddChild("PoolRim");
+    rim.SetLocalPosition(PoolCentre() + jv::vec3(0.0f, kDeckHalfSize.y, 0.0f));
+    rim.Add<jv::MeshRenderer>(art::MeshCache::Shared().Get("WaterSlidePoolRim", 1, kPropDetail,
+                                                           [](std::uint32_t, float d) {
+                                                               art::MeshBuilder builder{d};
+                                                               builder.Torus({.radius = kPondRadius * kPoolScale,
+                                                                              .thickness = 0.12f,
+                                                                              .colour = kPoolRim,
+                                                                              .segments = 48,
+                                                                              .sides = 5});
+                                                               return builder.Build();
+                                                           }),
+                              jv::Material{});
     for (float side : {-1.0f, 1.0f}) {
+        jv::Object& parasol = root.AddChild("Parasol");
+        parasol.SetLocalPosition({side * 3.6f, 0.0f, -0.6f});
+        parasol.Add<jv::MeshRenderer>(ParasolMesh(side > 0.0f ? 1u : 0u), jv::Material{});
         jv::Object& tree = root.AddChild("Tree");
-        tree.SetLocalPosition({side * 4.2f, 0.0f, 3.0f});
+        tree.SetLocalPosition({side * 5.4f, 0.0f, 3.0f});
         tree.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Tree, kParkSeed + (side > 0.0f ? 1u : 2u), 0.7f),
                                    jv::Material{});
     }
+    AddPoolLife(root);
     art::SpawnBackdrop(root, {.seed = kParkSeed, .detail = 0.5f, .nearEdge = 14.0f});
 }
 
-// The guest's moves. "EnterPipe": walk along the roof to the inlet and drop in (then "EnteredPipe");
+// The guest's moves. "EnterPipe": walk along the deck to the inlet and drop in (then "EnteredPipe");
 // "ExitPipe": shoot out of the outlet into the pool.
 std::shared_ptr<const jv::AnimatorController> GuestController() {
-    const jv::vec3 wait(CellPosition(0, -1).x + kRoofWaitColumn * kCell, RoofHeight(), 0.0f);
-    const jv::vec3 aboveInlet(InletMouth().x, RoofHeight(), 0.0f);
+    const jv::vec3 wait(CellPosition(0, -1).x + kDeckWaitColumn * kCell, DeckTop(), 0.0f);
+    const jv::vec3 aboveInlet(InletMouth().x, DeckTop(), 0.0f);
     const jv::vec3 inside = InletMouth() - jv::vec3(0.0f, kCell * 0.5f, 0.0f);
     const jv::vec3 mouth = OutletMouth() - jv::vec3(0.0f, 0.3f, 0.4f);
     const jv::vec3 splash = PoolCentre() - jv::vec3(0.0f, 0.35f, 0.0f);
@@ -214,14 +459,88 @@ private:
     art::Effect* _confetti;
 };
 
+// The way down the slide along the chutes' floors, from the inlet's top to the outlet's foot, `lift` metres
+// towards the camera: through the middle of each edge two tiles share and, in a bend, the middle of its
+// arc, smoothed. `tiles` are in the order the water passes them, inlet and outlet included.
+class SlidePath {
+public:
+    SlidePath(const std::vector<const jv::Object*>& tiles, float lift) {
+        const jv::vec3 up(0.0f, kCell, 0.0f);
+        std::vector<jv::vec3> at;
+        for (const jv::Object* tile : tiles) {
+            at.push_back(tile->Position());
+        }
+        std::vector<jv::vec3> points{at.front() + up * 0.5f};
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            const jv::vec3 before = i == 0 ? at[i] + up : at[i - 1];
+            const jv::vec3 after = i + 1 == at.size() ? at[i] - up : at[i + 1];
+            points.push_back(MiddleOf(before, at[i], after));
+            points.push_back((at[i] + after) * 0.5f);
+        }
+        constexpr int kSamplesPerSpan = 4;
+        for (const jv::vec3& point : art::CatmullRom(points, kSamplesPerSpan)) {
+            _points.push_back(point + jv::vec3(0.0f, 0.0f, ChuteFloorZ() - lift));
+        }
+        _lengths.push_back(0.0f);
+        for (std::size_t i = 1; i < _points.size(); ++i) {
+            _lengths.push_back(_lengths.back() + glm::length(_points[i] - _points[i - 1]));
+        }
+    }
+
+    float Length() const { return _lengths.back(); }
+
+    // The point `fraction` (0..1) of the way down.
+    jv::vec3 At(float fraction) const {
+        const float distance = std::clamp(fraction, 0.0f, 1.0f) * Length();
+        const auto next = std::upper_bound(_lengths.begin(), _lengths.end(), distance);
+        if (next == _lengths.end()) {
+            return _points.back();
+        }
+        const auto i = static_cast<std::size_t>(next - _lengths.begin());
+        const float span = _lengths[i] - _lengths[i - 1];
+        const float t = span > 0.0f ? (distance - _lengths[i - 1]) / span : 0.0f;
+        return glm::mix(_points[i - 1], _points[i], t);
+    }
+
+private:
+    // A straight tile's middle, or the middle of a bend's quarter circle about the corner it turns round.
+    static jv::vec3 MiddleOf(jv::vec3 before, jv::vec3 tile, jv::vec3 after) {
+        const jv::vec3 in = (before - tile) * 0.5f;
+        const jv::vec3 out = (after - tile) * 0.5f;
+        if (std::abs(glm::dot(in, out)) > 1e-3f) {
+            return tile;
+        }
+        const jv::vec3 corner = tile + in + out;
+        return corner + glm::normalize(tile - corner) * (kCell * 0.5f);
+    }
+
+    std::vector<jv::vec3> _points;
+    std::vector<float> _lengths;
+};
+
+// The tiles the water passes, in order: the inlet, the running layout's, the outlet.
+std::vector<const jv::Object*> TilesDown(const WaterPipeLevelBehaviour& level, const jv::Object& inlet,
+                                         const jv::Object& outlet) {
+    std::vector<const jv::Object*> tiles{&inlet};
+    for (const PipeCellBehaviour* pipe : level.AllPipes()) {
+        tiles.push_back(&pipe->GetObject());
+    }
+    tiles.push_back(&outlet);
+    return tiles;
+}
+
 // While the guest is inside the slide a small copy of them rides down it, over each tile as the rules pulse
-// it (one tile every step, after a step's wait), so that the slide is seen being ridden.
+// it (one tile every step, after a step's wait), throwing up spray at every tile, so that the slide is seen
+// being ridden.
 class PipeRider : public jv::Component {
 public:
     static constexpr float kScale = kGuestScale * 0.75f;
-    static constexpr jv::vec3 kOverTile{0.0f, -0.2f, -0.45f};  // metres from a tile's middle, towards the camera
+    static constexpr float kLift = 0.05f;                 // metres above the chute's floor
+    static constexpr jv::vec3 kSeat{0.0f, -0.25f, 0.0f};  // from the rider's feet to where it sits on the water
 
-    PipeRider(jv::Animator* animator, jv::Object* rider) : _animator(animator), _rider(rider) {}
+    PipeRider(jv::Animator* animator, jv::Object* rider, const jv::Object* inlet, const jv::Object* outlet,
+              art::Effect* spray)
+        : _animator(animator), _rider(rider), _inlet(inlet), _outlet(outlet), _spray(spray) {}
 
 protected:
     void OnCreate() override {
@@ -237,33 +556,52 @@ private:
         if (!level || level->AllPipes().empty()) {
             return;
         }
-        _path.clear();
-        for (const PipeCellBehaviour* pipe : level->AllPipes()) {
-            _path.push_back(pipe->GetObject().Position() + kOverTile);
-        }
+        _path.emplace(TilesDown(*level, *_inlet, *_outlet), kLift);
+        _tiles = static_cast<float>(level->AllPipes().size() + 2);
+        _lastTile = -1;
         _rider->SetActive(true);
-        const float steps = static_cast<float>(_path.size() + 1);
+        const float steps = _tiles - 1.0f;
         const float seconds = steps * WaterPipeLevelBehaviour::kPipeStepSeconds;
         jv::Object* rider = _rider;
-        jv::Tweens::Value(GetObject(), 0.0f, steps, seconds, [this](float step) {
-            Place(step - 1.0f);
-        }).OnComplete([rider] { rider->SetActive(false); });
+        jv::Tweens::Value(GetObject(), 0.0f, steps, seconds, [this](float step) { Place(step); }).OnComplete([rider] {
+            rider->SetActive(false);
+        });
     }
 
-    // `along` counts tiles from the first; between two it glides from one to the next.
-    void Place(float along) {
-        const float clamped = std::clamp(along, 0.0f, static_cast<float>(_path.size() - 1));
-        const auto from = static_cast<std::size_t>(clamped);
-        const std::size_t to = std::min(from + 1, _path.size() - 1);
-        _rider->SetPosition(glm::mix(_path[from], _path[to], clamped - static_cast<float>(from)));
+    // At `step` the rider is in the middle of the slide's tile `step + 0.5` counted from the inlet's top,
+    // which is the layout's tile that the rules pulse at that step.
+    void Place(float step) {
+        const float along = step + 0.5f;
+        const jv::vec3 at = _path->At(along / _tiles);
+        _rider->SetPosition(at + kSeat * kScale);
+        const int tile = static_cast<int>(along);
+        if (tile != _lastTile) {
+            _lastTile = tile;
+            _spray->Burst(at);
+        }
     }
 
     jv::Animator* _animator;
     jv::Object* _rider;
-    std::vector<jv::vec3> _path;
+    const jv::Object* _inlet;
+    const jv::Object* _outlet;
+    art::Effect* _spray;
+    std::optional<SlidePath> _path;
+    float _tiles = 0.0f;
+    int _lastTile = -1;
 };
 
-WaterSlideHandleGuestBehaviour& AddGuest(jv::Object& root) {
+art::EffectSettings SpraySettings() {
+    art::EffectSettings spray = art::EffectSettings::Splash();
+    spray.count = 8;
+    spray.speed = 2.6f;
+    spray.direction = glm::normalize(jv::vec3(0.0f, 1.0f, -0.6f));
+    spray.size = {0.09f, 0.09f};
+    spray.lifetime = 0.5f;
+    return spray;
+}
+
+WaterSlideHandleGuestBehaviour& AddGuest(jv::Object& root, const jv::Object& inlet, const jv::Object& outlet) {
     jv::Object& guest = root.AddChild("Guest");
     auto& animator = guest.Add<jv::Animator>(jv::AnimatorSettings{.controller = GuestController()});
     jv::Object& body = guest.AddChild("Body");
@@ -275,24 +613,100 @@ WaterSlideHandleGuestBehaviour& AddGuest(jv::Object& root) {
     jv::Object& rider = root.AddChild("PipeRider");
     rider.SetLocalScale(jv::vec3(PipeRider::kScale));
     rider.Add<art::GuestRig>(art::GuestRigSettings{.seed = kGuestSeed, .clip = art::ClipId::Slide});
-    guest.Add<PipeRider>(&animator, &rider);
+    auto& spray = root.AddChild("Spray").Add<art::Effect>(SpraySettings());
+    guest.Add<PipeRider>(&animator, &rider, &inlet, &outlet, &spray);
     return guest.Add<WaterSlideHandleGuestBehaviour>(&animator);
 }
 
-// The rules set the water's rate; the stream at the outlet shows it.
-class WaterToStream : public jv::Component {
+// The rules set the water's rate. The stream at the outlet shows it, the chutes fill tile by tile as it rises,
+// and foam then runs down the filled slide for as long as the water flows.
+class SlideWater : public jv::Component {
 public:
-    WaterToStream(WaterFlow* flow, art::Stream* stream) : _flow(flow), _stream(stream) {}
+    static constexpr int kFoamBits = 28;
+    static constexpr float kFoamSpeed = 2.8f;    // metres a second
+    static constexpr float kFoamLift = 0.03f;    // metres above the water
+    static constexpr float kFoamScatter = 0.4f;  // of the even gap between two bits
+
+    SlideWater(const WaterPipeMinigameManager& manager, WaterFlow* flow, art::Stream* stream, const jv::Object* inlet,
+               const jv::Object* outlet, std::vector<jv::Object*> foam)
+        : _manager(manager), _flow(flow), _stream(stream), _inlet(inlet), _outlet(outlet), _foam(std::move(foam)) {}
 
 protected:
-    void OnFrame() override { _stream->SetRateOverTime(_flow->rateOverTime); }
+    void OnFrame() override {
+        _stream->SetRateOverTime(_flow->rateOverTime);
+        const WaterPipeLevelBehaviour* level = _manager.CurrentLevel();
+        if (_flow->rateOverTime <= 0.0f || !level || jv::Host(*this).Paused()) {
+            return;
+        }
+        if (!_path) {
+            _tiles = TilesDown(*level, *_inlet, *_outlet);
+            _path.emplace(_tiles, kFoamLift);
+        }
+        Fill(_flow->rateOverTime / WaterPipeMinigameManager::kWaterRate);
+        RunFoam();
+    }
 
 private:
+    void Fill(float share) {
+        const auto filled = static_cast<std::size_t>(std::ceil(share * static_cast<float>(_tiles.size())));
+        for (std::size_t i = 0; i < _tiles.size() && i < filled; ++i) {
+            if (jv::Object* water = const_cast<jv::Object*>(_tiles[i])->Find("Water")) {
+                water->SetActive(true);
+            }
+        }
+    }
+
+    void RunFoam() {
+        _seconds += jv::Time::Delta();
+        const float length = _path->Length();
+        for (std::size_t i = 0; i < _foam.size(); ++i) {
+            // Uneven gaps, so that the foam reads as churned water rather than beads on a string.
+            const float slot = static_cast<float>(i) + kFoamScatter * std::sin(static_cast<float>(i) * 2.3f);
+            const float spacing = length * slot / static_cast<float>(_foam.size());
+            const float distance = std::fmod(_seconds * kFoamSpeed + spacing + length, length);
+            _foam[i]->SetActive(true);
+            _foam[i]->SetPosition(_path->At(distance / length));
+        }
+    }
+
+    const WaterPipeMinigameManager& _manager;
     WaterFlow* _flow;
     art::Stream* _stream;
+    const jv::Object* _inlet;
+    const jv::Object* _outlet;
+    std::vector<jv::Object*> _foam;
+    std::vector<const jv::Object*> _tiles;
+    std::optional<SlidePath> _path;
+    float _seconds = 0.0f;
 };
 
-WaterFlow& AddWater(jv::Object& root) {
+art::SharedMesh FoamMesh() {
+    return art::MeshCache::Shared().GetWithoutCaster("WaterSlideFoam", 1, kPropDetail, [](std::uint32_t, float d) {
+        art::MeshBuilder builder{d};
+        builder.Ellipsoid({.radii = {0.07f, 0.07f, 0.035f}, .colour = art::Palette::White, .segments = 8, .rings = 4});
+        return builder.Build();
+    });
+}
+
+std::vector<jv::Object*> AddFoam(jv::Object& root) {
+    std::vector<jv::Object*> foam;
+    jv::Object& holder = root.AddChild("Foam");
+    for (int i = 0; i < SlideWater::kFoamBits; ++i) {
+        jv::Object& bit = holder.AddChild("Bit");
+        bit.Add<jv::MeshRenderer>(FoamMesh(), jv::Material{.unlit = true, .castsShadow = false});
+        bit.SetActive(false);
+        bit.SetLocalScale(jv::vec3(0.7f + 0.6f * std::fmod(static_cast<float>(i) * 0.618f, 1.0f)));
+        foam.push_back(&bit);
+    }
+    return foam;
+}
+
+struct Water {
+    WaterFlow* flow;
+    art::Stream* stream;
+};
+
+Water AddWater(jv::Object& root) {
     jv::Object& water = root.AddChild("Water");
     water.SetLocalPosition(OutletMouth());
     art::EffectSettings drops = art::EffectSettings::Splash();
@@ -303,9 +717,7 @@ WaterFlow& AddWater(jv::Object& root) {
     drops.size = {0.34f, 0.4f};
     drops.growth = 1.1f;
     auto& stream = water.Add<art::Stream>(art::StreamSettings{.particles = drops});
-    auto& flow = water.Add<WaterFlow>();
-    water.Add<WaterToStream>(&flow, &stream);
-    return flow;
+    return {&water.Add<WaterFlow>(), &stream};
 }
 
 // The hand taps on the tile the rules chose to teach with; the prompt leaves once a tile has been turned.
@@ -369,8 +781,8 @@ void BuildMiniGame(jv::Object& root) {
 
     jv::Object& fixed = root.AddChild("Fixed");
     const PipeJoint upright{PipeShape::Straight, 90};
-    auto* inlet = AddPipeTile(fixed, "Inlet", CellPosition(kInletColumn, -1), upright).Get<PipeCellBehaviour>();
-    auto* outlet = AddPipeTile(fixed, "Outlet", CellPosition(kOutletColumn, kRows), upright).Get<PipeCellBehaviour>();
+    jv::Object& inlet = AddPipeTile(fixed, "Inlet", CellPosition(kInletColumn, -1), upright);
+    jv::Object& outlet = AddPipeTile(fixed, "Outlet", CellPosition(kOutletColumn, kRows), upright);
     std::vector<WaterPipeLevelBehaviour*> levels = BuildLevels(root);
 
     jv::Object& canvas = root.AddChild("Canvas");
@@ -378,6 +790,7 @@ void BuildMiniGame(jv::Object& root) {
     canvas.Add<jv::Canvas>();
     jv::Object& prompt = AddPrompt(canvas);
 
+    const Water water = AddWater(root);
     auto& manager = root.Add<WaterPipeMinigameManager>(
         MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::WaterSliderHandler,
                                                 .endGameScore = kEndGameScore},
@@ -385,12 +798,13 @@ void BuildMiniGame(jv::Object& root) {
             .waterPipeCamera = &camera,
             .miniGameCanvas = &canvas,
             .waterPipeLevels = std::move(levels),
-            .guestBehaviour = &AddGuest(root),
-            .waterParticle = &AddWater(root),
-            .firstPipe = inlet,
-            .lastPipe = outlet,
+            .guestBehaviour = &AddGuest(root, inlet, outlet),
+            .waterParticle = water.flow,
+            .firstPipe = inlet.Get<PipeCellBehaviour>(),
+            .lastPipe = outlet.Get<PipeCellBehaviour>(),
             .shuffledPipeCount = kShuffledPipeCount,
         });
+    water.stream->GetObject().Add<SlideWater>(manager, water.flow, water.stream, &inlet, &outlet, AddFoam(root));
     prompt.Add<TapPrompt>(manager, prompt.Find("Hand"));
 }
 

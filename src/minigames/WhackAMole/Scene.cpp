@@ -8,6 +8,7 @@
 #include "art/StallScene.h"
 #include "art/widgets/Widgets.h"
 #include "components/GenericInputHandler.h"
+#include "components/LevelResultMoments.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
@@ -60,34 +61,17 @@ jv::Object& AddTapToStart(jv::Object& canvas) {
 }
 
 // How a level's result looks beyond the cabinet: the onlookers cheer a win and grieve a loss.
-class BoothMoments : public jv::Component {
-public:
-    BoothMoments(const WhacAMoleMinigameManager& manager, std::vector<art::GuestRig*> onlookers)
-        : _manager(manager), _onlookers(std::move(onlookers)) {}
-
-protected:
-    void OnFrame() override {
-        WhacAMoleLevelManager* level = _manager.CurrentLevel();
-        if (level != _level) {
-            _level = level;
-            if (level) {
-                level->OnComplete.Subscribe(this, &BoothMoments::Ended);
+void AddResultMoments(jv::Object& root, const WhacAMoleMinigameManager& manager,
+                      std::vector<art::GuestRig*> onlookers) {
+    root.Add<UseReadyComponents::LevelResultMoments<WhacAMoleLevelManager>>(
+        [&manager] { return manager.CurrentLevel(); },
+        [onlookers = std::move(onlookers)](WhacAMoleLevelManager&, bool isSuccess) {
+            for (art::GuestRig* onlooker : onlookers) {
+                onlooker->SetMood(isSuccess ? art::Mood::Joy : art::Mood::Sad);
+                onlooker->Play(isSuccess ? art::ClipId::Cheer : art::ClipId::Sad);
             }
-        }
-    }
-
-private:
-    void Ended(bool isSuccess) {
-        for (art::GuestRig* onlooker : _onlookers) {
-            onlooker->SetMood(isSuccess ? art::Mood::Joy : art::Mood::Sad);
-            onlooker->Play(isSuccess ? art::ClipId::Cheer : art::ClipId::Sad);
-        }
-    }
-
-    const WhacAMoleMinigameManager& _manager;
-    std::vector<art::GuestRig*> _onlookers;
-    WhacAMoleLevelManager* _level = nullptr;
-};
+        });
+}
 
 void BuildMiniGame(jv::Object& root) {
     const art::StallScene booth = art::BuildStallScene(root, {.seed = kBoothSeed, .queueLength = kOnlookers});
@@ -114,7 +98,7 @@ void BuildMiniGame(jv::Object& root) {
             .cameraAnimator = &cameraAnimator,
             .levelTemplates = LevelTemplates(),
         });
-    root.Add<BoothMoments>(manager, booth.queue);
+    AddResultMoments(root, manager, booth.queue);
 }
 
 }  // namespace

@@ -309,6 +309,24 @@ TEST_F(TagadaFlow, HoldsUpUnderPauseRestartAndASecondRound) {
     EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
 }
 
+// The hint and the hand at the first loose part hide while the rider offer lies over the game, and show
+// again once it has gone.
+TEST_F(TagadaFlow, TheTutorialHidesUnderAnOfferAndReturnsAfterIt) {
+    Build(kTagada);
+    PlayLevel("Tagada", playtest::Goal::Idle, 0.2);
+    ASSERT_NE(Game(), nullptr);
+    const jv::Object& tutorial = *Game()->GetObject().Find("Canvas/Tutorial");
+    const jv::Object* hand = tutorial.Find("Hand");
+    ASSERT_NE(hand, nullptr);
+    constexpr int kMostFrames = 600;
+    for (int frame = 0; frame < kMostFrames && !hand->ActiveInHierarchy(); ++frame) {
+        Frame();
+    }
+    ASSERT_TRUE(hand->ActiveInHierarchy()) << "a part has come loose, so the hand points at it";
+    ASSERT_EQ(tutorial.ChildCount(), 2u) << "the hint and the hand";
+    ExpectTheTutorialHiddenOnlyWhileAnOfferCoversIt(tutorial);
+}
+
 TEST_F(TagadaFlow, TheSelectedRewardedItemPicksTheRider) {
     for (int item = 0; item < tagada::kRiderCount; ++item) {
         SCOPED_TRACE(item);
