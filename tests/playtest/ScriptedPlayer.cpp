@@ -1,6 +1,6 @@
 #include "playtest/ScriptedPlayer.h"
 
-#include <cmath>
+#include <array>
 
 #include "core/MiniGameManager.h"
 #include "core/MiniGameSystemManager.h"
@@ -92,15 +92,15 @@ bool PlayerView::IsClear(jv::vec2 screen) const {
 jv::vec2 PlayerView::ClearPointNear(jv::vec2 wanted) const {
     constexpr float kRingStep = 60.0f;  // game pixels between the rings looked at
     constexpr int kRings = 8;
-    constexpr int kDirections = 12;
+    // Straight up and down first, so that a sideways swipe from the point stays on screen.
+    constexpr std::array<jv::vec2, 8> kDirections{
+        {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
     if (IsClear(wanted)) {
         return wanted;
     }
     for (int ring = 1; ring <= kRings; ++ring) {
-        for (int i = 0; i < kDirections; ++i) {
-            const float angle = glm::two_pi<float>() * static_cast<float>(i) / kDirections;
-            const jv::vec2 point =
-                wanted + kRingStep * static_cast<float>(ring) * jv::vec2(std::cos(angle), std::sin(angle));
+        for (const jv::vec2 direction : kDirections) {
+            const jv::vec2 point = wanted + kRingStep * static_cast<float>(ring) * glm::normalize(direction);
             if (IsPlayable(point) && IsClear(point)) {
                 return point;
             }

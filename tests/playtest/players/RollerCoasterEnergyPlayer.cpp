@@ -43,7 +43,7 @@ public:
         }
         if (_goal == Goal::Lose) {
             if (!finger.IsDown()) {
-                finger.Press(kPressPoint);
+                finger.Press(view.ClearPointNear(kPressPoint));
                 _begun = true;
             }
             return;

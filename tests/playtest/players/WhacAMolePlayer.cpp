@@ -41,7 +41,7 @@ private:
             _promptSince = view.Seconds();
         }
         if (view.Seconds() - _promptSince >= kReactionSeconds) {
-            finger.Tap(kStartTap);
+            finger.Tap(view.ClearPointNear(kStartTap));
             _promptSince = -1.0;
         }
     }
