@@ -40,7 +40,7 @@ public:
         }
         if (const jv::Object* item = NextItem(*rider)) {
             jv::vec2 screen;
-            if (ToScreen(view, item->Position(), screen) && PlayerView::IsPlayable(screen)) {
+            if (ToScreen(view, item->Position(), screen) && PlayerView::IsPlayable(screen) && view.IsClear(screen)) {
                 finger.Tap(screen);
                 _tapped.insert(item);
                 _lastTap = view.Seconds();
