@@ -35,11 +35,10 @@ void BuildCamera(jv::Scene& scene) {
 
 // The interface canvas carries the screen registry; the screens are built below it.
 void BuildInterface(jv::Object& root) {
-    // Over every mini-game's canvas (sort order 0), so the panel, popups and 2D micro games take touches
-    // before a mini-game's full-screen touch area; under the loading screen.
-    constexpr int kInterfaceSortOrder = 100;
+    // Over every mini-game's canvas, so the panel, popups and 2D micro games take touches before a
+    // mini-game's full-screen touch area; under the loading screen.
     jv::Object& canvas = root.AddChild("Canvas");
-    canvas.Add<jv::Canvas>(jv::CanvasSettings{.sortOrder = kInterfaceSortOrder});
+    canvas.Add<jv::Canvas>(jv::CanvasSettings{.sortOrder = screens::kInterfaceSortOrder});
     jv::Object& overlays = jv::CreateStretched(canvas, "Overlays");
     const Metagame::MetaGameParts meta = Metagame::BuildMetaGame(canvas);
     canvas.Add<UIManager>(UIManagerSettings{

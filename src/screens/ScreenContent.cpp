@@ -47,6 +47,13 @@ jv::Object& Holder(jv::Object& parent, const std::string& name) {
     return jv::CreateStretched(parent, name);
 }
 
+// A holder that draws, and takes touches, in its own layer of the interface, wherever it sits in the tree.
+jv::Object& LayerHolder(jv::Object& parent, const std::string& name, int sortOrder) {
+    jv::Object& holder = Holder(parent, name);
+    holder.Add<jv::Canvas>(jv::CanvasSettings{.sortOrder = sortOrder, .overrideSorting = true});
+    return holder;
+}
+
 // A motion that pops `target` in and reports `event` when it has.
 void DefinePopIn(art::MotionPlayer& player, const std::string& trigger, jv::Object& target, float hold,
                  const std::string& event) {
@@ -279,7 +286,7 @@ jv::ButtonLook SwitchOffLook() {
 }
 
 SettingsPopUp& AddSettingsPopUp(jv::Object& content) {
-    jv::Object& root = Holder(content, "Settings");
+    jv::Object& root = LayerHolder(content, "Settings", kSettingsSortOrder);
     art::AddVeil(root, 0.6f);
     jv::Object& card = art::AddCard(root, "Card", At(kCentre, {0, 120}, {760, 480}));
     art::AddRibbon(card, "Title", At(kTop, {0, 10}, {620, 130}), "SETTINGS");
@@ -598,7 +605,7 @@ void BuildSecondChance(jv::Object& root, bool skip) {
 // ---- Overlays ----
 
 void BuildToast(jv::Object& uiRoot) {
-    jv::Object& holder = Holder(uiRoot, "ToastHolder");
+    jv::Object& holder = LayerHolder(uiRoot, "ToastHolder", kToastSortOrder);
     jv::Object& overlay = Holder(holder, "Toast");
     jv::Object& content = Holder(overlay, "Content");
     jv::Object& pill = art::AddCard(content, "Pill", At(kCentre, {0, -420}, {760, 120}),
@@ -611,7 +618,7 @@ void BuildToast(jv::Object& uiRoot) {
 }
 
 void BuildRateUs(jv::Object& uiRoot) {
-    jv::Object& holder = Holder(uiRoot, "RateUsHolder");
+    jv::Object& holder = LayerHolder(uiRoot, "RateUsHolder", kPopupSortOrder);
     jv::Object& overlay = Holder(holder, "RateUs");
     jv::Object& content = Holder(overlay, "Content");
     art::AddVeil(content, 0.6f);
@@ -739,19 +746,19 @@ void BuildGamePanel(jv::Object& uiRoot) {
 }
 
 void BuildLevelEndPopup(jv::Object& uiRoot, LevelEndVariant variant) {
-    jv::Object& popup = Holder(uiRoot, "LevelEndPopup");
+    jv::Object& popup = LayerHolder(uiRoot, "LevelEndPopup", kPopupSortOrder);
     popup.Add<LevelEndPopupUI>(LevelEndPopupSettings{.variantTemplate = LevelEndVariantTemplate(variant)});
 }
 
 void BuildSecondChancePopups(jv::Object& uiRoot) {
-    Holder(uiRoot, "SecondChanceRetry")
+    LayerHolder(uiRoot, "SecondChanceRetry", kPopupSortOrder)
         .Add<RewardedOptionPopupUI>(PopupTypes::SecondChanceRetryPopup, SecondChanceVariantTemplate(false));
-    Holder(uiRoot, "SecondChanceSkip")
+    LayerHolder(uiRoot, "SecondChanceSkip", kPopupSortOrder)
         .Add<RewardedOptionPopupUI>(PopupTypes::SecondChanceSkipPopup, SecondChanceVariantTemplate(true));
 }
 
 void BuildNoConnectionPopup(jv::Object& uiRoot) {
-    jv::Object& popup = Holder(uiRoot, "NoConnectionPopup");
+    jv::Object& popup = LayerHolder(uiRoot, "NoConnectionPopup", kNoConnectionSortOrder);
     art::AddVeil(popup, 0.6f);
     jv::Object& card = art::AddCard(popup, "Card", At(kCentre, {0, 60}, {820, 640}));
     art::AddRibbon(card, "Title", At(kTop, {0, 20}, {740, 140}), "NO CONNECTION");
@@ -776,7 +783,7 @@ void BuildTransitions(jv::Object& uiRoot) {
         {TransitionParticleTypes::SecondarySetParticles, {"\U0001F4B5", "\U0001FA99", "\u2728"}},
     }};
     for (const auto& [type, glyphs] : sets) {
-        jv::Object& holder = Holder(uiRoot, "TransitionHolder");
+        jv::Object& holder = LayerHolder(uiRoot, "TransitionHolder", kTransitionSortOrder);
         jv::Object& transition = Holder(holder, "Transition");
         jv::Object& burst = jv::CreateElement(transition, "Burst", At(kCentre, {0, 0}, {10, 10}));
         for (int i = 0; i < kParticles; ++i) {
@@ -785,7 +792,7 @@ void BuildTransitions(jv::Object& uiRoot) {
         }
         transition.Add<MinigameTransitionParticleUI>(type, &burst, ParticleEffectSettings{});
     }
-    jv::Object& fade = Holder(uiRoot, "AlphaTransition");
+    jv::Object& fade = LayerHolder(uiRoot, "AlphaTransition", kTransitionSortOrder);
     auto& image = fade.Add<jv::Image>(jv::ImageSettings{.colour = jv::Rgb(0x241A80, 0.0f)});
     fade.Add<AlphaTweenTransitionUI>(&image);
     fade.SetActive(false);

@@ -94,5 +94,29 @@ TEST(Campaign, WithMicroGamesAroundEachLevelNothingPilesUpFromOneLapToTheNext) {
     EXPECT_LE(after.value("rssMiB", 0.0), before.value("rssMiB", 0.0) + kRssSlackMiB) << laps.dump();
 }
 
+// Every switch on: key and money bubbles drift over every level. A bubble floating where a player presses
+// open ground took the press (RollerCoasterEnergy's hold on the first level stood at 0 km/h for good); a
+// person presses beside it, and the levels are won.
+TEST(Campaign, WithEveryBubbleOnThePlayersPressBesideThemAndWin) {
+    constexpr int kOrderLength = 4;
+    std::string folder = (std::filesystem::temp_directory_path() / "campaign-bubbles-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    std::ifstream everythingOn(std::string(JV_CONFIG_DIR) + "/remote-config-everything-on.json");
+    nlohmann::json config = nlohmann::json::parse(everythingOn, nullptr, false);
+    ASSERT_TRUE(config.is_object());
+    config["LevelOrder"] = R"("1ACa3","6Ja8","5Ka3","1Za8")";
+    const std::filesystem::path path = std::filesystem::path(folder) / "remote-config.json";
+    std::ofstream(path) << config.dump();
+    const ToolRun run =
+        PlayCampaignInTool("--levels " + std::to_string(kOrderLength) + " --seed 7 --remote-config " + path.string());
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(run.result.is_object()) << "no result";
+    EXPECT_EQ(run.status, 0) << run.result.dump();
+    EXPECT_FALSE(run.result.value("stuck", true)) << run.result.value("stuckOn", "");
+    for (const nlohmann::json& level : run.result.value("played", nlohmann::json::array())) {
+        EXPECT_EQ(level.value("result", ""), "won") << level.dump();
+    }
+}
+
 }  // namespace
 }  // namespace playtest

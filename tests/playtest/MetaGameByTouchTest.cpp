@@ -23,12 +23,14 @@
 #include <string>
 #include <vector>
 
+#include "core/GameData.h"
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/MicroGameSystemManager.h"
 #include "core/UIManager.h"
 #include "engine/app/Engine.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Alert.h"
 #include "engine/ui/RectTransform.h"
@@ -59,13 +61,18 @@ std::string MicroGameNumber(MicroGameTypes type) {
 }
 
 // A new player's game whose first level has `front` in front of it; without advertisements, the local ad
-// service finds none to show for any rewarded load.
+// service finds none to show for any rewarded load. The player may start with saved money, as one who has
+// won a few levels.
 class MetaRun {
 public:
-    explicit MetaRun(MicroGameTypes front, bool withoutAdvertisements = false) {
+    explicit MetaRun(MicroGameTypes front, bool withoutAdvertisements = false, int money = 0) {
         _folder = std::filesystem::temp_directory_path() / ("meta-by-touch-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder / "data");
+        if (money > 0) {
+            jv::PreferenceStore store(_folder / "data" / jv::PreferenceStore::FileName);
+            store.SetInt(MiniGameSystem::GameDataBase::SCOREKEY, money);
+        }
         const std::string level = MicroGameNumber(front) + LevelIdFor(kGame, 0);
         _options.dataDir = (_folder / "data").string();
         _options.remoteConfig =
@@ -342,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(MegaWheels, SpinnerByTouch,
                                            MegaWheel::AdvertisementSkipped),
                          MegaWheelName);
 
-enum class Choice { Take, Decline, SkipTheAdvertisement, NoAdvertisement, Buy };
+enum class Choice { Take, Decline, SkipTheAdvertisement, NoAdvertisement, Buy, CannotAfford };
 
 struct OfferCase {
     MicroGameTypes offer;
@@ -350,19 +357,48 @@ struct OfferCase {
 };
 
 std::string CaseName(const ::testing::TestParamInfo<OfferCase>& info) {
-    constexpr const char* kChoices[] = {"Taken", "Declined", "AdvertisementSkipped", "WithoutAdvertisement", "Bought"};
+    constexpr const char* kChoices[] = {"Taken",  "Declined",     "AdvertisementSkipped", "WithoutAdvertisement",
+                                        "Bought", "NotAffordable"};
     return std::string(MiniGameSystem::Name(info.param.offer)) + kChoices[static_cast<int>(info.param.choice)];
+}
+
+// Money a player has saved after a few won levels: more than any item's price.
+constexpr int kSavings = 1000;
+
+bool IsMoneyOffer(MicroGameTypes type) {
+    return type == MicroGameTypes::RewardedObjectPopupItemWithMoney ||
+           type == MicroGameTypes::RewardedObjectPopupCharacterWithMoney;
+}
+
+// The price the money offer shows on its buy button.
+int PriceShown(GameRun& run) {
+    const jv::Object* buy = FindShownObject(run, "Buy");
+    for (const jv::Text* text : buy ? buy->GetAllInChildren<jv::Text>() : std::vector<jv::Text*>{}) {
+        if (Digits(text->text) >= 0) {
+            return Digits(text->text);
+        }
+    }
+    return -1;
 }
 
 class OfferByTouch : public ::testing::TestWithParam<OfferCase> {};
 
 TEST_P(OfferByTouch, OnlyAWatchedAdvertisementOrAPurchaseRewardsAndTheLevelGoesOn) {
     const OfferCase offer = GetParam();
-    MetaRun meta(offer.offer, offer.choice == Choice::NoAdvertisement);
+    const bool saved = IsMoneyOffer(offer.offer) && offer.choice != Choice::CannotAfford;
+    MetaRun meta(offer.offer, offer.choice == Choice::NoAdvertisement, saved ? kSavings : 0);
     GameRun& run = meta.Run();
     std::string error;
     ASSERT_TRUE(run.Start(error)) << error;
     FinishWatch finished;
+    if (offer.choice == Choice::CannotAfford) {
+        LevelWatch watch;
+        ASSERT_TRUE(ReachFirstLevel(run, watch));
+        EXPECT_FALSE(IsOpen(offer.offer)) << "a player without the price is not offered the item";
+        EXPECT_TRUE(finished.results.empty());
+        PlayOnAndCheckTheMoney(meta);
+        return;
+    }
     ASSERT_TRUE(ReachMicroGame(run, offer.offer));
 
     switch (offer.choice) {
@@ -378,15 +414,22 @@ TEST_P(OfferByTouch, OnlyAWatchedAdvertisementOrAPurchaseRewardsAndTheLevelGoesO
             ASSERT_TRUE(IsOpen(offer.offer)) << "a skipped advertisement gives the offer back";
             ASSERT_TRUE(TapWhenShown(run, "NoThanks"));
             break;
-        case Choice::Buy:
+        case Choice::Buy: {
+            const int price = PriceShown(run);
+            ASSERT_GT(price, 0) << "the item has a price";
+            ASSERT_LE(price, kSavings);
             ASSERT_TRUE(TapWhenShown(run, "Buy"));
+            EXPECT_EQ(Money(run).saved, kSavings - price) << "the price is spent and saved";
             break;
+        }
         case Choice::NoAdvertisement:
             ASSERT_TRUE(TapWhenShown(run, "Watch"));
             EXPECT_EQ(ToastShown(run), "No video available!");
             EXPECT_FALSE(GameRun::AdvertisementShowing());
             ASSERT_TRUE(IsOpen(offer.offer)) << "the offer stays, to be declined";
             ASSERT_TRUE(TapWhenShown(run, "NoThanks"));
+            break;
+        case Choice::CannotAfford:
             break;
     }
     run.Advance(kLongestWait, [&] { return !finished.results.empty(); });
@@ -413,7 +456,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferCase{MicroGameTypes::RewardedObjectPopupItemWithMoney, Choice::Buy},
                       OfferCase{MicroGameTypes::RewardedObjectPopupItemWithMoney, Choice::Decline},
                       OfferCase{MicroGameTypes::RewardedObjectPopupCharacterWithMoney, Choice::Buy},
-                      OfferCase{MicroGameTypes::RewardedObjectPopupCharacterWithMoney, Choice::Decline}),
+                      OfferCase{MicroGameTypes::RewardedObjectPopupCharacterWithMoney, Choice::Decline},
+                      OfferCase{MicroGameTypes::RewardedObjectPopupItemWithMoney, Choice::CannotAfford}),
     CaseName);
 
 // ---- The second chance ----
@@ -479,6 +523,7 @@ TEST_P(SecondChanceByTouch, OnlyAWatchedAdvertisementGivesTheLevelAgain) {
             break;
         case Choice::Decline:
         case Choice::Buy:  // the popup sells nothing: declining is all that is left
+        case Choice::CannotAfford:
             ASSERT_TRUE(TapWhenShown(run, "NoThanks"));
             break;
     }

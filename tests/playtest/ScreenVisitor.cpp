@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "core/GameManager.h"
 #include "core/GameTypes.h"
 #include "core/LevelManager.h"
+#include "core/MicroGameManager.h"
+#include "core/MicroGameSystemManager.h"
+#include "core/MiniGameManager.h"
+#include "core/MiniGameSystemManager.h"
 #include "core/UIManager.h"
 #include "engine/app/Engine.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Scope.h"
 #include "engine/ui/Alert.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -107,6 +113,17 @@ std::string DescribeScreen(GameRun& run) {
     }
     if (const auto popup = MiniGameSystem::UIManager::ActivePopupType()) {
         line += " popup " + std::to_string(static_cast<int>(*popup)) + ";";
+    }
+    if (const MiniGameSystem::MiniGameManager* game = MiniGameSystem::MiniGameSystemManager::CurrentMiniGameManager()) {
+        line += jv::Scopes::IsPaused(game->GetObject().Scope()) ? " game paused;" : "";
+        line += game->GetObject().ActiveInHierarchy() ? "" : " game switched off;";
+    }
+    if (const MiniGameSystem::MicroGameSystemManager* micro = MiniGameSystem::GameManager::MicroGameSystemManager()) {
+        for (const auto& open : micro->OpenMicroGames()) {
+            if (open) {
+                line += " micro game " + std::string(MiniGameSystem::Name(open->MicroGameType())) + ";";
+            }
+        }
     }
     line += " buttons:";
     for (const ShownButton& button : InteractableButtons(run)) {

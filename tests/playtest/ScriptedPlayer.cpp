@@ -1,6 +1,11 @@
 #include "playtest/ScriptedPlayer.h"
 
+#include <array>
+
+#include "core/MiniGameManager.h"
+#include "core/MiniGameSystemManager.h"
 #include "engine/base/Screen.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 
@@ -60,6 +65,48 @@ bool PlayerView::ToScreen(jv::vec3 world, jv::vec2& screen) const {
 bool PlayerView::IsPlayable(jv::vec2 screen) {
     const jv::vec2 size = jv::Screen::Size();
     return screen.x >= 0.0f && screen.x <= size.x && screen.y >= kBannerHeight && screen.y <= size.y - kPanelHeight;
+}
+
+bool PlayerView::IsClear(jv::vec2 screen) const {
+    // The finger's aim (HumanFinger's largest miss) and a little more.
+    constexpr float kAim = 20.0f;
+    const MiniGameSystem::MiniGameManager* game = MiniGameSystem::MiniGameSystemManager::CurrentMiniGameManager();
+    const jv::Object* gameRoot = game ? &game->GetObject() : nullptr;
+    for (const jv::vec2 offset :
+         {jv::vec2(0.0f), jv::vec2(kAim, 0.0f), jv::vec2(-kAim, 0.0f), jv::vec2(0.0f, kAim), jv::vec2(0.0f, -kAim)}) {
+        jv::PointerHit hit;
+        if (!jv::EventSystem::Instance().Raycast(screen + offset, hit) || !hit.object) {
+            continue;
+        }
+        bool inGame = false;
+        for (const jv::Object* object = hit.object; object && !inGame; object = object->Parent()) {
+            inGame = object == gameRoot;
+        }
+        if (!inGame) {
+            return false;
+        }
+    }
+    return true;
+}
+
+jv::vec2 PlayerView::ClearPointNear(jv::vec2 wanted) const {
+    constexpr float kRingStep = 60.0f;  // game pixels between the rings looked at
+    constexpr int kRings = 8;
+    // Straight up and down first, so that a sideways swipe from the point stays on screen.
+    constexpr std::array<jv::vec2, 8> kDirections{
+        {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
+    if (IsClear(wanted)) {
+        return wanted;
+    }
+    for (int ring = 1; ring <= kRings; ++ring) {
+        for (const jv::vec2 direction : kDirections) {
+            const jv::vec2 point = wanted + kRingStep * static_cast<float>(ring) * glm::normalize(direction);
+            if (IsPlayable(point) && IsClear(point)) {
+                return point;
+            }
+        }
+    }
+    return wanted;
 }
 
 const PlayerEntry* FindPlayer(const std::string& game) {

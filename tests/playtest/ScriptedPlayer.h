@@ -36,6 +36,12 @@ public:
     bool ToScreen(jv::vec3 world, jv::vec2& screen) const;
     // Whether a screen point is inside the picture and clear of the banner and the top panel.
     static bool IsPlayable(jv::vec2 screen);
+    // Whether a finger pressed there, give or take its aim, lands on the running mini-game, not on
+    // something of the meta-game that floats over it (a key or money bubble).
+    bool IsClear(jv::vec2 screen) const;
+    // The playable, clear point nearest `wanted` (looking up to a few finger widths away), as a person
+    // presses beside a bubble rather than on it; `wanted` itself when none is.
+    jv::vec2 ClearPointNear(jv::vec2 wanted) const;
 
 private:
     jv::Scene& _scene;

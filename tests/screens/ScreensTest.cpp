@@ -7,11 +7,13 @@
 #include "engine/base/Screen.h"
 #include "engine/ui/Alert.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Shapes.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "screens/GamePanelUI.h"
 #include "screens/NoConnection.h"
 #include "screens/Overlays.h"
@@ -277,6 +279,62 @@ TEST_F(Screens, NoConnectionPopupReopenedWhileShrinkingShowsAgain) {
     jv::Object* card = Named(popup->GetObject(), "Card");
     ASSERT_NE(card, nullptr);
     EXPECT_GT(card->LocalScale().x, 0.9f) << "grown back to its size";
+}
+
+// Whether what a finger would press at the centre of `shown` lies below an object named `screen`.
+bool FrontIsPartOf(const jv::Object& shown, const std::string& screen) {
+    const jv::Graphic* front = jv::UiSystem::GraphicAt(shown.Get<jv::RectTransform>()->ScreenRect().Centre());
+    for (const jv::Object* object = front ? &front->GetObject() : nullptr; object; object = object->Parent()) {
+        if (object->Name() == screen) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A popup's dimmed backdrop covers every screen under it, wherever that screen sits in the tree: the level's
+// description and the panel go under the settings popup (which lives inside the panel), that popup goes
+// under the no-connection popup, and the toast, which answers a popup's button, shows over them all.
+TEST_F(Screens, EachPopupsBackdropCoversTheScreensUnderIt) {
+    GameConfig::SetDescriptionStatus(true);
+    Start();
+    Seconds(0.5f);
+    auto* description = Find<screens::MiniGameDescriptionOverlayUI>();
+    ASSERT_NE(description, nullptr);
+    jv::Object* plate = Named(description->GetObject(), "Plate");
+    ASSERT_TRUE(plate && plate->ActiveInHierarchy()) << "the description shows as the level starts";
+    ASSERT_TRUE(FrontIsPartOf(*plate, "Description"));
+
+    PanelButton("Settings").Press();
+    Seconds(0.5f);
+    EXPECT_TRUE(FrontIsPartOf(*plate, "Settings")) << "the settings popup's backdrop covers the description";
+    EXPECT_TRUE(FrontIsPartOf(PanelButton("Restart").GetObject(), "Settings")) << "and the panel";
+
+    screens::ShowToast("No video available!");
+    Seconds(0.3f);
+    jv::Object* pill = Named(*Named(ui->GetObject(), "ToastHolder"), "Pill");
+    ASSERT_TRUE(pill && pill->ActiveInHierarchy());
+    EXPECT_TRUE(FrontIsPartOf(*pill, "ToastHolder")) << "the toast shows over the popup";
+
+    auto* noConnection = Find<screens::NoConnectionPopupUI>();
+    ASSERT_NE(noConnection, nullptr);
+    noConnection->Open();
+    Seconds(0.3f);
+    jv::Object* settingsCard = Named(Panel().GetObject(), "Card");  // the panel's only card
+    ASSERT_NE(settingsCard, nullptr);
+    EXPECT_TRUE(FrontIsPartOf(*settingsCard, "NoConnectionPopup")) << "no connection covers the settings popup";
+}
+
+// "No video available!" answers the second chance's watch button when no advertisement is to be had.
+TEST_F(Screens, TheToastShowsOverTheSecondChance) {
+    Start();
+    ui->ChangeToPopup(PopupTypes::SecondChanceRetryPopup);
+    Seconds(0.5f);
+    screens::ShowToast("No video available!");
+    Seconds(0.3f);
+    jv::Object* pill = Named(*Named(ui->GetObject(), "ToastHolder"), "Pill");
+    ASSERT_TRUE(pill && pill->ActiveInHierarchy());
+    EXPECT_TRUE(FrontIsPartOf(*pill, "ToastHolder"));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ using namespace GetReadyScripts;
 
 constexpr int kSlots = 4;
 constexpr int kEndGameScore = 150;
+constexpr int kItemPrice = 500;  // primary money for the offered item: a few won levels' worth
 constexpr std::uint32_t kStallSeed = 9;
 constexpr float kSlotSize = 130.0f;  // canvas units
 constexpr float kIconSize = 96.0f;
@@ -139,6 +140,7 @@ void BuildMiniGame(jv::Object& root) {
     MiniGameSystem::MiniGameManagerSettings base{.gameType = MiniGameSystem::MiniGameTypes::GetReady,
                                                  .endGameScore = kEndGameScore};
     base.hasRewardedObjects = true;
+    base.objectPrizeForRewardedObjectPopupWithMoney = kItemPrice;
     base.rewardedObjectsShowIs2D = true;
     base.rewardedObjectSprites = {kTravellersPicture};
     root.Add<GetReadyMiniGameManager>(std::move(base), &controller);

@@ -33,6 +33,7 @@ namespace {
 using namespace SledgeHammerScripts;
 
 constexpr int kEndGameScore = 150;
+constexpr int kItemPrice = 500;  // primary money for the offered item: a few won levels' worth
 
 // Close on the character and the pad while the swing is set; drawn back for the whole column at the strike.
 constexpr art::CameraPreset kNear{
@@ -290,6 +291,7 @@ void BuildMiniGame(jv::Object& root) {
     MiniGameSystem::MiniGameManagerSettings base{.gameType = MiniGameSystem::MiniGameTypes::SledgeHammer,
                                                  .endGameScore = kEndGameScore};
     base.hasRewardedObjects = true;
+    base.objectPrizeForRewardedObjectPopupWithMoney = kItemPrice;
     base.rewardedObjectsShowIs2D = true;
     base.rewardedObjectSprites = {kCandyHammerPicture};
     root.Add<SledgeHammerMinigameManager>(std::move(base), SledgeHammerSettings{

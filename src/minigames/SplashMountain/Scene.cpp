@@ -39,6 +39,7 @@ using namespace SplashMountainScripts;
 
 constexpr int kHearts = 3;
 constexpr int kEndGameScore = 150;
+constexpr int kItemPrice = 500;  // primary money for the offered item: a few won levels' worth
 constexpr float kFlumeStart = -20.0f;
 // The flume and its walks come in sections, one object each, so that the camera leaves out those past its
 // view; every section is the same mesh.
@@ -314,6 +315,7 @@ void BuildMiniGame(jv::Object& root) {
     MiniGameSystem::MiniGameManagerSettings base{.gameType = MiniGameSystem::MiniGameTypes::SplashMountain,
                                                  .endGameScore = kEndGameScore};
     base.hasRewardedObjects = true;
+    base.objectPrizeForRewardedObjectPopupWithMoney = kItemPrice;
     base.rewardedObjectsShowIs2D = true;
     base.rewardedObjectSprites = {kSecondRiderPicture};
     root.Add<SplashMountain_Minigame>(

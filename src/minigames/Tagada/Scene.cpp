@@ -45,6 +45,7 @@ namespace {
 using namespace TagadaScripts;
 
 constexpr int kEndGameScore = 150;
+constexpr int kItemPrice = 500;  // primary money for the offered item: a few won levels' worth
 constexpr std::uint32_t kParkSeed = 25;
 constexpr float kPropDetail = 1.0f;
 constexpr glm::vec3 kGroundCentre{0.0f, 0.0f, -2.0f};
@@ -426,6 +427,7 @@ void BuildMiniGame(jv::Object& root) {
     MiniGameSystem::MiniGameManagerSettings base{.gameType = MiniGameSystem::MiniGameTypes::Tagada,
                                                  .endGameScore = kEndGameScore};
     base.hasRewardedObjects = true;
+    base.objectPrizeForRewardedObjectPopupWithMoney = kItemPrice;
     base.rewardedObjectsShowIs2D = true;
     base.rewardedObjectSprites = {kCowboyRiderPicture};
     root.Add<Tagada_Minigame>(

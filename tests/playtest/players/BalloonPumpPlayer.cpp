@@ -49,7 +49,7 @@ private:
             _readySince = view.Seconds();
         }
         if (view.Seconds() - _readySince >= kReactionSeconds) {
-            finger.Press(kPressPoint);
+            finger.Press(view.ClearPointNear(kPressPoint));
         }
     }
 

@@ -53,7 +53,7 @@ private:
             _seenSince = view.Seconds();
         }
         if (view.Seconds() - _seenSince >= kReactionSeconds) {
-            finger.Tap(kStartTap);
+            finger.Tap(view.ClearPointNear(kStartTap));
             _seenSince = -1.0;
         }
     }
@@ -143,8 +143,9 @@ private:
         const float dx = lanes[static_cast<std::size_t>(mine + step)] < lanes[static_cast<std::size_t>(mine)]
                              ? -kSwipePixels
                              : kSwipePixels;
-        finger.Press(kSwipeFrom);
-        finger.MoveTo(kSwipeFrom + jv::vec2(dx, 0.0f));
+        const jv::vec2 from = view.ClearPointNear(kSwipeFrom);
+        finger.Press(from);
+        finger.MoveTo(from + jv::vec2(dx, 0.0f));
         finger.Release();
         _lastSwipe = view.Seconds();
         _wantSince = -1.0;

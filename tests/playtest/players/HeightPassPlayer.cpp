@@ -44,8 +44,9 @@ public:
             return;
         }
         const bool accept = _goal == Goal::Win ? tall : !tall;
-        finger.Press(kSwipeStart);
-        finger.MoveTo(kSwipeStart + jv::vec2(accept ? kSwipeLength : -kSwipeLength, 0.0f));
+        const jv::vec2 from = view.ClearPointNear(kSwipeStart);
+        finger.Press(from);
+        finger.MoveTo(from + jv::vec2(accept ? kSwipeLength : -kSwipeLength, 0.0f));
         finger.Release();
         _decided = guest;
         _readySince = -1.0;

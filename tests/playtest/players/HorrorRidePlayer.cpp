@@ -84,8 +84,9 @@ private:
         if (_goal == Goal::Lose && !tutorial) {
             stroke = -stroke;
         }
-        finger.Press(kStrokeMiddle - kStrokeHalf * stroke);
-        finger.MoveTo(kStrokeMiddle + kStrokeHalf * stroke);
+        const jv::vec2 from = view.ClearPointNear(kStrokeMiddle - kStrokeHalf * stroke);
+        finger.Press(from);
+        finger.MoveTo(from + 2.0f * kStrokeHalf * stroke);
         finger.Release();
         _swiped.insert(&arrow);
         _seenAtRest.erase(&arrow);

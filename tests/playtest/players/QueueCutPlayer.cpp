@@ -59,7 +59,7 @@ public:
         if (finger.IsDown()) {
             Running(view.Seconds(), seen, guardZ, guardSpeed, playerZ, finger);
         } else {
-            Waiting(view.Seconds(), seen, guardZ, guardSpeed, playerZ, finger);
+            Waiting(view, seen, guardZ, guardSpeed, playerZ, finger);
         }
     }
 
@@ -91,12 +91,14 @@ private:
         return true;
     }
 
-    void Waiting(double now, const Sample& seen, float guardZ, float guardSpeed, float playerZ, HumanFinger& finger) {
+    void Waiting(const PlayerView& view, const Sample& seen, float guardZ, float guardSpeed, float playerZ,
+                 HumanFinger& finger) {
+        const double now = view.Seconds();
         const bool standing = seen.playerX < 0.1f;
         const bool guardBehind = guardZ > playerZ + kBehindMargin;
         const bool guardLeaving = guardZ < playerZ - kAheadMargin && guardSpeed < 0.0f;
         if (standing && playerZ > 1.0f && (guardBehind || guardLeaving)) {
-            finger.Press(kPressPoint);
+            finger.Press(view.ClearPointNear(kPressPoint));
             _pressedAt = now;
         }
     }

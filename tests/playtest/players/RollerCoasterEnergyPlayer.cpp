@@ -1,7 +1,8 @@
 // RollerCoasterEnergy's player: it holds a finger down while the cart is on a lift (the stretches with
 // gold chevrons, which the cart will not climb by itself) and lifts it once the cart is over the top, so
-// that the battery lasts. It acts a reaction time after what it sees. A hold that leaves the cart standing
-// (the press went to a bubble floating over the track) is let go and pressed again, as a person would.
+// that the battery lasts. It acts a reaction time after what it sees. It presses beside a bubble floating
+// over its spot rather than on it; a hold that leaves the cart standing all the same (a bubble came under
+// the finger as it went down) is let go and pressed again, as a person would.
 // To lose, it holds from the start and never lets go, which empties the battery before the last lift.
 
 #include <string>
@@ -19,7 +20,7 @@ constexpr float kOnLiftSlack = 0.6f;  // metres: how far off the straight line b
 constexpr float kEarly = 1.5f;        // metres before a lift's foot that the player gets ready to hold
 constexpr jv::vec2 kPressPoint{540.0f, 1100.0f};
 constexpr double kNoPromptSeconds = 5.0;
-constexpr double kStandingSeconds = 0.8;  // a hold that has not moved the cart by then went elsewhere
+constexpr double kStandingSeconds = 0.8;  // a hold under which the cart stands that long went elsewhere
 constexpr float kMovedMetres = 0.05f;
 
 class RollerCoasterEnergyPlayer final : public ScriptedPlayer {
@@ -42,7 +43,7 @@ public:
         }
         if (_goal == Goal::Lose) {
             if (!finger.IsDown()) {
-                finger.Press(kPressPoint);
+                finger.Press(view.ClearPointNear(kPressPoint));
                 _begun = true;
             }
             return;
@@ -66,26 +67,22 @@ public:
 
 private:
     void Press(const PlayerView& view, const jv::Object& cart, HumanFinger& finger) {
-        finger.Press(kPressPoint);
+        finger.Press(view.ClearPointNear(kPressPoint));
         _begun = true;
-        _pressTime = view.Seconds();
-        _pressedAt = cart.Position();
+        _lookedAt = view.Seconds();
+        _cartWas = cart.Position();
     }
 
-    // True once, when the cart has stood still for a while since the press.
+    // Looks at the cart every so often while holding: true when it has stood still since the last look.
+    // (Right after a press the cart may still roll on from before, so one look is not enough.)
     bool HoldWentElsewhere(const PlayerView& view, const jv::Object& cart) {
-        if (_pressTime < 0.0) {
+        if (view.Seconds() - _lookedAt < kStandingSeconds) {
             return false;
         }
-        if (glm::distance(cart.Position(), _pressedAt) > kMovedMetres) {
-            _pressTime = -1.0;
-            return false;
-        }
-        if (view.Seconds() - _pressTime < kStandingSeconds) {
-            return false;
-        }
-        _pressTime = -1.0;
-        return true;
+        const bool standing = glm::distance(cart.Position(), _cartWas) <= kMovedMetres;
+        _lookedAt = view.Seconds();
+        _cartWas = cart.Position();
+        return standing;
     }
 
     static bool OnLift(const PlayerView& view, const jv::Object& cart) {
@@ -110,8 +107,8 @@ private:
     double _firstLook = -1.0;
     bool _pending = false;
     double _pendingSince = 0.0;
-    double _pressTime = -1.0;  // while the hold has not yet moved the cart
-    jv::vec3 _pressedAt{0.0f};
+    double _lookedAt = 0.0;  // the last look at the cart while holding
+    jv::vec3 _cartWas{0.0f};
 };
 
 }  // namespace

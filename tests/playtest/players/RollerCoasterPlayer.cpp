@@ -66,7 +66,7 @@ private:
             _hintSeen = view.Seconds();
         }
         if (view.Seconds() - _hintSeen >= kGlideWaitSeconds) {
-            finger.Press(kPressPoint);
+            finger.Press(view.ClearPointNear(kPressPoint));
             _pressTime = view.Seconds();
             _pressedAt = car.Position();
             _pressedOnce = true;

@@ -35,7 +35,7 @@ public:
         if (const jv::Object* prompt = view.Find("TapToStart")) {
             TapWhenSeen(view, finger, *prompt);
         } else if (view.Find("Power")) {
-            PowerTap(finger);
+            PowerTap(view, finger);
         } else if (view.Find("Accuracy")) {
             TimingTap(view, finger);
         }
@@ -47,16 +47,16 @@ private:
             _seenAt = view.Seconds();
         }
         if (view.Seconds() - _seenAt >= kReactionSeconds) {
-            finger.Tap(kTapPoint);
+            finger.Tap(view.ClearPointNear(kTapPoint));
             _seenAt = -1.0;
         }
     }
 
-    void PowerTap(HumanFinger& finger) {
+    void PowerTap(const PlayerView& view, HumanFinger& finger) {
         if (_goal == Goal::Lose && _powerTaps >= kCarelessPowerTaps) {
             return;
         }
-        finger.Tap(kTapPoint);
+        finger.Tap(view.ClearPointNear(kTapPoint));
         ++_powerTaps;
     }
 
@@ -88,7 +88,7 @@ private:
         if (view.Seconds() - _movingSince < kReactionSeconds || !ShouldTap(*track, axis, position, velocity)) {
             return;
         }
-        finger.Tap(kTapPoint);
+        finger.Tap(view.ClearPointNear(kTapPoint));
         _lastTapAt = view.Seconds();
         ++_timingTaps;
         _hasLast = false;

@@ -34,7 +34,7 @@ public:
             return;
         }
         if (!finger.IsDown()) {
-            finger.Press(kPressPoint);
+            finger.Press(view.ClearPointNear(kPressPoint));
             return;
         }
         if (_goal != Goal::Win) {

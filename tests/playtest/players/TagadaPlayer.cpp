@@ -56,7 +56,11 @@ public:
         if (_goal == Goal::Idle || !target || !finger.Idle()) {
             return;
         }
-        finger.Tap(target->Get<jv::RectTransform>()->ScreenRect().Centre());
+        const jv::vec2 at = target->Get<jv::RectTransform>()->ScreenRect().Centre();
+        if (!view.IsClear(at)) {
+            return;  // a bubble floats over the button: the person waits for it to pass
+        }
+        finger.Tap(at);
         chosen->tappedOnce = true;
     }
 

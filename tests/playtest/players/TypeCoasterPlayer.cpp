@@ -41,7 +41,7 @@ public:
         }
         const std::string letter = LetterOf(*letters, next);
         jv::vec2 at;
-        if (KeyOf(*keyboard, letter, at)) {
+        if (KeyOf(*keyboard, letter, at) && view.IsClear(at)) {
             finger.Tap(at);
             _tapped = next;
             _lastTap = view.Seconds();

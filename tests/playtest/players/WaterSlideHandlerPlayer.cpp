@@ -31,7 +31,7 @@ public:
         }
         const jv::Object* target = PaleStillTile(view, *slide);
         jv::vec2 at;
-        if (target && view.ToScreen(target->Position(), at) && PlayerView::IsPlayable(at)) {
+        if (target && view.ToScreen(target->Position(), at) && PlayerView::IsPlayable(at) && view.IsClear(at)) {
             finger.Tap(at);
             _stillSince[target] = view.Seconds() + 1.0;  // wait to see the turn begin before judging it
         }

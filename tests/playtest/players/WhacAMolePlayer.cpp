@@ -41,7 +41,7 @@ private:
             _promptSince = view.Seconds();
         }
         if (view.Seconds() - _promptSince >= kReactionSeconds) {
-            finger.Tap(kStartTap);
+            finger.Tap(view.ClearPointNear(kStartTap));
             _promptSince = -1.0;
         }
     }
@@ -73,7 +73,8 @@ private:
 
     bool TapMole(const PlayerView& view, int index, const jv::Object& body, HumanFinger& finger) {
         jv::vec2 screen;
-        if (!view.ToScreen(body.Position() + kAimAboveBody * jv::kUp, screen) || !PlayerView::IsPlayable(screen)) {
+        if (!view.ToScreen(body.Position() + kAimAboveBody * jv::kUp, screen) || !PlayerView::IsPlayable(screen) ||
+            !view.IsClear(screen)) {
             return false;
         }
         finger.Tap(screen);
