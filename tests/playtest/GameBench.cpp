@@ -212,7 +212,7 @@ ScreensBench BenchScreens(const CommonOptions& options) {
         bench.error = "the first level never started";
         return bench;
     }
-    clock.Close("loading");
+    clock.Close("loading-and-consent");
     // A screen's frames begin where the tour lets it settle: the frames of the one before leaving are dropped.
     const std::vector<std::string> names = Metagame::OpenEveryScreen({
         .advance =

@@ -30,10 +30,11 @@ struct GameTimings {
 
 GameTimings BenchGame(const CommonOptions& options, const std::string& game);
 
-// Frame timings of the screens over the first level of the level order. First "loading": the frames from
-// the start, through the loading screen and the consent prompt, to the level's start. Then the game's own
-// tour of every screen, popup, overlay and micro game, ending on the level-end screen: a screen's frames
-// are those from its opening to the moment the tour would picture it, the level running beneath.
+// Frame timings of the screens over the first level of the level order, from a new data folder. First
+// "loading-and-consent": the frames from the start, through the loading screen and the consent prompt, to
+// the level's start. Then the game's own tour of every screen, popup, overlay and micro game, ending on the
+// level-end screen: a screen's frames are those from its opening to the moment the tour would picture it,
+// the level running beneath.
 struct ScreenTimings {
     std::string screen;
     double frameMs = 0.0;  // median
