@@ -65,16 +65,21 @@ public:
 };
 
 // Timings. With --spheres: the renderers' reference scene, drawn offscreen with every frame finished.
+// With --screens: each screen's frames over the first level.
 class BenchCommand : public Command {
 public:
     void Define(CLI::App& cli) override {
         _sub = cli.add_subcommand("bench", "Frame and logic timings");
         _sub->add_flag("--spheres", _spheres, "The renderers' reference scene");
+        _sub->add_flag("--screens", _screens, "Every screen, popup, overlay and micro game");
         _sub->add_option("--game", _game, "One mini-game only");
     }
     Outcome Run(const CommonOptions& common, ErrorCollector&) override {
         if (_spheres) {
             return RunSpheres();
+        }
+        if (_screens) {
+            return RunScreens(common);
         }
         return RunGames(common);
     }
@@ -167,6 +172,26 @@ private:
         return games;
     }
 
+    static Outcome RunScreens(const CommonOptions& common) {
+        Outcome outcome;
+        const ScreensBench bench = BenchScreens(common);
+        outcome.json["screens"] = nlohmann::json::array();
+        for (const ScreenTimings& screen : bench.screens) {
+            outcome.json["screens"].push_back({
+                {"screen", screen.screen},
+                {"frameMs", screen.frameMs},
+                {"frameP99Ms", screen.frameP99Ms},
+                {"worstFrameMs", screen.worstFrameMs},
+                {"frames", screen.frames},
+            });
+        }
+        if (!bench.error.empty()) {
+            outcome.json["error"] = bench.error;
+            outcome.didWhatWasAsked = false;
+        }
+        return outcome;
+    }
+
     static Outcome RunSpheres() {
         Outcome outcome;
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -188,6 +213,7 @@ private:
     }
 
     bool _spheres = false;
+    bool _screens = false;
     std::string _game;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderSpheresBench.h"
 #include "engine/render/Renderer.h"
+#include "metagame/ScreenTour.h"
 #include "playtest/GameRun.h"
 #include "playtest/LevelPlay.h"
 #include "playtest/Playtest.h"
@@ -50,21 +51,37 @@ void StampLogicEndEachFrame() {
     jv::Engine::AddFrameWork(jv::FramePhase::LateFrame, "playtest bench", [] { LogicEnd() = Clock::now(); });
 }
 
+// The frame time the run reports, with the median, 99th percentile and worst of what it has gathered.
+class FrameSamples {
+public:
+    explicit FrameSamples(GameRun& run) : _run(run) {
+        _run.TimeEachFrame([this](double milliseconds) { _frames.push_back(milliseconds); });
+    }
+    ~FrameSamples() { _run.TimeEachFrame({}); }
+    FrameSamples(const FrameSamples&) = delete;
+    FrameSamples& operator=(const FrameSamples&) = delete;
+
+    double Median() const { return Percentile(_frames, 0.5); }
+    double P99() const { return Percentile(_frames, 0.99); }
+    double Worst() const { return _frames.empty() ? 0.0 : *std::max_element(_frames.begin(), _frames.end()); }
+    int Count() const { return static_cast<int>(_frames.size()); }
+    void Clear() { _frames.clear(); }
+
+private:
+    GameRun& _run;
+    std::vector<double> _frames;
+};
+
 // Frame timings while a level plays.
 class FrameClock {
 public:
-    explicit FrameClock(GameRun& run) : _run(run) {}
+    explicit FrameClock(GameRun& run) : _run(run), _frames(run) {}
 
     void TimedFrame() {
         const Clock::time_point start = Clock::now();
         LogicEnd() = start;
         _run.Frame();
-        if (jv::Display* display = _run.App().Display()) {
-            display->Finish();
-        }
-        const Clock::time_point end = Clock::now();
         _logic.push_back(MillisecondsBetween(start, LogicEnd()));
-        _frames.push_back(MillisecondsBetween(start, end));
         const jv::RenderStats drawn = _run.App().DrawStats();
         _triangles.push_back(static_cast<double>(drawn.triangles));
         _drawCalls.push_back(static_cast<double>(drawn.drawCalls));
@@ -73,20 +90,44 @@ public:
     void Fill(GameTimings& timings) const {
         timings.logicMs = Percentile(_logic, 0.5);
         timings.logicP99Ms = Percentile(_logic, 0.99);
-        timings.frameMs = Percentile(_frames, 0.5);
-        timings.frameP99Ms = Percentile(_frames, 0.99);
-        timings.worstFrameMs = _frames.empty() ? 0.0 : *std::max_element(_frames.begin(), _frames.end());
-        timings.frames = static_cast<int>(_frames.size());
+        timings.frameMs = _frames.Median();
+        timings.frameP99Ms = _frames.P99();
+        timings.worstFrameMs = _frames.Worst();
+        timings.frames = _frames.Count();
         timings.triangles = Percentile(_triangles, 0.5);
         timings.drawCalls = Percentile(_drawCalls, 0.5);
     }
 
 private:
     GameRun& _run;
+    FrameSamples _frames;
     std::vector<double> _logic;
-    std::vector<double> _frames;
     std::vector<double> _triangles;
     std::vector<double> _drawCalls;
+};
+
+// Frame timings of one screen after another: each screen gets the frames timed since the last was closed
+// or the gathered frames were dropped.
+class ScreenClock {
+public:
+    explicit ScreenClock(GameRun& run) : _frames(run) {}
+
+    void Drop() { _frames.Clear(); }
+    void Close(const std::string& screen) {
+        _screens.push_back({
+            .screen = screen,
+            .frameMs = _frames.Median(),
+            .frameP99Ms = _frames.P99(),
+            .worstFrameMs = _frames.Worst(),
+            .frames = _frames.Count(),
+        });
+        _frames.Clear();
+    }
+    const std::vector<ScreenTimings>& Screens() const { return _screens; }
+
+private:
+    FrameSamples _frames;
+    std::vector<ScreenTimings> _screens;
 };
 
 // Hears when the level's template has loaded and when its mini-game has started.
@@ -152,6 +193,44 @@ GameTimings BenchGame(const CommonOptions& options, const std::string& game) {
         }
     }
     return timings;
+}
+
+ScreensBench BenchScreens(const CommonOptions& options) {
+    ScreensBench bench;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    GameRun run(options, true);
+    LevelWatch watch;
+    if (!run.Start(bench.error)) {
+        return bench;
+    }
+    if (!run.App().Display()) {
+        bench.error = "no graphics context";
+        return bench;
+    }
+    ScreenClock clock(run);
+    if (!ReachLevelStart(run, watch)) {
+        bench.error = "the first level never started";
+        return bench;
+    }
+    clock.Close("loading-and-consent");
+    // A screen's frames begin where the tour lets it settle: the frames of the one before leaving are dropped.
+    const std::vector<std::string> names = Metagame::OpenEveryScreen({
+        .advance =
+            [&](double seconds) {
+                clock.Drop();
+                run.Advance(seconds);
+            },
+        .shot =
+            [&](const std::string& name) {
+                run.Frame();
+                clock.Close(name);
+            },
+    });
+    if (names.empty()) {
+        bench.error = "no screen could be opened";
+    }
+    bench.screens = clock.Screens();
+    return bench;
 }
 
 double EmptyFrameMs(const std::string& size) {

@@ -30,6 +30,26 @@ struct GameTimings {
 
 GameTimings BenchGame(const CommonOptions& options, const std::string& game);
 
+// Frame timings of the screens over the first level of the level order, from a new data folder. First
+// "loading-and-consent": the frames from the start, through the loading screen and the consent prompt, to
+// the level's start. Then the game's own tour of every screen, popup, overlay and micro game, ending on the
+// level-end screen: a screen's frames are those from its opening to the moment the tour would picture it,
+// the level running beneath.
+struct ScreenTimings {
+    std::string screen;
+    double frameMs = 0.0;  // median
+    double frameP99Ms = 0.0;
+    double worstFrameMs = 0.0;
+    int frames = 0;
+};
+
+struct ScreensBench {
+    std::vector<ScreenTimings> screens;
+    std::string error;  // why the screens could not be timed; empty when they were
+};
+
+ScreensBench BenchScreens(const CommonOptions& options);
+
 // The renderer's floor: a frame with nothing in view but the sky, with the game's default lighting, every
 // frame finished. Opens a display of its own; 0 when none can be made.
 double EmptyFrameMs(const std::string& size);

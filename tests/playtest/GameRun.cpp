@@ -1,12 +1,15 @@
 #include "playtest/GameRun.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <utility>
 
 #include "app/Options.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/Display.h"
 #include "engine/render/ImageFile.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -106,11 +109,23 @@ void GameRun::WatchAdvertisement() {
 }
 
 void GameRun::Frame() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     WatchAdvertisement();
     _finger->Update(static_cast<float>(_seconds), static_cast<float>(kFrameSeconds));
     _app.RunFrame(kFrameSeconds);
+    if (_frameTimed) {
+        if (jv::Display* display = _app.Display()) {
+            display->Finish();
+        }
+        _frameTimed(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
     _seconds += kFrameSeconds;
     WritePendingShot();
+}
+
+void GameRun::TimeEachFrame(std::function<void(double milliseconds)> timed) {
+    _frameTimed = std::move(timed);
 }
 
 void GameRun::Advance(double seconds, const std::function<bool()>& until) {

@@ -31,6 +31,10 @@ public:
     // Runs frames until `seconds` of simulated time have passed or `until` says stop.
     void Advance(double seconds, const std::function<bool()>& until = {});
     void Frame();
+
+    // From now on each frame waits for the GPU to finish and then tells `timed` its wall time in
+    // milliseconds; an empty function stops the timing.
+    void TimeEachFrame(std::function<void(double milliseconds)> timed);
     double Seconds() const { return _seconds; }
 
     // The player's finger: pointer 0, held to a person's limits, aiming with the run's seed.
@@ -66,6 +70,7 @@ private:
     double _seconds = 0.0;
     std::string _pendingShot;
     std::optional<double> _crossSeenAt;  // when the open advertisement's close cross appeared
+    std::function<void(double)> _frameTimed;
 };
 
 }  // namespace playtest
