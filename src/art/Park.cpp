@@ -264,8 +264,8 @@ void Cart(MeshBuilder& b) {
     }
     // Padded lap bars in front of the rear row, which the riders' legs go under.
     for (float side : {-1.0f, 1.0f}) {
-        b.RoundedBox({.centre = {side * 0.27f, 0.78f, -0.62f},
-                      .halfSize = {0.2f, 0.09f, 0.08f},
+        b.RoundedBox({.centre = {side * 0.27f, 0.9f, -0.6f},
+                      .halfSize = {0.22f, 0.13f, 0.09f},
                       .radius = 0.07f,
                       .colour = Palette::Candy.orange,
                       .gloss = Gloss::Cloth});
