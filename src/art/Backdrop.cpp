@@ -72,6 +72,35 @@ void AddTrees(Layout& layout, float near) {
     }
 }
 
+// A few trees beside the tents rather than behind them, where they show between the attractions.
+void AddTreesBesideTents(Layout& layout, float near) {
+    constexpr int kTrees = 6;
+    constexpr int kTries = 8;
+    constexpr float kTentClearance = 2.9f;  // metres from a tent's middle to a tree's
+    constexpr float kInner = 3.5f;          // metres either side of the middle: the view into the park stays open
+    constexpr float kOuter = 11.0f;
+    for (int i = 0; i < kTrees; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            const glm::vec3 at{side * layout.random.Range(kInner, kOuter), 0.0f,
+                               near + layout.random.Range(3.5f, 7.5f)};
+            const bool clear = std::none_of(layout.tents.begin(), layout.tents.end(), [&](glm::vec3 tent) {
+                return glm::distance(glm::vec2(tent.x, tent.z), glm::vec2(at.x, at.z)) < kTentClearance;
+            });
+            if (clear) {
+                layout.Add(Piece::Tree, at, layout.random.Range(0.0f, 360.0f), layout.random.Range(0.9f, 1.2f));
+                break;
+            }
+        }
+    }
+}
+
+// Hills beyond the lawn's far edge close the picture with a horizon.
+void AddHills(Layout& layout, float near) {
+    constexpr float kBeyond = 62.0f;  // metres past the near edge
+    layout.Add(Piece::Hills, {0.0f, 0.0f, near + kBeyond});
+}
+
 // A line of bushes behind the strolling guests closes the play area off from the park, between the
 // tents and with a gap down the middle where the way leads in.
 void AddHedge(Layout& layout, float near) {
@@ -110,7 +139,10 @@ void AddLampsAndBunting(Layout& layout, float near) {
 void AddSky(Layout& layout, float near) {
     constexpr int kClouds = 5;
     for (int i = 0; i < kClouds; ++i) {
-        glm::vec3 at{layout.random.Range(-30.0f, 30.0f), layout.random.Range(12.0f, 20.0f),
+        constexpr float kBandHalfHeight = 4.0f;
+        const float height = layout.settings.cloudHeight;
+        glm::vec3 at{layout.random.Range(-30.0f, 30.0f),
+                     layout.random.Range(height - kBandHalfHeight, height + kBandHalfHeight),
                      near + layout.random.Range(35.0f, 55.0f)};
         layout.Add(Piece::Cloud, at, 0, layout.random.Range(1.6f, 2.6f), Motion::Drift,
                    layout.random.Range(0.2f, 0.5f));
@@ -136,6 +168,8 @@ std::vector<PlacedMesh> BuildBackdrop(const BackdropSettings& settings) {
     layout.placed[0].ground = layout.placed[1].ground = true;
     AddLandmarks(layout, near);
     AddTrees(layout, near);
+    AddTreesBesideTents(layout, near);
+    AddHills(layout, near);
     AddHedge(layout, near);
     AddLampsAndBunting(layout, near);
     AddSky(layout, near);

@@ -223,6 +223,59 @@ void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSetting
     }
 }
 
+// Trees close beside the track on its left, the side away from the walk, so that the lawn the cart
+// passes over is not bare; the cart clears their crowns.
+void AddNearTrees(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
+    constexpr float kSpacing = 9.0f;    // metres along the track
+    constexpr float kNearShare = 0.6f;  // of the clearance, from the track's middle
+    constexpr float kFarShare = 0.8f;
+    const float nearest = settings.clearance * kNearShare;
+    const int count = std::max(2, static_cast<int>(track.Length() / kSpacing));
+    for (int i = 0; i < count; ++i) {
+        const float fraction = (static_cast<float>(i) + 0.25f) / static_cast<float>(count);
+        const glm::vec3 along = track.TangentAt(fraction);
+        const glm::vec3 left = -glm::normalize(glm::vec3(along.z, 0.0f, -along.x) + glm::vec3(1e-4f));
+        glm::vec3 spot =
+            track.PositionAt(fraction) + left * placer.random.Range(nearest, settings.clearance * kFarShare);
+        spot.y = 0.0f;
+        if (!placer.Clear(spot, nearest)) {
+            continue;
+        }
+        const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
+        placer.Put(Piece::Tree, seed, spot, placer.random.Range(0.0f, 360.0f), placer.random.Range(0.9f, 1.15f),
+                   kFarDetail);
+    }
+}
+
+// Hills all round beyond the park draw the horizon against the sky.
+void AddHills(Placer& placer, glm::vec3 middle, const RideParkSettings& settings) {
+    constexpr int kSides = 6;
+    constexpr float kBeyondLandmarks = 45.0f;  // metres
+    const float radius = settings.landmarkRadius + kBeyondLandmarks;
+    for (int i = 0; i < kSides; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kSides);
+        const glm::vec3 at = middle + glm::vec3(std::sin(angle) * radius, 0.0f, std::cos(angle) * radius);
+        placer.Put(Piece::Hills, static_cast<std::uint32_t>(settings.seed + i), at, glm::degrees(angle), 1.0f,
+                   kFarParkDetail, {.castsShadow = false});
+    }
+}
+
+// Clouds in a ring beyond the hills, low enough to show at the top of the chase view.
+void AddClouds(Placer& placer, glm::vec3 middle, const RideParkSettings& settings) {
+    constexpr int kClouds = 9;
+    constexpr float kBeyondLandmarks = 70.0f;  // metres
+    constexpr jv::Material kCloudMaterial{.unlit = true, .castsShadow = false, .receivesShadow = false, .fog = false};
+    const float radius = settings.landmarkRadius + kBeyondLandmarks;
+    for (int i = 0; i < kClouds; ++i) {
+        const float angle = glm::two_pi<float>() * (static_cast<float>(i) + placer.random.Range(0.0f, 0.7f)) /
+                            static_cast<float>(kClouds);
+        const glm::vec3 at =
+            middle + glm::vec3(std::sin(angle) * radius, placer.random.Range(14.0f, 19.0f), std::cos(angle) * radius);
+        placer.Put(Piece::Cloud, static_cast<std::uint32_t>(i), at, glm::degrees(angle),
+                   placer.random.Range(3.0f, 4.5f), kFarDetail, kCloudMaterial);
+    }
+}
+
 // The big attractions in a ring around the ride, far enough to sit in the haze.
 void AddLandmarks(Placer& placer, glm::vec3 middle, const RideParkSettings& settings) {
     constexpr std::array<Piece, 5> kPieces{Piece::FerrisStand, Piece::Castle, Piece::Tent, Piece::Tent, Piece::Tree};
@@ -316,7 +369,10 @@ jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const Rid
                                jv::Material{.castsShadow = false, .softShadow = true});
     AddTrackside(placer, track, settings);
     AddFarPark(placer, track, bounds, settings);
+    AddNearTrees(placer, track, settings);
     AddLandmarks(placer, middle, settings);
+    AddHills(placer, middle, settings);
+    AddClouds(placer, middle, settings);
     return root;
 }
 
@@ -331,12 +387,14 @@ jv::SplinePath& AddTrack(jv::Object& parent, const jv::Spline& spline, std::uint
     return path;
 }
 
-CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestTrigger>& triggers) {
+CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestTrigger>& triggers, float scale) {
     CartRig cart;
     cart.object = &parent.AddChild("Cart");
     jv::Object& body = cart.object->AddChild("Body");
+    body.SetLocalScale(glm::vec3(scale));
     body.Add<jv::MeshRenderer>(ParkPiece(Piece::Cart, seed, 1.0f), jv::Material{.perPixelLight = true});
     cart.seats = &cart.object->AddChild("Seats");
+    cart.seats->SetLocalScale(glm::vec3(scale));
     const std::vector<std::uint32_t> seeds = CrowdSeeds(seed, 2);
     for (std::size_t i = 0; i < cart.riders.size(); ++i) {
         jv::Object& rider = cart.seats->AddChild(i == 0 ? "RiderLeft" : "RiderRight");

@@ -57,9 +57,14 @@ struct CartRig {
 
 inline constexpr float kCartRiderScale = 0.78f;
 inline constexpr float kCartSeatHeight = 0.52f;  // metres: where a seated rider's feet origin goes
+// The look's cart as the chase view sees it: about twice the rails' gauge across, riders larger than life.
+inline constexpr float kChaseCartScale = 1.45f;
 
 // A cart with two riders side by side, seeded, sitting; `triggers` maps the game's names onto clips. The
-// riders sit facing back along the track, towards a camera that follows the cart.
-CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestTrigger>& triggers = {});
+// riders sit facing back along the track, towards a camera that follows the cart. `scale` sizes the
+// body and the riders together (the object itself stays unscaled, so that a game's things on it keep
+// their sizes); 1 is the size that obstacles close above the rails are made for.
+CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestTrigger>& triggers = {},
+                float scale = 1.0f);
 
 }  // namespace art

@@ -749,8 +749,8 @@ GuestLook PlainFromSeed(std::uint32_t seed) {
 }  // namespace
 
 const char* MoodName(Mood mood) {
-    static constexpr std::array<const char*, kMoodCount> kNames{"joy",   "scared", "sad",  "neutral",
-                                                                "angry", "sick",   "bored"};
+    static constexpr std::array<const char*, kMoodCount> kNames{"joy",   "scared", "sad",   "neutral",
+                                                                "angry", "sick",   "bored", "happy"};
     return kNames[static_cast<std::size_t>(mood)];
 }
 

@@ -25,10 +25,11 @@ enum class TopStyle { Stripes, Star, Dungarees, Dress };
 enum class Costume { None, Chef, Pirate, Astronaut, Mascot };
 inline constexpr int kCostumeCount = 5;
 const char* CostumeName(Costume costume);
-enum class Mood { Joy, Scared, Sad, Neutral, Angry, Sick, Bored };
+// Joy laughs with arched shut eyes; Happy smiles with open eyes and an open mouth.
+enum class Mood { Joy, Scared, Sad, Neutral, Angry, Sick, Bored, Happy };
 inline constexpr int kHairStyleCount = 8;
 inline constexpr int kTopStyleCount = 4;
-inline constexpr int kMoodCount = 7;
+inline constexpr int kMoodCount = 8;
 const char* MoodName(Mood mood);
 
 // Arm and Leg joints turn the upper limb at the shoulder or hip; Elbow and Knee joints bend the

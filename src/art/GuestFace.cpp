@@ -248,6 +248,12 @@ void FaceParts::Draw(const GuestLook& look, Mood mood) {
             Cheeks(Palette::Blush, 0.5f, look.skin);
             Smile(true, 0.07f);
             break;
+        case Mood::Happy:
+            eyes({.whiteScale = 1.04f});
+            Brows(look.hair, 0.025f, 0.01f);
+            Cheeks(Palette::Blush, 0.5f, look.skin);
+            Smile(true, 0.07f);
+            break;
         case Mood::Scared:
             eyes({.whiteScale = 1.1f, .pupilScale = 0.46f});
             Brows(look.hair, 0.045f, 0.0f);

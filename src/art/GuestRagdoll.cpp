@@ -257,7 +257,7 @@ void GuestRagdoll::JoinParts() {
                 .connectedBody = parent,
                 .anchor = anchor,
                 .axis = glm::vec3(toBody * glm::vec4(1.0f, 0.0f, 0.0f, 0.0f)),
-                .limits = {.enabled = true, .min = shape.bendLow - bend, .max = shape.bendHigh - bend}});
+                .limits = {.enabled = true, .min = shape.bendLow - bend, .max = shape.bendHigh - bend, .hard = true}});
         } else {
             object.Add<jv::ConeJoint>(jv::ConeJointSettings{.connectedBody = parent,
                                                             .anchor = anchor,

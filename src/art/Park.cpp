@@ -159,6 +159,25 @@ void Tree(MeshBuilder& b, jv::RandomStream& random) {
     }
 }
 
+// Overlapping flattened mounds, in the lawn's light green: fog turns them hazy, and their tops draw the
+// horizon against the sky.
+void Hills(MeshBuilder& b, jv::RandomStream& random) {
+    constexpr int kMounds = 11;
+    constexpr float kLength = 160.0f;
+    const float step = kLength / static_cast<float>(kMounds - 1);
+    for (int i = 0; i < kMounds; ++i) {
+        const float x = -kLength * 0.5f + step * static_cast<float>(i) + random.Range(-3.0f, 3.0f);
+        const glm::vec3 radii{step * random.Range(0.8f, 1.1f), random.Range(6.0f, 12.0f), random.Range(8.0f, 12.0f)};
+        b.Ellipsoid({.centre = {x, 0.0f, random.Range(-4.0f, 4.0f)},
+                     .radii = radii,
+                     .colour = glm::mix(Palette::Grass.light, Palette::Grass.dark, random.Range(0.0f, 0.4f)),
+                     .underside = 0.0f,
+                     .segments = 12,
+                     .rings = 6,
+                     .flatBelow = 0.0f});
+    }
+}
+
 constexpr float kWheelRadius = 4.0f;
 constexpr float kHubHeight = 4.8f;
 
@@ -242,6 +261,14 @@ void Cart(MeshBuilder& b) {
                      .gloss = Gloss::Balloon,
                      .segments = 8,
                      .rings = 6});
+    }
+    // Padded lap bars in front of the rear row, which the riders' legs go under.
+    for (float side : {-1.0f, 1.0f}) {
+        b.RoundedBox({.centre = {side * 0.27f, 0.9f, -0.6f},
+                      .halfSize = {0.22f, 0.13f, 0.09f},
+                      .radius = 0.07f,
+                      .colour = Palette::Candy.orange,
+                      .gloss = Gloss::Cloth});
     }
     for (float z : {-0.32f, 0.32f}) {
         b.RoundedBox({.centre = {0, 0.62f, z},
@@ -433,24 +460,24 @@ void Fence(MeshBuilder& b) {
 
 void CandyPole(MeshBuilder& b, glm::vec3 base, float height) {
     constexpr float kRadius = 0.11f;
-    constexpr float kBand = 0.25f;
-    // A lathe takes one colour a profile span, so the side is cut into spans at every band.
-    std::vector<float> bands;
-    std::vector<glm::vec2> profile{{0, 0}, {kRadius, 0}, {kRadius, 0}};
-    for (float y = kBand; y < height; y += kBand) {
-        bands.push_back(y);
-        profile.push_back({kRadius, y});
+    constexpr int kStripePairs = 3;
+    constexpr float kTurnsPerMetre = 0.9f;  // about 45 degrees, as a candy stick's stripes run
+    constexpr int kStripes = 2 * kStripePairs;
+    constexpr float kSegmentsPerTurn = 6.0f;
+    const float turns = kTurnsPerMetre * height;
+    // Each stripe is its own band of one colour, so that its edges stay sharp.
+    for (int k = 0; k < kStripes; ++k) {
+        b.Patch({.surface =
+                     [=](float u, float v) {
+                         // u runs against the angle, so that the band faces out.
+                         const float angle = kTau * ((static_cast<float>(k) + 1.0f - u) / kStripes + turns * v);
+                         return base + glm::vec3(std::cos(angle) * kRadius, v * height, std::sin(angle) * kRadius);
+                     },
+                 .colour = k % 2 == 0 ? Palette::Candy.red : Palette::Cream,
+                 .gloss = Gloss::Paint,
+                 .uSegments = 2,
+                 .vSegments = static_cast<int>(turns * kSegmentsPerTurn)});
     }
-    for (const glm::vec2 top : {glm::vec2(kRadius, height), glm::vec2(kRadius, height), glm::vec2(0, height)}) {
-        profile.push_back(top);
-    }
-    b.Lathe({.base = base,
-             .profile = profile,
-             .colour = Palette::Cream,
-             .bands = bands,
-             .bandColour = Palette::Candy.red,
-             .gloss = Gloss::Paint,
-             .segments = 12});
     b.Ellipsoid({.centre = base + glm::vec3(0, height + 0.1f, 0),
                  .radii = glm::vec3(0.17f),
                  .colour = Palette::Gold,
@@ -511,22 +538,27 @@ void Stall(MeshBuilder& b) {
     constexpr float kPoleHeight = 3.4f;
     CandyPole(b, {-kHalfWidth, 0, -0.2f}, kPoleHeight);
     CandyPole(b, {kHalfWidth, 0, -0.2f}, kPoleHeight);
-    constexpr int kStripes = 8;
-    constexpr int kScallops = 4;
-    b.Patch(
-        {.surface =
-             [=](float u, float v) {
-                 float x = glm::mix(-kHalfWidth - 0.3f, kHalfWidth + 0.3f, u);
-                 float scallop = std::abs(std::sin(u * kScallops * glm::pi<float>()));
-                 float y = kPoleHeight + 0.35f - v * (0.22f + 0.14f * scallop);
-                 float z = -0.3f - 0.25f * (1.0f - v) - 0.06f * std::sin(u * glm::pi<float>());
-                 return glm::vec3(x, y, z);
-             },
-         .colourAt = [=](float u, float) { return int(u * kStripes) % 2 == 0 ? Palette::Candy.red : Palette::Cream; },
-         .gloss = Gloss::Cloth,
-         .uSegments = 84,
-         .vSegments = 3,
-         .doubleSided = true});
+    constexpr int kStripes = 16;
+    constexpr int kScallops = kStripes / 2;  // one a stripe pair
+    constexpr int kSegmentsPerStripe = 6;
+    constexpr float kAwningTop = kPoleHeight + 0.05f;  // low enough that its scallops frame the top of the view
+    // Each stripe is its own patch of one colour, so that its edges stay sharp.
+    for (int k = 0; k < kStripes; ++k) {
+        b.Patch({.surface =
+                     [=](float u, float v) {
+                         const float across = (static_cast<float>(k) + u) / kStripes;
+                         const float x = glm::mix(-kHalfWidth - 0.3f, kHalfWidth + 0.3f, across);
+                         const float scallop = std::abs(std::sin(across * kScallops * glm::pi<float>()));
+                         const float y = kAwningTop - v * (0.22f + 0.14f * scallop);
+                         const float z = -0.3f - 0.25f * (1.0f - v) - 0.06f * std::sin(across * glm::pi<float>());
+                         return glm::vec3(x, y, z);
+                     },
+                 .colour = k % 2 == 0 ? Palette::Candy.red : Palette::Cream,
+                 .gloss = Gloss::Cloth,
+                 .uSegments = kSegmentsPerStripe,
+                 .vSegments = 3,
+                 .doubleSided = true});
+    }
 }
 
 void Ground(MeshBuilder& b) {
@@ -817,7 +849,7 @@ std::string_view PieceName(Piece piece) {
     static constexpr std::array<std::string_view, kPieceCount> kNames{
         "tent",  "tree",  "ferris stand", "ferris wheel", "ferris cabin", "castle", "bunting", "cloud", "lamp",
         "fence", "stall", "ground",       "grass",        "path",         "water",  "balloon", "coin",  "key",
-        "chest", "pump",  "mole",         "mole hole",    "bench",        "cart",   "hedge"};
+        "chest", "pump",  "mole",         "mole hole",    "bench",        "cart",   "hedge",   "hills"};
     return kNames[static_cast<std::size_t>(piece)];
 }
 
@@ -839,6 +871,9 @@ jv::MeshData BuildPiece(Piece piece, std::uint32_t seed, float detail) {
             break;
         case Piece::Hedge:
             Hedge(b, random);
+            break;
+        case Piece::Hills:
+            Hills(b, random);
             break;
         case Piece::FerrisStand:
             FerrisStand(b);

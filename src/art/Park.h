@@ -41,8 +41,9 @@ enum class Piece {
     Bench,
     Cart,   // a coaster cart with two seats, its floor's middle at the origin, facing +Z (along the track)
     Hedge,  // one 2 m section of round, flowering bushes, 0.7 m high, along X
+    Hills,  // a 160 m row of low, rolling hills along X, up to 12 m high: the horizon behind a park
 };
-inline constexpr int kPieceCount = 25;
+inline constexpr int kPieceCount = 26;
 
 inline constexpr int kFerrisCabins = 12;
 // Where cabin `index` hangs on the wheel, in the wheel's frame (metres).

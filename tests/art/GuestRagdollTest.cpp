@@ -114,9 +114,8 @@ TEST_F(GuestRagdollTest, StartsFromTheAnimatedPoseFallsAndStaysJoined) {
 }
 
 // Elbows and knees are hinges: thrown and tumbling, each bends about its own axis, forearms forward and
-// shins back, and does bend. A knock may push a joint past its range or aside for a step or two (the
-// solver's limits are soft), but not for long, and once the guest lies still every hinge is in range
-// and on its axis.
+// shins back, and does bend. Its range holds at every step, hard landings included; a knock may turn a
+// joint aside a little, and once the guest lies still every hinge is on its axis.
 TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
     struct Throw {
         ClipId clip;
@@ -131,8 +130,7 @@ TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
         float low;
         float high;
     };
-    constexpr float kSlack = 6.0f;           // degrees past the range that count as in it
-    constexpr float kMostOutside = 0.25f;    // of the steps, a joint may be further out (knocks, an arm lain on)
+    constexpr float kSlack = 1.0f;           // degrees past the range that still count as in it
     constexpr float kLyingTwist = 8.0f;      // degrees a lying hinge may be turned off its axis
     constexpr float kTumblingTwist = 35.0f;  // and at a knock
     constexpr int kTumbleSteps = 250;        // 5 s: a hard throw takes more than 3 s to come to rest
@@ -167,12 +165,16 @@ TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
         rigs.push_back(&thrownRig);
         ragdolls.push_back(&thrownRagdoll);
     }
-    std::vector<std::array<int, kHinged.size()>> outside(kThrows.size());
     std::vector<std::array<Range, kHinged.size()>> seen(kThrows.size());
     for (std::size_t t = 0; t < kThrows.size(); ++t) {
-        outside[t].fill(0);
         seen[t].fill({180.0f, -180.0f});
     }
+    struct Worst {
+        float degrees = 0.0f;  // past the range
+        std::size_t thrown = 0;
+        int step = 0;
+        const char* joint = "";
+    } worst;
     for (int step = 0; step < kTumbleSteps + kLyingSteps; ++step) {
         world.Step();
         const bool lying = step >= kTumbleSteps;
@@ -183,22 +185,21 @@ TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
                 const char* name = rigs[t]->Skeleton()[Index(joint)].name;
                 const float bend = bendOf(*rigs[t], joint);
                 const Range range = rangeOf(joint);
-                const bool inRange = bend > range.low - kSlack && bend < range.high + kSlack;
-                outside[t][i] += inRange ? 0 : 1;
                 seen[t][i] = {std::min(seen[t][i].low, bend), std::max(seen[t][i].high, bend)};
                 ASSERT_LT(twistOf(*rigs[t], joint), lying ? kLyingTwist : kTumblingTwist)
                     << "throw " << t << ", step " << step << ", " << name;
-                if (lying) {
-                    ASSERT_TRUE(inRange) << "throw " << t << ", " << name << " lies bent " << bend;
+                const float past = std::max(range.low - bend, bend - range.high);
+                if (past > worst.degrees) {
+                    worst = {past, t, step, name};
                 }
             }
         }
     }
+    EXPECT_LT(worst.degrees, kSlack) << "throw " << worst.thrown << ", step " << worst.step << ", " << worst.joint
+                                     << " out of its range";
     float widest = 0.0f;
     for (std::size_t t = 0; t < kThrows.size(); ++t) {
         for (std::size_t i = 0; i < kHinged.size(); ++i) {
-            EXPECT_LE(outside[t][i], kMostOutside * kTumbleSteps)
-                << "throw " << t << ", " << rigs[t]->Skeleton()[Index(kHinged[i])].name << " out of range";
             widest = std::max(widest, seen[t][i].high - seen[t][i].low);
         }
     }

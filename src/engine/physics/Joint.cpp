@@ -53,6 +53,59 @@ std::unique_ptr<btTypedConstraint> MakeConstraint(const Joint& joint, btRigidBod
     return nullptr;
 }
 
+constexpr float kHardLimitSlackDegrees = 0.3f;
+
+// The body's pose turned by `radians` about a world axis through `pivot`.
+btTransform TurnedAbout(const btTransform& pose, const btVector3& pivot, const btVector3& axis, btScalar radians) {
+    const btQuaternion turn(axis, radians);
+    btTransform turned;
+    turned.setRotation(turn * pose.getRotation());
+    turned.setOrigin(pivot + quatRotate(turn, pose.getOrigin() - pivot));
+    return turned;
+}
+
+// Turns the hinge's own body back onto the limit it has passed, and takes away the spin about the axis
+// that would carry it further out.
+void HoldHingeLimit(btHingeConstraint& hinge, const JointLimits& limits) {
+    btRigidBody& a = hinge.getRigidBodyA();
+    const btRigidBody& b = hinge.getRigidBodyB();
+    if (a.isStaticOrKinematicObject()) {
+        return;
+    }
+    const btScalar angle = hinge.getHingeAngle();
+    const btScalar low = glm::radians(limits.min);
+    const btScalar high = glm::radians(limits.max);
+    // Within this much of the limit the solver's own limit is left to push back, so that a body resting
+    // on its limit is not turned by it every step (turning it into the ground would shake it).
+    const btScalar slack = glm::radians(kHardLimitSlackDegrees);
+    btScalar excess = 0.0f;
+    if (angle > high + slack) {
+        excess = angle - high - slack;
+    } else if (angle < low - slack) {
+        excess = angle - low + slack;
+    }
+    if (excess == 0.0f) {
+        return;
+    }
+    const btTransform frame = a.getWorldTransform() * hinge.getAFrame();
+    const btVector3 axis = frame.getBasis().getColumn(2);  // the library turns hinges about Z
+    const btVector3 pivot = frame.getOrigin();
+    // Which way turning the own body moves the angle depends on the library's reference frame: probe it.
+    constexpr btScalar kProbe = 0.01f;  // radians
+    const btScalar probed =
+        hinge.getHingeAngle(TurnedAbout(a.getWorldTransform(), pivot, axis, kProbe), b.getWorldTransform());
+    const btScalar sign = probed > angle ? 1.0f : -1.0f;
+    const btTransform held = TurnedAbout(a.getWorldTransform(), pivot, axis, -excess * sign);
+    a.setWorldTransform(held);
+    a.setInterpolationWorldTransform(held);
+    const btVector3 spin = a.getAngularVelocity();
+    const btScalar along = (spin - b.getAngularVelocity()).dot(axis);
+    if (along * sign * excess > 0.0f) {
+        a.setAngularVelocity(spin - axis * along);
+        a.setInterpolationAngularVelocity(a.getAngularVelocity());
+    }
+}
+
 Rigidbody* OwnBody(const Joint& joint) {
     Rigidbody* body = joint.GetObject().Get<Rigidbody>();
     return body && body->InWorld() ? body : nullptr;
@@ -149,6 +202,18 @@ void PhysicsWorldImpl::ApplyHinge(PhysicsJointRecord& record) {
     record.a->body->activate(true);
     if (record.b) {
         record.b->body->activate(true);
+    }
+}
+
+void PhysicsWorldImpl::HoldHardLimits() {
+    for (auto& record : joints) {
+        if (!record->constraint || record->joint->Kind() != JointKind::Hinge) {
+            continue;
+        }
+        const JointLimits& limits = static_cast<const HingeJoint&>(*record->joint).Limits();
+        if (limits.enabled && limits.hard) {
+            HoldHingeLimit(static_cast<btHingeConstraint&>(*record->constraint), limits);
+        }
     }
 }
 

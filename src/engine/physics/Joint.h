@@ -22,6 +22,11 @@ struct JointLimits {
     bool enabled = false;
     float min = 0.0f;  // degrees
     float max = 0.0f;  // degrees
+    // The solver's limits act from the step after they are passed and then push back over a few steps, so
+    // a hard knock can carry a light body far through them. A hard limit is held after every step: a body
+    // turned more than 0.3° past it is turned back to that about the anchor and loses the spin that would
+    // carry it on.
+    bool hard = false;
 };
 
 struct JointMotor {

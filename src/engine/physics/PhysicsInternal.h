@@ -139,6 +139,7 @@ struct PhysicsWorldImpl {
     void UnbuildJoint(PhysicsJointRecord& record);
     void UnbuildJointsOf(const PhysicsBodyRecord& body);
     void ApplyHinge(PhysicsJointRecord& record);
+    void HoldHardLimits();
 
     // Records
     PhysicsBodyRecord& NewRecord(BodyRole role, Object& object, Rigidbody* rigidbody);

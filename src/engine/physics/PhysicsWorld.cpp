@@ -595,6 +595,7 @@ void PhysicsWorld::Step() {
     impl.Sync();
     impl.ApplyConstantForces();
     impl.world->stepSimulation(impl.settings.fixedStep, 0, impl.settings.fixedStep);
+    impl.HoldHardLimits();
     ++impl.stepCount;
     impl.WriteBack();
     std::map<PairKey, PhysicsPair> touching;

@@ -136,7 +136,7 @@ BalloonPumpCustomerBehaviour& AddCustomer(jv::Object& level, std::uint32_t seed,
                 {.name = "NormalWalk", .clip = art::ClipId::Walk},
                 {.name = "HappyWalk", .clip = art::ClipId::Walk, .mood = art::Mood::Joy},
                 {.name = "Idle", .clip = art::ClipId::Idle},
-                {.name = "PickUp", .clip = art::ClipId::PickUp, .mood = art::Mood::Joy, .then = art::ClipId::Hold},
+                {.name = "PickUp", .clip = art::ClipId::PickUp, .mood = art::Mood::Happy, .then = art::ClipId::Hold},
                 {.name = "Fail", .clip = art::ClipId::Sad, .mood = art::Mood::Sad},
             },
     });

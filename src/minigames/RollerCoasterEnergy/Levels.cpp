@@ -359,7 +359,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
 
     jv::Object& cartObject = level.AddChild("Cart");
     std::vector<art::Stream*> speed = AddStreams(cartObject, "SpeedLines", art::EffectSettings::SpeedLines(),
-                                                 {{-0.95f, 0.45f, -0.6f}, {0.95f, 0.45f, -0.6f}});
+                                                 {{-1.4f, 0.6f, -0.9f}, {1.4f, 0.6f, -0.9f}});  // beside the cart
     std::vector<art::Stream*> sparks =
         AddStreams(cartObject, "Sparks", Sparks(), {{-0.55f, 0.1f, -0.7f}, {0.55f, 0.1f, -0.7f}});
 
@@ -396,10 +396,12 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     auto& follower = cartObject.Add<jv::SplineFollower>(jv::SplineFollowerSettings{
         .path = &path, .speed = 0.0f, .bankDegrees = 26.0f, .bankPerTurn = 55.0f, .triggers = points.triggers});
     points.Bind(follower, cartObject);
-    art::CartRig rig = art::AddCart(cartObject, row.seed, RiderTriggers());
+    // The cart at the look's size for a chase view; its trigger grows with it, so that it takes what it touches.
+    constexpr float kCartScale = art::kChaseCartScale;
+    art::CartRig rig = art::AddCart(cartObject, row.seed, RiderTriggers(), kCartScale);
     rig.object->SetLocalPosition({0.0f, 0.22f, 0.0f});
-    cartObject.Add<jv::SphereCollider>(
-        jv::SphereColliderSettings{.center = {0, 0.8f, 0}, .radius = 0.7f, .isTrigger = true});
+    cartObject.Add<jv::SphereCollider>(jv::SphereColliderSettings{
+        .center = {0, 0.8f * kCartScale, 0}, .radius = 0.7f * kCartScale, .isTrigger = true});
     *cart = &cartObject.Add<RollerCoasterEnergyCartController>(CartSettings{
         .splineFollower = &follower,
         .track = &path,

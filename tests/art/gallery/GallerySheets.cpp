@@ -283,14 +283,23 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
     const jv::Spline spline = WindingTrack();
     SpawnRidePark(world, spline, {.seed = kSeed});
     AddTrack(world, spline, kSeed);
-    constexpr float kCartAt = 0.16f;  // of the track: past the first bend, with the park ahead
+    constexpr float kCartAt = 0.24f;  // of the track: past the first bend, with the park ahead
     const TrackFrame at = TrackFrameAt(spline, kCartAt);
-    const CartRig cart = AddCart(world, kSeed);
+    const CartRig cart = AddCart(world, kSeed, {}, kChaseCartScale);
     cart.object->SetPosition(at.position);
     cart.object->SetRotation(jv::LookRotation(at.forward, at.up));
     for (std::size_t i = 0; i < cart.riders.size(); ++i) {
         cart.riders[i]->Play(ClipId::Cheer, 0.0f);
         cart.riders[i]->Advance(0.6f + 0.3f * static_cast<float>(i));
+    }
+    cart.riders[1]->SetMood(Mood::Happy);  // one laughs, one looks on, wide-eyed
+    // Speed lines stream past the cart's sides, as the coaster games show them at speed.
+    for (float side : {-1.0f, 1.0f}) {
+        jv::Object& lines = scene.CreateObject("SpeedLines", cart.object);
+        lines.SetLocalPosition({side * 1.4f, 0.7f, -0.9f});
+        Effect& effect = lines.Add<Effect>(EffectSettings::SpeedLines());
+        effect.Burst(lines.Position());
+        effect.Advance(0.15f);
     }
     for (int i = 1; i <= 6; ++i) {
         const TrackFrame coinAt = TrackFrameAt(spline, kCartAt + 0.02f + 0.012f * static_cast<float>(i));
@@ -352,7 +361,13 @@ void DressForBalloons(jv::Scene& scene, const StallScene& stall) {
     pump.SetLocalScale(glm::vec3(0.45f));
     pump.Add<jv::MeshRenderer>(ParkPiece(Piece::Pump, 0, 1.0f), jv::Material{.perPixelLight = true});
     stall.hero->Play(ClipId::Hold, 0.0f);
-    HoldBalloon(scene, *stall.hero->Socket(GuestSocket::HandLeft), 0, 1.25f);
+    // The balloon being filled is held by its neck, on the pump's side.
+    jv::Object& balloon = scene.CreateObject("Balloon", stall.hero->Socket(GuestSocket::HandRight));
+    constexpr glm::vec3 kBesideTheHand{-0.15f, 0.05f, -0.05f};  // metres: the knot, the string in the fist
+    balloon.SetPosition(stall.hero->Socket(GuestSocket::HandRight)->Position() + kBesideTheHand);
+    balloon.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    balloon.SetLocalScale(glm::vec3(0.9f));
+    balloon.Add<jv::MeshRenderer>(ParkPiece(Piece::Balloon, 0, 1.25f), jv::Material{.perPixelLight = true});
 }
 
 std::string StallSheet(Studio& studio, const std::string& directory, std::uint32_t seed) {

@@ -55,6 +55,30 @@ TEST_F(JointTest, HingeToTheWorldSwingsAroundItsAnchorWithinItsLimits) {
     EXPECT_LT(widest, 25.0f);  // the limit gives a little, as the library's limits do
 }
 
+TEST_F(JointTest, AHardLimitHoldsAgainstAKnockThatCarriesASoftOneThrough) {
+    // The same seat knocked hard: the solver's limit lets it swing far past 20 degrees in a step, a hard
+    // one turns it back at every step.
+    constexpr float kLimit = 20.0f;
+    float widest[2] = {0.0f, 0.0f};
+    for (const bool hard : {false, true}) {
+        Object& seat = Body(hard ? "Hard" : "Soft", vec3(hard ? 3.0f : 0.0f, -1.0f, 0.0f));
+        HingeJoint& hinge = seat.Add<HingeJoint>(HingeJointSettings{
+            .anchor = vec3(0.0f, 1.0f, 0.0f),
+            .axis = kRight,
+            .limits = {.enabled = true, .min = -kLimit, .max = kLimit, .hard = hard},
+        });
+        world.Step();
+        seat.Get<Rigidbody>()->SetVelocity(vec3(0.0f, 0.0f, 12.0f));
+        for (int step = 0; step < 50; ++step) {
+            world.Step();
+            widest[hard] = std::max(widest[hard], std::abs(hinge.Angle()));
+        }
+    }
+    EXPECT_GT(widest[0], kLimit + 5.0f);
+    EXPECT_LT(widest[1], kLimit + 0.5f);
+    EXPECT_GT(widest[1], kLimit - 1.0f);
+}
+
 TEST_F(JointTest, HingeMotorDrivesTheBodyToItsTargetSpeed) {
     Object& arm = Body("Arm", vec3(1.0f, 0.0f, 0.0f), {.useGravity = false});
     HingeJoint& hinge = arm.Add<HingeJoint>(HingeJointSettings{.anchor = vec3(-1.0f, 0.0f, 0.0f), .axis = kUp});
