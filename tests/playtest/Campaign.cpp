@@ -88,8 +88,11 @@ public:
     }
 
 private:
-    // Done once every entry is accounted for and the game has gone on to load the level after them.
-    bool Done() const { return static_cast<int>(_result.played.size()) >= _settings.levels && _current < 0; }
+    // Done once every entry is accounted for, the game has gone on to load the level after them, and a lap
+    // that this level begins is counted.
+    bool Done() const {
+        return static_cast<int>(_result.played.size()) >= _settings.levels && _current < 0 && _lapToCount < 0;
+    }
 
     CampaignLevel* Current() { return _current < 0 ? nullptr : &_result.played[static_cast<std::size_t>(_current)]; }
 
@@ -223,9 +226,11 @@ private:
         return {};
     }
 
-    // Counted a frame after the order's first entry loaded, once the level before it is destroyed.
+    // Counted once the order's first entry plays with nothing over it: the level before it is destroyed,
+    // and what covers a level's start differs from lap to lap (an advertisement by its pacing, an offer by
+    // keys and money), so a count taken under one compares a different scene.
     void CountLap() {
-        if (_lapToCount < 0) {
+        if (_lapToCount < 0 || !_started || LevelCovered(_run)) {
             return;
         }
         const LapCounts lap{.lap = _lapToCount, .index = _lapIndex, .counts = CountLive(_run.App().Scene())};
