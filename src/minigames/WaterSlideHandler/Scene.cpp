@@ -51,6 +51,9 @@ constexpr std::uint32_t kGuestSeed = 12;
 constexpr int kShuffledPipeCount = 20;  // every tile of the shorter slides, most of the longest
 constexpr float kDetail = 1.0f;
 constexpr float kPropDetail = 0.6f;  // the deck's dressing, seen from 15 m
+// Guests are seen from 15 m: the guest about 120 pixels tall at 1080 x 1920, the rider and swimmers less.
+constexpr float kGuestDetail = 0.75f;
+constexpr float kRiderDetail = 0.6f;
 constexpr float kSwimmerDetail = 0.55f;
 
 constexpr art::CameraPreset kTowerCamera{.verticalFovDegrees = 50.0f,
@@ -73,6 +76,7 @@ constexpr float kFrameWidth = 0.12f;      // metres of cream rim round the face
 constexpr float kFrameSetBack = 0.06f;    // metres behind the face
 constexpr float kDeckHalfHeight = 0.12f;  // metres
 constexpr float kDeckFront = -0.55f;      // metres: the start deck reaches this far towards the camera
+constexpr float kDeckOverhang = 0.12f;    // metres past the tower's right side
 constexpr float kPoleRadius = 0.16f;      // the candy poles at the tower's sides
 constexpr float kPoleBand = 0.55f;        // metres of each colour up a pole
 constexpr float kLadderGap = 0.4f;        // metres between the tower's right side and the ladder
@@ -89,7 +93,10 @@ constexpr jv::vec3 kDeckHalfSize{6.5f, 0.02f, 3.4f};  // the sandy pool deck, me
 // The guest: waits on the deck, walks to the inlet and drops in; comes out of the outlet into the pool.
 constexpr float kGuestScale = 0.75f;
 constexpr float kWalkSeconds = 2.6f;
-constexpr float kDropSeconds = 0.5f;
+constexpr float kHopSeconds = 0.25f;  // off the deck's edge to over the inlet
+constexpr float kDropSeconds = 0.35f;
+constexpr float kEdgeStep = 0.2f;    // metres in from the deck's edge where the guest stops
+constexpr float kHopHeight = 0.25f;  // metres
 constexpr float kFlySeconds = 0.7f;
 constexpr float kSwimSeconds = 0.4f;
 constexpr float kDeckWaitColumn = 2.0f;  // grid columns from the left where the guest waits
@@ -118,6 +125,10 @@ float DeckTop() {
 
 float TowerHalfWidth() {
     return kColumns * kCell * 0.5f + kBoardMargin;
+}
+
+float DeckLeft() {
+    return InletMouth().x + kCell * 0.5f;
 }
 
 jv::vec3 PoolCentre() {
@@ -186,9 +197,12 @@ art::SharedMesh TowerMesh() {
                             .radius = 0.2f,
                             .colour = art::Palette::Cream,
                             .bevelSegments = 2});
+        // The deck stops short of the inlet, which opens below the gap for the guest to drop into.
         const float deckDepth = kBoardBehind + kBoardDepth * 0.5f - kDeckFront;
-        builder.RoundedBox({.centre = {0.0f, top, kDeckFront + deckDepth * 0.5f},
-                            .halfSize = {half + 0.12f, kDeckHalfHeight, deckDepth * 0.5f},
+        const float deckLeft = DeckLeft();
+        const float deckRight = half + kDeckOverhang;
+        builder.RoundedBox({.centre = {(deckLeft + deckRight) * 0.5f, top, kDeckFront + deckDepth * 0.5f},
+                            .halfSize = {(deckRight - deckLeft) * 0.5f, kDeckHalfHeight, deckDepth * 0.5f},
                             .radius = 0.1f,
                             .colour = kDeckColour,
                             .bevelSegments = 2});
@@ -382,25 +396,26 @@ void AddGround(jv::Object& root) {
     art::SpawnBackdrop(root, {.seed = kParkSeed, .detail = 0.5f, .nearEdge = 14.0f});
 }
 
-// The guest's moves. "EnterPipe": walk along the deck to the inlet and drop in (then "EnteredPipe");
-// "ExitPipe": shoot out of the outlet into the pool.
+// The guest's moves. "EnterPipe": walk along the deck to its edge, hop over the inlet and drop in (then
+// "EnteredPipe"); "ExitPipe": shoot out of the outlet into the pool.
 std::shared_ptr<const jv::AnimatorController> GuestController() {
     const jv::vec3 wait(CellPosition(0, -1).x + kDeckWaitColumn * kCell, DeckTop(), 0.0f);
-    const jv::vec3 aboveInlet(InletMouth().x, DeckTop(), 0.0f);
+    const jv::vec3 edge(DeckLeft() + kEdgeStep, DeckTop(), 0.0f);
+    const jv::vec3 aboveInlet(InletMouth().x, DeckTop() + kHopHeight, 0.0f);
     const jv::vec3 inside = InletMouth() - jv::vec3(0.0f, kCell * 0.5f, 0.0f);
     const jv::vec3 mouth = OutletMouth() - jv::vec3(0.0f, 0.3f, 0.4f);
     const jv::vec3 splash = PoolCentre() - jv::vec3(0.0f, 0.35f, 0.0f);
     const jv::vec3 arc = (mouth + splash) * 0.5f + jv::vec3(0.0f, 0.6f, 0.0f);
     const auto waiting = jv::Clip::Make("Wait", 0.01f).Position("", {{0.0f, wait}}).Build();
-    const float enter = kWalkSeconds + kDropSeconds;
-    const auto entering =
-        jv::Clip::Make("EnterPipe", enter)
-            .Position("", {{0.0f, wait}, {kWalkSeconds, aboveInlet}, {enter, inside}})
-            .Scale("", {{0.0f, jv::vec3(1.0f)}, {kWalkSeconds, jv::vec3(1.0f)}, {enter, jv::vec3(0.0f)}})
-            .Event(0.0f, "Walk")
-            .Event(kWalkSeconds, "Slide")
-            .Event(enter, WaterSlideHandleGuestBehaviour::kEnteredEvent)
-            .Build();
+    const float hopped = kWalkSeconds + kHopSeconds;
+    const float enter = hopped + kDropSeconds;
+    const auto entering = jv::Clip::Make("EnterPipe", enter)
+                              .Position("", {{0.0f, wait}, {kWalkSeconds, edge}, {hopped, aboveInlet}, {enter, inside}})
+                              .Scale("", {{0.0f, jv::vec3(1.0f)}, {hopped, jv::vec3(1.0f)}, {enter, jv::vec3(0.0f)}})
+                              .Event(0.0f, "Walk")
+                              .Event(kWalkSeconds, "Slide")
+                              .Event(enter, WaterSlideHandleGuestBehaviour::kEnteredEvent)
+                              .Build();
     const auto inPipe =
         jv::Clip::Make("Inside", 0.01f).Position("", {{0.0f, inside}}).Scale("", {{0.0f, jv::vec3(0.0f)}}).Build();
     const float exit = kFlySeconds + kSwimSeconds;
@@ -606,13 +621,15 @@ WaterSlideHandleGuestBehaviour& AddGuest(jv::Object& root, const jv::Object& inl
     auto& animator = guest.Add<jv::Animator>(jv::AnimatorSettings{.controller = GuestController()});
     jv::Object& body = guest.AddChild("Body");
     body.SetLocalScale(jv::vec3(kGuestScale));
-    auto& rig = body.Add<art::GuestRig>(art::GuestRigSettings{.seed = kGuestSeed, .clip = art::ClipId::Wave});
+    auto& rig = body.Add<art::GuestRig>(
+        art::GuestRigSettings{.seed = kGuestSeed, .detail = kGuestDetail, .clip = art::ClipId::Wave});
     auto& splash = root.AddChild("Splash").Add<art::Effect>(art::EffectSettings::Splash());
     auto& confetti = root.AddChild("Confetti").Add<art::Effect>(art::EffectSettings::Confetti());
     guest.Add<GuestPoses>(&animator, &rig, &splash, &confetti);
     jv::Object& rider = root.AddChild("PipeRider");
     rider.SetLocalScale(jv::vec3(PipeRider::kScale));
-    rider.Add<art::GuestRig>(art::GuestRigSettings{.seed = kGuestSeed, .clip = art::ClipId::Slide});
+    rider.Add<art::GuestRig>(
+        art::GuestRigSettings{.seed = kGuestSeed, .detail = kRiderDetail, .clip = art::ClipId::Slide});
     auto& spray = root.AddChild("Spray").Add<art::Effect>(SpraySettings());
     guest.Add<PipeRider>(&animator, &rider, &inlet, &outlet, &spray);
     return guest.Add<WaterSlideHandleGuestBehaviour>(&animator);
