@@ -126,7 +126,7 @@ art::SharedMesh TileMesh(PipeShape shape, const Look& look, bool dark) {
     return art::MeshCache::Shared().Get("WaterSlideTile", key, kDetail, [shape, look](std::uint32_t, float detail) {
         art::MeshBuilder builder{detail};
         builder.RoundedBox(
-            {.halfSize = {kPadHalf, kPadHalf, kPadDepth}, .radius = 0.07f, .colour = look.pad, .bevelSegments = 2});
+            {.halfSize = {kPadHalf, kPadHalf, kPadDepth}, .radius = 0.07f, .colour = look.pad, .bevelSegments = 1});
         AddChute(builder, ChuteRun{shape}, look);
         return builder.Build();
     });

@@ -14,6 +14,7 @@
 #include "art/Backdrop.h"
 #include "art/Effects.h"
 #include "art/FenceRun.h"
+#include "art/FitWidth.h"
 #include "art/GuestRig.h"
 #include "art/Light.h"
 #include "art/MeshBuilder.h"
@@ -51,6 +52,9 @@ constexpr std::uint32_t kGuestSeed = 12;
 constexpr int kShuffledPipeCount = 20;  // every tile of the shorter slides, most of the longest
 constexpr float kDetail = 1.0f;
 constexpr float kPropDetail = 0.6f;  // the deck's dressing, seen from 15 m
+// Guests are seen from 15 m: the guest about 120 pixels tall at 1080 x 1920, the rider and swimmers less.
+constexpr float kGuestDetail = 0.75f;
+constexpr float kRiderDetail = 0.6f;
 constexpr float kSwimmerDetail = 0.55f;
 
 constexpr art::CameraPreset kTowerCamera{.verticalFovDegrees = 50.0f,
@@ -73,23 +77,35 @@ constexpr float kFrameWidth = 0.12f;      // metres of cream rim round the face
 constexpr float kFrameSetBack = 0.06f;    // metres behind the face
 constexpr float kDeckHalfHeight = 0.12f;  // metres
 constexpr float kDeckFront = -0.55f;      // metres: the start deck reaches this far towards the camera
+constexpr float kDeckOverhang = 0.12f;    // metres past the tower's right side
 constexpr float kPoleRadius = 0.16f;      // the candy poles at the tower's sides
 constexpr float kPoleBand = 0.55f;        // metres of each colour up a pole
 constexpr float kLadderGap = 0.4f;        // metres between the tower's right side and the ladder
 constexpr float kLadderHalfWidth = 0.3f;
-constexpr float kRungEvery = 0.45f;  // metres
+constexpr float kRungEvery = 0.45f;       // metres
+constexpr float kPoleAboveDeck = 1.0f;    // metres
+constexpr float kLadderAboveDeck = 0.9f;  // metres: the rails end at a hand's height over the deck
+constexpr float kRailInset = 0.1f;        // metres from the deck's front edge
+constexpr float kRailPostSpacing = 0.8f;  // metres
 
 // The pool deck at the tower's foot and the pool under the outlet.
-constexpr float kPoolForward = 1.7f;  // metres from the face towards the camera
-constexpr float kPoolScale = 0.8f;    // of the park's 5 m pond
-constexpr float kPondRadius = 2.5f;   // metres, the park's pond at scale 1
+constexpr float kPoolForward = 1.7f;    // metres from the face towards the camera
+constexpr float kPoolSideways = -0.4f;  // metres from under the outlet: the guest lands well inside it
+constexpr float kPoolScale = 0.8f;      // of the park's 5 m pond
+constexpr float kPondRadius = 2.5f;     // metres, the park's pond at scale 1
 const art::Colour kPoolRim = art::Palette::Cream;
-constexpr jv::vec3 kDeckHalfSize{6.5f, 0.02f, 3.4f};  // the sandy pool deck, metres
+constexpr jv::vec3 kPoolDeckHalfSize{6.5f, 0.02f, 4.6f};  // the sandy deck round the pool, metres
+constexpr float kPoolDeckBehind = 0.8f;                   // metres it reaches behind the tower's face
+constexpr jv::vec3 kParasolAt{3.6f, 0.0f, -0.6f};         // the right one; the left is its mirror
+constexpr jv::vec3 kTreeAt{5.4f, 0.0f, 3.0f};
 
 // The guest: waits on the deck, walks to the inlet and drops in; comes out of the outlet into the pool.
 constexpr float kGuestScale = 0.75f;
 constexpr float kWalkSeconds = 2.6f;
-constexpr float kDropSeconds = 0.5f;
+constexpr float kHopSeconds = 0.25f;  // off the deck's edge to over the inlet
+constexpr float kDropSeconds = 0.35f;
+constexpr float kEdgeStep = 0.2f;    // metres in from the deck's edge where the guest stops
+constexpr float kHopHeight = 0.25f;  // metres
 constexpr float kFlySeconds = 0.7f;
 constexpr float kSwimSeconds = 0.4f;
 constexpr float kDeckWaitColumn = 2.0f;  // grid columns from the left where the guest waits
@@ -120,8 +136,12 @@ float TowerHalfWidth() {
     return kColumns * kCell * 0.5f + kBoardMargin;
 }
 
+float DeckLeft() {
+    return InletMouth().x + kCell * 0.5f;
+}
+
 jv::vec3 PoolCentre() {
-    return {OutletMouth().x - 0.4f, 0.02f, -kPoolForward};
+    return {OutletMouth().x + kPoolSideways, 0.02f, -kPoolForward};
 }
 
 // A cream pole with red bands and a gold ball on top, standing at `base`.
@@ -186,9 +206,12 @@ art::SharedMesh TowerMesh() {
                             .radius = 0.2f,
                             .colour = art::Palette::Cream,
                             .bevelSegments = 2});
+        // The deck stops short of the inlet, which opens below the gap for the guest to drop into.
         const float deckDepth = kBoardBehind + kBoardDepth * 0.5f - kDeckFront;
-        builder.RoundedBox({.centre = {0.0f, top, kDeckFront + deckDepth * 0.5f},
-                            .halfSize = {half + 0.12f, kDeckHalfHeight, deckDepth * 0.5f},
+        const float deckLeft = DeckLeft();
+        const float deckRight = half + kDeckOverhang;
+        builder.RoundedBox({.centre = {(deckLeft + deckRight) * 0.5f, top, kDeckFront + deckDepth * 0.5f},
+                            .halfSize = {(deckRight - deckLeft) * 0.5f, kDeckHalfHeight, deckDepth * 0.5f},
                             .radius = 0.1f,
                             .colour = kDeckColour,
                             .bevelSegments = 2});
@@ -210,9 +233,10 @@ art::SharedMesh TowerMesh() {
             }
         }
         for (float side : {-1.0f, 1.0f}) {
-            AddCandyPole(builder, {side * (half + kPoleRadius), 0.0f, kBoardBehind - kBoardDepth * 0.5f}, top + 1.0f);
+            AddCandyPole(builder, {side * (half + kPoleRadius), 0.0f, kBoardBehind - kBoardDepth * 0.5f},
+                         top + kPoleAboveDeck);
         }
-        AddLadder(builder, half + kLadderGap + kLadderHalfWidth, top + 0.9f);
+        AddLadder(builder, half + kLadderGap + kLadderHalfWidth, top + kLadderAboveDeck);
         return builder.Build();
     });
 }
@@ -221,13 +245,14 @@ void AddTower(jv::Object& root) {
     // Lit per vertex: the face is large, plain and matt, and per-pixel light there is most of a frame's cost.
     root.AddChild("Tower").Add<jv::MeshRenderer>(TowerMesh(), jv::Material{});
     // The deck's railing, open above the inlet where the guest drops in.
-    const float railStart = InletMouth().x + kCell * 0.6f;
+    const float railStart = DeckLeft() + kRailInset;
     const float railEnd = TowerHalfWidth();
     jv::Object& rail = root.AddChild("Railing");
-    rail.SetLocalPosition({railStart, DeckTop(), kDeckFront + 0.1f});
-    rail.SetLocalEuler({0.0f, 90.0f, 0.0f});
-    rail.Add<jv::MeshRenderer>(art::FenceRunMesh({.length = railEnd - railStart, .postSpacing = 0.8f}, kPropDetail),
-                               jv::Material{});
+    rail.SetLocalPosition({railStart, DeckTop(), kDeckFront + kRailInset});
+    rail.SetLocalEuler({0.0f, 90.0f, 0.0f});  // a run goes along z; this one goes along x
+    rail.Add<jv::MeshRenderer>(
+        art::FenceRunMesh({.length = railEnd - railStart, .postSpacing = kRailPostSpacing}, kPropDetail),
+        jv::Material{});
 }
 
 // A beach parasol: a striped cone on a pole.
@@ -270,7 +295,7 @@ art::SharedMesh FloatMesh(std::uint32_t seed) {
 art::SharedMesh RippleMesh() {
     return art::MeshCache::Shared().GetWithoutCaster("WaterSlideRipple", 1, kPropDetail, [](std::uint32_t, float d) {
         art::MeshBuilder builder{d};
-        builder.Torus({.radius = 0.5f, .thickness = 0.025f, .colour = art::Palette::White, .segments = 24, .sides = 3});
+        builder.Torus({.radius = 0.5f, .thickness = 0.04f, .colour = art::Palette::White, .segments = 24, .sides = 3});
         return builder.Build();
     });
 }
@@ -278,7 +303,7 @@ art::SharedMesh RippleMesh() {
 constexpr float kRippleSeconds = 1.8f;
 constexpr float kRippleFrom = 0.35f;  // of the ring's size
 constexpr float kRippleTo = 1.5f;
-constexpr float kRippleAlpha = 0.75f;
+constexpr float kRippleAlpha = 0.9f;
 
 void AddRipples(jv::Object& parent, jv::vec3 centre, int rings, float firstDelay) {
     for (int i = 0; i < rings; ++i) {
@@ -305,34 +330,47 @@ void AddRipples(jv::Object& parent, jv::vec3 centre, int rings, float firstDelay
 
 // Two swimmers splashing about and two floats bobbing, each with rings spreading round it. The swimmers
 // swim a little across the camera's view, so that their faces show above the water and not only their hair.
-constexpr std::array<float, 2> kSwimmerHeadings{-30.0f, 40.0f};  // degrees about Y
-constexpr std::array<std::uint32_t, 2> kSwimmerSeeds{19, 24};
+struct Swimmer {
+    jv::vec3 offset;  // metres from the pool's middle
+    float heading;    // degrees about Y
+    std::uint32_t seed;
+};
+constexpr std::array<Swimmer, 2> kSwimmers{{
+    {.offset = {-1.1f, 0.0f, 0.6f}, .heading = -30.0f, .seed = 19},
+    {.offset = {1.0f, 0.0f, -0.2f}, .heading = 40.0f, .seed = 24},
+}};
+constexpr std::array<jv::vec3, 2> kFloats{{{-0.3f, 0.0f, 1.1f}, {-0.9f, 0.0f, -0.7f}}};  // from the pool's middle
+constexpr float kFloatRide = 0.04f;        // metres of a float above the water
+constexpr float kFloatBob = 0.06f;         // metres up and down
+constexpr float kFloatBobSeconds = 1.1f;   // one way
+constexpr float kOutOfStepSeconds = 0.3f;  // between neighbours' clips, bobs and rings
 
 void AddPoolLife(jv::Object& root) {
     jv::Object& pool = root.AddChild("PoolLife");
     const jv::vec3 centre = PoolCentre();
-    const std::array<jv::vec3, 2> swimmers{centre + jv::vec3(-1.1f, 0.0f, 0.6f), centre + jv::vec3(1.0f, 0.0f, -0.2f)};
-    for (std::size_t i = 0; i < swimmers.size(); ++i) {
+    for (std::size_t i = 0; i < kSwimmers.size(); ++i) {
+        const float step = kOutOfStepSeconds * static_cast<float>(i);
         jv::Object& swimmer = pool.AddChild("Swimmer");
-        swimmer.SetLocalPosition(swimmers[i]);
-        swimmer.SetLocalEuler({0.0f, kSwimmerHeadings[i], 0.0f});
+        swimmer.SetLocalPosition(centre + kSwimmers[i].offset);
+        swimmer.SetLocalEuler({0.0f, kSwimmers[i].heading, 0.0f});
         swimmer.SetLocalScale(jv::vec3(kGuestScale));
-        swimmer.Add<art::GuestRig>(art::GuestRigSettings{.seed = kSwimmerSeeds[i],
+        swimmer.Add<art::GuestRig>(art::GuestRigSettings{.seed = kSwimmers[i].seed,
                                                          .detail = kSwimmerDetail,
                                                          .clip = art::ClipId::Swim,
-                                                         .clipOffset = 0.5f * static_cast<float>(i),
+                                                         .clipOffset = step,
                                                          .groundShadow = false});
-        AddRipples(pool, swimmers[i], 2, 0.3f * static_cast<float>(i));
+        AddRipples(pool, centre + kSwimmers[i].offset, 2, step);
     }
-    const std::array<jv::vec3, 2> floats{centre + jv::vec3(-0.3f, 0.0f, 1.1f), centre + jv::vec3(-0.9f, 0.0f, -0.7f)};
-    for (std::size_t i = 0; i < floats.size(); ++i) {
+    for (std::size_t i = 0; i < kFloats.size(); ++i) {
+        const float step = kOutOfStepSeconds * static_cast<float>(i);
+        const jv::vec3 at = centre + kFloats[i] + jv::vec3(0.0f, kFloatRide, 0.0f);
         jv::Object& ring = pool.AddChild("Float");
-        ring.SetLocalPosition(floats[i] + jv::vec3(0.0f, 0.04f, 0.0f));
+        ring.SetLocalPosition(at);
         ring.Add<jv::MeshRenderer>(FloatMesh(static_cast<std::uint32_t>(i)), jv::Material{.perPixelLight = true});
-        jv::Tweens::MoveLocal(ring, floats[i] + jv::vec3(0.0f, 0.1f, 0.0f), 1.1f + 0.2f * static_cast<float>(i))
+        jv::Tweens::MoveLocal(ring, at + jv::vec3(0.0f, kFloatBob, 0.0f), kFloatBobSeconds + step)
             .SetEase(jv::Ease::InOutSine)
             .SetLoops(jv::kLoopForever, jv::LoopMode::PingPong);
-        AddRipples(pool, floats[i], 1, 0.8f * static_cast<float>(i));
+        AddRipples(pool, at, 1, step * 2.0f);
     }
 }
 
@@ -340,24 +378,24 @@ void AddGround(jv::Object& root) {
     root.AddChild("Lawn").Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Grass, kParkSeed, 0.5f),
                                                 jv::Material{.receivesShadow = true, .softShadow = true});
     jv::Object& deck = root.AddChild("PoolDeck");
-    deck.SetLocalPosition({0.0f, kDeckHalfSize.y, kBoardBehind - kDeckHalfSize.z + 0.8f});
+    deck.SetLocalPosition({0.0f, kPoolDeckHalfSize.y, kBoardBehind - kPoolDeckHalfSize.z + kPoolDeckBehind});
     deck.Add<jv::MeshRenderer>(
         art::MeshCache::Shared().GetWithoutCaster(
             "WaterSlideDeck", 1, kDetail,
             [](std::uint32_t, float d) {
                 art::MeshBuilder builder{d};
                 builder.RoundedBox(
-                    {.halfSize = kDeckHalfSize, .radius = 0.02f, .colour = art::Palette::Path, .bevelSegments = 1});
+                    {.halfSize = kPoolDeckHalfSize, .radius = 0.02f, .colour = art::Palette::Path, .bevelSegments = 1});
                 return builder.Build();
             }),
         jv::Material{.castsShadow = false, .softShadow = true});
     jv::Object& pool = root.AddChild("Pool");
-    pool.SetLocalPosition(PoolCentre() + jv::vec3(0.0f, kDeckHalfSize.y, 0.0f));
+    pool.SetLocalPosition(PoolCentre() + jv::vec3(0.0f, kPoolDeckHalfSize.y, 0.0f));
     pool.SetLocalScale(jv::vec3(kPoolScale, 1.0f, kPoolScale));
     pool.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Water, kParkSeed, kDetail),
                                jv::Material{.castsShadow = false, .softShadow = true});
     jv::Object& rim = root.AddChild("PoolRim");
-    rim.SetLocalPosition(PoolCentre() + jv::vec3(0.0f, kDeckHalfSize.y, 0.0f));
+    rim.SetLocalPosition(PoolCentre() + jv::vec3(0.0f, kPoolDeckHalfSize.y, 0.0f));
     rim.Add<jv::MeshRenderer>(art::MeshCache::Shared().Get("WaterSlidePoolRim", 1, kPropDetail,
                                                            [](std::uint32_t, float d) {
                                                                art::MeshBuilder builder{d};
@@ -371,10 +409,10 @@ void AddGround(jv::Object& root) {
                               jv::Material{});
     for (float side : {-1.0f, 1.0f}) {
         jv::Object& parasol = root.AddChild("Parasol");
-        parasol.SetLocalPosition({side * 3.6f, 0.0f, -0.6f});
+        parasol.SetLocalPosition(kParasolAt * jv::vec3(side, 1.0f, 1.0f));
         parasol.Add<jv::MeshRenderer>(ParasolMesh(side > 0.0f ? 1u : 0u), jv::Material{});
         jv::Object& tree = root.AddChild("Tree");
-        tree.SetLocalPosition({side * 5.4f, 0.0f, 3.0f});
+        tree.SetLocalPosition(kTreeAt * jv::vec3(side, 1.0f, 1.0f));
         tree.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Tree, kParkSeed + (side > 0.0f ? 1u : 2u), 0.7f),
                                    jv::Material{});
     }
@@ -382,25 +420,26 @@ void AddGround(jv::Object& root) {
     art::SpawnBackdrop(root, {.seed = kParkSeed, .detail = 0.5f, .nearEdge = 14.0f});
 }
 
-// The guest's moves. "EnterPipe": walk along the deck to the inlet and drop in (then "EnteredPipe");
-// "ExitPipe": shoot out of the outlet into the pool.
+// The guest's moves. "EnterPipe": walk along the deck to its edge, hop over the inlet and drop in (then
+// "EnteredPipe"); "ExitPipe": shoot out of the outlet into the pool.
 std::shared_ptr<const jv::AnimatorController> GuestController() {
     const jv::vec3 wait(CellPosition(0, -1).x + kDeckWaitColumn * kCell, DeckTop(), 0.0f);
-    const jv::vec3 aboveInlet(InletMouth().x, DeckTop(), 0.0f);
+    const jv::vec3 edge(DeckLeft() + kEdgeStep, DeckTop(), 0.0f);
+    const jv::vec3 aboveInlet(InletMouth().x, DeckTop() + kHopHeight, 0.0f);
     const jv::vec3 inside = InletMouth() - jv::vec3(0.0f, kCell * 0.5f, 0.0f);
     const jv::vec3 mouth = OutletMouth() - jv::vec3(0.0f, 0.3f, 0.4f);
     const jv::vec3 splash = PoolCentre() - jv::vec3(0.0f, 0.35f, 0.0f);
     const jv::vec3 arc = (mouth + splash) * 0.5f + jv::vec3(0.0f, 0.6f, 0.0f);
     const auto waiting = jv::Clip::Make("Wait", 0.01f).Position("", {{0.0f, wait}}).Build();
-    const float enter = kWalkSeconds + kDropSeconds;
-    const auto entering =
-        jv::Clip::Make("EnterPipe", enter)
-            .Position("", {{0.0f, wait}, {kWalkSeconds, aboveInlet}, {enter, inside}})
-            .Scale("", {{0.0f, jv::vec3(1.0f)}, {kWalkSeconds, jv::vec3(1.0f)}, {enter, jv::vec3(0.0f)}})
-            .Event(0.0f, "Walk")
-            .Event(kWalkSeconds, "Slide")
-            .Event(enter, WaterSlideHandleGuestBehaviour::kEnteredEvent)
-            .Build();
+    const float hopped = kWalkSeconds + kHopSeconds;
+    const float enter = hopped + kDropSeconds;
+    const auto entering = jv::Clip::Make("EnterPipe", enter)
+                              .Position("", {{0.0f, wait}, {kWalkSeconds, edge}, {hopped, aboveInlet}, {enter, inside}})
+                              .Scale("", {{0.0f, jv::vec3(1.0f)}, {hopped, jv::vec3(1.0f)}, {enter, jv::vec3(0.0f)}})
+                              .Event(0.0f, "Walk")
+                              .Event(kWalkSeconds, "Slide")
+                              .Event(enter, WaterSlideHandleGuestBehaviour::kEnteredEvent)
+                              .Build();
     const auto inPipe =
         jv::Clip::Make("Inside", 0.01f).Position("", {{0.0f, inside}}).Scale("", {{0.0f, jv::vec3(0.0f)}}).Build();
     const float exit = kFlySeconds + kSwimSeconds;
@@ -606,13 +645,15 @@ WaterSlideHandleGuestBehaviour& AddGuest(jv::Object& root, const jv::Object& inl
     auto& animator = guest.Add<jv::Animator>(jv::AnimatorSettings{.controller = GuestController()});
     jv::Object& body = guest.AddChild("Body");
     body.SetLocalScale(jv::vec3(kGuestScale));
-    auto& rig = body.Add<art::GuestRig>(art::GuestRigSettings{.seed = kGuestSeed, .clip = art::ClipId::Wave});
+    auto& rig = body.Add<art::GuestRig>(
+        art::GuestRigSettings{.seed = kGuestSeed, .detail = kGuestDetail, .clip = art::ClipId::Wave});
     auto& splash = root.AddChild("Splash").Add<art::Effect>(art::EffectSettings::Splash());
     auto& confetti = root.AddChild("Confetti").Add<art::Effect>(art::EffectSettings::Confetti());
     guest.Add<GuestPoses>(&animator, &rig, &splash, &confetti);
     jv::Object& rider = root.AddChild("PipeRider");
     rider.SetLocalScale(jv::vec3(PipeRider::kScale));
-    rider.Add<art::GuestRig>(art::GuestRigSettings{.seed = kGuestSeed, .clip = art::ClipId::Slide});
+    rider.Add<art::GuestRig>(
+        art::GuestRigSettings{.seed = kGuestSeed, .detail = kRiderDetail, .clip = art::ClipId::Slide});
     auto& spray = root.AddChild("Spray").Add<art::Effect>(SpraySettings());
     guest.Add<PipeRider>(&animator, &rider, &inlet, &outlet, &spray);
     return guest.Add<WaterSlideHandleGuestBehaviour>(&animator);
@@ -623,9 +664,10 @@ WaterSlideHandleGuestBehaviour& AddGuest(jv::Object& root, const jv::Object& inl
 class SlideWater : public jv::Component {
 public:
     static constexpr int kFoamBits = 28;
-    static constexpr float kFoamSpeed = 2.8f;    // metres a second
-    static constexpr float kFoamLift = 0.03f;    // metres above the water
-    static constexpr float kFoamScatter = 0.4f;  // of the even gap between two bits
+    static constexpr float kFoamSpeed = 2.8f;     // metres a second
+    static constexpr float kFoamLift = 0.03f;     // metres above the water
+    static constexpr float kFoamScatter = 0.4f;   // of the even gap between two bits
+    static constexpr float kScatterPhase = 2.3f;  // radians from one bit's shift to the next's
 
     SlideWater(const WaterPipeMinigameManager& manager, WaterFlow* flow, art::Stream* stream, const jv::Object* inlet,
                const jv::Object* outlet, std::vector<jv::Object*> foam)
@@ -661,7 +703,7 @@ private:
         const float length = _path->Length();
         for (std::size_t i = 0; i < _foam.size(); ++i) {
             // Uneven gaps, so that the foam reads as churned water rather than beads on a string.
-            const float slot = static_cast<float>(i) + kFoamScatter * std::sin(static_cast<float>(i) * 2.3f);
+            const float slot = static_cast<float>(i) + kFoamScatter * std::sin(static_cast<float>(i) * kScatterPhase);
             const float spacing = length * slot / static_cast<float>(_foam.size());
             const float distance = std::fmod(_seconds * kFoamSpeed + spacing + length, length);
             _foam[i]->SetActive(true);
@@ -680,6 +722,9 @@ private:
     float _seconds = 0.0f;
 };
 
+constexpr float kSmallestFoam = 0.7f;      // of a foam bit's full size; the largest is as much over it
+constexpr float kGoldenFraction = 0.618f;  // steps through 0..1 without repeating a pattern
+
 art::SharedMesh FoamMesh() {
     return art::MeshCache::Shared().GetWithoutCaster("WaterSlideFoam", 1, kPropDetail, [](std::uint32_t, float d) {
         art::MeshBuilder builder{d};
@@ -695,7 +740,9 @@ std::vector<jv::Object*> AddFoam(jv::Object& root) {
         jv::Object& bit = holder.AddChild("Bit");
         bit.Add<jv::MeshRenderer>(FoamMesh(), jv::Material{.unlit = true, .castsShadow = false});
         bit.SetActive(false);
-        bit.SetLocalScale(jv::vec3(0.7f + 0.6f * std::fmod(static_cast<float>(i) * 0.618f, 1.0f)));
+        // Sizes spread evenly over the bits, but not in their order along the slide.
+        const float spread = std::fmod(static_cast<float>(i) * kGoldenFraction, 1.0f);
+        bit.SetLocalScale(jv::vec3(kSmallestFoam + (1.0f - kSmallestFoam) * 2.0f * spread));
         foam.push_back(&bit);
     }
     return foam;
@@ -778,6 +825,7 @@ void BuildMiniGame(jv::Object& root) {
     cameraObject.SetLocalRotation(pose.rotation);
     cameraObject.SetTag("MainCamera");
     auto& camera = cameraObject.Add<jv::Camera>(art::CameraSettingsOf(kTowerCamera));
+    cameraObject.Add<art::FitWidth>();  // 9:21 still shows the poles and the ladder
 
     jv::Object& fixed = root.AddChild("Fixed");
     const PipeJoint upright{PipeShape::Straight, 90};

@@ -6,6 +6,7 @@
 #include "art/Effects.h"
 #include "core/InputEventHandler.h"
 #include "engine/draw/SceneDrawer.h"
+#include "engine/scene/Scope.h"
 #include "minigames/MiniGameFlow.h"
 #include "minigames/PictureShooter.h"
 #include "minigames/WaterSlideHandler/PipeCellBehaviour.h"
@@ -78,6 +79,40 @@ TEST_F(WaterSlideFlow, TheLevelIndexPicksTheLayoutModuloTheirCount) {
     Game()->InitializeMiniGame(5);
     EXPECT_EQ(Game()->CurrentLevel()->GetObject().Name(), "Slide 3");
     EXPECT_TRUE(Game()->CurrentLevel()->GetObject().ActiveSelf());
+}
+
+// Once the slide is whole the water runs with foam on it: a pause holds the foam where it is, and a restart
+// while the water runs gives a fresh, dry slide that is won again.
+TEST_F(WaterSlideFlow, HoldsUpUnderAPauseAndARestartWhileTheWaterRuns) {
+    Start();
+    auto player = playtest::FindPlayer(kPlayer)->make(playtest::Goal::Win, 0);
+    constexpr double kMostSeconds = 60.0;
+    for (double t = 0.0; t < kMostSeconds && !Game()->isLevelCompleted; t += 1.0 / 60.0) {
+        player->Play(playtest::PlayerView(*scene, seconds), *finger);
+        finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
+        Frame();
+    }
+    ASSERT_TRUE(Game()->isLevelCompleted);
+    Seconds(1.0);
+    const jv::Object& foam = Game()->GetObject().Find("Foam")->Child(0);
+    ASSERT_TRUE(foam.ActiveSelf()) << "foam runs on the water";
+
+    const jv::ScopeId scope = Game()->GetObject().Scope();
+    jv::Scopes::SetPaused(scope, true);
+    const jv::vec3 held = foam.Position();
+    Seconds(1.0);
+    EXPECT_EQ(foam.Position(), held);
+    jv::Scopes::SetPaused(scope, false);
+    Frames(2);
+    EXPECT_NE(foam.Position(), held);
+
+    levels->OnRestartLevelClicked();
+    Frames(10);
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_FALSE(Game()->isLevelCompleted);
+    EXPECT_FALSE(Game()->GetObject().Find("Fixed/Inlet/Water")->ActiveSelf()) << "the new slide starts dry";
+    EXPECT_EQ(PlayLevel(kPlayer, playtest::Goal::Win, 60.0), Result::Won);
+    EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
 }
 
 TEST_F(WaterSlideFlow, StartPlayAndEndPictures) {
