@@ -224,8 +224,10 @@ private:
     }
 
     // Counted a frame after the order's first entry loaded, once the level before it is destroyed.
+    // Counted once the level has started and nothing covers it: the level-end screen of the level before,
+    // and its copy of the popup's content, may still be closing as the next level loads.
     void CountLap() {
-        if (_lapToCount < 0) {
+        if (_lapToCount < 0 || !_started || LevelCovered(_run)) {
             return;
         }
         const LapCounts lap{.lap = _lapToCount, .index = _lapIndex, .counts = CountLive(_run.App().Scene())};
