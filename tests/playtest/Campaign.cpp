@@ -88,8 +88,11 @@ public:
     }
 
 private:
-    // Done once every entry is accounted for and the game has gone on to load the level after them.
-    bool Done() const { return static_cast<int>(_result.played.size()) >= _settings.levels && _current < 0; }
+    // Done once every entry is accounted for, the game has gone on to load the level after them, and a lap
+    // due there has been counted (which waits for that level's start).
+    bool Done() const {
+        return static_cast<int>(_result.played.size()) >= _settings.levels && _current < 0 && _lapToCount < 0;
+    }
 
     CampaignLevel* Current() { return _current < 0 ? nullptr : &_result.played[static_cast<std::size_t>(_current)]; }
 
