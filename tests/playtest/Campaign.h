@@ -7,8 +7,8 @@
 // After each level it checks what was saved: the preference file itself holds the level after it and the
 // money the game holds, and that money is not negative.
 // Each time the level order comes round to its first entry again (and once at the start) it counts what
-// lives: memory, objects, components, tweens, routines, subscriptions. Equal counts lap after lap show that
-// nothing is left behind by a level.
+// lives, once that level has started and nothing covers it: memory, objects, components, tweens, routines,
+// subscriptions. Equal counts lap after lap show that nothing is left behind by a level.
 // A level meant to be lost whose lost attempt is restarted (the second-chance popup that offers a skip
 // restarts on "No thanks") has been lost once: the person plays the retry to win.
 // With pictures asked for, it takes one as each level's play begins and one as it ends.
@@ -44,7 +44,7 @@ struct CampaignLevel {
     std::string fault;                    // what was saved wrongly, if anything
 };
 
-// What lived as the level order's first entry loaded for the `lap`-th time (lap 0: the start).
+// What lived as the level order's first entry started for the `lap`-th time (lap 0: the start).
 struct LapCounts {
     int lap = 0;
     int index = 0;  // the level's index in the order, not wrapped

@@ -56,7 +56,10 @@ public:
             return;
         }
         if (wantDown && !finger.IsDown()) {
-            finger.Press(PressPoint(view));
+            // A bubble floating over the button is let pass first.
+            if (const jv::vec2 at = PressPoint(view); view.IsClear(at)) {
+                finger.Press(at);
+            }
         } else if (!wantDown && finger.IsDown()) {
             finger.Release();
         }
