@@ -12,6 +12,7 @@
 #include "core/LevelManager.h"
 #include "core/MicroGameManager.h"
 #include "core/MicroGameSystemManager.h"
+#include "core/MiniGameSystemManager.h"
 #include "core/UIManager.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Lifetime.h"
@@ -62,6 +63,10 @@ public:
         LevelManager::LevelSessionStarted.Subscribe(*this, [this] { _started = true; });
         LevelManager::LevelSessionCompleted.Subscribe(
             *this, [this](const MiniGameSystem::LevelCompletionPayload& end) { OnCompleted(end.isSuccessful); });
+        MiniGameSystem::MiniGameSystemManager::MiniGameFinished.Subscribe(
+            *this, [this](MiniGameSystem::MiniGameTypes, const MiniGameSystem::LevelCompletionPayload& end) {
+                OnMiniGameFinished(end.isSuccessful);
+            });
     }
 
     CampaignResult Play() {
@@ -103,7 +108,12 @@ private:
 
     // One frame's worth of a person: a choice on screen comes first, else the level is played.
     void Step() {
+        const std::size_t tapsBefore = _visitor.Taps().size();
         if (_visitor.Act(_run, !MeantToLose())) {
+            if (!_resultPicture.empty() && _visitor.Taps().size() > tapsBefore) {
+                _run.Shot(_resultPicture);
+                _resultPicture.clear();
+            }
             return;
         }
         if (!_started || LevelCovered(_run) || !Current()) {
@@ -181,6 +191,14 @@ private:
         }
     }
 
+    // The result's picture is of the first screen after it that the player answers (the level-end screen,
+    // a second chance), as it stands when the player has read it and taps.
+    void OnMiniGameFinished(bool won) {
+        if (const CampaignLevel* level = Current()) {
+            _resultPicture = "level-" + std::to_string(level->index) + "-" + (won ? "won" : "lost");
+        }
+    }
+
     void OnCompleted(bool won) {
         _lastProgress = _run.Seconds();
         _started = false;
@@ -189,7 +207,6 @@ private:
         if (CampaignLevel* level = Current()) {
             level->result = won ? "won" : "lost";
             _checkSaved = true;
-            _run.Shot("level-" + std::to_string(level->index) + "-" + level->result);
         }
     }
 
@@ -269,6 +286,7 @@ private:
     int _lapIndex = 0;
     bool _started = false;
     bool _checkSaved = false;
+    std::string _resultPicture;  // the name of the picture due at the next answer, or empty
     double _uncoveredSince = 0.0;
     double _lastProgress = 0.0;
 };
