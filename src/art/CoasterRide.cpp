@@ -224,15 +224,21 @@ void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSetting
 }
 
 // Trees close beside the track on its left, the side away from the walk, so that the lawn the cart
-// passes over is not bare; the cart clears their crowns.
+// passes over is not bare; the cart clears their crowns. None stand along the first and last stretches,
+// where the station is and where a following camera waits behind the cart, low over the lawn.
 void AddNearTrees(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
     constexpr float kSpacing = 9.0f;    // metres along the track
     constexpr float kNearShare = 0.6f;  // of the clearance, from the track's middle
     constexpr float kFarShare = 0.8f;
+    constexpr float kFirst = 0.15f;  // of the track
+    constexpr float kLast = 0.9f;
     const float nearest = settings.clearance * kNearShare;
     const int count = std::max(2, static_cast<int>(track.Length() / kSpacing));
     for (int i = 0; i < count; ++i) {
         const float fraction = (static_cast<float>(i) + 0.25f) / static_cast<float>(count);
+        if (fraction < kFirst || fraction > kLast) {
+            continue;
+        }
         const glm::vec3 along = track.TangentAt(fraction);
         const glm::vec3 left = -glm::normalize(glm::vec3(along.z, 0.0f, -along.x) + glm::vec3(1e-4f));
         glm::vec3 spot =
@@ -247,11 +253,22 @@ void AddNearTrees(Placer& placer, const jv::Spline& track, const RideParkSetting
     }
 }
 
-// Hills all round beyond the park draw the horizon against the sky.
+// How far the track reaches from its middle, metres along the ground.
+float Reach(const std::vector<glm::vec3>& samples, glm::vec3 middle) {
+    float reach = 0.0f;
+    for (glm::vec3 sample : samples) {
+        reach = std::max(reach, glm::distance(glm::vec2(sample.x, sample.z), glm::vec2(middle.x, middle.z)));
+    }
+    return reach;
+}
+
+// Hills all round beyond the park and the whole track draw the horizon against the sky.
 void AddHills(Placer& placer, glm::vec3 middle, const RideParkSettings& settings) {
     constexpr int kSides = 6;
     constexpr float kBeyondLandmarks = 45.0f;  // metres
-    const float radius = settings.landmarkRadius + kBeyondLandmarks;
+    constexpr float kBeyondTrack = 45.0f;      // metres: no hill rises where a camera behind the cart goes
+    const float radius =
+        std::max(settings.landmarkRadius + kBeyondLandmarks, Reach(placer.trackSamples, middle) + kBeyondTrack);
     for (int i = 0; i < kSides; ++i) {
         const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kSides);
         const glm::vec3 at = middle + glm::vec3(std::sin(angle) * radius, 0.0f, std::cos(angle) * radius);
@@ -264,8 +281,10 @@ void AddHills(Placer& placer, glm::vec3 middle, const RideParkSettings& settings
 void AddClouds(Placer& placer, glm::vec3 middle, const RideParkSettings& settings) {
     constexpr int kClouds = 9;
     constexpr float kBeyondLandmarks = 70.0f;  // metres
+    constexpr float kBeyondTrack = 70.0f;
     constexpr jv::Material kCloudMaterial{.unlit = true, .castsShadow = false, .receivesShadow = false, .fog = false};
-    const float radius = settings.landmarkRadius + kBeyondLandmarks;
+    const float radius =
+        std::max(settings.landmarkRadius + kBeyondLandmarks, Reach(placer.trackSamples, middle) + kBeyondTrack);
     for (int i = 0; i < kClouds; ++i) {
         const float angle = glm::two_pi<float>() * (static_cast<float>(i) + placer.random.Range(0.0f, 0.7f)) /
                             static_cast<float>(kClouds);
