@@ -178,6 +178,7 @@ void Object::SetLocalPose(vec3 position, quat rotation) {
 
 void Object::MarkPoseDirty() {
     ++_poseVersion;
+    _rotationDirty = true;
     if (_worldDirty) {
         // Invariant: below a dirty object everything is dirty already; versions still move on.
         for (auto& child : _children) {
@@ -205,8 +206,14 @@ std::uint64_t Object::PoseVersion() const {
     return _poseVersion;
 }
 
+// Kept like the world matrix: bodies, cameras and interface elements ask for it many times a frame, and each
+// fresh answer walked every parent.
 quat Object::Rotation() const {
-    return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
+    if (_rotationDirty) {
+        _worldRotation = _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
+        _rotationDirty = false;
+    }
+    return _worldRotation;
 }
 
 vec3 Object::LossyScale() const {

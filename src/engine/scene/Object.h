@@ -141,6 +141,8 @@ private:
     vec3 _localScale{1.0f};
     mutable mat4 _world{1.0f};
     mutable bool _worldDirty = true;
+    mutable quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool _rotationDirty = true;  // set with the pose, like `_worldDirty`
     mutable std::uint64_t _poseVersion = 1;
 };
 

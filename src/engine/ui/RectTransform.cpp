@@ -20,7 +20,31 @@ Canvas* RootCanvasOn(const Object& object) {
     return canvas && canvas->IsRoot() ? canvas : nullptr;
 }
 
+std::uint64_t& SteadyStamp() {
+    static std::uint64_t stamp = 0;
+    return stamp;
+}
+
+int& SteadyDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+bool InSteadyScope() {
+    return SteadyDepth() > 0;
+}
+
 }  // namespace
+
+RectTransform::SteadyScope::SteadyScope() {
+    if (SteadyDepth()++ == 0) {
+        ++SteadyStamp();
+    }
+}
+
+RectTransform::SteadyScope::~SteadyScope() {
+    --SteadyDepth();
+}
 
 RectTransform* RectTransform::ParentRect() const {
     const Object& self = GetObject();
@@ -47,7 +71,36 @@ RectTransform::ParentSpace RectTransform::Parent() const {
     return {UiAffine{}, UiRect{vec2(0.0f), Screen::Size()}};
 }
 
+vec2 RectTransform::ParentSize() const {
+    if (const RectTransform* parent = ParentRect()) {
+        return parent->LocalRect().Size();
+    }
+    return Screen::Size();
+}
+
 UiRect RectTransform::LocalRect() const {
+    if (!InSteadyScope()) {
+        return ComputeLocalRect();
+    }
+    if (_localRectStamp != SteadyStamp()) {
+        _localRect = ComputeLocalRect();
+        _localRectStamp = SteadyStamp();
+    }
+    return _localRect;
+}
+
+UiAffine RectTransform::ToScreen() const {
+    if (!InSteadyScope()) {
+        return ComputeToScreen();
+    }
+    if (_toScreenStamp != SteadyStamp()) {
+        _toScreen = ComputeToScreen();
+        _toScreenStamp = SteadyStamp();
+    }
+    return _toScreen;
+}
+
+UiRect RectTransform::ComputeLocalRect() const {
     if (const Canvas* canvas = RootCanvasOn(GetObject())) {
         const vec2 size = canvas->Size();
         return {-size * 0.5f, size * 0.5f};
@@ -66,7 +119,7 @@ UiAffine RectTransform::OwnTransform(const UiRect& parentRect) const {
     return {PlaneRotationScale(GetObject()), pivotInParent};
 }
 
-UiAffine RectTransform::ToScreen() const {
+UiAffine RectTransform::ComputeToScreen() const {
     if (const Canvas* canvas = RootCanvasOn(GetObject())) {
         const UiRect area = canvas->ScreenArea();
         return {glm::mat2(canvas->ScaleFactor()), area.Centre()};

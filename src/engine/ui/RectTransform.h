@@ -11,6 +11,10 @@
 // an element's local position, rotation or scale move it as expected, and layouts keep their own fields.
 //
 // Everything is computed from the current fields on each call: hit tests always see current transforms.
+// Only inside a `SteadyScope` (a walk of the interface that moves nothing, such as building the frame's draw
+// list) is each rectangle computed once and then reused, as every element asks for its whole chain of parents.
+
+#include <cstdint>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/UiGeometry.h"
@@ -57,6 +61,15 @@ public:
     // The canvas this rectangle is drawn on: the nearest ancestor (or own) canvas.
     Canvas* GetCanvas() const;
 
+    // While one lives, no rectangle, transform or canvas may change. An inner scope joins the outer one.
+    class SteadyScope {
+    public:
+        SteadyScope();
+        ~SteadyScope();
+        SteadyScope(const SteadyScope&) = delete;
+        SteadyScope& operator=(const SteadyScope&) = delete;
+    };
+
     // Conveniences that set the fields above.
     void Stretch(vec2 insetMin = vec2(0.0f), vec2 insetMax = vec2(0.0f));  // fill the parent, inset by margins
     void SetSize(vec2 size);  // sizeDelta so that the rectangle has this size in the parent as it is now
@@ -68,8 +81,16 @@ private:
         UiRect rect;
     };
     ParentSpace Parent() const;
-    vec2 ParentSize() const { return Parent().rect.Size(); }
+    vec2 ParentSize() const;
     UiAffine OwnTransform(const UiRect& parentRect) const;
+    UiRect ComputeLocalRect() const;
+    UiAffine ComputeToScreen() const;
+
+    // What the current steady scope has computed (stamps of 0 mean nothing).
+    mutable std::uint64_t _localRectStamp = 0;
+    mutable std::uint64_t _toScreenStamp = 0;
+    mutable UiRect _localRect;
+    mutable UiAffine _toScreen;
 };
 
 }  // namespace jv

@@ -6,7 +6,8 @@
 namespace jv {
 namespace {
 
-constexpr float kEdgeMargin = 1.5f;  // shape units beyond the shape so its anti-aliased edge is not cut
+constexpr float kEdgeMargin = 1.5f;   // shape units beyond the shape so its anti-aliased edge is not cut
+constexpr float kUncutAmount = 2.0f;  // a radial amount over a full turn: the shape is not cut
 
 glm::u8vec4 ToBytes(Colour colour) {
     const vec4 clamped = glm::clamp(colour, vec4(0.0f), vec4(1.0f));
@@ -15,9 +16,13 @@ glm::u8vec4 ToBytes(Colour colour) {
 
 vec4 RadialParams(UiShapeKind kind, const RadialFill& fill) {
     const bool cut = fill.enabled && fill.amount < 1.0f;
-    const float amount = cut ? std::max(fill.amount, 0.0f) : 2.0f;
+    const float amount = cut ? std::max(fill.amount, 0.0f) : kUncutAmount;
     const float direction = fill.clockwise ? -1.0f : 1.0f;
     return {static_cast<float>(kind), direction, amount, glm::radians(fill.startDegrees)};
+}
+
+bool IsRadialCut(const vec4& params) {
+    return params.z < kUncutAmount;
 }
 
 }  // namespace
@@ -48,7 +53,7 @@ void UiMesh::Box(const UiAffine& toScreen, const UiRect& rect, const BoxStyle& s
             .top = style.top,
             .bottom = style.bottom,
         },
-        nullptr);
+        UiShapeKind::Box, nullptr);
 }
 
 void UiMesh::Picture(const UiAffine& toScreen, const UiRect& rect, const UiRect& uv, Colour colour,
@@ -66,7 +71,7 @@ void UiMesh::Picture(const UiAffine& toScreen, const UiRect& rect, const UiRect&
             .top = colour,
             .bottom = colour,
         },
-        texture);
+        UiShapeKind::Picture, texture);
 }
 
 void UiMesh::Glyph(const UiAffine& toScreen, const UiRect& rect, const UiRect& uv, const BoxStyle& colours,
@@ -77,14 +82,14 @@ void UiMesh::Glyph(const UiAffine& toScreen, const UiRect& rect, const UiRect& u
             .uv = uv,
             .shapeCentre = gradientBox.Centre(),
             .shape = {glm::max(gradientBox.Size() * 0.5f, vec2(1e-3f)), 0.0f, 0.0f},
-            .params = {static_cast<float>(UiShapeKind::Glyph), dilate, 2.0f, 0.0f},
+            .params = {static_cast<float>(UiShapeKind::Glyph), dilate, kUncutAmount, 0.0f},
             .top = colours.top,
             .bottom = colours.bottom,
         },
-        texture);
+        UiShapeKind::Glyph, texture);
 }
 
-void UiMesh::Add(const UiAffine& toScreen, const Quad& quad, const UiTexture* texture) {
+void UiMesh::Add(const UiAffine& toScreen, const Quad& quad, UiShapeKind kind, const UiTexture* texture) {
     if (_alpha <= 0.0f || _clip.Empty()) {
         return;
     }
@@ -97,7 +102,7 @@ void UiMesh::Add(const UiAffine& toScreen, const Quad& quad, const UiTexture* te
     if (topBytes.a == 0 && bottomBytes.a == 0) {
         return;  // every pixel would be discarded: an invisible hit area costs the rasteriser its whole size
     }
-    UseTexture(texture);
+    UseBatch(kind, IsRadialCut(quad.params), texture);
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     const vec2 corners[4] = {
         quad.rect.min, {quad.rect.max.x, quad.rect.min.y}, quad.rect.max, {quad.rect.min.x, quad.rect.max.y}};
@@ -121,22 +126,15 @@ void UiMesh::Add(const UiAffine& toScreen, const Quad& quad, const UiTexture* te
     _commands.back().indexCount += 6;
 }
 
-void UiMesh::UseTexture(const UiTexture* texture) {
+void UiMesh::UseBatch(UiShapeKind kind, bool radial, const UiTexture* texture) {
+    if (!_commands.empty()) {
+        const UiDrawCommand& last = _commands.back();
+        if (last.kind == kind && last.radial == radial && last.texture == texture) {
+            return;
+        }
+    }
     const auto next = static_cast<std::uint32_t>(_indices.size());
-    if (_commands.empty()) {
-        _commands.push_back({texture, next, 0});
-        return;
-    }
-    UiDrawCommand& last = _commands.back();
-    if (!texture || last.texture == texture) {
-        return;
-    }
-    if (!last.texture) {
-        // A batch of untextured shapes takes on the first texture that follows.
-        last.texture = texture;
-        return;
-    }
-    _commands.push_back({texture, next, 0});
+    _commands.push_back({.texture = texture, .kind = kind, .radial = radial, .firstIndex = next, .indexCount = 0});
 }
 
 }  // namespace jv

@@ -2,8 +2,9 @@
 // The interface's draw list: distance-field quads, batched by texture, built on the CPU with no graphics
 // context so that layout and drawing share one path and tests can inspect what would be drawn.
 //
-// Every quad carries its own clip rectangle and shape, so masks and mixed shapes do not break batches; only a
-// change of texture does (shapes that sample nothing join any batch).
+// Every quad carries its own clip rectangle and shape, so masks do not break batches. A batch holds one shape
+// kind (and radial fills apart) with one texture: each is drawn by a program that does only its kind's work,
+// as the software rasteriser runs every branch of a shader for every pixel.
 //
 // Shapes:
 // - Box: a rounded rectangle as a signed distance, with a vertical gradient (top to bottom colour) and an
@@ -52,6 +53,8 @@ struct BoxStyle {
 
 struct UiDrawCommand {
     const UiTexture* texture = nullptr;  // null: no sampling
+    UiShapeKind kind = UiShapeKind::Box;
+    bool radial = false;  // some quad is cut by a radial fill
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };
@@ -87,8 +90,8 @@ private:
         Colour top;
         Colour bottom;
     };
-    void Add(const UiAffine& toScreen, const Quad& quad, const UiTexture* texture);
-    void UseTexture(const UiTexture* texture);
+    void Add(const UiAffine& toScreen, const Quad& quad, UiShapeKind kind, const UiTexture* texture);
+    void UseBatch(UiShapeKind kind, bool radial, const UiTexture* texture);
 
     std::vector<UiVertex> _vertices;
     std::vector<std::uint32_t> _indices;

@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -46,8 +47,9 @@ void main() {
 }
 )";
 
-// Kinds: 0 box, 1 picture, 2 distance-field glyph (see UiMesh.h).
-constexpr const char* kFragmentShader = R"(#version 300 es
+// One program a batch kind (see UiMesh.h): KIND is 0 box, 1 picture, 2 distance-field glyph, and RADIAL says
+// whether the batch holds radial cuts. Each program does its own kind's work only.
+constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform sampler2D u_texture;
 in vec2 v_uv;
@@ -66,37 +68,54 @@ float RoundBox(vec2 p, vec2 halfSize, float radius) {
 }
 
 float Sector(vec2 p) {
+#if RADIAL
     float amount = v_params.z;
     if (amount >= 1.0) return 1.0;
     float angle = atan(p.y, p.x) - v_params.w;
     float turn = mod(angle * v_params.y, 6.2831853) / 6.2831853;
     return turn <= amount ? 1.0 : 0.0;
+#else
+    return 1.0;
+#endif
 }
 
 void main() {
     if (v_game.x < v_clip.x || v_game.y < v_clip.y || v_game.x > v_clip.z || v_game.y > v_clip.w) discard;
     float t = clamp(v_local.y / (2.0 * v_shape.y) + 0.5, 0.0, 1.0);
     vec4 colour = mix(v_colourBottom, v_colourTop, t);
-    int kind = int(v_params.x + 0.5);
     float coverage = 1.0;
-    if (kind == 0) {
-        float d = RoundBox(v_local, v_shape.xy, v_shape.z);
-        float soft = max(v_shape.w, fwidth(d) * 0.75);
-        coverage = 1.0 - smoothstep(-soft, soft, d);
-        coverage *= Sector(v_local);
-    } else if (kind == 1) {
-        colour *= texture(u_texture, v_uv);
-        coverage = Sector(v_local);
-    } else {
-        float d = texture(u_texture, v_uv).r;
-        float edge = 0.5 - v_params.y;
-        float soft = max(fwidth(d) * 0.7, 0.004);
-        coverage = smoothstep(edge - soft, edge + soft, d);
-    }
+#if KIND == 0
+    float d = RoundBox(v_local, v_shape.xy, v_shape.z);
+    float soft = max(v_shape.w, fwidth(d) * 0.75);
+    coverage = 1.0 - smoothstep(-soft, soft, d);
+    coverage *= Sector(v_local);
+#elif KIND == 1
+    colour *= texture(u_texture, v_uv);
+    coverage = Sector(v_local);
+#else
+    float d = texture(u_texture, v_uv).r;
+    float edge = 0.5 - v_params.y;
+    float soft = max(fwidth(d) * 0.7, 0.004);
+    coverage = smoothstep(edge - soft, edge + soft, d);
+#endif
     o_colour = vec4(colour.rgb, colour.a * coverage);
     if (o_colour.a <= 0.002) discard;
 }
 )";
+
+constexpr int kShapeKinds = 3;
+constexpr int kProgramCount = kShapeKinds * 2;  // each kind with and without radial cuts
+
+int ProgramIndex(UiShapeKind kind, bool radial) {
+    return static_cast<int>(kind) * 2 + (radial ? 1 : 0);
+}
+
+std::string FragmentSource(int programIndex) {
+    const int kind = programIndex / 2;
+    const int radial = programIndex % 2;
+    return "#version 300 es\n#define KIND " + std::to_string(kind) + "\n#define RADIAL " + std::to_string(radial) +
+           "\n" + kFragmentShader;
+}
 
 unsigned Compile(GLenum stage, const char* source) {
     const unsigned shader = glCreateShader(stage);
@@ -134,23 +153,28 @@ constexpr Attribute kAttributes[] = {
 }  // namespace
 
 struct UiRenderer::Impl {
-    unsigned program = 0;
+    std::array<unsigned, kProgramCount> programs{};
+    std::array<int, kProgramCount> gameSizeUniforms{};
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
-    int gameSizeUniform = -1;
     UiMesh frameMesh;
 
+    bool Created() const { return programs[0] != 0; }
+
     void Create() {
-        program = glCreateProgram();
         const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-        const unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-        glAttachShader(program, vertex);
-        glAttachShader(program, fragment);
-        glLinkProgram(program);
+        for (int i = 0; i < kProgramCount; ++i) {
+            const std::string fragmentSource = FragmentSource(i);
+            const unsigned fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource.c_str());
+            programs[i] = glCreateProgram();
+            glAttachShader(programs[i], vertex);
+            glAttachShader(programs[i], fragment);
+            glLinkProgram(programs[i]);
+            glDeleteShader(fragment);
+            gameSizeUniforms[i] = glGetUniformLocation(programs[i], "u_gameSize");
+        }
         glDeleteShader(vertex);
-        glDeleteShader(fragment);
-        gameSizeUniform = glGetUniformLocation(program, "u_gameSize");
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(1, &vertexBuffer);
         glGenBuffers(1, &indexBuffer);
@@ -167,10 +191,12 @@ struct UiRenderer::Impl {
     }
 
     void Destroy() {
-        if (program == 0 || !UiRenderer::HasContext()) {
+        if (!Created() || !UiRenderer::HasContext()) {
             return;
         }
-        glDeleteProgram(program);
+        for (unsigned program : programs) {
+            glDeleteProgram(program);
+        }
         glDeleteVertexArrays(1, &vertexArray);
         glDeleteBuffers(1, &vertexBuffer);
         glDeleteBuffers(1, &indexBuffer);
@@ -200,7 +226,7 @@ void UiRenderer::Draw(const UiMesh& mesh, glm::ivec2 framebufferSize, glm::vec4 
         return;
     }
     Impl& impl = *_impl;
-    if (impl.program == 0) {
+    if (!impl.Created()) {
         impl.Create();
     }
     (void)framebufferSize;
@@ -210,8 +236,6 @@ void UiRenderer::Draw(const UiMesh& mesh, glm::ivec2 framebufferSize, glm::vec4 
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(impl.program);
-    glUniform2f(impl.gameSizeUniform, gameSize.x, gameSize.y);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(impl.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, impl.vertexBuffer);
@@ -219,13 +243,22 @@ void UiRenderer::Draw(const UiMesh& mesh, glm::ivec2 framebufferSize, glm::vec4 
                  mesh.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
                  mesh.Indices().data(), GL_STREAM_DRAW);
+    int bound = -1;
     for (const UiDrawCommand& command : mesh.Commands()) {
+        const int program = ProgramIndex(command.kind, command.radial);
+        if (program != bound) {
+            glUseProgram(impl.programs[program]);
+            glUniform2f(impl.gameSizeUniforms[program], gameSize.x, gameSize.y);
+            bound = program;
+        }
         glBindTexture(GL_TEXTURE_2D, command.texture ? command.texture->Bind() : 0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(command.firstIndex * sizeof(std::uint32_t)));
         _stats.triangles += command.indexCount / 3;
         ++_stats.drawCalls;
     }
+    // Unit 0 is left empty, so that the next frame's scene never depends on the interface's last texture.
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindVertexArray(0);
     glUseProgram(0);
 }

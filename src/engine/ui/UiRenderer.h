@@ -4,7 +4,7 @@
 // Drawing is optional: with no current graphics context `Draw` builds nothing on the GPU and returns.
 // GL objects are made at the first draw that finds a context; destroy the renderer while it is current.
 // `Draw` maps game pixels to the screen's picture (engine/base/Screen.h: the boxed viewport inside the
-// framebuffer), blends straight alpha and leaves depth testing off.
+// framebuffer), blends straight alpha, leaves depth testing off and no texture bound on unit 0.
 
 #include <cstddef>
 #include <memory>

@@ -73,6 +73,7 @@ struct Found {
 
 Found Find(vec2 screenPoint) {
     UiSystem::UpdateLayout();
+    const RectTransform::SteadyScope steady;
     const std::vector<Canvas*> order = Canvas::DrawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Canvas& canvas = **it;
@@ -100,6 +101,7 @@ void UiSystem::UpdateLayout() {
 
 void UiSystem::BuildMesh(UiMesh& mesh) {
     UpdateLayout();
+    const RectTransform::SteadyScope steady;
     for (Canvas* canvas : Canvas::DrawOrder()) {
         Walk(*canvas, canvas->GetObject(), Above(*canvas), [&](Graphic& graphic, const WalkState& state) {
             mesh.SetAlpha(state.alpha);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/Template.h"
 
@@ -122,6 +125,41 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     EXPECT_NEAR(b.LossyScale().x, 1.0f, 1e-5f);
     b.SetParent(nullptr);
     EXPECT_NEAR(glm::length(b.Position() - vec3(5, 0, 0)), 0.0f, 1e-5f);
+}
+
+// The world rotation is kept between asks; every way a pose above can change must reach it, however
+// deep, including a change made after the rotation was last read.
+TEST_F(SceneTest, KeptWorldRotationFollowsEveryChangeAbove) {
+    Object& root = scene.CreateObject("root");
+    Object& middle = root.AddChild("middle");
+    Object& leaf = middle.AddChild("leaf");
+    Object& other = scene.CreateObject("other");
+    leaf.SetLocalEuler({0, 10, 0});
+    const auto yaw = [&] { return glm::degrees(glm::yaw(leaf.Rotation())); };
+    const auto turnedAbout = [&](float degrees) { return glm::angleAxis(glm::radians(degrees), vec3(0, 1, 0)); };
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        float expectedYaw;
+    };
+    const Change changes[] = {
+        {"root turned", [&] { root.SetLocalRotation(turnedAbout(30)); }, 40},
+        {"middle turned",
+         [&] {
+             middle.SetLocalEuler({0, 20, 0});
+         },
+         60},
+        {"middle posed", [&] { middle.SetLocalPose(vec3(1.0f), turnedAbout(-20)); }, 20},
+        {"moved under another parent, world pose kept", [&] { middle.SetParent(&other, true); }, 20},
+        {"new parent turned", [&] { other.SetRotation(turnedAbout(45)); }, 65},
+        {"moved under the root, local pose kept", [&] { middle.SetParent(&root, false); }, 50},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        (void)leaf.Rotation();  // read before the change, so a stale kept value would show
+        change.apply();
+        EXPECT_NEAR(yaw(), change.expectedYaw, 1e-3f);
+    }
 }
 
 TEST_F(SceneTest, TemplateBuildsInactiveThenActivates) {

@@ -3,9 +3,11 @@
 #include "engine/base/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiMesh.h"
 #include "engine/ui/UiSystem.h"
 
 namespace jv {
@@ -128,6 +130,37 @@ TEST_F(LayoutTest, ColumnAndGridPlaceChildrenAndFitterSizesContent) {
     EXPECT_NEAR(cells[3]->ScreenRect().min.x, 0, 1e-3);  // three columns fit in 330
     EXPECT_NEAR(cells[3]->ScreenRect().max.y, 500 - 60, 1e-3);
     EXPECT_NEAR(cells[2]->ScreenRect().min.x, 220, 1e-3);
+}
+
+// Building a frame's draw list computes each rectangle once for the whole walk; what it computed must
+// equal a fresh computation and must never outlive the walk, or the next frame would draw last frame's pose.
+TEST_F(LayoutTest, RectanglesKeptForOneWalkAreFreshInTheNext) {
+    constexpr int kDepth = 12;
+    constexpr float kStep = 10.0f;
+    Object& canvas = CreateCanvas(scene, "Canvas");
+    Object* at = &canvas;
+    for (int i = 0; i < kDepth; ++i) {
+        at = &CreateElement(*at, "Nested", {.anchoredPosition = {kStep, 0}, .sizeDelta = {400, 400}});
+    }
+    Object& leaf = *at;
+    leaf.Add<Image>();
+    const UiRect fresh = leaf.Get<RectTransform>()->ScreenRect();
+    EXPECT_FLOAT_EQ(fresh.Centre().x, 540.0f + kDepth * kStep);
+
+    UiMesh mesh;
+    UiSystem::BuildMesh(mesh);
+    ASSERT_EQ(mesh.QuadCount(), 1u);
+    const float builtLeft = mesh.Vertices()[0].position.x;
+
+    canvas.Child(0).Get<RectTransform>()->anchoredPosition.x += 100.0f;
+    EXPECT_FLOAT_EQ(leaf.Get<RectTransform>()->ScreenRect().Centre().x, fresh.Centre().x + 100.0f);
+    mesh.Clear();
+    UiSystem::BuildMesh(mesh);
+    EXPECT_FLOAT_EQ(mesh.Vertices()[0].position.x, builtLeft + 100.0f);
+    {
+        const RectTransform::SteadyScope steady;
+        EXPECT_FLOAT_EQ(leaf.Get<RectTransform>()->ScreenRect().Centre().x, fresh.Centre().x + 100.0f);
+    }
 }
 
 }  // namespace
