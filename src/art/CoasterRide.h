@@ -59,7 +59,9 @@ inline constexpr float kCartRiderScale = 0.78f;
 inline constexpr float kCartSeatHeight = 0.52f;  // metres: where a seated rider's feet origin goes
 
 // A cart with two riders side by side, seeded, sitting; `triggers` maps the game's names onto clips. The
-// riders sit facing back along the track, towards a camera that follows the cart.
-CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestTrigger>& triggers = {});
+// riders sit facing back along the track, towards a camera that follows the cart. `detail` scales the cart's
+// and the riders' detail: below 1 for a cart seen from afar.
+CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestTrigger>& triggers = {},
+                float detail = 1.0f);
 
 }  // namespace art
