@@ -28,7 +28,8 @@ namespace {
 using namespace QueueCutScripts;
 
 constexpr float kPropDetail = 0.6f;
-constexpr float kArchDetail = 0.9f;  // the one glossy prop near the camera
+constexpr float kBenchDetail = 0.45f;  // off to the side, beyond the lamps
+constexpr float kArchDetail = 0.7f;    // the one glossy prop, up the queue from the camera
 constexpr float kFenceDetail = 0.6f;
 constexpr float kQueueLength = 18.0f;  // metres of railed queue behind the gate
 constexpr float kQueueRailX = 0.75f;   // the queue's rail, on the side away from the lane
@@ -76,7 +77,7 @@ constexpr float kPlanterHeight = 0.34f;
 constexpr float kPlanterOutside = 0.62f;                                   // metres beyond the outer rail
 constexpr std::array<float, 4> kPlanterMiddles{2.2f, 6.4f, 10.6f, 14.8f};  // world z
 constexpr int kBushesPerPlanter = 5;
-constexpr int kFlowersPerBush = 3;
+constexpr int kFlowersPerBush = 2;
 
 const art::CameraPreset kView{.verticalFovDegrees = 50.0f,
                               .pitchDownDegrees = 60.0f,
@@ -86,12 +87,12 @@ const art::CameraPreset kView{.verticalFovDegrees = 50.0f,
                               .fogFar = 140.0f};
 
 jv::Object& Prop(jv::Object& parent, art::Piece piece, std::uint32_t seed, jv::vec3 at, float yaw = 0.0f,
-                 float scale = 1.0f) {
+                 float scale = 1.0f, float detail = kPropDetail) {
     jv::Object& object = parent.AddChild(std::string(art::PieceName(piece)));
     object.SetLocalPosition(at);
     object.SetLocalEuler({0.0f, yaw, 0.0f});
     object.SetLocalScale(jv::vec3(scale));
-    object.Add<jv::MeshRenderer>(art::ParkPiece(piece, seed, kPropDetail), jv::Material{});
+    object.Add<jv::MeshRenderer>(art::ParkPiece(piece, seed, detail), jv::Material{});
     return object;
 }
 
@@ -228,7 +229,8 @@ void AddDressing(jv::Object& root) {
     constexpr std::array<jv::vec3, 3> kBenches{{{3.0f, 0, 4.5f}, {3.0f, 0, 10.5f}, {-6.0f, 0, 14.0f}}};
     constexpr std::array<float, 3> kBenchYaws{90.0f, 90.0f, -90.0f};  // facing the queue
     for (std::size_t i = 0; i < kBenches.size(); ++i) {
-        Prop(root, art::Piece::Bench, static_cast<std::uint32_t>(i + 1), kBenches[i], kBenchYaws[i]);
+        Prop(root, art::Piece::Bench, static_cast<std::uint32_t>(i + 1), kBenches[i], kBenchYaws[i], 1.0f,
+             kBenchDetail);
     }
     constexpr std::array<jv::vec3, 8> kTrees{{{-8.5f, 0, 3.0f},
                                               {-9.0f, 0, 9.5f},
