@@ -406,14 +406,14 @@ jv::SplinePath& AddTrack(jv::Object& parent, const jv::Spline& spline, std::uint
     return path;
 }
 
-CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestTrigger>& triggers, float scale) {
+CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestTrigger>& triggers, CartLook look) {
     CartRig cart;
     cart.object = &parent.AddChild("Cart");
     jv::Object& body = cart.object->AddChild("Body");
-    body.SetLocalScale(glm::vec3(scale));
-    body.Add<jv::MeshRenderer>(ParkPiece(Piece::Cart, seed, 1.0f), jv::Material{.perPixelLight = true});
+    body.SetLocalScale(glm::vec3(look.scale));
+    body.Add<jv::MeshRenderer>(ParkPiece(Piece::Cart, seed, look.detail), jv::Material{.perPixelLight = true});
     cart.seats = &cart.object->AddChild("Seats");
-    cart.seats->SetLocalScale(glm::vec3(scale));
+    cart.seats->SetLocalScale(glm::vec3(look.scale));
     const std::vector<std::uint32_t> seeds = CrowdSeeds(seed, 2);
     for (std::size_t i = 0; i < cart.riders.size(); ++i) {
         jv::Object& rider = cart.seats->AddChild(i == 0 ? "RiderLeft" : "RiderRight");
@@ -421,7 +421,7 @@ CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestT
         rider.SetLocalPosition({side * 0.27f, kCartSeatHeight, kCartRearSeat});
         rider.SetLocalScale(glm::vec3(kCartRiderScale));
         cart.riders[i] = &rider.Add<GuestRig>(GuestRigSettings{.seed = seeds[i],
-                                                               .detail = kRiderDetail,
+                                                               .detail = kRiderDetail * look.detail,
                                                                .clip = ClipId::Sit,
                                                                .clipOffset = 0.5f * static_cast<float>(i),
                                                                .groundShadow = false,

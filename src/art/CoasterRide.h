@@ -60,11 +60,17 @@ inline constexpr float kCartSeatHeight = 0.52f;  // metres: where a seated rider
 // The look's cart as the chase view sees it: about twice the rails' gauge across, riders larger than life.
 inline constexpr float kChaseCartScale = 1.45f;
 
+// How large and how finely made a cart is. `scale` sizes the body and the riders together (the cart's object
+// itself stays unscaled, so that a game's things on it keep their sizes); 1 is the size that obstacles close
+// above the rails are made for. `detail` below 1 is for a cart seen from afar.
+struct CartLook {
+    float scale = 1.0f;
+    float detail = 1.0f;
+};
+
 // A cart with two riders side by side, seeded, sitting; `triggers` maps the game's names onto clips. The
-// riders sit facing back along the track, towards a camera that follows the cart. `scale` sizes the
-// body and the riders together (the object itself stays unscaled, so that a game's things on it keep
-// their sizes); 1 is the size that obstacles close above the rails are made for.
+// riders sit facing back along the track, towards a camera that follows the cart.
 CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestTrigger>& triggers = {},
-                float scale = 1.0f);
+                CartLook look = {});
 
 }  // namespace art

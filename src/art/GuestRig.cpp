@@ -169,6 +169,16 @@ void GuestRig::ShowFace(Mood mood) {
     }
 }
 
+void GuestRig::SetDetail(float detail) {
+    if (detail == _settings.detail || !_body.Get()) {
+        return;
+    }
+    _settings.detail = detail;
+    _meshes = GuestMeshesFor(_settings.seed, detail, _settings.staff, _settings.costume);
+    _body->mesh = _meshes.body;
+    ShowFace(_shownMood);
+}
+
 void GuestRig::RaiseEvents(const GuestClip& clip, float from, float to) {
     for (std::string_view name : ClipEventsBetween(clip, from, to)) {
         ClipEvent.Raise(name);

@@ -74,6 +74,10 @@ public:
     ClipId CurrentClip() const { return _current.clip; }
     float ClipTime() const { return _current.time; }
     bool Finished() const;  // a one-shot clip reached its end and holds
+    // Swaps the body and face for the same guest at another detail, keeping pose and mood: a guest who
+    // walks far from the camera can take the cheap crowd form. Nothing happens before the rig is built.
+    void SetDetail(float detail);
+    float Detail() const { return _settings.detail; }
     // The pose shown now: the held pose, or the clips' pose with any cross-fade.
     GuestPose CurrentPose() const;
     void HoldPose(const GuestPose& pose);

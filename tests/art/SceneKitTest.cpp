@@ -51,6 +51,28 @@ TEST(GuestRig, TriggersPlayTheirClipsWithTheirFacesThenMoveOn) {
     EXPECT_EQ(rig.CurrentMood(), Mood::Neutral);  // the trigger's face ends with its clip
 }
 
+// A guest who walks away from the camera takes the crowd's cheap form and comes back in full, with the face it
+// wore and the pose it stood in.
+TEST(GuestRig, ChangingDetailSwapsBothMeshesAndKeepsMoodAndPose) {
+    jv::Scene scene;
+    jv::Object& guest = scene.CreateObject("Guest");
+    GuestRig& rig = guest.Add<GuestRig>(GuestRigSettings{.seed = 9, .detail = 0.65f, .mood = Mood::Angry});
+    rig.Advance(0.3f);
+    const auto& body = *guest.Find("Body")->Get<jv::MeshRenderer>();
+    const auto& face = *guest.Find("Face")->Get<jv::MeshRenderer>();
+    const std::vector<jv::mat4> pose = body.jointPalette;
+
+    rig.SetDetail(0.5f);
+    EXPECT_EQ(body.mesh, GuestMeshesFor(9, 0.5f).body);
+    EXPECT_EQ(face.mesh, GuestMeshesFor(9, 0.5f).Face(Mood::Angry));
+    EXPECT_LT(body.mesh->TriangleCount(), GuestMeshesFor(9, 0.65f).body->TriangleCount());
+    EXPECT_EQ(body.jointPalette, pose);
+
+    rig.SetDetail(0.65f);
+    EXPECT_EQ(body.mesh, GuestMeshesFor(9, 0.65f).body);
+    EXPECT_EQ(face.mesh, GuestMeshesFor(9, 0.65f).Face(Mood::Angry));
+}
+
 TEST(Backdrop, FerrisCabinsStayLevelAsTheWheelTurns) {
     jv::Scene scene;
     jv::Object& root = scene.CreateObject("Root");

@@ -1,7 +1,8 @@
 // QueueCut's level variants: a row each. A level is a straight queue on the paving, its front at the
-// ride's gate (z = 0, near the camera), the running lane on the right and a guard patrolling a stretch of
-// it. The intro shows the gate first and pulls back along the queue to the player, then the level starts.
-// Later rows have longer queues, fewer spare seats and a quicker guard over more of the lane.
+// ride's gate (z = 0, up the screen from the camera behind the player), the running lane on its right as the
+// camera sees it and a guard patrolling a stretch of the lane. The intro shows the ride first and pulls back
+// along the queue to the player, then the level starts. Later rows have longer queues, fewer spare seats and
+// a quicker guard over more of the lane.
 
 #include <array>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
@@ -31,6 +33,7 @@
 #include "minigames/QueueCut/QueueCutPlayerBehaviour.h"
 #include "minigames/QueueCut/QueueCutQueueManager.h"
 #include "minigames/QueueCut/QueueCutSlotBehaviour.h"
+#include "minigames/QueueCut/QueueLook.h"
 
 namespace MiniGames::QueueCut_Minigame {
 namespace {
@@ -80,22 +83,27 @@ constexpr std::array<LevelRow, 3> kLevels{{
 }};
 
 constexpr float kQueueMoveSpeed = 0.45f;  // seconds a one-place move
-constexpr float kLaneX = 1.25f;           // metres right of the queue
-constexpr float kGuestDetail = 0.6f;
-constexpr float kPlayerDetail = 1.1f;
+constexpr float kLaneX = -1.25f;          // metres: the lane on the queue's right as the camera sees it
+constexpr float kGuestDetail = 0.65f;     // near the camera; far up the queue guests take the crowd's form
+constexpr float kPlayerDetail = 0.9f;     // seen from behind, a few metres off
+constexpr float kGuardDetail = 0.7f;
 constexpr float kPlayerScale = 1.08f;  // the player stands out a little from the crowd
 constexpr float kGuardScale = 1.15f;
 constexpr float kMarkerRadius = 0.42f;  // metres
 constexpr float kMarkerThickness = 0.05f;
+constexpr float kStarAbove = 1.72f;  // metres over the player's feet: resting on its hair, so it reads as its own
+constexpr float kStarRadius = 0.22f;
+constexpr float kStarBob = 0.08f;  // metres up and down
+constexpr float kStarBobSeconds = 0.5f;
 constexpr float kBurstHeight = 1.4f;  // metres above the player's feet
 constexpr float kIntroSeconds = 2.4f;
-constexpr float kIntroEventLead = 0.05f;   // the start event comes just before the intro's end
-const jv::vec3 kGate{-3.0f, 0.0f, -1.6f};  // where boarding guests walk to: the ride's entrance
-// A three-quarter view from ahead of the queue, low enough to see faces, far enough back to keep the
-// guard's stretch of the lane between the camera and the player.
-const jv::vec3 kCameraOffset{3.8f, 6.2f, -9.0f};  // from the player, during play
-constexpr float kCameraPitch = 30.0f;             // degrees down
-constexpr float kCameraYaw = -20.0f;              // degrees, back towards the queue
+constexpr float kIntroEventLead = 0.05f;  // the start event comes just before the intro's end
+const jv::vec3 kGate{0.0f, 0.0f, -3.2f};  // where boarding guests walk to: inside the gate house
+// Behind the player and to the right, over the lane: the queue runs up the screen to the ride's arch with
+// the coaster beyond it, and the guard's stretch of the lane lies between the player and the front.
+const jv::vec3 kCameraOffset{-2.8f, 7.0f, 8.0f};  // from the player, during play
+constexpr float kCameraPitch = 28.0f;             // degrees down
+constexpr float kCameraYaw = 164.0f;              // degrees: towards the queue's head, a little across it
 constexpr float kCameraFov = 50.0f;
 
 jv::vec3 SlotPosition(int order) {
@@ -133,7 +141,8 @@ jv::Object& AddGuestObject(jv::Object& level, const std::string& name, jv::vec3 
     return guest;
 }
 
-// A gold ring on the ground under the player, so that it stands out from the queue.
+// A gold ring on the ground under the player and a gold star bobbing on its head, so that it stands out
+// from the queue seen from behind.
 void AddPlayerMarker(jv::Object& player) {
     const art::SharedMesh ring =
         art::MeshCache::Shared().Get("queuecut-ring", 0, 1.0f, [](std::uint32_t, float detail) {
@@ -147,6 +156,21 @@ void AddPlayerMarker(jv::Object& player) {
     jv::Object& marker = player.AddChild("Marker");
     marker.SetLocalPosition({0.0f, kMarkerThickness, 0.0f});
     marker.Add<jv::MeshRenderer>(ring, jv::Material{.castsShadow = false, .perPixelLight = true});
+
+    const art::SharedMesh star =
+        art::MeshCache::Shared().Get("queuecut-star", 0, 1.0f, [](std::uint32_t, float detail) {
+            return art::MeshBuilder(detail)
+                .Star({.rotation = glm::angleAxis(glm::pi<float>(), jv::vec3(0.0f, 1.0f, 0.0f)),
+                       .radius = kStarRadius,
+                       .colour = art::Palette::Gold})
+                .Build();
+        });
+    jv::Object& over = player.AddChild("Star");
+    over.SetLocalPosition({0.0f, kStarAbove, 0.0f});
+    over.Add<jv::MeshRenderer>(star, jv::Material{.castsShadow = false, .perPixelLight = true});
+    jv::Tweens::MoveLocalAxis(over, jv::Axis::Y, kStarAbove + kStarBob, kStarBobSeconds)
+        .SetEase(jv::Ease::InOutSine)
+        .SetLoops(jv::kLoopForever, jv::LoopMode::PingPong);
 }
 
 // Confetti over the player when it reaches the front; a puff where the guard makes a catch.
@@ -203,6 +227,7 @@ QueueCutEnemyBehaviour& AddGuard(jv::Object& level, const LevelRow& row) {
     guard.SetLocalEuler({0.0f, 180.0f, 0.0f});  // facing along its first leg, away from the gate
     auto& rig = guard.Add<art::GuestRig>(art::GuestRigSettings{
         .seed = row.seed * 13 + 1,
+        .detail = kGuardDetail,
         .clip = art::ClipId::Walk,
         .mood = art::Mood::Bored,
         .staff = true,
@@ -213,6 +238,16 @@ QueueCutEnemyBehaviour& AddGuard(jv::Object& level, const LevelRow& row) {
     auto& area = guard.Add<QueueCutEnemyTriggerArea>();
     return guard.Add<QueueCutEnemyBehaviour>(QueueCutEnemySettings{
         .triggerArea = &area, .patrolPoints = {near, far}, .animator = &rig, .patrolTime = row.patrolTime});
+}
+
+void AddQueueLook(jv::Object& level, jv::Object& camera, const std::vector<QueueCutWaiter*>& waiters) {
+    std::vector<art::GuestRig*> guests;
+    for (QueueCutWaiter* waiter : waiters) {
+        if (!dynamic_cast<QueueCutPlayerBehaviour*>(waiter)) {
+            guests.push_back(waiter->GetObject().Get<art::GuestRig>());
+        }
+    }
+    level.Add<QueueLook>(QueueLookSettings{.camera = &camera, .guests = std::move(guests), .nearDetail = kGuestDetail});
 }
 
 jv::Object& AddCamera(jv::Object& level, jv::vec3 playerAt) {
@@ -287,6 +322,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     QueueCutPlayerBehaviour* player = static_cast<QueueCutPlayerBehaviour*>(waiters.back());
     jv::Object& camera = AddCamera(level, player->GetObject().Position());
     auto& follower = camera.Add<QueueCutCameraFollower>(QueueCutCameraFollowerSettings{.target = &player->GetObject()});
+    AddQueueLook(level, camera, waiters);
     const jv::Template slot("Slot", [](jv::Object& object) { object.Add<QueueCutSlotBehaviour>(); });
     auto& queue = level.AddChild("Queue").Add<QueueCutQueueManager>(QueueCutQueueSettings{
         .playerQueueOrder = row.playerQueueOrder,

@@ -1,17 +1,20 @@
 // QueueCut's scene: a sunny park with the queue's paving, rails down both sides of the queue and the
-// running lane, the ride's entrance arch at the front with its tent and Ferris wheel behind, and lamps,
-// bunting, benches and trees along the queue. The level variants (Levels.cpp) bring the guests, the
-// guard, the camera and the canvas.
+// running lane, the ride at the front (the entrance arch, the gate house and a coaster whose cart laps
+// beyond it), and lamps, bunting, benches and trees along the queue. The camera looks up the queue towards
+// the ride, so the park's backdrop stands beyond the coaster. The level variants (Levels.cpp) bring the
+// guests, the guard, the camera and the canvas.
 
 #include <array>
 #include <cmath>
 
 #include "art/Backdrop.h"
+#include "art/CoasterRide.h"
 #include "art/FenceRun.h"
 #include "art/Light.h"
 #include "art/MeshBuilder.h"
 #include "art/Park.h"
 #include "core/MiniGameManager.h"
+#include "engine/animation/SplineFollower.h"
 #include "engine/assets/Assets.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SceneDrawer.h"
@@ -25,39 +28,56 @@ namespace {
 using namespace QueueCutScripts;
 
 constexpr float kPropDetail = 0.6f;
-constexpr float kArchDetail = 0.9f;  // the one glossy prop near the camera
+constexpr float kBenchDetail = 0.45f;  // off to the side, beyond the lamps
+constexpr float kArchDetail = 0.7f;    // the one glossy prop, up the queue from the camera
 constexpr float kFenceDetail = 0.6f;
 constexpr float kQueueLength = 18.0f;  // metres of railed queue behind the gate
-constexpr float kInnerRailX = -0.75f;  // the queue's left rail
-constexpr float kOuterRailX = 2.1f;    // the lane's right rail
+constexpr float kQueueRailX = 0.75f;   // the queue's rail, on the side away from the lane
+constexpr float kLaneRailX = -2.1f;    // the lane's outer rail
 constexpr std::uint32_t kParkSeed = 8;
 constexpr float kLampSpacing = 6.0f;  // metres along the queue; one bunting span
 constexpr float kBuntingHeight = 3.1f;
-constexpr float kLampSide = 1.1f;  // metres outside the queue's left rail
+constexpr float kLampSide = 1.1f;  // metres beyond the queue's rail
 
-// The entrance arch, in metres: where boarding guests pass on their way to the ride.
-constexpr jv::vec3 kArchAt{-1.3f, 0.0f, -0.4f};
-constexpr float kArchYaw = 20.0f;  // its sign turned towards the camera; the way to the ride passes its middle
-constexpr float kArchHalfWidth = 1.0f;
+// The ride at the queue's head, in metres, seen over the queue from the camera behind the player: the
+// entrance arch across the queue and the lane, the gate house whose door takes in the boarding guests, and
+// a coaster looping beyond it.
+constexpr jv::vec3 kArchAt{-0.6f, 0.0f, -0.3f};
+constexpr float kFacingCamera = 180.0f;  // degrees: the kit's pieces face -Z, the camera looks from +Z
+constexpr float kArchHalfWidth = 1.5f;   // its posts just inside the rails
 constexpr float kArchHeight = 2.9f;
 constexpr float kArchPostRadius = 0.14f;
-constexpr jv::vec3 kPondAt{3.2f, 0.0f, -5.8f};
-constexpr jv::vec3 kFrontBenchAt{0.5f, 0.0f, -3.8f};
-constexpr float kFrontBenchYaw = -20.0f;  // facing the camera
-constexpr jv::vec3 kRideTentAt{-4.65f, 0.0f, -2.75f};
-constexpr float kRideTentYaw = -125.0f;  // its door towards the arch
-constexpr float kRideTentScale = 1.3f;
+constexpr jv::vec3 kGateHouseAt{0.0f, 0.0f, -3.4f};
+constexpr float kGateHouseScale = 1.3f;
+constexpr jv::vec3 kPondAt{-7.5f, 0.0f, -4.5f};
+constexpr std::uint32_t kRideSeed = 6;
+constexpr float kBackdropDetail = 0.4f;  // hazy beyond the coaster
+constexpr float kBackdropNearEdge = 30.0f;
+constexpr int kStrollers =
+    2;  // the cart and the queue bring the rest of the life  // metres beyond the queue's head, past the coaster
+constexpr float kRideCartSpeed = 8.0f;    // metres a second
+constexpr float kRideCartDetail = 0.35f;  // some 20 metres off
+// The coaster's loop, behind the gate house: along the station, up the lift hill on the right, over the top
+// and back round on the left.
+const std::array<jv::vec3, 10> kRideLoop{{{8.0f, 1.2f, -7.0f},
+                                          {0.0f, 1.2f, -7.5f},
+                                          {-7.0f, 1.6f, -8.5f},
+                                          {-10.0f, 4.5f, -12.0f},
+                                          {-9.5f, 8.0f, -16.5f},
+                                          {-5.0f, 7.0f, -21.0f},
+                                          {2.0f, 2.5f, -21.5f},
+                                          {8.5f, 5.5f, -18.5f},
+                                          {12.0f, 3.5f, -13.0f},
+                                          {11.5f, 1.5f, -9.0f}}};
 
-// Flower planters along the lane's outer rail, in the foreground of the camera that looks back up the queue.
+// Flower planters along the lane's outer rail, in the foreground of the camera behind the player.
 constexpr float kPlanterLength = 3.6f;  // metres
 constexpr float kPlanterHalfWidth = 0.32f;
 constexpr float kPlanterHeight = 0.34f;
 constexpr float kPlanterOutside = 0.62f;                                   // metres beyond the outer rail
 constexpr std::array<float, 4> kPlanterMiddles{2.2f, 6.4f, 10.6f, 14.8f};  // world z
-// One more across the paving in front of the gate, which fills the foreground as the player nears the front.
-constexpr jv::vec3 kFrontPlanterAt{2.5f, 0.0f, -2.4f};
 constexpr int kBushesPerPlanter = 5;
-constexpr int kFlowersPerBush = 3;
+constexpr int kFlowersPerBush = 2;
 
 const art::CameraPreset kView{.verticalFovDegrees = 50.0f,
                               .pitchDownDegrees = 60.0f,
@@ -67,12 +87,12 @@ const art::CameraPreset kView{.verticalFovDegrees = 50.0f,
                               .fogFar = 140.0f};
 
 jv::Object& Prop(jv::Object& parent, art::Piece piece, std::uint32_t seed, jv::vec3 at, float yaw = 0.0f,
-                 float scale = 1.0f) {
+                 float scale = 1.0f, float detail = kPropDetail) {
     jv::Object& object = parent.AddChild(std::string(art::PieceName(piece)));
     object.SetLocalPosition(at);
     object.SetLocalEuler({0.0f, yaw, 0.0f});
     object.SetLocalScale(jv::vec3(scale));
-    object.Add<jv::MeshRenderer>(art::ParkPiece(piece, seed, kPropDetail), jv::Material{});
+    object.Add<jv::MeshRenderer>(art::ParkPiece(piece, seed, detail), jv::Material{});
     return object;
 }
 
@@ -137,8 +157,8 @@ jv::MeshData BuildPlanter(std::uint32_t seed, float detail) {
                      .radii = {radius, radius * 0.8f, radius},
                      .colour = Palette::Foliage[static_cast<std::size_t>(i % 3)],
                      .underside = art::kFoliageUnderside,
-                     .segments = 10,
-                     .rings = 6});
+                     .segments = 8,
+                     .rings = 5});
         for (int f = 0; f < kFlowersPerBush; ++f) {
             const float angle = glm::two_pi<float>() * (static_cast<float>(f) + 0.3f * static_cast<float>(i)) /
                                 static_cast<float>(kFlowersPerBush);
@@ -148,8 +168,8 @@ jv::MeshData BuildPlanter(std::uint32_t seed, float detail) {
                          .radii = glm::vec3(0.07f),
                          .colour = kFlowers[static_cast<std::size_t>((f + i) % 3)],
                          .gloss = art::Gloss::Cloth,
-                         .segments = 6,
-                         .rings = 4});
+                         .segments = 5,
+                         .rings = 3});
         }
     }
     return b.Build();
@@ -159,36 +179,39 @@ void AddPlanters(jv::Object& root) {
     for (std::size_t i = 0; i < kPlanterMiddles.size(); ++i) {
         const auto seed = static_cast<std::uint32_t>(i % 2);
         jv::Object& planter = root.AddChild("Planter");
-        planter.SetLocalPosition({kOuterRailX + kPlanterOutside, 0.0f, kPlanterMiddles[i]});
+        planter.SetLocalPosition({kLaneRailX - kPlanterOutside, 0.0f, kPlanterMiddles[i]});
         planter.Add<jv::MeshRenderer>(art::MeshCache::Shared().Get("queuecut/planter", seed, kPropDetail, BuildPlanter),
                                       jv::Material{});
     }
-    jv::Object& front = root.AddChild("Planter");
-    front.SetLocalPosition(kFrontPlanterAt);
-    front.SetLocalEuler({0.0f, 90.0f, 0.0f});
-    front.Add<jv::MeshRenderer>(art::MeshCache::Shared().Get("queuecut/planter", 2, kPropDetail, BuildPlanter),
-                                jv::Material{});
 }
 
 void AddEntrance(jv::Object& root) {
     jv::Object& arch = root.AddChild("Entrance");
     arch.SetLocalPosition(kArchAt);
-    arch.SetLocalEuler({0.0f, kArchYaw, 0.0f});
+    arch.SetLocalEuler({0.0f, kFacingCamera, 0.0f});
     arch.Add<jv::MeshRenderer>(art::MeshCache::Shared().Get("queuecut/arch", 0, kArchDetail, BuildArch),
                                jv::Material{.perPixelLight = true});
-    // The ride's tent, its door just behind the arch where boarding guests step out of sight.
-    Prop(root, art::Piece::Tent, kParkSeed, kRideTentAt, kRideTentYaw, kRideTentScale);
-    Prop(root, art::Piece::Lamp, 1, {-1.4f, 0.0f, -1.9f});
-    Prop(root, art::Piece::Lamp, 2, {kOuterRailX + 0.9f, 0.0f, -0.6f});
-    // Low things only in front of the queue's head, so that nothing stands between the camera and the player.
+    // The gate house, its door towards the queue, where boarding guests step out of sight.
+    Prop(root, art::Piece::Tent, kParkSeed, kGateHouseAt, kFacingCamera, kGateHouseScale);
+    Prop(root, art::Piece::Lamp, 1, {kQueueRailX + 1.0f, 0.0f, -1.2f});
+    Prop(root, art::Piece::Lamp, 2, {kLaneRailX - 0.5f, 0.0f, -1.2f});
     Prop(root, art::Piece::Water, kParkSeed, kPondAt);
-    Prop(root, art::Piece::Bench, 4, kFrontBenchAt, kFrontBenchYaw);
+}
+
+// What the queue is for: a coaster whose cart laps the loop above the gate house all level long.
+void AddCoaster(jv::Object& root) {
+    const jv::Spline loop(std::vector<jv::vec3>(kRideLoop.begin(), kRideLoop.end()), true);
+    jv::SplinePath& path = art::AddTrack(root, loop, kRideSeed);
+    jv::Object& cart = root.AddChild("RideCart");
+    art::AddCart(cart, kRideSeed, {}, {.detail = kRideCartDetail});
+    cart.Add<jv::SplineFollower>(jv::SplineFollowerSettings{
+        .path = &path, .speed = kRideCartSpeed, .end = jv::SplineEnd::Loop, .bankDegrees = 20.0f});
 }
 
 // One fence run down each side, from the gate to the queue's end.
 void AddRails(jv::Object& root) {
     const art::SharedMesh fence = art::FenceRunMesh({.length = kQueueLength}, kFenceDetail);
-    for (float x : {kInnerRailX, kOuterRailX}) {
+    for (float x : {kQueueRailX, kLaneRailX}) {
         jv::Object& run = root.AddChild("Fence");
         run.SetLocalPosition({x, 0.0f, 0.0f});
         run.Add<jv::MeshRenderer>(fence, jv::Material{});
@@ -197,25 +220,26 @@ void AddRails(jv::Object& root) {
 
 // Lamps down the queue's left with bunting strung between them; benches and trees on both sides.
 void AddDressing(jv::Object& root) {
-    const float lampX = kInnerRailX - kLampSide;
+    const float lampX = kQueueRailX + kLampSide;
     for (float z = kLampSpacing / 2.0f; z < kQueueLength; z += kLampSpacing) {
         Prop(root, art::Piece::Lamp, static_cast<std::uint32_t>(z), {lampX, 0.0f, z});
         Prop(root, art::Piece::Bunting, static_cast<std::uint32_t>(z) + 3,
              {lampX, kBuntingHeight, z + kLampSpacing / 2.0f}, 90.0f);
     }
-    constexpr std::array<jv::vec3, 3> kBenches{{{-3.0f, 0, 4.5f}, {-3.0f, 0, 10.5f}, {6.0f, 0, 14.0f}}};
-    constexpr std::array<float, 3> kBenchYaws{-90.0f, -90.0f, 90.0f};  // facing the queue
+    constexpr std::array<jv::vec3, 3> kBenches{{{3.0f, 0, 4.5f}, {3.0f, 0, 10.5f}, {-6.0f, 0, 14.0f}}};
+    constexpr std::array<float, 3> kBenchYaws{90.0f, 90.0f, -90.0f};  // facing the queue
     for (std::size_t i = 0; i < kBenches.size(); ++i) {
-        Prop(root, art::Piece::Bench, static_cast<std::uint32_t>(i + 1), kBenches[i], kBenchYaws[i]);
+        Prop(root, art::Piece::Bench, static_cast<std::uint32_t>(i + 1), kBenches[i], kBenchYaws[i], 1.0f,
+             kBenchDetail);
     }
-    constexpr std::array<jv::vec3, 8> kTrees{{{8.5f, 0, 3.0f},
-                                              {9.0f, 0, 9.5f},
-                                              {8.0f, 0, 17.0f},
-                                              {-4.4f, 0, 1.5f},
-                                              {-4.6f, 0, 7.5f},
-                                              {-4.2f, 0, 13.5f},
-                                              {-3.6f, 0, 19.0f},
-                                              {9.5f, 0, -2.5f}}};
+    constexpr std::array<jv::vec3, 8> kTrees{{{-8.5f, 0, 3.0f},
+                                              {-9.0f, 0, 9.5f},
+                                              {-8.0f, 0, 17.0f},
+                                              {4.4f, 0, 1.5f},
+                                              {4.6f, 0, 7.5f},
+                                              {4.2f, 0, 13.5f},
+                                              {3.6f, 0, 19.0f},
+                                              {-9.5f, 0, -2.5f}}};
     for (std::size_t i = 0; i < kTrees.size(); ++i) {
         Prop(root, art::Piece::Tree, static_cast<std::uint32_t>(i + 2), kTrees[i]);
     }
@@ -225,10 +249,15 @@ void BuildMiniGame(jv::Object& root) {
     jv::SceneDrawer::Lighting() = art::ToLightingSettings(art::LightPresets::Day(), kView);
     jv::Object& park = root.AddChild("Park");
     Prop(park, art::Piece::Grass, 0, {0.0f, -0.02f, 8.0f});
-    Prop(park, art::Piece::Ground, 0, {0.6f, 0.0f, 8.0f});
-    art::SpawnBackdrop(park, {.seed = kParkSeed, .detail = 0.5f, .nearEdge = 20.0f});
+    Prop(park, art::Piece::Ground, 0, {-0.6f, 0.0f, 8.0f});
+    // The backdrop stands beyond the ride, where the camera looks.
+    art::SpawnBackdrop(
+        park,
+        {.seed = kParkSeed, .detail = kBackdropDetail, .nearEdge = kBackdropNearEdge, .strollingGuests = kStrollers})
+        .SetLocalEuler({0.0f, kFacingCamera, 0.0f});
     AddRails(park);
     AddEntrance(park);
+    AddCoaster(park);
     AddDressing(park);
     AddPlanters(park);
     root.Add<QueueCutMinigameManager>(

@@ -398,7 +398,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     points.Bind(follower, cartObject);
     // The cart at the look's size for a chase view; its trigger grows with it, so that it takes what it touches.
     constexpr float kCartScale = art::kChaseCartScale;
-    art::CartRig rig = art::AddCart(cartObject, row.seed, RiderTriggers(), kCartScale);
+    art::CartRig rig = art::AddCart(cartObject, row.seed, RiderTriggers(), {.scale = kCartScale});
     rig.object->SetLocalPosition({0.0f, 0.22f, 0.0f});
     cartObject.Add<jv::SphereCollider>(jv::SphereColliderSettings{
         .center = {0, 0.8f * kCartScale, 0}, .radius = 0.7f * kCartScale, .isTrigger = true});

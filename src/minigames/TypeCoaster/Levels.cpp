@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +73,9 @@ constexpr float kLabelFarthest = 45.0f;   // metres beyond which letters are not
 constexpr float kLabelNearest = 3.0f;     // metres: nearer letters are under the cart or behind it
 constexpr float kLabelPassed = 11.0f;     // metres: typed letters nearer than this are under the cart
 constexpr float kLabelSmallest = 84.0f;   // canvas units: far letters stay readable
+constexpr float kLabelGlyphShare = 0.7f;  // of a label's font size, what its capital covers across
+// Half the cart's width and length and the riders' height over its floor, metres: what hides a letter.
+constexpr jv::vec3 kRidersBox{0.8f, 1.75f, 1.1f};
 constexpr float kDetail = 1.0f;
 constexpr float kConfettiAbove = 2.2f;  // metres over the cart
 constexpr int kLabelSortOrder = -1;     // under the mini-game's canvas, over the 3D picture
@@ -142,6 +146,9 @@ std::shared_ptr<const jv::AnimatorController> TileController() {
 // canvas are looked up once a frame, and only letters within sight are projected.
 class TileLabels : public jv::Component {
 public:
+    // The cart whose riders hide the letters behind them, as they hide the tiles.
+    void SetCart(jv::Object& cart) { _cart = &cart; }
+
     void Add(jv::Object& tile, jv::Text& text) {
         text.raycastTarget = false;
         _labels.push_back({.tile = &tile,
@@ -161,7 +168,8 @@ protected:
                           .canvas = *canvas,
                           .area = canvas->LocalRect(),
                           .eye = camera->GetObject().Position(),
-                          .forward = camera->GetObject().Forward()};
+                          .forward = camera->GetObject().Forward(),
+                          .riders = RidersOnScreen(*camera)};
         for (Label& label : _labels) {
             Place(label, sight);
         }
@@ -175,13 +183,50 @@ private:
         jv::RectTransform* rect = nullptr;
         std::optional<jv::vec3> anchor;  // world point over the tile; the tiles never move
     };
+    // Where the cart and its riders stand on screen, in game pixels, and how far off.
+    struct Cover {
+        jv::vec2 min{0.0f};
+        jv::vec2 max{0.0f};
+        float depth = 0.0f;
+        bool any = false;
+
+        bool Hides(jv::vec3 screen, float size) const {
+            const float half = size * kLabelGlyphShare * 0.5f;
+            return any && screen.z > depth && screen.x + half > min.x && screen.x - half < max.x &&
+                   screen.y + half > min.y && screen.y - half < max.y;
+        }
+    };
     struct Sight {
         jv::Camera& camera;
         jv::RectTransform& canvas;
         jv::UiRect area;
         jv::vec3 eye;
         jv::vec3 forward;
+        Cover riders;
     };
+
+    Cover RidersOnScreen(const jv::Camera& camera) const {
+        Cover cover;
+        jv::Object* cart = _cart.Get();
+        if (!cart) {
+            return cover;
+        }
+        cover.min = jv::vec2(std::numeric_limits<float>::max());
+        cover.max = jv::vec2(std::numeric_limits<float>::lowest());
+        cover.depth = std::numeric_limits<float>::max();
+        for (float x : {-kRidersBox.x, kRidersBox.x}) {
+            for (float y : {0.0f, kRidersBox.y}) {
+                for (float z : {-kRidersBox.z, kRidersBox.z}) {
+                    const jv::vec3 screen = camera.WorldToScreenPoint(cart->TransformPoint({x, y, z}));
+                    cover.min = glm::min(cover.min, jv::vec2(screen));
+                    cover.max = glm::max(cover.max, jv::vec2(screen));
+                    cover.depth = std::min(cover.depth, screen.z);
+                }
+            }
+        }
+        cover.any = cover.depth > 0.0f;
+        return cover;
+    }
 
     static void Place(Label& label, const Sight& sight) {
         jv::Object* tile = label.tile.Get();
@@ -198,10 +243,14 @@ private:
             return;
         }
         const jv::vec3 screen = sight.camera.WorldToScreenPoint(*label.anchor);
-        // The label is anchored at the canvas's lower left corner; the canvas's units are canvas units.
-        label.rect->anchoredPosition = sight.canvas.ScreenToLocal(jv::vec2(screen)) - sight.area.min;
         const float size =
             std::max(kLabelFont * kLabelReference / std::max(screen.z, kLabelReference * 0.5f), kLabelSmallest);
+        if (sight.riders.Hides(screen, size)) {
+            label.text->layout.fontSize = 0.0f;  // behind the riders, as its tile is
+            return;
+        }
+        // The label is anchored at the canvas's lower left corner; the canvas's units are canvas units.
+        label.rect->anchoredPosition = sight.canvas.ScreenToLocal(jv::vec2(screen)) - sight.area.min;
         // Far letters that climb under the top panel are left out rather than half hidden.
         const bool clear = label.rect->anchoredPosition.y + size * 0.5f < sight.area.Size().y - art::kPanelHeight;
         label.text->layout.fontSize = clear ? size : 0.0f;
@@ -213,6 +262,7 @@ private:
     }
 
     std::vector<Label> _labels;
+    jv::Ref<jv::Object> _cart;
 };
 
 TypeCoasterLetterBehaviour& AddTile(jv::Object& track, jv::Object& labels, const jv::Spline& spline, float distance,
@@ -298,6 +348,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
         settings.letterBehaviours.push_back(&AddTile(track, labels, spline, distance, row.tileLength, index++));
     }
     settings.cartBehaviour = &AddCart(level, path, row.seed);
+    labels.Get<TileLabels>()->SetCart(settings.cartBehaviour->GetObject());
     // The lawn, solid, so that a cart that falls off lands on it.
     level.AddChild("Floor").Add<jv::BoxCollider>(
         jv::BoxColliderSettings{.center = {0.0f, -0.5f, end * 0.5f}, .size = {200.0f, 1.0f, end + 100.0f}});

@@ -285,7 +285,7 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
     AddTrack(world, spline, kSeed);
     constexpr float kCartAt = 0.24f;  // of the track: past the first bend, with the park ahead
     const TrackFrame at = TrackFrameAt(spline, kCartAt);
-    const CartRig cart = AddCart(world, kSeed, {}, kChaseCartScale);
+    const CartRig cart = AddCart(world, kSeed, {}, {.scale = kChaseCartScale});
     cart.object->SetPosition(at.position);
     cart.object->SetRotation(jv::LookRotation(at.forward, at.up));
     for (std::size_t i = 0; i < cart.riders.size(); ++i) {

@@ -55,26 +55,7 @@ protected:
 };
 
 TEST_F(TypeCoasterFlow, APersonWinsEveryVariantOnEverySeed) {
-    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
-        SCOPED_TRACE(seed);
-        Build(kTypeCoaster, seed);
-        for (int variant = 0; variant < kTypeCoaster.variants; ++variant) {
-            SCOPED_TRACE(variant);
-            ASSERT_EQ(PlayLevel("TyperCoaster", playtest::Goal::Win, 90.0), Result::Won);
-            const double played = seconds - levelStart;
-            if (seed == 1) {
-                std::printf("variant %d won in %.1f s\n", variant, played);
-            }
-            if (variant == 0) {
-                EXPECT_GE(played, 10.0);
-                EXPECT_LE(played, 45.0);
-            }
-            EXPECT_FLOAT_EQ(bar->Fill(), 1.0f);
-            NextLevel();
-        }
-        EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
-        TearDown();
-    }
+    WinEveryVariantOnSeeds(kTypeCoaster, "TyperCoaster", 90.0, true);
 }
 
 TEST_F(TypeCoasterFlow, StoppingAfterTheFirstLetterDropsTheCartInEveryVariant) {
@@ -112,6 +93,49 @@ TEST_F(TypeCoasterFlow, LettersFloatOverTheirTilesThroughTheGamesOwnCamera) {
     EXPECT_GT(tile.Label()->layout.fontSize, 0.0f);
     EXPECT_NEAR(label.ScreenRect().Centre().x, onScreen.x, 40.0f);
     EXPECT_NEAR(label.ScreenRect().Centre().y, onScreen.y, 80.0f);
+}
+
+// The riders sit between the camera and the track just ahead: no letter is drawn over their faces while a
+// person plays a whole level.
+TEST_F(TypeCoasterFlow, NoLetterIsDrawnOverTheRidersFaces) {
+    constexpr float kHeadAboveSeat = 0.9f;  // metres: a seated rider's face, at the cart's rider scale
+    constexpr float kFaceRadius = 0.2f;     // metres: the eyes, nose and mouth, well inside the head
+    Build(kTypeCoaster);
+    auto player = playtest::FindPlayer("TyperCoaster")->make(playtest::Goal::Win, 0);
+    int facesSeen = 0;
+    int shownLetters = 0;
+    for (int frame = 0; frame < 60 * 30 && result == Result::Running; ++frame) {
+        player->Play(playtest::PlayerView(*scene, seconds), *finger);
+        finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
+        Frame();
+        if (!Game()) {
+            continue;
+        }
+        const jv::Camera& camera = *Game()->MiniGameCamera();
+        for (const char* name : {"RiderLeft", "RiderRight"}) {
+            const jv::Object* rider = Level().CartBehaviour().GetObject().Find(std::string("Cart/Seats/") + name);
+            ASSERT_NE(rider, nullptr);
+            const jv::vec3 centre = rider->Position() + rider->Up() * kHeadAboveSeat;
+            const jv::vec2 face(camera.WorldToScreenPoint(centre));
+            const jv::vec2 edge(camera.WorldToScreenPoint(centre + camera.GetObject().Right() * kFaceRadius));
+            const float faceRadius = glm::distance(face, edge);
+            ++facesSeen;
+            for (const TypeCoasterLetterBehaviour* tile : Level().Tiles()) {
+                if (tile->Label()->layout.fontSize <= 0.0f ||
+                    tile->Label()->text.find_first_not_of(" ") == std::string::npos) {
+                    continue;
+                }
+                ++shownLetters;
+                const jv::UiRect rect = tile->Label()->GetObject().Get<jv::RectTransform>()->ScreenRect();
+                const float half = tile->Label()->layout.fontSize * 0.35f + faceRadius;  // the glyph, not its box
+                const bool covers =
+                    std::abs(face.x - rect.Centre().x) < half && std::abs(face.y - rect.Centre().y) < half;
+                ASSERT_FALSE(covers) << name << " under " << tile->Label()->text << " at " << seconds << " s";
+            }
+        }
+    }
+    EXPECT_GT(facesSeen, 0);
+    EXPECT_GT(shownLetters, 0);
 }
 
 TEST_F(TypeCoasterFlow, TheFirstKeyStartsTheCartAndCountsAsALetter) {
@@ -192,22 +216,11 @@ TEST_F(TypeCoasterFlow, StartPlayAndEndPictures) {
         GTEST_SKIP() << "no graphics context";
     }
     Build(kTypeCoaster);
-    auto player = playtest::FindPlayer("TyperCoaster")->make(playtest::Goal::Win, 0);
-    const auto shootAt = [&](double at, const std::string& name, bool allShapes) {
-        while (result == Result::Running && (levelStart < 0.0 || seconds - levelStart < at)) {
-            if (MiniGameSystemManager::CurrentMiniGameManager() && levelStart < 0.0) {
-                levelStart = seconds;
-            }
-            player->Play(playtest::PlayerView(*scene, seconds), *finger);
-            finger->Update(static_cast<float>(seconds), static_cast<float>(1.0 / 60.0));
-            Frame();
-        }
-        EXPECT_TRUE(shooter.Shoot(name, allShapes)) << name;
-    };
-    shootAt(0.1, "typecoaster-start", false);
-    shootAt(6.0, "typecoaster-play", true);
-    shootAt(17.0, "typecoaster-run-out", false);
-    shootAt(60.0, "typecoaster-won", false);
+    ShootRun(shooter, "TyperCoaster", playtest::Goal::Win,
+             {{0.1, "typecoaster-start"},
+              {6.0, "typecoaster-play", true},
+              {17.0, "typecoaster-run-out"},
+              {60.0, "typecoaster-won"}});
 }
 
 }  // namespace

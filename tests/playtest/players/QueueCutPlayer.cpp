@@ -4,6 +4,7 @@
 // 0.2 s delay and carries each figure forward by the speed it saw. To lose, it waits in the queue until
 // the seats have gone.
 
+#include <cmath>
 #include <deque>
 
 #include "engine/scene/Object.h"
@@ -21,7 +22,7 @@ constexpr float kBehindMargin = 1.3f;             // metres the guard must be be
 constexpr float kAheadMargin = 1.8f;              // metres the guard must be ahead, walking away
 constexpr float kApproachingGap = 2.3f;           // let go when a guard coming back is this close
 constexpr float kTrailingGap = 1.4f;              // let go when a guard walking away is this close
-constexpr float kInLaneX = 0.6f;                  // metres: the player stands in the lane beyond this
+constexpr float kInLaneX = 0.6f;                  // metres aside: the player stands in the lane beyond this
 constexpr double kUnheardPressSeconds = 0.7;      // a press that did not step the player out is lifted
 
 struct Sample {
@@ -94,7 +95,7 @@ private:
     void Waiting(const PlayerView& view, const Sample& seen, float guardZ, float guardSpeed, float playerZ,
                  HumanFinger& finger) {
         const double now = view.Seconds();
-        const bool standing = seen.playerX < 0.1f;
+        const bool standing = std::abs(seen.playerX) < 0.1f;  // the queue runs along x = 0, the lane beside it
         const bool guardBehind = guardZ > playerZ + kBehindMargin;
         const bool guardLeaving = guardZ < playerZ - kAheadMargin && guardSpeed < 0.0f;
         if (standing && playerZ > 1.0f && (guardBehind || guardLeaving)) {
@@ -104,7 +105,7 @@ private:
     }
 
     void Running(double now, const Sample& seen, float guardZ, float guardSpeed, float playerZ, HumanFinger& finger) {
-        if (seen.playerX < kInLaneX && now - _pressedAt > kUnheardPressSeconds) {
+        if (std::abs(seen.playerX) < kInLaneX && now - _pressedAt > kUnheardPressSeconds) {
             finger.Release();  // the queue did not take the press; try again
             return;
         }

@@ -1,0 +1,51 @@
+#include "minigames/QueueCut/QueueLook.h"
+
+#include <algorithm>
+
+#include "art/GuestRig.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Time.h"
+
+namespace MiniGames::QueueCut_Minigame {
+
+QueueLook::QueueLook(QueueLookSettings settings) : _settings(std::move(settings)) {
+    for (art::GuestRig* rig : _settings.guests) {
+        _guests.push_back({.object = &rig->GetObject(), .rig = rig});
+    }
+}
+
+void QueueLook::OnLateFrame() {
+    if (!_settings.camera) {
+        return;
+    }
+    const jv::vec3 eye = _settings.camera->Position();
+    for (Guest& guest : _guests) {
+        jv::Object* object = guest.object.Get();
+        if (!object || !object->ActiveInHierarchy()) {
+            continue;
+        }
+        ChooseDetail(guest, glm::distance(eye, object->Position()));
+        Turn(guest);
+    }
+}
+
+// Two distances, so that a guest standing at the edge does not swap form every frame.
+void QueueLook::ChooseDetail(Guest& guest, float distance) const {
+    if (distance > _settings.farFrom) {
+        guest.rig->SetDetail(_settings.farDetail);
+    } else if (distance < _settings.nearWithin) {
+        guest.rig->SetDetail(_settings.nearDetail);
+    }
+}
+
+void QueueLook::Turn(Guest& guest) const {
+    const float target = guest.rig->CurrentMood() == art::Mood::Angry ? _settings.glareYaw : 0.0f;
+    const float step = _settings.turnSpeed * jv::Time::Delta();
+    if (guest.yaw == target) {
+        return;
+    }
+    guest.yaw += std::clamp(target - guest.yaw, -step, step);
+    guest.object->SetLocalEuler({0.0f, guest.yaw, 0.0f});
+}
+
+}  // namespace MiniGames::QueueCut_Minigame

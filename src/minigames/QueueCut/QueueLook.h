@@ -1,0 +1,49 @@
+#pragma once
+// How the queue looks from the camera behind the player. Guests far up the queue take the crowd's cheap
+// form (dot eyes, fewer segments) and come back in full as they near the camera, so the frame spends its
+// triangles where they show. A guest who gets upset turns round to glare back at the cutter, towards the
+// camera, until the queue moves on.
+
+#include <vector>
+
+#include "engine/base/Lifetime.h"
+#include "engine/scene/Component.h"
+
+namespace art {
+class GuestRig;
+}
+
+namespace MiniGames::QueueCut_Minigame {
+
+struct QueueLookSettings {
+    jv::Object* camera = nullptr;
+    std::vector<art::GuestRig*> guests;  // the player is not among them: it turns by the rules
+    float nearDetail = 0.65f;
+    float farDetail = 0.5f;
+    float farFrom = 12.5f;     // metres from the camera beyond which a guest takes the far form
+    float nearWithin = 11.5f;  // metres within which it takes the near form again
+    float turnSpeed = 540.0f;  // degrees a second
+    float glareYaw = 180.0f;   // degrees: facing the camera, back along the queue
+};
+
+class QueueLook : public jv::Component {
+public:
+    explicit QueueLook(QueueLookSettings settings);
+
+protected:
+    void OnLateFrame() override;
+
+private:
+    struct Guest {
+        jv::Ref<jv::Object> object;
+        art::GuestRig* rig = nullptr;
+        float yaw = 0.0f;
+    };
+    void ChooseDetail(Guest& guest, float distance) const;
+    void Turn(Guest& guest) const;
+
+    QueueLookSettings _settings;
+    std::vector<Guest> _guests;
+};
+
+}  // namespace MiniGames::QueueCut_Minigame
