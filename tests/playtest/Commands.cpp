@@ -71,6 +71,7 @@ public:
         _sub = cli.add_subcommand("bench", "Frame and logic timings");
         _sub->add_flag("--spheres", _spheres, "The renderers' reference scene");
         _sub->add_option("--game", _game, "One mini-game only");
+        _sub->add_flag("--passes", _passes, "Also time each drawing pass (the waits raise the frame times)");
     }
     Outcome Run(const CommonOptions& common, ErrorCollector&) override {
         if (_spheres) {
@@ -111,8 +112,8 @@ private:
         return outcome;
     }
 
-    static nlohmann::json BenchHere(const CommonOptions& common, const std::string& game) {
-        const GameTimings timings = BenchGame(common, game);
+    nlohmann::json BenchHere(const CommonOptions& common, const std::string& game) const {
+        const GameTimings timings = BenchGame(common, game, _passes);
         nlohmann::json entry = {
             {"game", timings.game},
             {"result", timings.result},
@@ -121,15 +122,21 @@ private:
             {"logicP99Ms", timings.logicP99Ms},
             {"frameMs", timings.frameMs},
             {"frameP99Ms", timings.frameP99Ms},
+            {"frameCpuMs", timings.frameCpuMs},
             {"worstFrameMs", timings.worstFrameMs},
             {"frames", timings.frames},
             {"triangles", timings.triangles},
             {"drawCalls", timings.drawCalls},
         };
+        if (_passes) {
+            const jv::PassTimes& ms = timings.passMs;
+            entry["passMs"] = {{"shadows", ms.shadows},         {"opaque", ms.opaque}, {"sky", ms.sky},
+                               {"transparent", ms.transparent}, {"post", ms.post},     {"overlay", ms.overlay}};
+        }
         return {{"games", nlohmann::json::array({entry})}, {"peakRssMiB", PeakRssMiB()}};
     }
 
-    static nlohmann::json BenchInOwnProcess(const CommonOptions& common, const std::string& game) {
+    nlohmann::json BenchInOwnProcess(const CommonOptions& common, const std::string& game) const {
         // Only a well-formed size goes into the command line: it is the one value here a person typed.
         if (!app::ParseSize(common.size)) {
             return nlohmann::json::object();
@@ -141,7 +148,7 @@ private:
             self.resize(self.size() - kReplaced.size());
         }
         const std::string command = self + " bench --game " + game + " --seed " + std::to_string(common.seed) +
-                                    " --size " + common.size + " 2>/dev/null";
+                                    " --size " + common.size + (_passes ? " --passes" : "") + " 2>/dev/null";
         FILE* pipe = popen(command.c_str(), "r");
         std::string last;
         std::array<char, 1 << 16> line{};
@@ -188,6 +195,7 @@ private:
     }
 
     bool _spheres = false;
+    bool _passes = false;
     std::string _game;
 };
 

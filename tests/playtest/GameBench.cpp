@@ -1,6 +1,7 @@
 #include "playtest/GameBench.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +28,15 @@ constexpr double kMaxLevelSeconds = 240.0;  // simulated
 
 double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Processor time used so far by all the process's threads.
+double ProcessCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    constexpr double kMsPerSecond = 1000.0;
+    constexpr double kNsPerMs = 1e6;
+    return static_cast<double>(now.tv_sec) * kMsPerSecond + static_cast<double>(now.tv_nsec) / kNsPerMs;
 }
 
 // The value below which `share` of the samples lie.
@@ -57,17 +67,20 @@ public:
 
     void TimedFrame() {
         const Clock::time_point start = Clock::now();
+        const double cpuStart = ProcessCpuMs();
         LogicEnd() = start;
         _run.Frame();
         if (jv::Display* display = _run.App().Display()) {
             display->Finish();
         }
         const Clock::time_point end = Clock::now();
+        _cpu.push_back(ProcessCpuMs() - cpuStart);
         _logic.push_back(MillisecondsBetween(start, LogicEnd()));
         _frames.push_back(MillisecondsBetween(start, end));
         const jv::RenderStats drawn = _run.App().DrawStats();
         _triangles.push_back(static_cast<double>(drawn.triangles));
         _drawCalls.push_back(static_cast<double>(drawn.drawCalls));
+        _passes.push_back(drawn.passMs);
     }
 
     void Fill(GameTimings& timings) const {
@@ -75,16 +88,36 @@ public:
         timings.logicP99Ms = Percentile(_logic, 0.99);
         timings.frameMs = Percentile(_frames, 0.5);
         timings.frameP99Ms = Percentile(_frames, 0.99);
+        timings.frameCpuMs = Percentile(_cpu, 0.5);
         timings.worstFrameMs = _frames.empty() ? 0.0 : *std::max_element(_frames.begin(), _frames.end());
         timings.frames = static_cast<int>(_frames.size());
         timings.triangles = Percentile(_triangles, 0.5);
         timings.drawCalls = Percentile(_drawCalls, 0.5);
+        timings.passMs = {
+            .shadows = MedianOf(&jv::PassTimes::shadows),
+            .opaque = MedianOf(&jv::PassTimes::opaque),
+            .sky = MedianOf(&jv::PassTimes::sky),
+            .transparent = MedianOf(&jv::PassTimes::transparent),
+            .post = MedianOf(&jv::PassTimes::post),
+            .overlay = MedianOf(&jv::PassTimes::overlay),
+        };
     }
 
 private:
+    double MedianOf(double jv::PassTimes::*pass) const {
+        std::vector<double> samples;
+        samples.reserve(_passes.size());
+        for (const jv::PassTimes& times : _passes) {
+            samples.push_back(times.*pass);
+        }
+        return Percentile(std::move(samples), 0.5);
+    }
+
     GameRun& _run;
+    std::vector<jv::PassTimes> _passes;
     std::vector<double> _logic;
     std::vector<double> _frames;
+    std::vector<double> _cpu;
     std::vector<double> _triangles;
     std::vector<double> _drawCalls;
 };
@@ -117,7 +150,7 @@ void PlayTimed(GameRun& run, const LevelWatch& watch, ScriptedPlayer& player, Ga
 
 }  // namespace
 
-GameTimings BenchGame(const CommonOptions& options, const std::string& game) {
+GameTimings BenchGame(const CommonOptions& options, const std::string& game, bool timePasses) {
     GameTimings timings{.game = game};
     const PlayerEntry* entry = FindPlayer(game);
     const std::string levelId = LevelIdFor(game, 0);
@@ -146,6 +179,7 @@ GameTimings BenchGame(const CommonOptions& options, const std::string& game) {
             timings.result = "the level never started";
         } else {
             timings.loadMs = load.Milliseconds();
+            run.App().TimeDrawPasses(timePasses);
             StampLogicEndEachFrame();
             auto player = entry->make(Goal::Win, 0);
             PlayTimed(run, watch, *player, timings);

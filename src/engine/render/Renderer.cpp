@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <span>
 #include <string>
@@ -63,7 +64,8 @@ Effective Resolve(const LightingSettings& lighting) {
 struct Prepared {
     const DrawItem* item = nullptr;
     int variant = 0;
-    float distance = 0.0f;
+    float distance = 0.0f;  // from the eye to the bounds' centre
+    float farthest = 0.0f;  // from the eye to the far side of the bounds
     ShadowSampling shadow;
 };
 
@@ -120,6 +122,44 @@ bool Mergeable(const Prepared& a, const Prepared& b) {
     const DrawItem& y = *b.item;
     return x.mesh == y.mesh && a.variant == b.variant && !x.mesh->Skinned() && x.material == y.material &&
            a.shadow == b.shadow && !HasBlend(x) && !HasBlend(y);
+}
+
+// The end of the run of draws from `first` that merge into one.
+std::size_t MergedRunEnd(std::span<const Prepared> draws, std::size_t first) {
+    std::size_t end = first + 1;
+    while (end < draws.size() && end - first < MaxInstances && Mergeable(draws[first], draws[end])) {
+        ++end;
+    }
+    return end;
+}
+
+// A merged run, placed by its member whose far side is nearest.
+struct Run {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    float nearest = 0.0f;
+};
+
+// Reorders draws, already sorted so that mergeable ones are neighbours, so that runs come nearest first
+// and the depth test rejects hidden pixels before they are shaded. Runs stay whole, so merging is kept.
+// Ordering by the far side puts large things (the ground, backdrops) after what stands on or before them.
+void OrderRunsFrontToBack(std::vector<Prepared>& draws, std::vector<Run>& runs, std::vector<Prepared>& scratch) {
+    runs.clear();
+    for (std::size_t first = 0; first < draws.size();) {
+        Run run{first, MergedRunEnd(draws, first), draws[first].farthest};
+        for (std::size_t i = first; i < run.end; ++i) {
+            run.nearest = std::min(run.nearest, draws[i].farthest);
+        }
+        runs.push_back(run);
+        first = run.end;
+    }
+    std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
+    scratch.clear();
+    for (const Run& run : runs) {
+        scratch.insert(scratch.end(), draws.begin() + static_cast<std::ptrdiff_t>(run.first),
+                       draws.begin() + static_cast<std::ptrdiff_t>(run.end));
+    }
+    draws.swap(scratch);
 }
 
 // Whether a draw's picture can only change when its own values do (see StillCache).
@@ -182,9 +222,35 @@ glm::ivec4 PixelViewport(const glm::vec4& fraction, glm::ivec2 size) {
     return {from, glm::max(to - from, glm::ivec2(1))};
 }
 
+// When profiling, finishes the GPU's work at each pass's end and adds the time since the last one.
+class PassClock {
+public:
+    bool on = false;
+
+    void Start() {
+        if (on) {
+            glFinish();
+            _last = std::chrono::steady_clock::now();
+        }
+    }
+    void Lap(double& milliseconds) {
+        if (!on) {
+            return;
+        }
+        glFinish();
+        const auto now = std::chrono::steady_clock::now();
+        milliseconds += std::chrono::duration<double, std::milli>(now - _last).count();
+        _last = now;
+    }
+
+private:
+    std::chrono::steady_clock::time_point _last;
+};
+
 }  // namespace
 
 struct Renderer::Impl {
+    PassClock passClock;
     RenderPrograms programs;
     ShadowMaps shadows;
     SceneBuffer sceneBuffer;
@@ -204,6 +270,8 @@ struct Renderer::Impl {
     unsigned currentProgram = 0;
     std::vector<Prepared> opaque;
     std::vector<Prepared> transparent;
+    std::vector<Run> runs;
+    std::vector<Prepared> runScratch;
     std::vector<const CameraView*> cameras;
     std::vector<DrawItem> cloudItems;
     std::vector<glm::mat4> instanceMatrices;
@@ -266,6 +334,7 @@ void Renderer::Impl::Release() {
 
 void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats) {
     const Effective effective = Resolve(frame.lighting);
+    passClock.Start();
     cameras.clear();
     for (const CameraView& camera : frame.cameras) {
         cameras.push_back(&camera);
@@ -278,6 +347,7 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
     } else {
         shadows.Disable();
     }
+    passClock.Lap(stats.passMs.shadows);
     const glm::ivec2 sceneSize = sceneBuffer.Begin(screenSize, effective.antiAliasing, effective.renderScale);
     if (main == cameras.end()) {
         const glm::vec3 c = frame.lighting.skyHorizon;
@@ -294,6 +364,7 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
         DrawCamera(frame, *camera, size, effective, stats);
     }
     sceneBuffer.Finish(programs.fxaa, emptyVertexArray, stats);
+    passClock.Lap(stats.passMs.post);
 }
 
 void Renderer::Impl::Clear(const CameraView& camera, const LightingSettings& lighting) {
@@ -336,11 +407,14 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
     if (MayUseStillCache(camera)) {
         UseStillCache(frame, camera, size, eye, stats);
     }
+    OrderRunsFrontToBack(opaque, runs, runScratch);
     DrawOpaque(opaque, eye, frame.lighting, stats);
+    passClock.Lap(stats.passMs.opaque);
     batches.DrawGroundDiscs(frame.groundDiscs, camera.cullingMask, eye, programs.billboard, stats);
     if (camera.clear == CameraClear::Sky) {
         DrawSky(eye, frame.lighting, stats);
     }
+    passClock.Lap(stats.passMs.sky);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -349,6 +423,7 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
         DrawPrepared(prepared, eye, frame.lighting, stats);
     }
     batches.DrawBillboards(frame.billboards, camera.cullingMask, eye, programs.billboard, stats);
+    passClock.Lap(stats.passMs.transparent);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CCW);
@@ -376,7 +451,8 @@ void Renderer::Impl::Collect(const RenderFrame& frame, const CameraView& camera,
             return;
         }
         const Sphere sphere{box.Centre(), box.Radius()};
-        Prepared prepared{&item, 0, glm::length(sphere.centre - eye.position), {}};
+        const float distance = glm::length(sphere.centre - eye.position);
+        Prepared prepared{&item, 0, distance, distance + sphere.radius, {}};
         if (effective.shadows) {
             prepared.shadow = shadows.Choose(sphere, item.material, eye.position);
         }
@@ -571,6 +647,7 @@ void Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& c
     if (use == StillUse::Rebuild) {
         stillCache.BindForDrawing(size, sceneBuffer.Multisampled());
         Clear(camera, frame.lighting);
+        OrderRunsFrontToBack(still, runs, runScratch);
         DrawOpaque(still, eye, frame.lighting, stats);
     }
     stillCache.CopyTo(sceneBuffer.Target());
@@ -580,10 +657,7 @@ void Renderer::Impl::DrawOpaque(std::span<const Prepared> draws, const CameraFra
                                 const LightingSettings& lighting, RenderStats& stats) {
     std::size_t flushedAt = stats.triangles;
     for (std::size_t first = 0; first < draws.size();) {
-        std::size_t end = first + 1;
-        while (end < draws.size() && end - first < MaxInstances && Mergeable(draws[first], draws[end])) {
-            ++end;
-        }
+        const std::size_t end = MergedRunEnd(draws, first);
         if (end - first == 1) {
             DrawPrepared(draws[first], eye, lighting, stats);
         } else {
@@ -677,6 +751,7 @@ OverlayTarget Renderer::BeginOverlay() {
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
     _impl->currentProgram = 0;
+    _impl->passClock.Start();
     return {_screenSize, true};
 }
 
@@ -686,6 +761,7 @@ void Renderer::EndFrame() {
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+    _impl->passClock.Lap(_stats.passMs.overlay);
 }
 
 void Renderer::Finish() {
@@ -696,6 +772,10 @@ void Renderer::Finish() {
 
 void Renderer::InvalidateFarShadows() {
     _impl->shadows.InvalidateFar();
+}
+
+void Renderer::TimePasses(bool on) {
+    _impl->passClock.on = on;
 }
 
 }  // namespace jv
