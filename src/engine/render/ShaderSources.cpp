@@ -221,26 +221,29 @@ const char* const ShadowVertex =
 
 const char* const ShadowFragment = "void main() {}\n";
 
+// The view ray through a point of the screen is linear in its screen position, so it is found at
+// the corners and interpolated rather than unprojected at every pixel.
 const char* const SkyVertex =
-    "out vec2 v_ndc;\n"
+    "uniform mat4 u_inverseViewProjection;\n"
+    "out vec3 v_direction;\n"
     "void main() {\n"
-    "    v_ndc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;\n"
-    "    gl_Position = vec4(v_ndc, 1.0, 1.0);\n"
+    "    vec2 ndc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;\n"
+    "    vec4 nearPoint = u_inverseViewProjection * vec4(ndc, -1.0, 1.0);\n"
+    "    vec4 farPoint = u_inverseViewProjection * vec4(ndc, 1.0, 1.0);\n"
+    "    v_direction = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;\n"
+    "    gl_Position = vec4(ndc, 1.0, 1.0);\n"
     "}\n";
 
 const char* const SkyFragment =
-    "uniform mat4 u_inverseViewProjection;\n"
     "uniform vec3 u_horizon;\n"
     "uniform vec3 u_middle;\n"
     "uniform vec3 u_top;\n"
     "uniform float u_middleHeight;\n"
     "uniform float u_topElevation;\n"
-    "in vec2 v_ndc;\n"
+    "in vec3 v_direction;\n"
     "out vec4 o_colour;\n"
     "void main() {\n"
-    "    vec4 nearPoint = u_inverseViewProjection * vec4(v_ndc, -1.0, 1.0);\n"
-    "    vec4 farPoint = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);\n"
-    "    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);\n"
+    "    vec3 direction = normalize(v_direction);\n"
     "    float height = min(asin(clamp(direction.y, 0.0, 1.0)) / u_topElevation, 1.0);\n"
     "    vec3 low = mix(u_horizon, u_middle, smoothstep(0.0, u_middleHeight, height));\n"
     "    vec3 colour = mix(low, u_top, smoothstep(u_middleHeight, 1.0, height));\n"
