@@ -43,6 +43,9 @@ std::string SceneDefines(int variant) {
     if (variant & VariantDualShadow) {
         defines += "#define DUAL_SHADOW 1\n";
     }
+    if (variant & VariantSoftShadow) {
+        defines += "#define SOFT_SHADOW 1\n";
+    }
     return defines;
 }
 
@@ -69,7 +72,6 @@ void FindSceneUniforms(SceneProgram& p) {
     p.ambientDown = at("u_ambientDown");
     p.ambientUp = at("u_ambientUp");
     p.reflection = at("u_reflection");
-    p.shadowTaps = at("u_shadowTaps");
     p.shadowTexel = at("u_shadowTexel");
     p.shadowBias = at("u_shadowBias");
     p.opaque = at("u_opaque");

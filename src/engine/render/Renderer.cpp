@@ -83,6 +83,9 @@ int VariantOf(const DrawItem& item, const Effective& effective, const ShadowSamp
     if (shadow.nearTaps > 0 && shadow.far) {
         variant |= VariantDualShadow;
     }
+    if (shadow.nearTaps > 1) {
+        variant |= VariantSoftShadow;
+    }
     return variant;
 }
 
@@ -95,7 +98,6 @@ struct DrawState {
     float opaque = -1.0f;
     float normalOffset = -1.0f;
     float farNormalOffset = -1.0f;
-    int taps = -1;
     int unit = -1;
     const glm::mat4* shadowMatrix = nullptr;
 };
@@ -558,9 +560,6 @@ void Renderer::Impl::SetDrawUniforms(const SceneProgram& p, DrawState& state, co
     }
     if (Changed(state.unit, nearOnly ? ShadowTextureUnit : FarShadowTextureUnit)) {
         glUniform1i(p.shadowMap, state.unit);
-    }
-    if (Changed(state.taps, nearOnly ? shadow.nearTaps : 1)) {
-        glUniform1i(p.shadowTaps, state.taps);
     }
     if (Changed(state.normalOffset, nearOnly ? shadow.nearNormalOffset : shadow.farNormalOffset)) {
         glUniform1f(p.normalOffset, state.normalOffset);

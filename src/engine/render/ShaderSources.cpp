@@ -33,7 +33,9 @@ namespace jv::shaders {
     "}\n"
 
 // Variants: SKINNED; UNLIT or PER_PIXEL (else lit per vertex); SHADOWED reads one map through
-// u_shadowMap, DUAL_SHADOW also falls back to u_farShadowMap outside it. Per-vertex lighting
+// u_shadowMap, DUAL_SHADOW also falls back to u_farShadowMap outside it, SOFT_SHADOW takes four
+// taps in the first map instead of one. The tap count is a variant, not a uniform, because the
+// software rasteriser runs both sides of a branch, texture reads included. Per-vertex lighting
 // folds fog and emission into two varyings: the software rasteriser pays for every varying.
 // Merged draws read each copy's world and normal matrices from a uniform block, two matrices a
 // copy; single draws read plain uniforms.
@@ -140,7 +142,6 @@ const char* const SceneVertex =
 const char* const SceneFragment =
     "#ifdef SHADOWED\n"
     "uniform highp sampler2DShadow u_shadowMap;\n"
-    "uniform int u_shadowTaps;\n"  // 1 or 4
     "uniform float u_shadowTexel;\n"
     "uniform float u_shadowBias;\n"
     "in vec3 v_shadowPosition;\n"
@@ -167,7 +168,9 @@ const char* const SceneFragment =
     "bool Inside(vec3 p) { return all(greaterThanEqual(p, vec3(0.0))) && all(lessThanEqual(p, vec3(1.0))); }\n"
     "float MapVisibility(vec3 p) {\n"
     "    p.z -= u_shadowBias;\n"
-    "    if (u_shadowTaps == 1) return texture(u_shadowMap, p);\n"
+    "#ifndef SOFT_SHADOW\n"
+    "    return texture(u_shadowMap, p);\n"
+    "#else\n"
     // Four taps on a square turned by atan(1/2), one texel out: softer edges for the ground.
     "    float t = u_shadowTexel;\n"
     "    float sum = texture(u_shadowMap, vec3(p.xy + vec2(0.894, 0.447) * t, p.z));\n"
@@ -175,6 +178,7 @@ const char* const SceneFragment =
     "    sum += texture(u_shadowMap, vec3(p.xy + vec2(-0.894, -0.447) * t, p.z));\n"
     "    sum += texture(u_shadowMap, vec3(p.xy + vec2(0.447, -0.894) * t, p.z));\n"
     "    return sum * 0.25;\n"
+    "#endif\n"
     "}\n"
     "float Visibility() {\n"
     "    if (Inside(v_shadowPosition)) return MapVisibility(v_shadowPosition);\n"
