@@ -297,7 +297,7 @@ struct Renderer::Impl {
     void DrawOpaque(std::span<const Prepared> draws, const CameraFrame& eye, const LightingSettings& lighting,
                     RenderStats& stats);
     bool MayUseStillCache(const CameraView& camera) const;
-    void UseStillCache(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, const CameraFrame& eye,
+    bool UseStillCache(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, const CameraFrame& eye,
                        RenderStats& stats);
     void UsePassUniforms(SceneProgram& program, int variant, const CameraFrame& eye, const LightingSettings& lighting);
     void SetDrawUniforms(const SceneProgram& p, DrawState& state, const Prepared& prepared,
@@ -395,7 +395,6 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
     glEnable(GL_SCISSOR_TEST);
-    Clear(camera, frame.lighting);
     const CameraFrame eye = MakeCameraFrame(camera.view, camera.projection);
     ++pass;
     Collect(frame, camera, eye, effective, stats);
@@ -406,8 +405,10 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     BindShadowMaps();
-    if (MayUseStillCache(camera)) {
-        UseStillCache(frame, camera, size, eye, stats);
+    // A copy of the still scenery replaces the whole picture, so clearing it first would be wasted.
+    const bool fromCache = MayUseStillCache(camera) && UseStillCache(frame, camera, size, eye, stats);
+    if (!fromCache) {
+        Clear(camera, frame.lighting);
     }
     OrderRunsFrontToBack(opaque, runs, runScratch);
     DrawOpaque(opaque, eye, frame.lighting, stats);
@@ -603,8 +604,9 @@ bool Renderer::Impl::MayUseStillCache(const CameraView& camera) const {
 }
 
 // Splits the opaque draws into those that stood still since last frame and the rest, and when the
-// cache can stand for the still ones, leaves only the rest in `opaque`.
-void Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size,
+// cache can stand for the still ones, copies it into the target and leaves only the rest in `opaque`.
+// True when it copied.
+bool Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size,
                                    const CameraFrame& eye, RenderStats& stats) {
     stillOffered.clear();
     offeredAt.clear();
@@ -632,7 +634,7 @@ void Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& c
     };
     const StillUse use = stillCache.Decide(stillDraws, view);
     if (use == StillUse::None) {
-        return;
+        return false;
     }
     still.clear();
     moving.clear();
@@ -650,6 +652,7 @@ void Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& c
         DrawOpaque(still, eye, frame.lighting, stats);
     }
     stillCache.CopyTo(sceneBuffer.Target());
+    return true;
 }
 
 void Renderer::Impl::DrawOpaque(std::span<const Prepared> draws, const CameraFrame& eye,
