@@ -122,8 +122,9 @@ bool BuildBillboard(BillboardProgram& program, std::string& error) {
     return program.id != 0;
 }
 
-bool BuildFxaa(FxaaProgram& program, std::string& error) {
-    program.id = BuildProgram("", shaders::FxaaVertex, shaders::FxaaFragment, error);
+bool BuildFxaa(FxaaProgram& program, bool fullSize, std::string& error) {
+    const char* const defines = fullSize ? "#define FULL_SIZE 1\n" : "";
+    program.id = BuildProgram(defines, shaders::FxaaVertex, shaders::FxaaFragment, error);
     program.source = glGetUniformLocation(program.id, "u_source");
     program.texel = glGetUniformLocation(program.id, "u_texel");
     return program.id != 0;
@@ -171,7 +172,8 @@ bool RenderPrograms::Build(std::string& error) {
         return false;
     }
     return BuildShadow(shadow[0], 0, error) && BuildShadow(shadow[1], 1, error) && BuildShadow(shadow[2], 2, error) &&
-           BuildSky(sky, error) && BuildBillboard(billboard, error) && BuildFxaa(fxaa, error);
+           BuildSky(sky, error) && BuildBillboard(billboard, error) && BuildFxaa(fxaa, false, error) &&
+           BuildFxaa(fxaaFullSize, true, error);
 }
 
 void RenderPrograms::Release() {
@@ -184,6 +186,7 @@ void RenderPrograms::Release() {
     glDeleteProgram(sky.id);
     glDeleteProgram(billboard.id);
     glDeleteProgram(fxaa.id);
+    glDeleteProgram(fxaaFullSize.id);
     instances.Release();
     *this = {};
 }

@@ -73,7 +73,8 @@ struct RenderPrograms {
     InstanceBuffer instances;
     SkyProgram sky;
     BillboardProgram billboard;
-    FxaaProgram fxaa;
+    FxaaProgram fxaa;          // also stretches a picture drawn smaller than the screen
+    FxaaProgram fxaaFullSize;  // for a picture of the screen's size
 
     // Compiles the fixed programs; false (with the compiler's message) when any fails.
     bool Build(std::string& error);

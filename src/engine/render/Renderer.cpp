@@ -365,7 +365,8 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
         const glm::ivec2 size = camera->target ? camera->target->Size() : sceneSize;
         DrawCamera(frame, *camera, size, effective, stats);
     }
-    sceneBuffer.Finish(programs.fxaa, emptyVertexArray, stats);
+    const FxaaProgram& fxaa = sceneSize == screenSize ? programs.fxaaFullSize : programs.fxaa;
+    sceneBuffer.Finish(fxaa, emptyVertexArray, stats);
     passClock.Lap(stats.passMs.post);
 }
 
