@@ -112,6 +112,11 @@ private:
         return outcome;
     }
 
+    static nlohmann::json PassesJson(const jv::PassTimes& ms) {
+        return {{"shadows", ms.shadows},         {"opaque", ms.opaque}, {"sky", ms.sky},
+                {"transparent", ms.transparent}, {"post", ms.post},     {"overlay", ms.overlay}};
+    }
+
     nlohmann::json BenchHere(const CommonOptions& common, const std::string& game) const {
         const GameTimings timings = BenchGame(common, game, _passes);
         nlohmann::json entry = {
@@ -129,9 +134,8 @@ private:
             {"drawCalls", timings.drawCalls},
         };
         if (_passes) {
-            const jv::PassTimes& ms = timings.passMs;
-            entry["passMs"] = {{"shadows", ms.shadows},         {"opaque", ms.opaque}, {"sky", ms.sky},
-                               {"transparent", ms.transparent}, {"post", ms.post},     {"overlay", ms.overlay}};
+            entry["passMs"] = PassesJson(timings.passMs);
+            entry["passCpuMs"] = PassesJson(timings.passCpuMs);
         }
         return {{"games", nlohmann::json::array({entry})}, {"peakRssMiB", PeakRssMiB()}};
     }

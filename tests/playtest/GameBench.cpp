@@ -81,6 +81,7 @@ public:
         _triangles.push_back(static_cast<double>(drawn.triangles));
         _drawCalls.push_back(static_cast<double>(drawn.drawCalls));
         _passes.push_back(drawn.passMs);
+        _passesCpu.push_back(drawn.passCpuMs);
     }
 
     void Fill(GameTimings& timings) const {
@@ -93,28 +94,33 @@ public:
         timings.frames = static_cast<int>(_frames.size());
         timings.triangles = Percentile(_triangles, 0.5);
         timings.drawCalls = Percentile(_drawCalls, 0.5);
-        timings.passMs = {
-            .shadows = MedianOf(&jv::PassTimes::shadows),
-            .opaque = MedianOf(&jv::PassTimes::opaque),
-            .sky = MedianOf(&jv::PassTimes::sky),
-            .transparent = MedianOf(&jv::PassTimes::transparent),
-            .post = MedianOf(&jv::PassTimes::post),
-            .overlay = MedianOf(&jv::PassTimes::overlay),
-        };
+        timings.passMs = Medians(_passes);
+        timings.passCpuMs = Medians(_passesCpu);
     }
 
 private:
-    double MedianOf(double jv::PassTimes::*pass) const {
-        std::vector<double> samples;
-        samples.reserve(_passes.size());
-        for (const jv::PassTimes& times : _passes) {
-            samples.push_back(times.*pass);
-        }
-        return Percentile(std::move(samples), 0.5);
+    static jv::PassTimes Medians(const std::vector<jv::PassTimes>& frames) {
+        const auto median = [&](double jv::PassTimes::*pass) {
+            std::vector<double> samples;
+            samples.reserve(frames.size());
+            for (const jv::PassTimes& times : frames) {
+                samples.push_back(times.*pass);
+            }
+            return Percentile(std::move(samples), 0.5);
+        };
+        return {
+            .shadows = median(&jv::PassTimes::shadows),
+            .opaque = median(&jv::PassTimes::opaque),
+            .sky = median(&jv::PassTimes::sky),
+            .transparent = median(&jv::PassTimes::transparent),
+            .post = median(&jv::PassTimes::post),
+            .overlay = median(&jv::PassTimes::overlay),
+        };
     }
 
     GameRun& _run;
     std::vector<jv::PassTimes> _passes;
+    std::vector<jv::PassTimes> _passesCpu;
     std::vector<double> _logic;
     std::vector<double> _frames;
     std::vector<double> _cpu;

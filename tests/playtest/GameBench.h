@@ -32,6 +32,7 @@ struct GameTimings {
     double triangles = 0.0;  // median a frame, shadow maps and interface included
     double drawCalls = 0.0;  // median a frame, every pass
     jv::PassTimes passMs;    // median of each pass, when passes were timed
+    jv::PassTimes passCpuMs;
 };
 
 // With timePasses, each drawing pass is finished and timed on its own: the frame times then include

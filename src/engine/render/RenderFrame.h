@@ -167,6 +167,7 @@ struct RenderStats {
     std::size_t drawCalls = 0;  // all passes
     std::size_t culled = 0;     // camera-pass items skipped by the frustum
     PassTimes passMs;           // zero unless passes are timed
+    PassTimes passCpuMs;        // the processor time of all threads in each timed pass
 };
 
 }  // namespace jv

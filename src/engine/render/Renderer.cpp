@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <span>
 #include <string>
 #include <tuple>
@@ -224,7 +225,9 @@ glm::ivec4 PixelViewport(const glm::vec4& fraction, glm::ivec2 size) {
     return {from, glm::max(to - from, glm::ivec2(1))};
 }
 
-// When profiling, finishes the GPU's work at each pass's end and adds the time since the last one.
+// When profiling, finishes the GPU's work at each pass's end and adds the time since the last one: wall
+// time, and the processor time of all the process's threads (the rasteriser's workers included), which
+// other work on a shared machine disturbs less.
 class PassClock {
 public:
     bool on = false;
@@ -232,21 +235,32 @@ public:
     void Start() {
         if (on) {
             glFinish();
-            _last = std::chrono::steady_clock::now();
+            _wall = std::chrono::steady_clock::now();
+            _cpu = ProcessCpuMs();
         }
     }
-    void Lap(double& milliseconds) {
+    void Lap(double PassTimes::*pass, RenderStats& stats) {
         if (!on) {
             return;
         }
         glFinish();
-        const auto now = std::chrono::steady_clock::now();
-        milliseconds += std::chrono::duration<double, std::milli>(now - _last).count();
-        _last = now;
+        const auto wall = std::chrono::steady_clock::now();
+        const double cpu = ProcessCpuMs();
+        stats.passMs.*pass += std::chrono::duration<double, std::milli>(wall - _wall).count();
+        stats.passCpuMs.*pass += cpu - _cpu;
+        _wall = wall;
+        _cpu = cpu;
     }
 
 private:
-    std::chrono::steady_clock::time_point _last;
+    static double ProcessCpuMs() {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+    }
+
+    std::chrono::steady_clock::time_point _wall;
+    double _cpu = 0.0;
 };
 
 }  // namespace
@@ -349,7 +363,7 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
     } else {
         shadows.Disable();
     }
-    passClock.Lap(stats.passMs.shadows);
+    passClock.Lap(&PassTimes::shadows, stats);
     const glm::ivec2 sceneSize = sceneBuffer.Begin(screenSize, effective.antiAliasing, effective.renderScale);
     if (main == cameras.end()) {
         const glm::vec3 c = frame.lighting.skyHorizon;
@@ -367,7 +381,7 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
     }
     const FxaaProgram& fxaa = sceneSize == screenSize ? programs.fxaaFullSize : programs.fxaa;
     sceneBuffer.Finish(fxaa, emptyVertexArray, stats);
-    passClock.Lap(stats.passMs.post);
+    passClock.Lap(&PassTimes::post, stats);
 }
 
 void Renderer::Impl::Clear(const CameraView& camera, const LightingSettings& lighting) {
@@ -413,12 +427,12 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
     }
     OrderRunsFrontToBack(opaque, runs, runScratch);
     DrawOpaque(opaque, eye, frame.lighting, stats);
-    passClock.Lap(stats.passMs.opaque);
+    passClock.Lap(&PassTimes::opaque, stats);
     batches.DrawGroundDiscs(frame.groundDiscs, camera.cullingMask, eye, programs.billboard, stats);
     if (camera.clear == CameraClear::Sky) {
         DrawSky(eye, frame.lighting, stats);
     }
-    passClock.Lap(stats.passMs.sky);
+    passClock.Lap(&PassTimes::sky, stats);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -427,7 +441,7 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
         DrawPrepared(prepared, eye, frame.lighting, stats);
     }
     batches.DrawBillboards(frame.billboards, camera.cullingMask, eye, programs.billboard, stats);
-    passClock.Lap(stats.passMs.transparent);
+    passClock.Lap(&PassTimes::transparent, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CCW);
@@ -764,7 +778,7 @@ void Renderer::EndFrame() {
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
-    _impl->passClock.Lap(_stats.passMs.overlay);
+    _impl->passClock.Lap(&PassTimes::overlay, _stats);
 }
 
 void Renderer::Finish() {
