@@ -441,6 +441,12 @@ jv::Display* GameApp::Display() {
     return _parts->display.get();
 }
 
+void GameApp::TimeDrawPasses(bool on) {
+    if (_parts->renderer) {
+        _parts->renderer->TimePasses(on);
+    }
+}
+
 jv::RenderStats GameApp::DrawStats() const {
     jv::RenderStats stats;
     if (_parts->renderer) {

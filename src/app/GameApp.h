@@ -62,6 +62,8 @@ public:
     jv::Display* Display();
     // What the last drawn frame issued, the 3D passes and the interface together; zero when nothing drew.
     jv::RenderStats DrawStats() const;
+    // Profiling: each drawing pass is finished and timed, into DrawStats().passMs.
+    void TimeDrawPasses(bool on);
     jv::PreferenceStore& Preferences();
     const std::filesystem::path& DataDir() const;
 

@@ -73,6 +73,7 @@ public:
         _sub->add_flag("--spheres", _spheres, "The renderers' reference scene");
         _sub->add_flag("--screens", _screens, "Every screen, popup, overlay and micro game");
         _sub->add_option("--game", _game, "One mini-game only");
+        _sub->add_flag("--passes", _passes, "Also time each drawing pass (the waits raise the frame times)");
     }
     Outcome Run(const CommonOptions& common, ErrorCollector&) override {
         if (_spheres) {
@@ -116,8 +117,13 @@ private:
         return outcome;
     }
 
-    static nlohmann::json BenchHere(const CommonOptions& common, const std::string& game) {
-        const GameTimings timings = BenchGame(common, game);
+    static nlohmann::json PassesJson(const jv::PassTimes& ms) {
+        return {{"shadows", ms.shadows},         {"opaque", ms.opaque}, {"sky", ms.sky},
+                {"transparent", ms.transparent}, {"post", ms.post},     {"overlay", ms.overlay}};
+    }
+
+    nlohmann::json BenchHere(const CommonOptions& common, const std::string& game) const {
+        const GameTimings timings = BenchGame(common, game, _passes);
         nlohmann::json entry = {
             {"game", timings.game},
             {"result", timings.result},
@@ -126,15 +132,20 @@ private:
             {"logicP99Ms", timings.logicP99Ms},
             {"frameMs", timings.frameMs},
             {"frameP99Ms", timings.frameP99Ms},
+            {"frameCpuMs", timings.frameCpuMs},
             {"worstFrameMs", timings.worstFrameMs},
             {"frames", timings.frames},
             {"triangles", timings.triangles},
             {"drawCalls", timings.drawCalls},
         };
+        if (_passes) {
+            entry["passMs"] = PassesJson(timings.passMs);
+            entry["passCpuMs"] = PassesJson(timings.passCpuMs);
+        }
         return {{"games", nlohmann::json::array({entry})}, {"peakRssMiB", PeakRssMiB()}};
     }
 
-    static nlohmann::json BenchInOwnProcess(const CommonOptions& common, const std::string& game) {
+    nlohmann::json BenchInOwnProcess(const CommonOptions& common, const std::string& game) const {
         // Only a well-formed size goes into the command line: it is the one value here a person typed.
         if (!app::ParseSize(common.size)) {
             return nlohmann::json::object();
@@ -146,7 +157,7 @@ private:
             self.resize(self.size() - kReplaced.size());
         }
         const std::string command = self + " bench --game " + game + " --seed " + std::to_string(common.seed) +
-                                    " --size " + common.size + " 2>/dev/null";
+                                    " --size " + common.size + (_passes ? " --passes" : "") + " 2>/dev/null";
         FILE* pipe = popen(command.c_str(), "r");
         std::string last;
         std::array<char, 1 << 16> line{};
@@ -214,6 +225,7 @@ private:
 
     bool _spheres = false;
     bool _screens = false;
+    bool _passes = false;
     std::string _game;
 };
 

@@ -1,6 +1,7 @@
 #include "playtest/GameBench.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +29,15 @@ constexpr double kMaxLevelSeconds = 240.0;  // simulated
 
 double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Processor time used so far by all the process's threads.
+double ProcessCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    constexpr double kMsPerSecond = 1000.0;
+    constexpr double kNsPerMs = 1e6;
+    return static_cast<double>(now.tv_sec) * kMsPerSecond + static_cast<double>(now.tv_nsec) / kNsPerMs;
 }
 
 // The value below which `share` of the samples lie.
@@ -79,12 +89,16 @@ public:
 
     void TimedFrame() {
         const Clock::time_point start = Clock::now();
+        const double cpuStart = ProcessCpuMs();
         LogicEnd() = start;
         _run.Frame();
+        _cpu.push_back(ProcessCpuMs() - cpuStart);
         _logic.push_back(MillisecondsBetween(start, LogicEnd()));
         const jv::RenderStats drawn = _run.App().DrawStats();
         _triangles.push_back(static_cast<double>(drawn.triangles));
         _drawCalls.push_back(static_cast<double>(drawn.drawCalls));
+        _passes.push_back(drawn.passMs);
+        _passesCpu.push_back(drawn.passCpuMs);
     }
 
     void Fill(GameTimings& timings) const {
@@ -92,16 +106,41 @@ public:
         timings.logicP99Ms = Percentile(_logic, 0.99);
         timings.frameMs = _frames.Median();
         timings.frameP99Ms = _frames.P99();
+        timings.frameCpuMs = Percentile(_cpu, 0.5);
         timings.worstFrameMs = _frames.Worst();
         timings.frames = _frames.Count();
         timings.triangles = Percentile(_triangles, 0.5);
         timings.drawCalls = Percentile(_drawCalls, 0.5);
+        timings.passMs = Medians(_passes);
+        timings.passCpuMs = Medians(_passesCpu);
     }
 
 private:
+    static jv::PassTimes Medians(const std::vector<jv::PassTimes>& frames) {
+        const auto median = [&](double jv::PassTimes::*pass) {
+            std::vector<double> samples;
+            samples.reserve(frames.size());
+            for (const jv::PassTimes& times : frames) {
+                samples.push_back(times.*pass);
+            }
+            return Percentile(std::move(samples), 0.5);
+        };
+        return {
+            .shadows = median(&jv::PassTimes::shadows),
+            .opaque = median(&jv::PassTimes::opaque),
+            .sky = median(&jv::PassTimes::sky),
+            .transparent = median(&jv::PassTimes::transparent),
+            .post = median(&jv::PassTimes::post),
+            .overlay = median(&jv::PassTimes::overlay),
+        };
+    }
+
     GameRun& _run;
     FrameSamples _frames;
+    std::vector<jv::PassTimes> _passes;
+    std::vector<jv::PassTimes> _passesCpu;
     std::vector<double> _logic;
+    std::vector<double> _cpu;
     std::vector<double> _triangles;
     std::vector<double> _drawCalls;
 };
@@ -158,7 +197,7 @@ void PlayTimed(GameRun& run, const LevelWatch& watch, ScriptedPlayer& player, Ga
 
 }  // namespace
 
-GameTimings BenchGame(const CommonOptions& options, const std::string& game) {
+GameTimings BenchGame(const CommonOptions& options, const std::string& game, bool timePasses) {
     GameTimings timings{.game = game};
     const PlayerEntry* entry = FindPlayer(game);
     const std::string levelId = LevelIdFor(game, 0);
@@ -187,6 +226,7 @@ GameTimings BenchGame(const CommonOptions& options, const std::string& game) {
             timings.result = "the level never started";
         } else {
             timings.loadMs = load.Milliseconds();
+            run.App().TimeDrawPasses(timePasses);
             StampLogicEndEachFrame();
             auto player = entry->make(Goal::Win, 0);
             PlayTimed(run, watch, *player, timings);

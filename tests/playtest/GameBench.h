@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderFrame.h"
+
 namespace playtest {
 
 struct CommonOptions;
@@ -22,13 +24,20 @@ struct GameTimings {
     double logicP99Ms = 0.0;
     double frameMs = 0.0;  // median
     double frameP99Ms = 0.0;
+    // Median processor time of a frame, summed over every thread of the process (the rasteriser's workers
+    // included). It grows less than the frame time when other work shares the machine.
+    double frameCpuMs = 0.0;
     double worstFrameMs = 0.0;
     int frames = 0;
     double triangles = 0.0;  // median a frame, shadow maps and interface included
     double drawCalls = 0.0;  // median a frame, every pass
+    jv::PassTimes passMs;    // median of each pass, when passes were timed
+    jv::PassTimes passCpuMs;
 };
 
-GameTimings BenchGame(const CommonOptions& options, const std::string& game);
+// With timePasses, each drawing pass is finished and timed on its own: the frame times then include
+// those waits and read higher than an untimed run's.
+GameTimings BenchGame(const CommonOptions& options, const std::string& game, bool timePasses = false);
 
 // Frame timings of the screens over the first level of the level order, from a new data folder. First
 // "loading-and-consent": the frames from the start, through the loading screen and the consent prompt, to

@@ -150,10 +150,24 @@ struct RenderFrame {
     }
 };
 
+// Milliseconds of one frame's passes, each finished on the GPU before the next starts. Only measured
+// when asked for (Renderer::TimePasses): the finishes keep the passes from overlapping, so their sum
+// exceeds an untimed frame.
+struct PassTimes {
+    double shadows = 0.0;      // both sun shadow maps
+    double opaque = 0.0;       // every camera's clears, still-scenery copy and opaque draws
+    double sky = 0.0;          // ground discs and the sky
+    double transparent = 0.0;  // transparent draws and billboards
+    double post = 0.0;         // the scene's way to the screen: resolve, FXAA or stretch
+    double overlay = 0.0;      // what is drawn between BeginOverlay and EndFrame: the interface
+};
+
 struct RenderStats {
     std::size_t triangles = 0;  // all passes, shadow maps included
     std::size_t drawCalls = 0;  // all passes
     std::size_t culled = 0;     // camera-pass items skipped by the frustum
+    PassTimes passMs;           // zero unless passes are timed
+    PassTimes passCpuMs;        // the processor time of all threads in each timed pass
 };
 
 }  // namespace jv

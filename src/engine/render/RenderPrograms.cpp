@@ -43,6 +43,9 @@ std::string SceneDefines(int variant) {
     if (variant & VariantDualShadow) {
         defines += "#define DUAL_SHADOW 1\n";
     }
+    if (variant & VariantSoftShadow) {
+        defines += "#define SOFT_SHADOW 1\n";
+    }
     return defines;
 }
 
@@ -69,7 +72,6 @@ void FindSceneUniforms(SceneProgram& p) {
     p.ambientDown = at("u_ambientDown");
     p.ambientUp = at("u_ambientUp");
     p.reflection = at("u_reflection");
-    p.shadowTaps = at("u_shadowTaps");
     p.shadowTexel = at("u_shadowTexel");
     p.shadowBias = at("u_shadowBias");
     p.opaque = at("u_opaque");
@@ -120,8 +122,9 @@ bool BuildBillboard(BillboardProgram& program, std::string& error) {
     return program.id != 0;
 }
 
-bool BuildFxaa(FxaaProgram& program, std::string& error) {
-    program.id = BuildProgram("", shaders::FxaaVertex, shaders::FxaaFragment, error);
+bool BuildFxaa(FxaaProgram& program, bool fullSize, std::string& error) {
+    const char* const defines = fullSize ? "#define FULL_SIZE 1\n" : "";
+    program.id = BuildProgram(defines, shaders::FxaaVertex, shaders::FxaaFragment, error);
     program.source = glGetUniformLocation(program.id, "u_source");
     program.texel = glGetUniformLocation(program.id, "u_texel");
     return program.id != 0;
@@ -169,7 +172,8 @@ bool RenderPrograms::Build(std::string& error) {
         return false;
     }
     return BuildShadow(shadow[0], 0, error) && BuildShadow(shadow[1], 1, error) && BuildShadow(shadow[2], 2, error) &&
-           BuildSky(sky, error) && BuildBillboard(billboard, error) && BuildFxaa(fxaa, error);
+           BuildSky(sky, error) && BuildBillboard(billboard, error) && BuildFxaa(fxaa, false, error) &&
+           BuildFxaa(fxaaFullSize, true, error);
 }
 
 void RenderPrograms::Release() {
@@ -182,6 +186,7 @@ void RenderPrograms::Release() {
     glDeleteProgram(sky.id);
     glDeleteProgram(billboard.id);
     glDeleteProgram(fxaa.id);
+    glDeleteProgram(fxaaFullSize.id);
     instances.Release();
     *this = {};
 }

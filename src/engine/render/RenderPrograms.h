@@ -17,7 +17,8 @@ enum SceneVariantBits : int {
     VariantShadowed = 8,
     VariantDualShadow = 16,  // with VariantShadowed: the far map outside the near one
     VariantInstanced = 32,   // merged draws of one mesh; never skinned
-    SceneVariantCount = 64,
+    VariantSoftShadow = 64,  // with VariantShadowed: four taps in the near map, not one
+    SceneVariantCount = 128,
 };
 
 // Copies of one mesh drawn by a single merged draw, at most.
@@ -41,7 +42,7 @@ struct SceneProgram {
     int bend = -1, shadowMatrix = -1, farShadowMatrix = -1, normalOffset = -1, farNormalOffset = -1, farShadow = -1,
         fog = -1, fogMode = -1, fogColour = -1;
     int toSun = -1, sunColour = -1, glintToLight = -1, ambientDown = -1, ambientUp = -1, reflection = -1;
-    int shadowTaps = -1, shadowTexel = -1, shadowBias = -1, opaque = -1, joints = -1, shadowMap = -1;
+    int shadowTexel = -1, shadowBias = -1, opaque = -1, joints = -1, shadowMap = -1;
     std::uint64_t pass = ~0ull;  // the camera pass whose shared uniforms it holds
     bool failed = false;
 };
@@ -72,7 +73,8 @@ struct RenderPrograms {
     InstanceBuffer instances;
     SkyProgram sky;
     BillboardProgram billboard;
-    FxaaProgram fxaa;
+    FxaaProgram fxaa;          // also stretches a picture drawn smaller than the screen
+    FxaaProgram fxaaFullSize;  // for a picture of the screen's size
 
     // Compiles the fixed programs; false (with the compiler's message) when any fails.
     bool Build(std::string& error);

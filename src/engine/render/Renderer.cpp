@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <span>
 #include <string>
 #include <tuple>
@@ -63,7 +65,8 @@ Effective Resolve(const LightingSettings& lighting) {
 struct Prepared {
     const DrawItem* item = nullptr;
     int variant = 0;
-    float distance = 0.0f;
+    float distance = 0.0f;  // from the eye to the bounds' centre
+    float farthest = 0.0f;  // from the eye to the far side of the bounds
     ShadowSampling shadow;
 };
 
@@ -81,6 +84,9 @@ int VariantOf(const DrawItem& item, const Effective& effective, const ShadowSamp
     if (shadow.nearTaps > 0 && shadow.far) {
         variant |= VariantDualShadow;
     }
+    if (shadow.nearTaps > 1) {
+        variant |= VariantSoftShadow;
+    }
     return variant;
 }
 
@@ -93,7 +99,6 @@ struct DrawState {
     float opaque = -1.0f;
     float normalOffset = -1.0f;
     float farNormalOffset = -1.0f;
-    int taps = -1;
     int unit = -1;
     const glm::mat4* shadowMatrix = nullptr;
 };
@@ -120,6 +125,44 @@ bool Mergeable(const Prepared& a, const Prepared& b) {
     const DrawItem& y = *b.item;
     return x.mesh == y.mesh && a.variant == b.variant && !x.mesh->Skinned() && x.material == y.material &&
            a.shadow == b.shadow && !HasBlend(x) && !HasBlend(y);
+}
+
+// The end of the run of draws from `first` that merge into one.
+std::size_t MergedRunEnd(std::span<const Prepared> draws, std::size_t first) {
+    std::size_t end = first + 1;
+    while (end < draws.size() && end - first < MaxInstances && Mergeable(draws[first], draws[end])) {
+        ++end;
+    }
+    return end;
+}
+
+// A merged run, placed by its member whose far side is nearest.
+struct Run {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    float nearest = 0.0f;
+};
+
+// Reorders draws, already sorted so that mergeable ones are neighbours, so that runs come nearest first
+// and the depth test rejects hidden pixels before they are shaded. Runs stay whole, so merging is kept.
+// Ordering by the far side puts large things (the ground, backdrops) after what stands on or before them.
+void OrderRunsFrontToBack(std::vector<Prepared>& draws, std::vector<Run>& runs, std::vector<Prepared>& scratch) {
+    runs.clear();
+    for (std::size_t first = 0; first < draws.size();) {
+        Run run{first, MergedRunEnd(draws, first), draws[first].farthest};
+        for (std::size_t i = first; i < run.end; ++i) {
+            run.nearest = std::min(run.nearest, draws[i].farthest);
+        }
+        runs.push_back(run);
+        first = run.end;
+    }
+    std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
+    scratch.clear();
+    for (const Run& run : runs) {
+        scratch.insert(scratch.end(), draws.begin() + static_cast<std::ptrdiff_t>(run.first),
+                       draws.begin() + static_cast<std::ptrdiff_t>(run.end));
+    }
+    draws.swap(scratch);
 }
 
 // Whether a draw's picture can only change when its own values do (see StillCache).
@@ -182,9 +225,48 @@ glm::ivec4 PixelViewport(const glm::vec4& fraction, glm::ivec2 size) {
     return {from, glm::max(to - from, glm::ivec2(1))};
 }
 
+// When profiling, finishes the GPU's work at each pass's end and adds the time since the last one: wall
+// time, and the processor time of all the process's threads (the rasteriser's workers included), which
+// other work on a shared machine disturbs less.
+class PassClock {
+public:
+    bool on = false;
+
+    void Start() {
+        if (on) {
+            glFinish();
+            _wall = std::chrono::steady_clock::now();
+            _cpu = ProcessCpuMs();
+        }
+    }
+    void Lap(double PassTimes::*pass, RenderStats& stats) {
+        if (!on) {
+            return;
+        }
+        glFinish();
+        const auto wall = std::chrono::steady_clock::now();
+        const double cpu = ProcessCpuMs();
+        stats.passMs.*pass += std::chrono::duration<double, std::milli>(wall - _wall).count();
+        stats.passCpuMs.*pass += cpu - _cpu;
+        _wall = wall;
+        _cpu = cpu;
+    }
+
+private:
+    static double ProcessCpuMs() {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+    }
+
+    std::chrono::steady_clock::time_point _wall;
+    double _cpu = 0.0;
+};
+
 }  // namespace
 
 struct Renderer::Impl {
+    PassClock passClock;
     RenderPrograms programs;
     ShadowMaps shadows;
     SceneBuffer sceneBuffer;
@@ -204,6 +286,8 @@ struct Renderer::Impl {
     unsigned currentProgram = 0;
     std::vector<Prepared> opaque;
     std::vector<Prepared> transparent;
+    std::vector<Run> runs;
+    std::vector<Prepared> runScratch;
     std::vector<const CameraView*> cameras;
     std::vector<DrawItem> cloudItems;
     std::vector<glm::mat4> instanceMatrices;
@@ -227,7 +311,7 @@ struct Renderer::Impl {
     void DrawOpaque(std::span<const Prepared> draws, const CameraFrame& eye, const LightingSettings& lighting,
                     RenderStats& stats);
     bool MayUseStillCache(const CameraView& camera) const;
-    void UseStillCache(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, const CameraFrame& eye,
+    bool UseStillCache(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, const CameraFrame& eye,
                        RenderStats& stats);
     void UsePassUniforms(SceneProgram& program, int variant, const CameraFrame& eye, const LightingSettings& lighting);
     void SetDrawUniforms(const SceneProgram& p, DrawState& state, const Prepared& prepared,
@@ -266,6 +350,7 @@ void Renderer::Impl::Release() {
 
 void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats) {
     const Effective effective = Resolve(frame.lighting);
+    passClock.Start();
     cameras.clear();
     for (const CameraView& camera : frame.cameras) {
         cameras.push_back(&camera);
@@ -278,6 +363,7 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
     } else {
         shadows.Disable();
     }
+    passClock.Lap(&PassTimes::shadows, stats);
     const glm::ivec2 sceneSize = sceneBuffer.Begin(screenSize, effective.antiAliasing, effective.renderScale);
     if (main == cameras.end()) {
         const glm::vec3 c = frame.lighting.skyHorizon;
@@ -293,7 +379,9 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
         const glm::ivec2 size = camera->target ? camera->target->Size() : sceneSize;
         DrawCamera(frame, *camera, size, effective, stats);
     }
-    sceneBuffer.Finish(programs.fxaa, emptyVertexArray, stats);
+    const FxaaProgram& fxaa = sceneSize == screenSize ? programs.fxaaFullSize : programs.fxaa;
+    sceneBuffer.Finish(fxaa, emptyVertexArray, stats);
+    passClock.Lap(&PassTimes::post, stats);
 }
 
 void Renderer::Impl::Clear(const CameraView& camera, const LightingSettings& lighting) {
@@ -322,7 +410,6 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
     glEnable(GL_SCISSOR_TEST);
-    Clear(camera, frame.lighting);
     const CameraFrame eye = MakeCameraFrame(camera.view, camera.projection);
     ++pass;
     Collect(frame, camera, eye, effective, stats);
@@ -333,14 +420,19 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     BindShadowMaps();
-    if (MayUseStillCache(camera)) {
-        UseStillCache(frame, camera, size, eye, stats);
+    // A copy of the still scenery replaces the whole picture, so clearing it first would be wasted.
+    const bool fromCache = MayUseStillCache(camera) && UseStillCache(frame, camera, size, eye, stats);
+    if (!fromCache) {
+        Clear(camera, frame.lighting);
     }
+    OrderRunsFrontToBack(opaque, runs, runScratch);
     DrawOpaque(opaque, eye, frame.lighting, stats);
+    passClock.Lap(&PassTimes::opaque, stats);
     batches.DrawGroundDiscs(frame.groundDiscs, camera.cullingMask, eye, programs.billboard, stats);
     if (camera.clear == CameraClear::Sky) {
         DrawSky(eye, frame.lighting, stats);
     }
+    passClock.Lap(&PassTimes::sky, stats);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -349,6 +441,7 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
         DrawPrepared(prepared, eye, frame.lighting, stats);
     }
     batches.DrawBillboards(frame.billboards, camera.cullingMask, eye, programs.billboard, stats);
+    passClock.Lap(&PassTimes::transparent, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CCW);
@@ -376,7 +469,8 @@ void Renderer::Impl::Collect(const RenderFrame& frame, const CameraView& camera,
             return;
         }
         const Sphere sphere{box.Centre(), box.Radius()};
-        Prepared prepared{&item, 0, glm::length(sphere.centre - eye.position), {}};
+        const float distance = glm::length(sphere.centre - eye.position);
+        Prepared prepared{&item, 0, distance, distance + sphere.radius, {}};
         if (effective.shadows) {
             prepared.shadow = shadows.Choose(sphere, item.material, eye.position);
         }
@@ -483,9 +577,6 @@ void Renderer::Impl::SetDrawUniforms(const SceneProgram& p, DrawState& state, co
     if (Changed(state.unit, nearOnly ? ShadowTextureUnit : FarShadowTextureUnit)) {
         glUniform1i(p.shadowMap, state.unit);
     }
-    if (Changed(state.taps, nearOnly ? shadow.nearTaps : 1)) {
-        glUniform1i(p.shadowTaps, state.taps);
-    }
     if (Changed(state.normalOffset, nearOnly ? shadow.nearNormalOffset : shadow.farNormalOffset)) {
         glUniform1f(p.normalOffset, state.normalOffset);
     }
@@ -528,8 +619,9 @@ bool Renderer::Impl::MayUseStillCache(const CameraView& camera) const {
 }
 
 // Splits the opaque draws into those that stood still since last frame and the rest, and when the
-// cache can stand for the still ones, leaves only the rest in `opaque`.
-void Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size,
+// cache can stand for the still ones, copies it into the target and leaves only the rest in `opaque`.
+// True when it copied.
+bool Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size,
                                    const CameraFrame& eye, RenderStats& stats) {
     stillOffered.clear();
     offeredAt.clear();
@@ -557,7 +649,7 @@ void Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& c
     };
     const StillUse use = stillCache.Decide(stillDraws, view);
     if (use == StillUse::None) {
-        return;
+        return false;
     }
     still.clear();
     moving.clear();
@@ -571,19 +663,18 @@ void Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& c
     if (use == StillUse::Rebuild) {
         stillCache.BindForDrawing(size, sceneBuffer.Multisampled());
         Clear(camera, frame.lighting);
+        OrderRunsFrontToBack(still, runs, runScratch);
         DrawOpaque(still, eye, frame.lighting, stats);
     }
     stillCache.CopyTo(sceneBuffer.Target());
+    return true;
 }
 
 void Renderer::Impl::DrawOpaque(std::span<const Prepared> draws, const CameraFrame& eye,
                                 const LightingSettings& lighting, RenderStats& stats) {
     std::size_t flushedAt = stats.triangles;
     for (std::size_t first = 0; first < draws.size();) {
-        std::size_t end = first + 1;
-        while (end < draws.size() && end - first < MaxInstances && Mergeable(draws[first], draws[end])) {
-            ++end;
-        }
+        const std::size_t end = MergedRunEnd(draws, first);
         if (end - first == 1) {
             DrawPrepared(draws[first], eye, lighting, stats);
         } else {
@@ -677,6 +768,7 @@ OverlayTarget Renderer::BeginOverlay() {
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
     _impl->currentProgram = 0;
+    _impl->passClock.Start();
     return {_screenSize, true};
 }
 
@@ -686,6 +778,7 @@ void Renderer::EndFrame() {
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+    _impl->passClock.Lap(&PassTimes::overlay, _stats);
 }
 
 void Renderer::Finish() {
@@ -696,6 +789,10 @@ void Renderer::Finish() {
 
 void Renderer::InvalidateFarShadows() {
     _impl->shadows.InvalidateFar();
+}
+
+void Renderer::TimePasses(bool on) {
+    _impl->passClock.on = on;
 }
 
 }  // namespace jv

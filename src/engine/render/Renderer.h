@@ -48,6 +48,8 @@ public:
     void Finish();
     // The far shadow map is drawn once; call this when the far scenery changes.
     void InvalidateFarShadows();
+    // Finishes each pass on the GPU and fills Stats().passMs: slower, for profiling only.
+    void TimePasses(bool on);
 
     const RenderStats& Stats() const { return _stats; }
 

@@ -33,7 +33,9 @@ namespace jv::shaders {
     "}\n"
 
 // Variants: SKINNED; UNLIT or PER_PIXEL (else lit per vertex); SHADOWED reads one map through
-// u_shadowMap, DUAL_SHADOW also falls back to u_farShadowMap outside it. Per-vertex lighting
+// u_shadowMap, DUAL_SHADOW also falls back to u_farShadowMap outside it, SOFT_SHADOW takes four
+// taps in the first map instead of one. The tap count is a variant, not a uniform, because the
+// software rasteriser runs both sides of a branch, texture reads included. Per-vertex lighting
 // folds fog and emission into two varyings: the software rasteriser pays for every varying.
 // Merged draws read each copy's world and normal matrices from a uniform block, two matrices a
 // copy; single draws read plain uniforms.
@@ -140,7 +142,6 @@ const char* const SceneVertex =
 const char* const SceneFragment =
     "#ifdef SHADOWED\n"
     "uniform highp sampler2DShadow u_shadowMap;\n"
-    "uniform int u_shadowTaps;\n"  // 1 or 4
     "uniform float u_shadowTexel;\n"
     "uniform float u_shadowBias;\n"
     "in vec3 v_shadowPosition;\n"
@@ -167,7 +168,9 @@ const char* const SceneFragment =
     "bool Inside(vec3 p) { return all(greaterThanEqual(p, vec3(0.0))) && all(lessThanEqual(p, vec3(1.0))); }\n"
     "float MapVisibility(vec3 p) {\n"
     "    p.z -= u_shadowBias;\n"
-    "    if (u_shadowTaps == 1) return texture(u_shadowMap, p);\n"
+    "#ifndef SOFT_SHADOW\n"
+    "    return texture(u_shadowMap, p);\n"
+    "#else\n"
     // Four taps on a square turned by atan(1/2), one texel out: softer edges for the ground.
     "    float t = u_shadowTexel;\n"
     "    float sum = texture(u_shadowMap, vec3(p.xy + vec2(0.894, 0.447) * t, p.z));\n"
@@ -175,6 +178,7 @@ const char* const SceneFragment =
     "    sum += texture(u_shadowMap, vec3(p.xy + vec2(-0.894, -0.447) * t, p.z));\n"
     "    sum += texture(u_shadowMap, vec3(p.xy + vec2(0.447, -0.894) * t, p.z));\n"
     "    return sum * 0.25;\n"
+    "#endif\n"
     "}\n"
     "float Visibility() {\n"
     "    if (Inside(v_shadowPosition)) return MapVisibility(v_shadowPosition);\n"
@@ -221,26 +225,29 @@ const char* const ShadowVertex =
 
 const char* const ShadowFragment = "void main() {}\n";
 
+// The view ray through a point of the screen is linear in its screen position, so it is found at
+// the corners and interpolated rather than unprojected at every pixel.
 const char* const SkyVertex =
-    "out vec2 v_ndc;\n"
+    "uniform mat4 u_inverseViewProjection;\n"
+    "out vec3 v_direction;\n"
     "void main() {\n"
-    "    v_ndc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;\n"
-    "    gl_Position = vec4(v_ndc, 1.0, 1.0);\n"
+    "    vec2 ndc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;\n"
+    "    vec4 nearPoint = u_inverseViewProjection * vec4(ndc, -1.0, 1.0);\n"
+    "    vec4 farPoint = u_inverseViewProjection * vec4(ndc, 1.0, 1.0);\n"
+    "    v_direction = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;\n"
+    "    gl_Position = vec4(ndc, 1.0, 1.0);\n"
     "}\n";
 
 const char* const SkyFragment =
-    "uniform mat4 u_inverseViewProjection;\n"
     "uniform vec3 u_horizon;\n"
     "uniform vec3 u_middle;\n"
     "uniform vec3 u_top;\n"
     "uniform float u_middleHeight;\n"
     "uniform float u_topElevation;\n"
-    "in vec2 v_ndc;\n"
+    "in vec3 v_direction;\n"
     "out vec4 o_colour;\n"
     "void main() {\n"
-    "    vec4 nearPoint = u_inverseViewProjection * vec4(v_ndc, -1.0, 1.0);\n"
-    "    vec4 farPoint = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);\n"
-    "    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);\n"
+    "    vec3 direction = normalize(v_direction);\n"
     "    float height = min(asin(clamp(direction.y, 0.0, 1.0)) / u_topElevation, 1.0);\n"
     "    vec3 low = mix(u_horizon, u_middle, smoothstep(0.0, u_middleHeight, height));\n"
     "    vec3 colour = mix(low, u_top, smoothstep(u_middleHeight, 1.0, height));\n"
@@ -291,7 +298,10 @@ const char* const FxaaVertex =
     "}\n";
 
 // Edge-directed smoothing from the luma of four diagonal neighbours; also stretches a smaller
-// source to the screen.
+// source to the screen. Each diagonal neighbour is the mean of a 2 x 2 block of texels. When the
+// source has the screen's size (FULL_SIZE), the nine texels around the pixel are read once each,
+// unfiltered, rather than through five filtered reads of four texels each: the same values, for
+// less of the software rasteriser's texture work.
 const char* const FxaaFragment =
     "uniform sampler2D u_source;\n"
     "uniform vec2 u_texel;\n"
@@ -302,13 +312,37 @@ const char* const FxaaFragment =
     "const float SpanMost = 8.0;\n"
     "float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }\n"
     "vec3 At(vec2 uv) { return texture(u_source, uv).rgb; }\n"
+    "#ifdef FULL_SIZE\n"
+    "vec3 Texel(ivec2 at, ivec2 step) {\n"
+    "    ivec2 last = textureSize(u_source, 0) - 1;\n"
+    "    return texelFetch(u_source, clamp(at + step, ivec2(0), last), 0).rgb;\n"
+    "}\n"
+    "#endif\n"
     "void main() {\n"
+    "#ifdef FULL_SIZE\n"
+    "    ivec2 at = ivec2(gl_FragCoord.xy);\n"
+    "    vec3 centre = Texel(at, ivec2(0, 0));\n"
+    "    float middle = Luma(centre);\n"
+    "    float below = Luma(Texel(at, ivec2(0, -1)));\n"
+    "    float above = Luma(Texel(at, ivec2(0, 1)));\n"
+    "    float left = Luma(Texel(at, ivec2(-1, 0)));\n"
+    "    float right = Luma(Texel(at, ivec2(1, 0)));\n"
+    "    float belowLeft = Luma(Texel(at, ivec2(-1, -1)));\n"
+    "    float belowRight = Luma(Texel(at, ivec2(1, -1)));\n"
+    "    float aboveLeft = Luma(Texel(at, ivec2(-1, 1)));\n"
+    "    float aboveRight = Luma(Texel(at, ivec2(1, 1)));\n"
+    "    float northWest = 0.25 * (belowLeft + below + left + middle);\n"
+    "    float northEast = 0.25 * (below + belowRight + middle + right);\n"
+    "    float southWest = 0.25 * (left + middle + aboveLeft + above);\n"
+    "    float southEast = 0.25 * (middle + right + above + aboveRight);\n"
+    "#else\n"
     "    float northWest = Luma(At(v_uv + vec2(-0.5, -0.5) * u_texel));\n"
     "    float northEast = Luma(At(v_uv + vec2(0.5, -0.5) * u_texel));\n"
     "    float southWest = Luma(At(v_uv + vec2(-0.5, 0.5) * u_texel));\n"
     "    float southEast = Luma(At(v_uv + vec2(0.5, 0.5) * u_texel));\n"
     "    vec3 centre = At(v_uv);\n"
     "    float middle = Luma(centre);\n"
+    "#endif\n"
     "    float lowest = min(middle, min(min(northWest, northEast), min(southWest, southEast)));\n"
     "    float highest = max(middle, max(max(northWest, northEast), max(southWest, southEast)));\n"
     "    vec2 direction = vec2(-((northWest + northEast) - (southWest + southEast)),\n"

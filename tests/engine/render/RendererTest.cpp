@@ -274,6 +274,55 @@ TEST_F(RendererPicture, MergedCopiesLandWhereTheirOwnMatricesPutThem) {
     EXPECT_EQ(_renderer->Stats().drawCalls, 3u);
 }
 
+// Opaque draws are reordered nearest first, in whole runs of merged copies: whatever order the frame
+// lists them in, the picture and the number of draws stay the same.
+TEST_F(RendererPicture, DrawOrderNeverChangesThePictureAndKeepsCopiesMerged) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto ground = Mesh::Create(shapes::Ground(40.0f, 4, {}));
+    const auto small = Cube(0.8f);
+    const auto large = Cube(1.2f);
+    RenderFrame frame;
+    frame.cameras.push_back(LookAt({0, 2, -5}, {0, 0.5f, 3}, 50.0f, Small));
+    frame.lighting.antiAliasing = AntiAliasing::None;
+    frame.lighting.shadows = false;
+    frame.items.push_back({.mesh = ground.get(), .material = {.tint = {0.5f, 0.8f, 0.4f, 1.0f}}});
+    // Copies of one mesh near and far, the other mesh between them, each partly hiding the next.
+    struct Place {
+        const Mesh* mesh;
+        glm::vec3 at;
+        glm::vec4 tint;
+    };
+    const Place places[] = {
+        {small.get(), {0.0f, 0.45f, 1.0f}, {1.0f, 0.3f, 0.3f, 1.0f}},
+        {large.get(), {0.5f, 0.65f, 2.5f}, {0.3f, 0.4f, 1.0f, 1.0f}},
+        {small.get(), {-0.4f, 0.45f, 4.0f}, {1.0f, 0.3f, 0.3f, 1.0f}},
+        {large.get(), {0.2f, 0.65f, 5.5f}, {0.3f, 0.4f, 1.0f, 1.0f}},
+        {small.get(), {1.4f, 0.45f, 7.0f}, {1.0f, 0.3f, 0.3f, 1.0f}},
+    };
+    for (const Place& place : places) {
+        frame.items.push_back(
+            {.mesh = place.mesh, .world = glm::translate(glm::mat4(1), place.at), .material = {.tint = place.tint}});
+    }
+    const auto listed = Draw(frame);
+    // The ground, one merged draw for each cube mesh, and the sky.
+    EXPECT_EQ(_renderer->Stats().drawCalls, 4u);
+    std::reverse(frame.items.begin(), frame.items.end());
+    EXPECT_TRUE(Draw(frame) == listed) << "reversed";
+    EXPECT_EQ(_renderer->Stats().drawCalls, 4u);
+    std::rotate(frame.items.begin(), frame.items.begin() + 2, frame.items.end());
+    EXPECT_TRUE(Draw(frame) == listed) << "rotated";
+    EXPECT_EQ(_renderer->Stats().drawCalls, 4u);
+    // Every cube shows somewhere: taking any one away changes the picture, so none was lost.
+    for (std::size_t left = 0; left < frame.items.size(); ++left) {
+        RenderFrame without = frame;
+        without.items.erase(without.items.begin() + static_cast<std::ptrdiff_t>(left));
+        EXPECT_FALSE(Draw(without) == listed) << "item " << left << " was not drawn";
+    }
+}
+
 TEST_F(RendererPicture, DiscsMultiplyBillboardsFaceTheCameraTransparentDrawsBlend) {
     Open(Small);
     if (!_display) {
