@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "screens/LevelEndPopupUI.h"
@@ -93,6 +94,49 @@ TEST_F(LevelEnd, TapDuringTheFillSpeedsTheRestUp) {
     TrainingDay()->OnTapped(true);
     EXPECT_TRUE(TrainingDay()->SpedUp());
     EXPECT_FLOAT_EQ(bars[0]->LegTime(), LevelEndWithAnimationBar::kLegSeconds / 10.0f);
+}
+
+// What a bar's row reads once its fill has run out: the level, that level out of the next multiple of ten,
+// and the percentage, in step with the bar's fill. A sum over 100 fills to the top, raises the level shown
+// and fills again with the rest; a sum of exactly 100 stays on a full bar.
+TEST_F(LevelEnd, EachRowReadsWhatItsBarShowsOnceTheFillEnds) {
+    struct Row {
+        AttributeLevelsRecord::Attribute attribute;
+        int32_t savedLevel;
+        int32_t savedPercentage;
+        const char* level;
+        const char* next;
+        const char* percent;
+        float fill;
+        int32_t newLevel;
+        int32_t newPercentage;
+    };
+    const Row rows[] = {
+        {AttributeLevelsRecord::Brain, 3, 40, "Level 3", "3/10", "50%", 0.5f, 3, 50},
+        {AttributeLevelsRecord::Muscle, 9, 95, "Level 10", "10/20", "5%", 0.05f, 10, 5},
+        {AttributeLevelsRecord::Charisma, 0, 90, "Level 1", "1/10", "100%", 1.0f, 1, 0},
+    };
+    AttributeLevelsRecord seed(&store.store);
+    for (const Row& row : rows) {
+        seed.SetLevel(row.attribute, row.savedLevel);
+        seed.SetPercentage(row.attribute, row.savedPercentage);
+    }
+    Start();
+    EndLevel(true);
+    Seconds(1.5f);
+    const auto bars = scene->FindAll<LevelEndWithAnimationBar>(true);
+    ASSERT_EQ(bars.size(), 3u);
+    AttributeLevelsRecord saved(&store.store);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.level);
+        const jv::Object& shown = bars[static_cast<std::size_t>(row.attribute)]->GetObject();
+        EXPECT_EQ(shown.Find("Level")->Get<jv::Text>()->text, row.level);
+        EXPECT_EQ(shown.Find("Next")->Get<jv::Text>()->text, row.next);
+        EXPECT_EQ(shown.Find("Bar/Percent")->Get<jv::Text>()->text, row.percent);
+        EXPECT_FLOAT_EQ(shown.Find("Bar/Fill")->Get<jv::Image>()->fillAmount, row.fill);
+        EXPECT_EQ(saved.Level(row.attribute), row.newLevel);
+        EXPECT_EQ(saved.Percentage(row.attribute), row.newPercentage);
+    }
 }
 
 TEST(AttributeRecord, AdditionRaisesALevelAtMostOnce) {

@@ -6,6 +6,7 @@
 #include "art/StallScene.h"
 #include "art/widgets/Widgets.h"
 #include "components/GenericInputHandler.h"
+#include "components/LevelResultMoments.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
@@ -97,21 +98,18 @@ std::shared_ptr<const jv::AnimatorController> GaugeController() {
         .Build();
 }
 
-// How a level's moments look: the customer at the pump looks scared while the fill is in the danger zone
-// (near the burst), the queue looks sad when a balloon bursts, and confetti flies when the level is won.
-class LevelMoments : public jv::Component {
+// The customer at the pump looks scared while the fill is in the danger zone, near the burst.
+class CustomerFear : public jv::Component {
 public:
-    static constexpr float kConfettiSide = 0.6f;  // metres either side of the counter's middle
-
-    LevelMoments(const BalloonPumpMinigameManager& manager, const BalloonPumpUIBarController& bar,
-                 art::Effect& confetti, std::vector<art::GuestRig*> onlookers)
-        : _manager(manager), _bar(bar), _confetti(confetti), _onlookers(std::move(onlookers)) {}
+    CustomerFear(const BalloonPumpMinigameManager& manager, const BalloonPumpUIBarController& bar)
+        : _manager(manager), _bar(bar) {}
 
 protected:
     void OnFrame() override {
         BalloonPumpLevelManager* level = _manager.CurrentLevel();
         if (level != _level) {
-            Follow(level);
+            _level = level;
+            _scared = nullptr;
         }
         if (_level && _level->ReadyToBalloon()) {
             ShowFear(*_level->Customers()[static_cast<std::size_t>(_level->CurrentCustomerIndex())].CustomerBehaviour);
@@ -119,14 +117,6 @@ protected:
     }
 
 private:
-    void Follow(BalloonPumpLevelManager* level) {
-        _level = level;
-        _scared = nullptr;
-        if (level) {
-            level->OnComplete.Subscribe(this, &LevelMoments::Ended);
-        }
-    }
-
     // Only while the fill can still serve or burst: the trigger of the burst or the pick-up sets the face after.
     void ShowFear(BalloonPumpCustomerBehaviour& customer) {
         const float fill = _bar.Fill();
@@ -144,36 +134,38 @@ private:
         }
     }
 
-    void Ended(bool isSuccess) {
-        if (isSuccess) {
-            const jv::vec3 counter = _confetti.GetObject().Position();
-            _confetti.Burst(counter - kConfettiSide * jv::kRight);
-            _confetti.Burst(counter + kConfettiSide * jv::kRight);
-            React(art::ClipId::Cheer, art::Mood::Joy);
-            return;
-        }
-        React(art::ClipId::Sad, art::Mood::Sad);
-        for (const Customer& customer : _level->Customers()) {
-            if (!customer.IsDone && customer.CustomerBehaviour->Animator()) {
-                customer.CustomerBehaviour->Animator()->SetMood(art::Mood::Sad);
-            }
-        }
-    }
-
-    void React(art::ClipId clip, art::Mood mood) {
-        for (art::GuestRig* onlooker : _onlookers) {
-            onlooker->SetMood(mood);
-            onlooker->Play(clip);
-        }
-    }
-
     const BalloonPumpMinigameManager& _manager;
     const BalloonPumpUIBarController& _bar;
-    art::Effect& _confetti;
     BalloonPumpLevelManager* _level = nullptr;
     art::GuestRig* _scared = nullptr;
-    std::vector<art::GuestRig*> _onlookers;
 };
+
+void React(const std::vector<art::GuestRig*>& onlookers, art::ClipId clip, art::Mood mood) {
+    for (art::GuestRig* onlooker : onlookers) {
+        onlooker->SetMood(mood);
+        onlooker->Play(clip);
+    }
+}
+
+// Confetti flies and the onlookers cheer when the level is won; when a balloon bursts, the onlookers and
+// the customers still waiting look sad.
+void LevelEnded(art::Effect& confetti, const std::vector<art::GuestRig*>& onlookers, BalloonPumpLevelManager& level,
+                bool isSuccess) {
+    constexpr float kConfettiSide = 0.6f;  // metres either side of the counter's middle
+    if (isSuccess) {
+        const jv::vec3 counter = confetti.GetObject().Position();
+        confetti.Burst(counter - kConfettiSide * jv::kRight);
+        confetti.Burst(counter + kConfettiSide * jv::kRight);
+        React(onlookers, art::ClipId::Cheer, art::Mood::Joy);
+        return;
+    }
+    React(onlookers, art::ClipId::Sad, art::Mood::Sad);
+    for (const Customer& customer : level.Customers()) {
+        if (!customer.IsDone && customer.CustomerBehaviour->Animator()) {
+            customer.CustomerBehaviour->Animator()->SetMood(art::Mood::Sad);
+        }
+    }
+}
 
 art::Effect& AddConfetti(const art::StallScene& stall) {
     jv::Object& confetti = stall.counter->AddChild("Confetti");
@@ -265,7 +257,13 @@ void BuildMiniGame(jv::Object& root) {
             .pumpUIBarController = &bar,
             .levelTemplates = LevelTemplates(),
         });
-    root.Add<LevelMoments>(manager, bar, AddConfetti(stall), stall.queue);
+    art::Effect& confetti = AddConfetti(stall);
+    root.Add<UseReadyComponents::LevelResultMoments<BalloonPumpLevelManager>>(
+        [&manager] { return manager.CurrentLevel(); },
+        [&confetti, onlookers = stall.queue](BalloonPumpLevelManager& level, bool isSuccess) {
+            LevelEnded(confetti, onlookers, level, isSuccess);
+        });
+    root.Add<CustomerFear>(manager, bar);
 }
 
 }  // namespace
