@@ -5,20 +5,11 @@
 #include <cmath>
 
 #include "engine/render/RenderPrograms.h"
+#include "engine/render/RenderTargets.h"
 
 namespace jv {
 
 namespace {
-
-constexpr GLsizei MsaaSamples = 4;
-
-GLuint MakeRenderbuffer(GLenum format, glm::ivec2 size, GLsizei samples) {
-    GLuint buffer = 0;
-    glGenRenderbuffers(1, &buffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-    return buffer;
-}
 
 GLuint MakeColourTexture(glm::ivec2 size) {
     GLuint texture = 0;
@@ -63,12 +54,10 @@ void SceneBuffer::EnsureTargets(glm::ivec2 size, bool multisampled) {
     if (!multisampled) {
         return;
     }
-    _msaaColour = MakeRenderbuffer(GL_RGBA8, size, MsaaSamples);
-    _msaaDepth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, size, MsaaSamples);
-    glGenFramebuffers(1, &_msaaFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _msaaFramebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _msaaColour);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msaaDepth);
+    const RenderbufferTarget msaa = MakeRenderbufferTarget(size, kMsaaSamples);
+    _msaaFramebuffer = msaa.framebuffer;
+    _msaaColour = msaa.colour;
+    _msaaDepth = msaa.depth;
 }
 
 unsigned SceneBuffer::Target() const {

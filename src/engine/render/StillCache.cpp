@@ -4,19 +4,11 @@
 
 #include <algorithm>
 
+#include "engine/render/RenderTargets.h"
+
 namespace jv {
 
 namespace {
-
-constexpr GLsizei MsaaSamples = 4;  // as the scene buffer's
-
-GLuint MakeRenderbuffer(GLenum format, glm::ivec2 size, bool multisampled) {
-    GLuint buffer = 0;
-    glGenRenderbuffers(1, &buffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisampled ? MsaaSamples : 0, format, size.x, size.y);
-    return buffer;
-}
 
 bool SameDraws(std::span<const StillDraw> a, std::span<const StillDraw> b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
@@ -65,12 +57,10 @@ StillUse StillCache::Decide(std::span<const StillDraw> still, const StillView& v
 void StillCache::BindForDrawing(glm::ivec2 size, bool multisampled) {
     if (!_framebuffer || _size != size || _multisampled != multisampled) {
         Release();
-        _colour = MakeRenderbuffer(GL_RGBA8, size, multisampled);
-        _depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, size, multisampled);
-        glGenFramebuffers(1, &_framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colour);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
+        const RenderbufferTarget target = MakeRenderbufferTarget(size, multisampled ? kMsaaSamples : 0);
+        _framebuffer = target.framebuffer;
+        _colour = target.colour;
+        _depth = target.depth;
         _size = size;
         _multisampled = multisampled;
     }

@@ -78,26 +78,29 @@ vec2 RectTransform::ParentSize() const {
     return Screen::Size();
 }
 
-UiRect RectTransform::LocalRect() const {
+namespace {
+
+// Outside a steady scope, computed afresh; inside one, computed once and kept for the rest of it.
+template <class T, class Compute>
+T KeptForSteadyScope(T& kept, std::uint64_t& stamp, Compute compute) {
     if (!InSteadyScope()) {
-        return ComputeLocalRect();
+        return compute();
     }
-    if (_localRectStamp != SteadyStamp()) {
-        _localRect = ComputeLocalRect();
-        _localRectStamp = SteadyStamp();
+    if (stamp != SteadyStamp()) {
+        kept = compute();
+        stamp = SteadyStamp();
     }
-    return _localRect;
+    return kept;
+}
+
+}  // namespace
+
+UiRect RectTransform::LocalRect() const {
+    return KeptForSteadyScope(_localRect, _localRectStamp, [this] { return ComputeLocalRect(); });
 }
 
 UiAffine RectTransform::ToScreen() const {
-    if (!InSteadyScope()) {
-        return ComputeToScreen();
-    }
-    if (_toScreenStamp != SteadyStamp()) {
-        _toScreen = ComputeToScreen();
-        _toScreenStamp = SteadyStamp();
-    }
-    return _toScreen;
+    return KeptForSteadyScope(_toScreen, _toScreenStamp, [this] { return ComputeToScreen(); });
 }
 
 UiRect RectTransform::ComputeLocalRect() const {
