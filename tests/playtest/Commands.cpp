@@ -517,6 +517,9 @@ nlohmann::json LapsToJson(const std::vector<LapCounts>& laps) {
         nlohmann::json entry = ToJson(lap.counts);
         entry["lap"] = lap.lap;
         entry["index"] = lap.index;
+        if (!lap.census.is_null()) {
+            entry["census"] = lap.census;
+        }
         json.push_back(entry);
     }
     return json;
@@ -533,6 +536,7 @@ public:
         _sub->add_option("--lose-every", _settings.loseEvery, "Lose every K-th level played (0: none)")
             ->capture_default_str()
             ->check(CLI::NonNegativeNumber);
+        _sub->add_flag("--census", _settings.census, "Each lap also gives its objects by place in the scene");
     }
     Outcome Run(const CommonOptions& common, ErrorCollector& errors) override {
         for (const std::string& line : SkippedLevelLines()) {

@@ -1,6 +1,7 @@
 #include "playtest/LiveCounts.h"
 
 #include <fstream>
+#include <string>
 
 #include <unistd.h>
 
@@ -25,6 +26,26 @@ double ResidentMiB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMiB;
 }
 
+std::size_t SubtreeSize(const jv::Object& object) {
+    std::size_t size = 1;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        size += SubtreeSize(object.Child(i));
+    }
+    return size;
+}
+
+// Adds the object's subtree at its path, and so on down to `depthLeft` levels below it.
+void AddToCensus(nlohmann::json& census, const jv::Object& object, const std::string& path, int depthLeft) {
+    census[path] = census.value(path, std::size_t{0}) + SubtreeSize(object);
+    if (depthLeft == 0) {
+        return;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        const jv::Object& child = object.Child(i);
+        AddToCensus(census, child, path + "/" + child.Name(), depthLeft - 1);
+    }
+}
+
 }  // namespace
 
 LiveCounts CountLive(const jv::Scene& scene) {
@@ -38,6 +59,17 @@ LiveCounts CountLive(const jv::Scene& scene) {
         .heldSubscriptions = jv::HeldSubscriptionCount(),
         .owners = jv::LiveOwnerCount(),
     };
+}
+
+nlohmann::json ObjectCensus(const jv::Scene& scene) {
+    // Deep enough to name a screen or a mini-game's part under the application's few roots.
+    constexpr int kLevelsBelowRoot = 3;
+    nlohmann::json census = nlohmann::json::object();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        const jv::Object& root = scene.Root(i);
+        AddToCensus(census, root, root.Name(), kLevelsBelowRoot);
+    }
+    return census;
 }
 
 nlohmann::json ToJson(const LiveCounts& counts) {

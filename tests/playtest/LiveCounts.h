@@ -26,4 +26,9 @@ struct LiveCounts {
 LiveCounts CountLive(const jv::Scene& scene);
 nlohmann::json ToJson(const LiveCounts& counts);
 
+// Where the objects are: for every object down to three levels below a root, by its path of names
+// ("Root/Canvas/Popup"), the objects in its subtree, itself included; paths that repeat are summed. Two
+// censuses taken where the counts differ show which part of the scene holds the difference.
+nlohmann::json ObjectCensus(const jv::Scene& scene);
+
 }  // namespace playtest
