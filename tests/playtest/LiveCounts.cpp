@@ -7,6 +7,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Lifetime.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Tween.h"
@@ -26,17 +27,36 @@ double ResidentMiB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMiB;
 }
 
-std::size_t SubtreeSize(const jv::Object& object) {
-    std::size_t size = 1;
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        size += SubtreeSize(object.Child(i));
+struct SubtreeCounts {
+    std::size_t objects = 0;
+    std::size_t active = 0;      // objects active in the hierarchy
+    std::size_t components = 0;  // components active and enabled, as the scene's live count has them
+};
+
+SubtreeCounts CountSubtree(const jv::Object& object) {
+    SubtreeCounts counts{.objects = 1, .active = object.ActiveInHierarchy() ? 1u : 0u};
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        counts.components += object.ComponentAt(i).IsActiveAndEnabled() ? 1 : 0;
     }
-    return size;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        const SubtreeCounts child = CountSubtree(object.Child(i));
+        counts.objects += child.objects;
+        counts.active += child.active;
+        counts.components += child.components;
+    }
+    return counts;
 }
 
 // Adds the object's subtree at its path, and so on down to `depthLeft` levels below it.
 void AddToCensus(nlohmann::json& census, const jv::Object& object, const std::string& path, int depthLeft) {
-    census[path] = census.value(path, std::size_t{0}) + SubtreeSize(object);
+    const SubtreeCounts counts = CountSubtree(object);
+    nlohmann::json& entry = census[path];
+    if (entry.is_null()) {
+        entry = {{"objects", 0}, {"active", 0}, {"components", 0}};
+    }
+    entry["objects"] = entry["objects"].get<std::size_t>() + counts.objects;
+    entry["active"] = entry["active"].get<std::size_t>() + counts.active;
+    entry["components"] = entry["components"].get<std::size_t>() + counts.components;
     if (depthLeft == 0) {
         return;
     }

@@ -27,8 +27,9 @@ LiveCounts CountLive(const jv::Scene& scene);
 nlohmann::json ToJson(const LiveCounts& counts);
 
 // Where the objects are: for every object down to three levels below a root, by its path of names
-// ("Root/Canvas/Popup"), the objects in its subtree, itself included; paths that repeat are summed. Two
-// censuses taken where the counts differ show which part of the scene holds the difference.
+// ("Root/Canvas/Popup"), its subtree's objects, those active, and its live components (active and enabled);
+// paths that repeat are summed. Two censuses taken where the counts differ show which part of the scene
+// holds the difference: more objects there, or the same ones switched on.
 nlohmann::json ObjectCensus(const jv::Scene& scene);
 
 }  // namespace playtest
