@@ -82,8 +82,8 @@ LiveCounts CountLive(const jv::Scene& scene) {
 }
 
 nlohmann::json ObjectCensus(const jv::Scene& scene) {
-    // Deep enough to name a screen or a mini-game's part under the application's few roots.
-    constexpr int kLevelsBelowRoot = 3;
+    // Deep enough to name a screen's part, or a mini-game's, under the application's few roots.
+    constexpr int kLevelsBelowRoot = 5;
     nlohmann::json census = nlohmann::json::object();
     for (std::size_t i = 0; i < scene.RootCount(); ++i) {
         const jv::Object& root = scene.Root(i);

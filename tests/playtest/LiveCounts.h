@@ -26,7 +26,7 @@ struct LiveCounts {
 LiveCounts CountLive(const jv::Scene& scene);
 nlohmann::json ToJson(const LiveCounts& counts);
 
-// Where the objects are: for every object down to three levels below a root, by its path of names
+// Where the objects are: for every object down to five levels below a root, by its path of names
 // ("Root/Canvas/Popup"), its subtree's objects, those active, and its live components (active and enabled);
 // paths that repeat are summed. Two censuses taken where the counts differ show which part of the scene
 // holds the difference: more objects there, or the same ones switched on.
