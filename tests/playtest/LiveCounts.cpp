@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "art/MeshCache.h"
 #include "engine/base/Event.h"
 #include "engine/base/Lifetime.h"
 #include "engine/scene/Component.h"
@@ -78,6 +79,7 @@ LiveCounts CountLive(const jv::Scene& scene) {
         .subscriptions = jv::LiveSubscriptionCount(),
         .heldSubscriptions = jv::HeldSubscriptionCount(),
         .owners = jv::LiveOwnerCount(),
+        .cachedMeshes = art::MeshCache::Shared().Size(),
     };
 }
 
@@ -102,6 +104,7 @@ nlohmann::json ToJson(const LiveCounts& counts) {
         {"subscriptions", counts.subscriptions},
         {"heldSubscriptions", counts.heldSubscriptions},
         {"owners", counts.owners},
+        {"cachedMeshes", counts.cachedMeshes},
     };
 }
 
