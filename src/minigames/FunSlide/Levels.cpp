@@ -17,6 +17,7 @@
 #include "art/Park.h"
 #include "art/Stream.h"
 #include "art/widgets/Widgets.h"
+#include "components/LevelTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SceneDrawer.h"
@@ -506,12 +507,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
 }  // namespace
 
 std::vector<jv::Template> LevelTemplates() {
-    std::vector<jv::Template> templates;
-    for (std::size_t i = 0; i < kLevels.size(); ++i) {
-        templates.emplace_back("Level " + std::to_string(i + 1),
-                               [row = kLevels[i]](jv::Object& level) { BuildLevel(level, row); });
-    }
-    return templates;
+    return UseReadyComponents::LevelTemplatesOf(kLevels, &BuildLevel);
 }
 
 }  // namespace MiniGames::FunSlide_Minigame
