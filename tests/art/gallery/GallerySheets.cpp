@@ -17,6 +17,7 @@
 #include "art/StallScene.h"
 #include "art/Track.h"
 #include "art/gallery/Studio.h"
+#include "art/gallery/WidgetSheet.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/math/Space.h"
@@ -406,6 +407,7 @@ GalleryResult WriteGallerySheets(const std::string& directory) {
                     PropSheet(*studio, directory),
                     CoasterSheet(*studio, directory),
                     EffectSheet(*studio, directory),
+                    WidgetSheet(*studio, directory),
                     StallSheet(*studio, directory, 1),
                     StallSheet(*studio, directory, 2)};
     studio.reset();
