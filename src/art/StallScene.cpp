@@ -42,14 +42,73 @@ jv::Material PropMaterial(Piece piece) {
     return jv::Material{.perPixelLight = true};
 }
 
-jv::Object& Prop(jv::Object& parent, Piece piece, std::uint32_t seed, glm::vec3 at, float yaw = 0.0f,
-                 float scale = 1.0f) {
+jv::Object& Place(jv::Object& parent, Piece piece, std::uint32_t seed, float detail, jv::Material material,
+                  glm::vec3 at, float yaw, glm::vec3 scale) {
     jv::Object& object = parent.AddChild(std::string(PieceName(piece)));
     object.SetLocalPosition(at);
     object.SetLocalEuler({0.0f, yaw, 0.0f});
-    object.SetLocalScale(glm::vec3(scale));
-    object.Add<jv::MeshRenderer>(ParkPiece(piece, seed, kPropDetail), PropMaterial(piece));
+    object.SetLocalScale(scale);
+    object.Add<jv::MeshRenderer>(ParkPiece(piece, seed, detail), material);
     return object;
+}
+
+jv::Object& Prop(jv::Object& parent, Piece piece, std::uint32_t seed, glm::vec3 at, float yaw = 0.0f,
+                 float scale = 1.0f) {
+    return Place(parent, piece, seed, kPropDetail, PropMaterial(piece), at, yaw, glm::vec3(scale));
+}
+
+// The park's edge behind the queue, which the backdrop leaves to the scene in front of it: a small carousel
+// at the far side of the plaza, low bunting just above the queue's heads, and firs among the trees beyond
+// the hedge.
+constexpr float kParkDetail = 0.55f;
+
+void AddCarousel(jv::Object& park, std::uint32_t seed) {
+    constexpr glm::vec3 kAt{-1.7f, 0.0f, 12.2f};
+    constexpr float kScale = 0.62f;
+    Place(park, Piece::Carousel, seed, kParkDetail, {}, kAt, 20.0f, glm::vec3(kScale));
+}
+
+// A second string of flags on the backdrop's lamps, lower than its own: it crosses the picture just above
+// the queue's heads. The backdrop stands a lamp every 6 m along X, 1 m past its near edge, from -9 m.
+void AddLowBunting(jv::Object& park, BackdropMotion& motion, std::uint32_t seed, float nearEdge) {
+    constexpr float kLampsPastTheEdge = 1.0f;  // metres
+    constexpr float kLampSpacing = 6.0f;       // metres: also the bunting piece's span
+    constexpr float kTieHeight = 2.3f;         // metres up the lamp's pole
+    constexpr float kSwaySeconds = 3.4f;
+    const float z = nearEdge + kLampsPastTheEdge;
+    for (int span = -1; span <= 1; ++span) {
+        const glm::vec3 at{kLampSpacing * static_cast<float>(span), kTieHeight, z};
+        jv::Object& bunting = Place(park, Piece::Bunting, seed + static_cast<std::uint32_t>(span + 1), kParkDetail,
+                                    {.bend = true}, at, 0.0f, glm::vec3(1.0f));
+        motion.Add({bunting, Motion::Sway, kSwaySeconds, at, 0.7f * static_cast<float>(span)});
+    }
+}
+
+void AddFirs(jv::Object& park, std::uint32_t seed) {
+    struct Fir {
+        glm::vec3 at;
+        float scale;
+    };
+    // Past the tents' reach and short of the castle and the wheel, so that none stands inside another.
+    constexpr std::array<Fir, 6> kFirs{{{{-5.6f, 0, 24.6f}, 1.05f},
+                                        {{-4.3f, 0, 25.9f}, 0.9f},
+                                        {{-3.0f, 0, 24.0f}, 1.1f},
+                                        {{2.9f, 0, 25.2f}, 0.95f},
+                                        {{4.2f, 0, 23.8f}, 1.15f},
+                                        {{5.7f, 0, 25.4f}, 0.85f}}};
+    const jv::Material far{.bend = true};
+    for (std::size_t i = 0; i < kFirs.size(); ++i) {
+        Place(park, Piece::Conifer, seed + static_cast<std::uint32_t>(i), kParkDetail, far, kFirs[i].at, 0.0f,
+              glm::vec3(kFirs[i].scale));
+    }
+}
+
+void AddParkBehindTheQueue(jv::Object& root, std::uint32_t seed, float nearEdge) {
+    jv::Object& park = root.AddChild("ParkEdge");
+    auto& motion = park.Add<BackdropMotion>();
+    AddCarousel(park, seed);
+    AddLowBunting(park, motion, seed, nearEdge);
+    AddFirs(park, seed);
 }
 
 jv::Object& AddCamera(jv::Object& root, const CameraPreset& preset) {
@@ -99,11 +158,13 @@ StallScene BuildStallScene(jv::Object& parent, const StallSceneSettings& setting
     scene.root = &root;
     scene.camera = &AddCamera(root, CameraPresets::Stall);
     constexpr float kCloudHeight = 8.0f;  // metres: low enough to show under the panel
-    SpawnBackdrop(root, {.seed = settings.seed, .detail = 0.5f, .nearEdge = 14.0f, .cloudHeight = kCloudHeight});
+    constexpr float kParkEdge = 14.0f;    // metres: where the backdrop begins
+    SpawnBackdrop(root, {.seed = settings.seed, .detail = 0.5f, .nearEdge = kParkEdge, .cloudHeight = kCloudHeight});
     // The ring path curves round behind the queue, across the whole picture.
     constexpr glm::vec3 kRingAt{0.0f, 0.0f, 3.0f};
     constexpr float kRingScale = 0.85f;
     Prop(root, Piece::Path, 0, kRingAt, 0.0f, kRingScale);
+    AddParkBehindTheQueue(root, settings.seed, kParkEdge);
     jv::Object& stall = Prop(root, Piece::Stall, 0, {0.0f, 0.0f, kCounterZ});
     scene.counter = &stall.AddChild("Counter");
     scene.counter->SetLocalPosition({0.0f, kCounterHeight, 0.0f});
