@@ -199,10 +199,9 @@ void Conifer(MeshBuilder& b, jv::RandomStream& random) {
         // The sides bow in a little, as a fir's branches droop from the stem.
         b.Lathe({.base = {0, bottom, 0},
                  .profile = {{0.0f, 0.0f}, {r, 0.0f}, {r, 0.0f}, {r * 0.5f, height * 0.42f}, {0.0f, height}},
-                 .smoothing = 2,
                  .colour = needles,
                  .underside = kFoliageUnderside,
-                 .segments = 14});
+                 .segments = 12});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "art/StallScene.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -84,31 +85,45 @@ void AddLowBunting(jv::Object& park, BackdropMotion& motion, std::uint32_t seed,
     }
 }
 
-void AddFirs(jv::Object& park, std::uint32_t seed) {
+// Firs in the band between the tents and the castle, each where nothing of the backdrop stands: spots are
+// tried in turn until enough are clear.
+void AddFirs(jv::Object& park, std::uint32_t seed, std::vector<Footprint> taken) {
     struct Fir {
-        glm::vec3 at;
+        glm::vec2 at;  // x, z
         float scale;
     };
-    // Past the tents' reach and short of the castle and the wheel, so that none stands inside another.
-    constexpr std::array<Fir, 6> kFirs{{{{-5.6f, 0, 24.6f}, 1.05f},
-                                        {{-4.3f, 0, 25.9f}, 0.9f},
-                                        {{-3.0f, 0, 24.0f}, 1.1f},
-                                        {{2.9f, 0, 25.2f}, 0.95f},
-                                        {{4.2f, 0, 23.8f}, 1.15f},
-                                        {{5.7f, 0, 25.4f}, 0.85f}}};
+    constexpr std::array<Fir, 10> kSpots{{{{-5.6f, 24.6f}, 1.05f},
+                                          {{-4.3f, 25.9f}, 0.9f},
+                                          {{-3.0f, 24.0f}, 1.1f},
+                                          {{2.9f, 25.2f}, 0.95f},
+                                          {{4.2f, 23.8f}, 1.15f},
+                                          {{5.7f, 25.4f}, 0.85f},
+                                          {{-6.8f, 23.4f}, 0.95f},
+                                          {{-1.6f, 25.6f}, 0.9f},
+                                          {{1.4f, 24.2f}, 1.0f},
+                                          {{6.9f, 23.6f}, 1.05f}}};
+    constexpr std::size_t kFirs = 6;
+    const float firRadius = ParkPiece(Piece::Conifer, seed, kParkDetail)->LocalBounds().Extents().x;
     const jv::Material far{.bend = true};
-    for (std::size_t i = 0; i < kFirs.size(); ++i) {
-        Place(park, Piece::Conifer, seed + static_cast<std::uint32_t>(i), kParkDetail, far, kFirs[i].at, 0.0f,
-              glm::vec3(kFirs[i].scale));
+    std::size_t placed = 0;
+    for (std::size_t i = 0; i < kSpots.size() && placed < kFirs; ++i) {
+        const Footprint fir{kSpots[i].at, firRadius * kSpots[i].scale};
+        if (!IsClear(taken, fir)) {
+            continue;
+        }
+        Place(park, Piece::Conifer, seed + static_cast<std::uint32_t>(i), kParkDetail, far,
+              {kSpots[i].at.x, 0.0f, kSpots[i].at.y}, 0.0f, glm::vec3(kSpots[i].scale));
+        taken.push_back(fir);
+        ++placed;
     }
 }
 
-void AddParkBehindTheQueue(jv::Object& root, std::uint32_t seed, float nearEdge) {
+void AddParkBehindTheQueue(jv::Object& root, std::uint32_t seed, const BackdropSettings& backdrop) {
     jv::Object& park = root.AddChild("ParkEdge");
     auto& motion = park.Add<BackdropMotion>();
     AddCarousel(park, seed);
-    AddLowBunting(park, motion, seed, nearEdge);
-    AddFirs(park, seed);
+    AddLowBunting(park, motion, seed, backdrop.nearEdge);
+    AddFirs(park, seed, StandingFootprints(BuildBackdrop(backdrop)));
 }
 
 jv::Object& AddCamera(jv::Object& root, const CameraPreset& preset) {
@@ -137,12 +152,12 @@ void AddFramingBalloons(jv::Object& root) {
         glm::vec3 at;
         std::uint32_t seed;  // picks the colour
     };
-    constexpr std::array<Tied, 6> kBalloons{{{{-1.38f, 2.95f, 0.5f}, 1},
-                                             {{-1.08f, 2.6f, 0.2f}, 2},
-                                             {{-1.3f, 2.3f, -0.1f}, 4},
-                                             {{1.38f, 2.95f, 0.5f}, 3},
-                                             {{1.1f, 2.62f, 0.2f}, 0},
-                                             {{1.3f, 2.3f, -0.1f}, 5}}};
+    constexpr std::array<Tied, 6> kBalloons{{{{-1.24f, 3.0f, 0.5f}, 1},
+                                             {{-1.1f, 2.66f, 0.2f}, 2},
+                                             {{-1.1f, 2.3f, -0.1f}, 4},
+                                             {{1.24f, 3.0f, 0.5f}, 3},
+                                             {{1.1f, 2.66f, 0.2f}, 0},
+                                             {{1.1f, 2.3f, -0.1f}, 5}}};
     constexpr float kFramingBalloonScale = 0.75f;
     for (const Tied& balloon : kBalloons) {
         Prop(root, Piece::Balloon, balloon.seed, balloon.at, 0.0f, kFramingBalloonScale);
@@ -150,6 +165,34 @@ void AddFramingBalloons(jv::Object& root) {
 }
 
 }  // namespace
+
+std::vector<Footprint> StandingFootprints(const std::vector<PlacedMesh>& layout) {
+    constexpr float kOnTheGround = 0.01f;  // metres: higher pieces hang or fly
+    constexpr float kWidest = 8.0f;        // metres: wider ones are the ground itself (paving, lawn, hills)
+    std::vector<Footprint> footprints;
+    for (const PlacedMesh& placed : layout) {
+        const glm::vec3 at = placed.transform[3];
+        if (!placed.mesh || placed.parent >= 0 || at.y > kOnTheGround) {
+            continue;
+        }
+        const jv::Bounds& box = placed.mesh->LocalBounds();
+        const float scale = glm::length(glm::vec3(placed.transform[0]));
+        const float reach = scale * std::max({-box.min.x, box.max.x, -box.min.z, box.max.z});
+        if (reach < kWidest) {
+            footprints.push_back({{at.x, at.z}, reach});
+        }
+    }
+    return footprints;
+}
+
+bool IsClear(const std::vector<Footprint>& taken, const Footprint& wanted) {
+    constexpr float kOverlap = 0.5f;
+    return std::none_of(taken.begin(), taken.end(), [&](const Footprint& other) {
+        const float larger = std::max(other.radius, wanted.radius);
+        const float smaller = std::min(other.radius, wanted.radius);
+        return glm::distance(other.centre, wanted.centre) < larger + kOverlap * smaller;
+    });
+}
 
 StallScene BuildStallScene(jv::Object& parent, const StallSceneSettings& settings) {
     jv::SceneDrawer::Lighting() = ToLightingSettings(settings.light, CameraPresets::Stall);
@@ -159,12 +202,14 @@ StallScene BuildStallScene(jv::Object& parent, const StallSceneSettings& setting
     scene.camera = &AddCamera(root, CameraPresets::Stall);
     constexpr float kCloudHeight = 8.0f;  // metres: low enough to show under the panel
     constexpr float kParkEdge = 14.0f;    // metres: where the backdrop begins
-    SpawnBackdrop(root, {.seed = settings.seed, .detail = 0.5f, .nearEdge = kParkEdge, .cloudHeight = kCloudHeight});
+    const BackdropSettings backdrop{
+        .seed = settings.seed, .detail = 0.5f, .nearEdge = kParkEdge, .cloudHeight = kCloudHeight};
+    SpawnBackdrop(root, backdrop);
     // The ring path curves round behind the queue, across the whole picture.
     constexpr glm::vec3 kRingAt{0.0f, 0.0f, 3.0f};
     constexpr float kRingScale = 0.85f;
     Prop(root, Piece::Path, 0, kRingAt, 0.0f, kRingScale);
-    AddParkBehindTheQueue(root, settings.seed, kParkEdge);
+    AddParkBehindTheQueue(root, settings.seed, backdrop);
     jv::Object& stall = Prop(root, Piece::Stall, 0, {0.0f, 0.0f, kCounterZ});
     scene.counter = &stall.AddChild("Counter");
     scene.counter->SetLocalPosition({0.0f, kCounterHeight, 0.0f});
