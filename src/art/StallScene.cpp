@@ -66,7 +66,10 @@ constexpr float kParkDetail = 0.55f;
 void AddCarousel(jv::Object& park, std::uint32_t seed) {
     constexpr glm::vec3 kAt{-1.7f, 0.0f, 12.2f};
     constexpr float kScale = 0.62f;
-    Place(park, Piece::Carousel, seed, kParkDetail, {}, kAt, 20.0f, glm::vec3(kScale));
+    // The sun stands behind the camera, so the carousel's shadow falls behind it, out of sight, and its deck
+    // hides the canopy's: drawn without shadows, its picture is kept between frames like the far park's.
+    constexpr jv::Material kUnshadowed{.castsShadow = false, .receivesShadow = false};
+    Place(park, Piece::Carousel, seed, kParkDetail, kUnshadowed, kAt, 20.0f, glm::vec3(kScale));
 }
 
 // A second string of flags on the backdrop's lamps, lower than its own: it crosses the picture just above
@@ -76,11 +79,14 @@ void AddLowBunting(jv::Object& park, BackdropMotion& motion, std::uint32_t seed,
     constexpr float kLampSpacing = 6.0f;       // metres: also the bunting piece's span
     constexpr float kTieHeight = 2.3f;         // metres up the lamp's pole
     constexpr float kSwaySeconds = 3.4f;
+    // Bent with the lamps it hangs from; thin flags in the sun need no shadow, and reading none lets their
+    // picture be kept between frames while they hang still.
+    constexpr jv::Material kFlagMaterial{.receivesShadow = false, .bend = true};
     const float z = nearEdge + kLampsPastTheEdge;
     for (int span = -1; span <= 1; ++span) {
         const glm::vec3 at{kLampSpacing * static_cast<float>(span), kTieHeight, z};
         jv::Object& bunting = Place(park, Piece::Bunting, seed + static_cast<std::uint32_t>(span + 1), kParkDetail,
-                                    {.bend = true}, at, 0.0f, glm::vec3(1.0f));
+                                    kFlagMaterial, at, 0.0f, glm::vec3(1.0f));
         motion.Add({bunting, Motion::Sway, kSwaySeconds, at, 0.7f * static_cast<float>(span)});
     }
 }
