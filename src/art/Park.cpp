@@ -686,21 +686,38 @@ void Stall(MeshBuilder& b) {
     constexpr float kAwningTop = kPoleHeight + 0.05f;  // low enough that its scallops frame the top of the view
     constexpr float kValance = 0.2f;                   // metres of cloth above the scallops
     constexpr float kScallopDepth = 0.08f;
+    // The roof slopes up and back from the valance's top edge, so that a tall screen, which sees higher,
+    // finds striped cloth above the scallops rather than sky.
+    constexpr glm::vec2 kRoofRise{0.7f, 0.9f};  // metres up and back
+    const float awningHalfWidth = kHalfWidth + 0.3f;
+    auto frontEdge = [=](float across) {
+        return glm::vec3(glm::mix(-awningHalfWidth, awningHalfWidth, across), kAwningTop,
+                         -0.55f - 0.06f * std::sin(across * glm::pi<float>()));
+    };
     // Each stripe is its own patch of one colour, so that its edges stay sharp.
     for (int k = 0; k < kStripes; ++k) {
+        const Colour colour = k % 2 == 0 ? Palette::Candy.red : Palette::Cream;
         b.Patch({.surface =
                      [=](float u, float v) {
                          const float across = (static_cast<float>(k) + u) / kStripes;
-                         const float x = glm::mix(-kHalfWidth - 0.3f, kHalfWidth + 0.3f, across);
                          const float scallop = std::abs(std::sin(across * kScallops * glm::pi<float>()));
-                         const float y = kAwningTop - v * (kValance + kScallopDepth * scallop);
-                         const float z = -0.3f - 0.25f * (1.0f - v) - 0.06f * std::sin(across * glm::pi<float>());
-                         return glm::vec3(x, y, z);
+                         const glm::vec3 top = frontEdge(across);
+                         return glm::vec3(top.x, top.y - v * (kValance + kScallopDepth * scallop), top.z + 0.25f * v);
                      },
-                 .colour = k % 2 == 0 ? Palette::Candy.red : Palette::Cream,
+                 .colour = colour,
                  .gloss = Gloss::Cloth,
                  .uSegments = kSegmentsPerStripe,
                  .vSegments = 3,
+                 .doubleSided = true});
+        b.Patch({.surface =
+                     [=](float u, float v) {
+                         const glm::vec3 edge = frontEdge((static_cast<float>(k) + u) / kStripes);
+                         return edge + glm::vec3(0.0f, kRoofRise.x * v, kRoofRise.y * v);
+                     },
+                 .colour = colour,
+                 .gloss = Gloss::Cloth,
+                 .uSegments = kSegmentsPerStripe,
+                 .vSegments = 1,
                  .doubleSided = true});
     }
 }
