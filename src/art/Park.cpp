@@ -684,8 +684,11 @@ void Stall(MeshBuilder& b) {
     constexpr int kScallops = kStripes / 2;  // one a stripe pair
     constexpr int kSegmentsPerStripe = 5;
     constexpr float kAwningTop = kPoleHeight + 0.05f;  // low enough that its scallops frame the top of the view
-    constexpr float kValance = 0.2f;                   // metres of cloth above the scallops
-    constexpr float kScallopDepth = 0.08f;
+    constexpr float kValance = 0.25f;                  // metres of cloth above the scallops
+    constexpr float kScallopDepth = 0.1f;
+    // Metres the valance's hem stands out towards the camera: hanging a little forward, it faces the sun,
+    // which stands behind the camera, and reads bright rather than as a shaded underside.
+    constexpr float kLean = 0.04f;
     // The roof slopes up and back from the valance's top edge, so that a tall screen, which sees higher,
     // finds striped cloth above the scallops rather than sky.
     constexpr glm::vec2 kRoofRise{0.7f, 0.9f};  // metres up and back
@@ -702,7 +705,7 @@ void Stall(MeshBuilder& b) {
                          const float across = (static_cast<float>(k) + u) / kStripes;
                          const float scallop = std::abs(std::sin(across * kScallops * glm::pi<float>()));
                          const glm::vec3 top = frontEdge(across);
-                         return glm::vec3(top.x, top.y - v * (kValance + kScallopDepth * scallop), top.z + 0.25f * v);
+                         return glm::vec3(top.x, top.y - v * (kValance + kScallopDepth * scallop), top.z - kLean * v);
                      },
                  .colour = colour,
                  .gloss = Gloss::Cloth,
