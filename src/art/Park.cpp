@@ -692,6 +692,7 @@ void Stall(MeshBuilder& b) {
     // The roof slopes up and back from the valance's top edge, so that a tall screen, which sees higher,
     // finds striped cloth above the scallops rather than sky.
     constexpr glm::vec2 kRoofRise{0.7f, 0.9f};  // metres up and back
+    constexpr int kRoofSegmentsPerStripe = 2;   // it has no scallops: its edge only bows a little
     const float awningHalfWidth = kHalfWidth + 0.3f;
     auto frontEdge = [=](float across) {
         return glm::vec3(glm::mix(-awningHalfWidth, awningHalfWidth, across), kAwningTop,
@@ -719,7 +720,7 @@ void Stall(MeshBuilder& b) {
                      },
                  .colour = colour,
                  .gloss = Gloss::Cloth,
-                 .uSegments = kSegmentsPerStripe,
+                 .uSegments = kRoofSegmentsPerStripe,
                  .vSegments = 1,
                  .doubleSided = true});
     }
