@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "art/Backdrop.h"
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
 #include "art/Park.h"
@@ -78,6 +79,19 @@ glm::vec3 GroundRight(const jv::Spline& track, float fraction) {
 
 glm::vec3 OnGround(glm::vec3 at) {
     return {at.x, 0.0f, at.z};
+}
+
+// The yaw, degrees, that turns a piece's front (-Z) towards `direction` on the ground.
+float YawFacing(glm::vec3 direction) {
+    return glm::degrees(std::atan2(-direction.x, -direction.z));
+}
+
+// From a piece `sign` of the track (1 right, -1 left) at `fraction`, half towards the track and half back
+// along it, where the cart comes from: the way a piece faces to be seen by the riders and the camera.
+glm::vec3 TowardsTheRide(const jv::Spline& track, float fraction, float sign) {
+    constexpr float kTowardsTrack = 0.8f;
+    const glm::vec3 along = glm::normalize(OnGround(track.TangentAt(fraction)) + glm::vec3(1e-4f));
+    return glm::normalize(-along - GroundRight(track, fraction) * sign * kTowardsTrack);
 }
 
 std::vector<glm::vec3> SampleGround(const jv::Spline& track) {
@@ -198,10 +212,13 @@ void AddLawn(Placer& placer, const Bounds& bounds) {
     }
 }
 
-// A grove tree or a pond at `at` when it is clear of the track by `clearance`.
+// A grove tree, a fir, a tent or a pond at `at` when it is clear of the track by `clearance`.
 void PutFarPiece(Placer& placer, glm::vec3 at, float clearance) {
     constexpr jv::Material kFarMaterial{.castsShadow = false};
-    constexpr float kPondShare = 0.15f;
+    constexpr float kPondShare = 0.12f;
+    constexpr float kTentShare = 0.3f;
+    constexpr float kConiferShare = 0.45f;  // the rest are round trees
+    constexpr float kPondScale = 0.6f;
     if (!placer.Free(at, clearance)) {
         return;
     }
@@ -209,7 +226,11 @@ void PutFarPiece(Placer& placer, glm::vec3 at, float clearance) {
     const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
     const float yaw = placer.random.Range(0.0f, 360.0f);
     if (pick < kPondShare) {
-        placer.Put(Piece::Water, seed, at, yaw, 1.6f, kFarParkDetail, kFarMaterial);
+        placer.PutMesh("Pond", PondMesh(), at, yaw, kPondScale, kFarMaterial);
+    } else if (pick < kTentShare) {
+        placer.Put(Piece::Tent, seed, at, yaw, placer.random.Range(1.1f, 1.4f), kFarParkDetail, kFarMaterial);
+    } else if (pick < kConiferShare) {
+        placer.PutMesh("Conifer", ConiferMesh(kFarParkDetail), at, yaw, placer.random.Range(1.2f, 1.8f), kFarMaterial);
     } else {
         placer.Put(Piece::Tree, seed, at, yaw, placer.random.Range(1.2f, 1.9f), kFarParkDetail, kFarMaterial);
     }
@@ -381,6 +402,23 @@ void AddPonds(Placer& placer, const jv::Spline& track) {
     }
 }
 
+// A guest waving or cheering at the riders from a plaza's rim.
+void AddPlazaGuest(Placer& placer, glm::vec3 at, float yaw, std::uint32_t seed) {
+    constexpr float kDetail = 0.45f;  // the crowd's cheap form: seen from ten metres and more
+    constexpr std::array<ClipId, 3> kClips{ClipId::Wave, ClipId::Cheer, ClipId::Idle};
+    jv::Object& guest = placer.root.AddChild("PlazaGuest");
+    guest.SetLocalPosition(at);
+    guest.SetLocalEuler({0.0f, yaw, 0.0f});
+    guest.Add<GuestRig>(GuestRigSettings{.seed = seed,
+                                         .detail = kDetail,
+                                         .clip = kClips[seed % kClips.size()],
+                                         .clipOffset = placer.random.Range(0.0f, 1.0f),
+                                         .castsShadow = false,
+                                         .groundShadow = false,
+                                         .bend = true,
+                                         .mood = Mood::Joy});
+}
+
 // Tents on round plazas close beside the track, with a lamp at the rim, on alternate sides.
 void AddPlazas(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
     constexpr float kSpacing = 16.0f;  // metres along the track
@@ -392,6 +430,7 @@ void AddPlazas(Placer& placer, const jv::Spline& track, const RideParkSettings& 
         const float fraction = along / length;
         const float away = settings.clearance + kTentReach + placer.random.Range(0.5f, 6.0f);
         const glm::vec3 at = OnGround(track.PositionAt(fraction)) + GroundRight(track, fraction) * sign * away;
+        const glm::vec3 facing = TowardsTheRide(track, fraction, sign);
         sign = -sign;
         if (!placer.Free(at, settings.clearance + kTentReach, kPlazaRadius)) {
             continue;
@@ -402,22 +441,39 @@ void AddPlazas(Placer& placer, const jv::Spline& track, const RideParkSettings& 
         placer.Put(Piece::Tent, seed, at, yaw, placer.random.Range(1.0f, 1.3f), kFarDetail);
         const glm::vec3 rim{std::sin(glm::radians(yaw)), 0.0f, std::cos(glm::radians(yaw))};
         placer.Put(Piece::Lamp, seed, at + rim * (kPlazaRadius - 0.8f), yaw, 1.0f, kSceneryDetail);
+        AddPlazaGuest(placer, at + facing * (kPlazaRadius - 1.2f), YawFacing(facing), seed);
         placer.flats.push_back({{at.x, at.z}, kPlazaRadius});
+    }
+}
+
+// The wheel on its stand, turning, its cabins hanging level.
+void AddFerrisWheel(jv::Object& stand, std::uint32_t seed) {
+    auto& motion = stand.Add<BackdropMotion>();
+    jv::Object& wheel = stand.AddChild("FerrisWheel");
+    wheel.SetLocalPosition(kFerrisHub);
+    wheel.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisWheel, 1, kFarDetail), RideMaterial());
+    motion.Add({wheel, Motion::Spin, kFerrisDegreesPerSecond});
+    for (int i = 0; i < kFerrisCabins; ++i) {
+        jv::Object& cabin = wheel.AddChild("FerrisCabin");
+        cabin.SetLocalPosition(FerrisCabinPivot(i));
+        const auto cabinSeed = seed * static_cast<std::uint32_t>(kFerrisCabins) + static_cast<std::uint32_t>(i);
+        cabin.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisCabin, cabinSeed % 6u, kFarDetail), RideMaterial());
+        motion.Add({cabin, Motion::Upright, kFerrisDegreesPerSecond});
     }
 }
 
 // The big attractions along the ride, on alternate sides where there is room (else on the other), near
 // enough to the track to stand in the chase view's narrow angle over the bent lawn's edge.
 void AddLandmarks(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
-    constexpr std::array<Piece, 4> kPieces{Piece::FerrisStand, Piece::Castle, Piece::Tent, Piece::Castle};
-    constexpr float kSpacing = 30.0f;  // metres along the track
-    constexpr float kFirst = 40.0f;
+    constexpr std::array<Piece, 4> kPieces{Piece::Tent, Piece::FerrisStand, Piece::Castle, Piece::FerrisStand};
+    constexpr float kSpacing = 28.0f;  // metres along the track
+    constexpr float kFirst = 36.0f;
     constexpr float kNear = 12.0f;  // metres from the track
-    constexpr float kFar = 18.0f;
-    constexpr float kRoom = 5.0f;  // metres: the wheel's stand, the castle's walls
-    constexpr float kScale = 1.6f;
+    constexpr float kFar = 16.0f;
+    constexpr float kRoom = 4.0f;  // metres: the wheel's stand, the castle's walls
+    constexpr float kScale = 1.2f;
     const float length = track.Length();
-    std::size_t index = 0;  // the wheel comes first, so that every ride shows it
+    std::size_t index = 0;
     for (float along = kFirst; along < length; along += kSpacing, ++index) {
         const float fraction = along / length;
         const glm::vec3 right = GroundRight(track, fraction);
@@ -429,13 +485,11 @@ void AddLandmarks(Placer& placer, const jv::Spline& track, const RideParkSetting
                 continue;
             }
             const Piece piece = kPieces[index % kPieces.size()];
-            const float yaw = glm::degrees(std::atan2(-sign * right.x, -sign * right.z)) + 180.0f;  // facing the ride
+            const float yaw = YawFacing(TowardsTheRide(track, fraction, sign));
             const auto seed = static_cast<std::uint32_t>(index + settings.seed);
             jv::Object& object = placer.Put(piece, seed, at, yaw, kScale, kFarDetail);
             if (piece == Piece::FerrisStand) {
-                jv::Object& wheel = object.AddChild("FerrisWheel");
-                wheel.SetLocalPosition({0.0f, 6.0f, 0.0f});
-                wheel.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisWheel, 1, kFarDetail), RideMaterial());
+                AddFerrisWheel(object, seed);
             }
             placer.flats.push_back({{at.x, at.z}, kRoom});
             break;
@@ -566,12 +620,12 @@ jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const Rid
     AddLawn(placer, bounds);
     placer.PutMesh("Walk", WalkMesh(track, settings.seed, settings), {}, 0.0f, 1.0f,
                    {.castsShadow = false, .softShadow = true});
+    AddLandmarks(placer, track, settings);
     AddPonds(placer, track);
     AddPlazas(placer, track, settings);
     AddTrackside(placer, track, settings);
     AddFarPark(placer, track, bounds, settings);
     AddNearTrees(placer, track, settings);
-    AddLandmarks(placer, track, settings);
     AddHorizon(root, settings.seed);
     return root;
 }
