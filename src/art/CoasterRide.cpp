@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/Backdrop.h"
+#include "art/Light.h"
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
 #include "art/Park.h"
@@ -86,7 +87,7 @@ float YawFacing(glm::vec3 direction) {
     return glm::degrees(std::atan2(-direction.x, -direction.z));
 }
 
-// From a piece `sign` of the track (1 right, -1 left) at `fraction`, half towards the track and half back
+// From a piece `sign` of the track (1 right, -1 left) at `fraction`, partly towards the track and partly back
 // along it, where the cart comes from: the way a piece faces to be seen by the riders and the camera.
 glm::vec3 TowardsTheRide(const jv::Spline& track, float fraction, float sign) {
     constexpr float kTowardsTrack = 0.8f;
@@ -385,7 +386,7 @@ void AddNearTrees(Placer& placer, const jv::Spline& track, const RideParkSetting
 
 // Ponds on the track's left, the side away from the walk, close enough to show beside the cart.
 void AddPonds(Placer& placer, const jv::Spline& track) {
-    constexpr float kSpacing = 42.0f;  // metres along the track
+    constexpr float kSpacing = 30.0f;  // metres along the track
     constexpr float kFirst = 14.0f;    // metres: clear of the station
     constexpr float kToWater = 2.4f;   // metres from the track's middle to the water's edge
     const float length = track.Length();
@@ -424,8 +425,10 @@ void AddPlazas(Placer& placer, const jv::Spline& track, const RideParkSettings& 
     constexpr float kSpacing = 16.0f;  // metres along the track
     constexpr float kFirst = 20.0f;
     constexpr float kTentReach = 2.4f;  // metres: a tent's hem at the largest scale
+    constexpr int kPlazasAGuest = 2;    // a guest on every second plaza: the crowd's form still costs triangles
     const float length = track.Length();
     float sign = 1.0f;
+    int plazas = 0;
     for (float along = kFirst; along < length - kFirst; along += kSpacing) {
         const float fraction = along / length;
         const float away = settings.clearance + kTentReach + placer.random.Range(0.5f, 6.0f);
@@ -439,9 +442,11 @@ void AddPlazas(Placer& placer, const jv::Spline& track, const RideParkSettings& 
         placer.PutMesh("Plaza", PlazaMesh(), at, yaw, 1.0f, {.castsShadow = false, .softShadow = true});
         const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
         placer.Put(Piece::Tent, seed, at, yaw, placer.random.Range(1.0f, 1.3f), kFarDetail);
-        const glm::vec3 rim{std::sin(glm::radians(yaw)), 0.0f, std::cos(glm::radians(yaw))};
-        placer.Put(Piece::Lamp, seed, at + rim * (kPlazaRadius - 0.8f), yaw, 1.0f, kSceneryDetail);
-        AddPlazaGuest(placer, at + facing * (kPlazaRadius - 1.2f), YawFacing(facing), seed);
+        const glm::vec3 aside{-facing.z, 0.0f, facing.x};  // the lamp stands a quarter round from the guest
+        placer.Put(Piece::Lamp, seed, at + aside * (kPlazaRadius - 0.8f), yaw, 1.0f, kSceneryDetail);
+        if (plazas++ % kPlazasAGuest == 0) {
+            AddPlazaGuest(placer, at + facing * (kPlazaRadius - 1.2f), YawFacing(facing), seed);
+        }
         placer.flats.push_back({{at.x, at.z}, kPlazaRadius});
     }
 }
@@ -564,6 +569,12 @@ SharedMesh PlatformMesh(float height) {
 }
 
 }  // namespace
+
+jv::CameraSettings RideCameraSettings() {
+    jv::CameraSettings settings = CameraSettingsOf(CameraPresets::Chase);
+    settings.farClip = kRideSightMetres;
+    return settings;
+}
 
 jv::Material RideMaterial(jv::Material material) {
     material.bend = true;

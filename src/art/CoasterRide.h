@@ -22,6 +22,7 @@
 #include "engine/animation/Spline.h"
 #include "engine/animation/SplineFollower.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -32,6 +33,12 @@ struct RideParkSettings {
     float clearance = 4.5f;    // metres between the track and any scenery
     float treeSpacing = 7.0f;  // metres along the track between trees on each side
 };
+
+// The chase camera over the ride. Its sight ends where the bent lawn has hidden the park: the lawn drops out
+// of sight some 70 m off, the hills stand at about 90 m, and beyond this only the tops of tall pieces would
+// show, faint in the haze, for the price of the whole far park's triangles.
+inline constexpr float kRideSightMetres = 130.0f;
+jv::CameraSettings RideCameraSettings();
 
 // `material` as a piece standing on the ride's bent lawn draws it.
 jv::Material RideMaterial(jv::Material material = {});

@@ -316,7 +316,8 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
     constexpr float kCameraPitch = 18.0f;  // degrees down
     const glm::vec3 heading = glm::normalize(glm::vec3(at.forward.x, 0.0f, at.forward.z));
     const CameraPreset& view = CameraPresets::Chase;
-    jv::Object& camera = AddCamera(scene, view.verticalFovDegrees);
+    jv::Object& camera = scene.CreateObject("Camera");
+    camera.Add<jv::Camera>(RideCameraSettings());
     camera.SetPosition(at.position - heading * kCameraBack + glm::vec3(0, kCameraHeight, 0));
     camera.SetRotation(jv::LookRotation(heading) * jv::EulerToQuat({kCameraPitch, 0, view.rollDegrees}));
     park.GetInChildren<RideHorizon>()->CentreOn(camera.Position());
