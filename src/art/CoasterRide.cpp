@@ -220,11 +220,12 @@ void PutFarPiece(Placer& placer, glm::vec3 at, float clearance) {
     constexpr float kTentShare = 0.3f;
     constexpr float kConiferShare = 0.45f;  // the rest are round trees
     constexpr float kPondScale = 0.6f;
+    constexpr int kVariety = 6;  // seeds: far copies of one mesh merge into one draw
     if (!placer.Free(at, clearance)) {
         return;
     }
     const float pick = placer.random.Value();
-    const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
+    const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, kVariety));
     const float yaw = placer.random.Range(0.0f, 360.0f);
     if (pick < kPondShare) {
         placer.PutMesh("Pond", PondMesh(), at, yaw, kPondScale, kFarMaterial);
@@ -273,21 +274,21 @@ SharedMesh WalkMesh(const jv::Spline& track, std::uint32_t seed, const RideParkS
 // the track, where the chase camera looks, and a few over the rest of the lawn. Only the cheapest pieces
 // (a tent costs five trees), at the lowest detail, casting no shadow.
 void AddFarPark(Placer& placer, const jv::Spline& track, const Bounds& bounds, const RideParkSettings& settings) {
-    constexpr float kBandSpacing = 11.0f;  // metres along the track
-    constexpr float kBandNear = 16.0f;     // metres from the track
-    constexpr float kBandFar = 48.0f;
+    constexpr float kBandSpacing = 6.0f;  // metres along the track
+    // Two rows a side, metres from the track: where a camera swinging out of a bend looks across the lawn.
+    constexpr std::array<glm::vec2, 2> kRows{glm::vec2(16.0f, 32.0f), glm::vec2(32.0f, 60.0f)};
     constexpr float kClear = 12.0f;  // metres beyond the clearance, from any part of the track
-    constexpr int kScattered = 30;
+    constexpr int kScattered = 120;  // about one to every 25 m square of the lawn's usual size
     const float clearance = settings.clearance + kClear;
     const int count = std::max(2, static_cast<int>(track.Length() / kBandSpacing));
     for (int i = 0; i < count; ++i) {
         const float fraction = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-        const glm::vec3 along = track.TangentAt(fraction);
-        const glm::vec3 side = glm::normalize(glm::vec3(along.z, 0.0f, -along.x) + glm::vec3(1e-4f));
-        glm::vec3 at = track.PositionAt(fraction);
-        at.y = 0.0f;
+        const glm::vec3 side = GroundRight(track, fraction);
+        const glm::vec3 at = OnGround(track.PositionAt(fraction));
         for (float sign : {-1.0f, 1.0f}) {
-            PutFarPiece(placer, at + side * sign * placer.random.Range(kBandNear, kBandFar), clearance);
+            for (glm::vec2 row : kRows) {
+                PutFarPiece(placer, at + side * sign * placer.random.Range(row.x, row.y), clearance);
+            }
         }
     }
     for (int i = 0; i < kScattered; ++i) {
