@@ -42,6 +42,7 @@ struct Placer {
     std::vector<glm::vec3> trackSamples;  // on the ground below the track
     jv::RandomStream random;
     std::vector<Flat> flats;
+    std::vector<glm::vec2> standers;  // where each tree, tent, lamp and attraction stands
 
     bool Clear(glm::vec3 at, float clearance) const {
         return std::none_of(trackSamples.begin(), trackSamples.end(), [&](glm::vec3 sample) {
@@ -61,8 +62,29 @@ struct Placer {
         return PutMesh(PieceName(piece), ParkPiece(piece, seed, detail), at, yaw, scale, material);
     }
 
+    // A piece that stands on the lawn: ponds and plazas are not laid where it stands.
     jv::Object& PutMesh(std::string_view name, SharedMesh mesh, glm::vec3 at, float yaw, float scale,
                         jv::Material material = {}) {
+        standers.emplace_back(at.x, at.z);
+        return Spawn(name, std::move(mesh), at, yaw, scale, material);
+    }
+
+    // A pond or plaza of `radius` metres, unless something already stands there; nothing stands on it later.
+    bool PutFlat(std::string_view name, SharedMesh mesh, glm::vec3 at, float yaw, float scale, float radius,
+                 jv::Material material = {}) {
+        const glm::vec2 centre{at.x, at.z};
+        const bool taken = std::any_of(standers.begin(), standers.end(),
+                                       [&](glm::vec2 stander) { return glm::distance(stander, centre) < radius; });
+        if (taken) {
+            return false;
+        }
+        Spawn(name, std::move(mesh), at, yaw, scale, material);
+        flats.push_back({centre, radius});
+        return true;
+    }
+
+    jv::Object& Spawn(std::string_view name, SharedMesh mesh, glm::vec3 at, float yaw, float scale,
+                      jv::Material material) {
         jv::Object& object = root.AddChild(std::string(name));
         object.SetLocalPosition(at);
         object.SetLocalEuler({0.0f, yaw, 0.0f});
@@ -206,8 +228,9 @@ void AddLawn(Placer& placer, const Bounds& bounds) {
     const float tile = kGrassTile * kGrassScale;
     for (float x = bounds.low.x; x < bounds.high.x; x += tile) {
         for (float z = bounds.low.y; z < bounds.high.y; z += tile) {
-            jv::Object& lawn = placer.Put(Piece::Grass, 0, {x + tile * 0.5f, 0.0f, z + tile * 0.5f}, 0.0f, 1.0f, 1.0f,
-                                          {.castsShadow = false, .softShadow = true});
+            jv::Object& lawn = placer.Spawn(PieceName(Piece::Grass), ParkPiece(Piece::Grass, 0, 1.0f),
+                                            {x + tile * 0.5f, 0.0f, z + tile * 0.5f}, 0.0f, 1.0f,
+                                            {.castsShadow = false, .softShadow = true});
             lawn.SetLocalScale({kGrassScale, 1.0f, kGrassScale});
         }
     }
@@ -228,11 +251,11 @@ void PutFarPiece(Placer& placer, glm::vec3 at, float clearance) {
     const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, kVariety));
     const float yaw = placer.random.Range(0.0f, 360.0f);
     if (pick < kPondShare) {
-        placer.PutMesh("Pond", PondMesh(), at, yaw, kPondScale, kFarMaterial);
+        placer.PutFlat("Pond", PondMesh(), at, yaw, kPondScale, (kPondRadius + kPondBank) * kPondScale, kFarMaterial);
     } else if (pick < kTentShare) {
         placer.Put(Piece::Tent, seed, at, yaw, placer.random.Range(1.1f, 1.4f), kFarParkDetail, kFarMaterial);
     } else if (pick < kConiferShare) {
-        placer.PutMesh("Conifer", ConiferMesh(kFarParkDetail), at, yaw, placer.random.Range(1.2f, 1.8f), kFarMaterial);
+        placer.PutMesh("conifer", ConiferMesh(kFarParkDetail), at, yaw, placer.random.Range(1.2f, 1.8f), kFarMaterial);
     } else {
         placer.Put(Piece::Tree, seed, at, yaw, placer.random.Range(1.2f, 1.9f), kFarParkDetail, kFarMaterial);
     }
@@ -337,15 +360,17 @@ void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSetting
             const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
             const float yaw = placer.random.Range(0.0f, 360.0f);
             if (pick < kConiferShare) {
-                placer.PutMesh("Conifer", ConiferMesh(kFarDetail), spot, yaw, placer.random.Range(1.0f, 1.5f));
+                placer.PutMesh("conifer", ConiferMesh(kFarDetail), spot, yaw, placer.random.Range(1.0f, 1.5f));
             } else if (pick < kTreeShare) {
                 placer.Put(Piece::Tree, seed, spot, yaw, placer.random.Range(0.9f, 1.4f), kFarDetail);
-            } else if (const glm::vec3 pond = spot + side * sign * kSmallPond;
-                       pick < kPondShare && placer.Free(pond, settings.clearance + kSmallPond, kSmallPond)) {
-                placer.PutMesh("Pond", PondMesh(), pond, yaw, kPondScale, {.castsShadow = false});
-                placer.flats.push_back({{pond.x, pond.z}, kSmallPond});
             } else if (pick < kPondShare) {
-                placer.Put(Piece::Tree, seed, spot, yaw, placer.random.Range(0.9f, 1.4f), kFarDetail);
+                const glm::vec3 pond = spot + side * sign * kSmallPond;
+                const bool laid =
+                    placer.Free(pond, settings.clearance + kSmallPond, kSmallPond) &&
+                    placer.PutFlat("Pond", PondMesh(), pond, yaw, kPondScale, kSmallPond, {.castsShadow = false});
+                if (!laid) {
+                    placer.Put(Piece::Tree, seed, spot, yaw, placer.random.Range(0.9f, 1.4f), kFarDetail);
+                }
             } else if (pick < kTentShare && placer.Free(spot, settings.clearance + 3.0f, 3.0f)) {
                 placer.Put(Piece::Tent, seed, spot, yaw, 0.9f, kFarDetail);
             } else {
@@ -399,8 +424,8 @@ void AddPonds(Placer& placer, const jv::Spline& track) {
         if (!placer.Free(at, reach + kToWater - 0.4f, reach)) {
             continue;
         }
-        placer.PutMesh("Pond", PondMesh(), at, placer.random.Range(0.0f, 360.0f), scale, {.castsShadow = false});
-        placer.flats.push_back({{at.x, at.z}, reach + kPondBank * scale});
+        placer.PutFlat("Pond", PondMesh(), at, placer.random.Range(0.0f, 360.0f), scale, reach + kPondBank * scale,
+                       {.castsShadow = false});
     }
 }
 
@@ -436,11 +461,12 @@ void AddPlazas(Placer& placer, const jv::Spline& track, const RideParkSettings& 
         const glm::vec3 at = OnGround(track.PositionAt(fraction)) + GroundRight(track, fraction) * sign * away;
         const glm::vec3 facing = TowardsTheRide(track, fraction, sign);
         sign = -sign;
-        if (!placer.Free(at, settings.clearance + kTentReach, kPlazaRadius)) {
+        const float yaw = placer.random.Range(0.0f, 360.0f);
+        if (!placer.Free(at, settings.clearance + kTentReach, kPlazaRadius) ||
+            !placer.PutFlat("Plaza", PlazaMesh(), at, yaw, 1.0f, kPlazaRadius,
+                            {.castsShadow = false, .softShadow = true})) {
             continue;
         }
-        const float yaw = placer.random.Range(0.0f, 360.0f);
-        placer.PutMesh("Plaza", PlazaMesh(), at, yaw, 1.0f, {.castsShadow = false, .softShadow = true});
         const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
         placer.Put(Piece::Tent, seed, at, yaw, placer.random.Range(1.0f, 1.3f), kFarDetail);
         const glm::vec3 aside{-facing.z, 0.0f, facing.x};  // the lamp stands a quarter round from the guest
@@ -448,7 +474,6 @@ void AddPlazas(Placer& placer, const jv::Spline& track, const RideParkSettings& 
         if (plazas++ % kPlazasAGuest == 0) {
             AddPlazaGuest(placer, at + facing * (kPlazaRadius - 1.2f), YawFacing(facing), seed);
         }
-        placer.flats.push_back({{at.x, at.z}, kPlazaRadius});
     }
 }
 
@@ -630,8 +655,8 @@ jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const Rid
     Placer placer{root, SampleGround(track), jv::RandomStream(settings.seed * 7919u + 3u)};
     const Bounds bounds = LawnBounds(placer.trackSamples);
     AddLawn(placer, bounds);
-    placer.PutMesh("Walk", WalkMesh(track, settings.seed, settings), {}, 0.0f, 1.0f,
-                   {.castsShadow = false, .softShadow = true});
+    placer.Spawn("Walk", WalkMesh(track, settings.seed, settings), {}, 0.0f, 1.0f,
+                 {.castsShadow = false, .softShadow = true});
     AddLandmarks(placer, track, settings);
     AddPonds(placer, track);
     AddPlazas(placer, track, settings);
