@@ -16,8 +16,7 @@
 namespace art {
 namespace {
 
-constexpr float kWheelHubHeight = 4.8f;  // matches the Ferris stand
-constexpr float kLampHeight = 3.4f;      // where bunting hangs
+constexpr float kLampHeight = 3.4f;  // where bunting hangs
 
 struct Layout {
     const BackdropSettings& settings;
@@ -37,12 +36,10 @@ void AddLandmarks(Layout& layout, float near) {
     float side = layout.random.Value() < 0.5f ? -1.0f : 1.0f;
     glm::vec3 wheel{side * layout.random.Range(3.0f, 6.0f), 0, near + layout.random.Range(20.0f, 25.0f)};
     layout.Add(Piece::FerrisStand, wheel);
-    constexpr float kWheelDegreesPerSecond = 6.0f;
-    layout.Add(Piece::FerrisWheel, wheel + glm::vec3(0, kWheelHubHeight, -0.1f), 0, 1, Motion::Spin,
-               kWheelDegreesPerSecond);
+    layout.Add(Piece::FerrisWheel, wheel + kFerrisHub, 0, 1, Motion::Spin, kFerrisDegreesPerSecond);
     const int hub = static_cast<int>(layout.placed.size()) - 1;
     for (int i = 0; i < kFerrisCabins; ++i) {
-        layout.Add(Piece::FerrisCabin, FerrisCabinPivot(i), 0, 1, Motion::Upright, kWheelDegreesPerSecond);
+        layout.Add(Piece::FerrisCabin, FerrisCabinPivot(i), 0, 1, Motion::Upright, kFerrisDegreesPerSecond);
         layout.placed.back().parent = hub;
     }
     // The castle stands inside the framing poles, so that it shows opposite the wheel.

@@ -18,6 +18,10 @@
 
 namespace art {
 
+// Where the Ferris wheel's hub sits on its stand, metres above the stand's foot, and how fast it turns.
+inline constexpr glm::vec3 kFerrisHub{0.0f, 4.8f, -0.1f};
+inline constexpr float kFerrisDegreesPerSecond = 6.0f;
+
 enum class Motion {
     Still,
     Spin,     // turns about its local Z at `speed` degrees a second (the Ferris wheel)

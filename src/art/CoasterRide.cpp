@@ -4,11 +4,15 @@
 #include <cmath>
 #include <vector>
 
+#include "art/Backdrop.h"
+#include "art/Light.h"
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
 #include "art/Park.h"
 #include "engine/base/Random.h"
 #include "engine/draw/MeshRenderer.h"
+#include "engine/draw/SceneDrawer.h"
+#include "engine/scene/Camera.h"
 
 namespace art {
 namespace {
@@ -21,14 +25,24 @@ constexpr float kFarParkDetail = 0.25f;
 constexpr float kRiderDetail = 0.75f;
 // The track is long: at full detail it alone would spend the frame's triangles.
 constexpr float kTrackDetail = 0.35f;
-constexpr float kSampleMetres = 2.0f;  // spacing of the track samples that scenery keeps clear of
-constexpr int kLandmarks = 8;
+constexpr float kSampleMetres = 2.0f;   // spacing of the track samples that scenery keeps clear of
 constexpr float kCartRearSeat = -0.3f;  // metres: the seat nearer the following camera
+
+// A flat piece on the lawn (a pond, a plaza) that nothing else may stand on.
+struct Flat {
+    glm::vec2 centre{0.0f};
+    float radius = 0.0f;
+};
+
+// Metres about a standing piece (a tree, a lamp) that must stay off ponds and plazas.
+constexpr float kStandingRadius = 1.8f;
 
 struct Placer {
     jv::Object& root;
     std::vector<glm::vec3> trackSamples;  // on the ground below the track
     jv::RandomStream random;
+    std::vector<Flat> flats;
+    std::vector<glm::vec2> standers;  // where each tree, tent, lamp and attraction stands
 
     bool Clear(glm::vec3 at, float clearance) const {
         return std::none_of(trackSamples.begin(), trackSamples.end(), [&](glm::vec3 sample) {
@@ -36,16 +50,72 @@ struct Placer {
         });
     }
 
+    // Clear of the track by `clearance` and of every pond and plaza by `radius`.
+    bool Free(glm::vec3 at, float clearance, float radius = kStandingRadius) const {
+        return Clear(at, clearance) && std::none_of(flats.begin(), flats.end(), [&](const Flat& flat) {
+                   return glm::distance(flat.centre, glm::vec2(at.x, at.z)) < flat.radius + radius;
+               });
+    }
+
     jv::Object& Put(Piece piece, std::uint32_t seed, glm::vec3 at, float yaw, float scale, float detail,
                     jv::Material material = {}) {
-        jv::Object& object = root.AddChild(std::string(PieceName(piece)));
+        return PutMesh(PieceName(piece), ParkPiece(piece, seed, detail), at, yaw, scale, material);
+    }
+
+    // A piece that stands on the lawn: ponds and plazas are not laid where it stands.
+    jv::Object& PutMesh(std::string_view name, SharedMesh mesh, glm::vec3 at, float yaw, float scale,
+                        jv::Material material = {}) {
+        standers.emplace_back(at.x, at.z);
+        return Spawn(name, std::move(mesh), at, yaw, scale, material);
+    }
+
+    // A pond or plaza of `radius` metres, unless something already stands there; nothing stands on it later.
+    bool PutFlat(std::string_view name, SharedMesh mesh, glm::vec3 at, float yaw, float scale, float radius,
+                 jv::Material material = {}) {
+        const glm::vec2 centre{at.x, at.z};
+        const bool taken = std::any_of(standers.begin(), standers.end(),
+                                       [&](glm::vec2 stander) { return glm::distance(stander, centre) < radius; });
+        if (taken) {
+            return false;
+        }
+        Spawn(name, std::move(mesh), at, yaw, scale, material);
+        flats.push_back({centre, radius});
+        return true;
+    }
+
+    jv::Object& Spawn(std::string_view name, SharedMesh mesh, glm::vec3 at, float yaw, float scale,
+                      jv::Material material) {
+        jv::Object& object = root.AddChild(std::string(name));
         object.SetLocalPosition(at);
         object.SetLocalEuler({0.0f, yaw, 0.0f});
         object.SetLocalScale(glm::vec3(scale));
-        object.Add<jv::MeshRenderer>(ParkPiece(piece, seed, detail), material);
+        object.Add<jv::MeshRenderer>(std::move(mesh), RideMaterial(material));
         return object;
     }
 };
+
+// The track's sideways direction on the ground at `fraction`, to its right.
+glm::vec3 GroundRight(const jv::Spline& track, float fraction) {
+    const glm::vec3 along = track.TangentAt(fraction);
+    return glm::normalize(glm::vec3(along.z, 0.0f, -along.x) + glm::vec3(1e-4f));
+}
+
+glm::vec3 OnGround(glm::vec3 at) {
+    return {at.x, 0.0f, at.z};
+}
+
+// The yaw, degrees, that turns a piece's front (-Z) towards `direction` on the ground.
+float YawFacing(glm::vec3 direction) {
+    return glm::degrees(std::atan2(-direction.x, -direction.z));
+}
+
+// From a piece `sign` of the track (1 right, -1 left) at `fraction`, partly towards the track and partly back
+// along it, where the cart comes from: the way a piece faces to be seen by the riders and the camera.
+glm::vec3 TowardsTheRide(const jv::Spline& track, float fraction, float sign) {
+    constexpr float kTowardsTrack = 0.8f;
+    const glm::vec3 along = glm::normalize(OnGround(track.TangentAt(fraction)) + glm::vec3(1e-4f));
+    return glm::normalize(-along - GroundRight(track, fraction) * sign * kTowardsTrack);
+}
 
 std::vector<glm::vec3> SampleGround(const jv::Spline& track) {
     std::vector<glm::vec3> samples;
@@ -56,14 +126,6 @@ std::vector<glm::vec3> SampleGround(const jv::Spline& track) {
         samples.push_back(at);
     }
     return samples;
-}
-
-glm::vec3 Middle(const std::vector<glm::vec3>& samples) {
-    glm::vec3 sum(0.0f);
-    for (glm::vec3 sample : samples) {
-        sum += sample;
-    }
-    return sum / static_cast<float>(samples.size());
 }
 
 struct Bounds {
@@ -82,29 +144,118 @@ Bounds LawnBounds(const std::vector<glm::vec3>& samples) {
     return bounds;
 }
 
+// A flat disc facing up at `height`, coloured from its middle outwards by `colourAt` (0 middle, 1 edge).
+void FlatDisc(MeshBuilder& b, float inner, float outer, float height, std::function<Colour(float)> colourAt,
+              float gloss) {
+    constexpr int kSegments = 40;
+    constexpr int kRings = 3;
+    b.Patch({.surface =
+                 [=](float u, float v) {
+                     const float angle = u * glm::two_pi<float>();  // this way round the patch faces up
+                     const float r = glm::mix(std::max(inner, 0.001f), outer, v);
+                     return glm::vec3(std::cos(angle) * r, height, std::sin(angle) * r);
+                 },
+             .colourAt = [=](float, float v) { return colourAt(glm::mix(inner / outer, 1.0f, v)); },
+             .gloss = gloss,
+             .underside = 0.0f,
+             .uSegments = kSegments,
+             .vSegments = kRings,
+             .wrapU = true});
+}
+
+constexpr float kPondRadius = 5.0f;  // metres of water at scale 1
+constexpr float kPondBank = 0.9f;    // metres of sand round it
+
+// A round pond, deep blue in the middle and pale at its shallow edge, in a sandy bank.
+SharedMesh PondMesh() {
+    return MeshCache::Shared().Get("RidePond", 0, 1.0f, [](std::uint32_t, float detail) {
+        constexpr Colour kShallows = Hex(0x9BE8FF);
+        constexpr Colour kBank = Hex(0xF7CF8E);
+        MeshBuilder b(detail);
+        FlatDisc(
+            b, kPondRadius - 0.2f, kPondRadius + kPondBank, 0.008f, [&](float) { return kBank; }, Gloss::Ground);
+        FlatDisc(
+            b, 0.0f, kPondRadius, 0.018f,
+            [&](float r) { return glm::mix(Palette::Water, kShallows, glm::smoothstep(0.55f, 1.0f, r)); },
+            Gloss::Paint);
+        return b.Build();
+    });
+}
+
+constexpr float kPlazaRadius = 4.4f;  // metres
+
+// A round sandy plaza with a lilac paved rim, for a tent to stand on.
+SharedMesh PlazaMesh() {
+    return MeshCache::Shared().Get("RidePlaza", 0, 1.0f, [](std::uint32_t, float detail) {
+        constexpr float kRim = 0.55f;  // metres
+        MeshBuilder b(detail);
+        FlatDisc(
+            b, kPlazaRadius - kRim, kPlazaRadius, 0.006f, [](float) { return Palette::Paving.light; }, Gloss::Ground);
+        FlatDisc(
+            b, 0.0f, kPlazaRadius - kRim + 0.05f, 0.009f,
+            [](float r) { return glm::mix(Palette::Path, Hex(0xFFE9C4), 1.0f - r); }, Gloss::Ground);
+        return b.Build();
+    });
+}
+
+// A fir: three stacked, drooping tiers of a dark green over a short trunk, for the ride's groves beside
+// the round trees. Its tiers curl under at the hem, so that the underside shade shows.
+SharedMesh ConiferMesh(float detail) {
+    return MeshCache::Shared().Get("RideConifer", 0, detail, [](std::uint32_t, float d) {
+        constexpr Colour kNeedles = Hex(0x2FB35A);
+        constexpr int kTiers = 3;
+        MeshBuilder b(d);
+        b.Tube({.points = {{0, 0, 0}, {0, 0.9f, 0}},
+                .radii = {0.15f, 0.11f},
+                .colour = Palette::Trunk,
+                .roundCaps = false});
+        for (int i = 0; i < kTiers; ++i) {
+            const float t = static_cast<float>(i);
+            const float base = 0.7f + 0.85f * t;
+            const float radius = 1.25f - 0.3f * t;
+            b.Lathe({.base = {0, base, 0},
+                     .profile = {{0.0f, -0.1f}, {radius, 0.0f}, {radius * 0.55f, 0.55f}, {0.0f, 1.35f - 0.1f * t}},
+                     .smoothing = 2,
+                     .colour = glm::mix(kNeedles, Palette::Foliage[1], 0.25f * t),
+                     .underside = kFoliageUnderside,
+                     .segments = 12});
+        }
+        return b.Build();
+    });
+}
+
 void AddLawn(Placer& placer, const Bounds& bounds) {
     const float tile = kGrassTile * kGrassScale;
     for (float x = bounds.low.x; x < bounds.high.x; x += tile) {
         for (float z = bounds.low.y; z < bounds.high.y; z += tile) {
-            jv::Object& lawn = placer.Put(Piece::Grass, 0, {x + tile * 0.5f, 0.0f, z + tile * 0.5f}, 0.0f, 1.0f, 1.0f,
-                                          {.castsShadow = false, .softShadow = true});
+            jv::Object& lawn = placer.Spawn(PieceName(Piece::Grass), ParkPiece(Piece::Grass, 0, 1.0f),
+                                            {x + tile * 0.5f, 0.0f, z + tile * 0.5f}, 0.0f, 1.0f,
+                                            {.castsShadow = false, .softShadow = true});
             lawn.SetLocalScale({kGrassScale, 1.0f, kGrassScale});
         }
     }
 }
 
-// A grove tree or a pond at `at` when it is clear of the track by `clearance`.
+// A grove tree, a fir, a tent or a pond at `at` when it is clear of the track by `clearance`.
 void PutFarPiece(Placer& placer, glm::vec3 at, float clearance) {
     constexpr jv::Material kFarMaterial{.castsShadow = false};
-    constexpr float kPondShare = 0.15f;
-    if (!placer.Clear(at, clearance)) {
+    constexpr float kPondShare = 0.12f;
+    constexpr float kTentShare = 0.3f;
+    constexpr float kConiferShare = 0.45f;  // the rest are round trees
+    constexpr float kPondScale = 0.6f;
+    constexpr int kVariety = 6;  // seeds: far copies of one mesh merge into one draw
+    if (!placer.Free(at, clearance)) {
         return;
     }
     const float pick = placer.random.Value();
-    const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
+    const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, kVariety));
     const float yaw = placer.random.Range(0.0f, 360.0f);
     if (pick < kPondShare) {
-        placer.Put(Piece::Water, seed, at, yaw, 1.6f, kFarParkDetail, kFarMaterial);
+        placer.PutFlat("Pond", PondMesh(), at, yaw, kPondScale, (kPondRadius + kPondBank) * kPondScale, kFarMaterial);
+    } else if (pick < kTentShare) {
+        placer.Put(Piece::Tent, seed, at, yaw, placer.random.Range(1.1f, 1.4f), kFarParkDetail, kFarMaterial);
+    } else if (pick < kConiferShare) {
+        placer.PutMesh("conifer", ConiferMesh(kFarParkDetail), at, yaw, placer.random.Range(1.2f, 1.8f), kFarMaterial);
     } else {
         placer.Put(Piece::Tree, seed, at, yaw, placer.random.Range(1.2f, 1.9f), kFarParkDetail, kFarMaterial);
     }
@@ -146,21 +297,21 @@ SharedMesh WalkMesh(const jv::Spline& track, std::uint32_t seed, const RideParkS
 // the track, where the chase camera looks, and a few over the rest of the lawn. Only the cheapest pieces
 // (a tent costs five trees), at the lowest detail, casting no shadow.
 void AddFarPark(Placer& placer, const jv::Spline& track, const Bounds& bounds, const RideParkSettings& settings) {
-    constexpr float kBandSpacing = 11.0f;  // metres along the track
-    constexpr float kBandNear = 16.0f;     // metres from the track
-    constexpr float kBandFar = 48.0f;
+    constexpr float kBandSpacing = 6.0f;  // metres along the track
+    // Two rows a side, metres from the track: where a camera swinging out of a bend looks across the lawn.
+    constexpr std::array<glm::vec2, 2> kRows{glm::vec2(16.0f, 32.0f), glm::vec2(32.0f, 60.0f)};
     constexpr float kClear = 12.0f;  // metres beyond the clearance, from any part of the track
-    constexpr int kScattered = 30;
+    constexpr int kScattered = 120;  // about one to every 25 m square of the lawn's usual size
     const float clearance = settings.clearance + kClear;
     const int count = std::max(2, static_cast<int>(track.Length() / kBandSpacing));
     for (int i = 0; i < count; ++i) {
         const float fraction = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-        const glm::vec3 along = track.TangentAt(fraction);
-        const glm::vec3 side = glm::normalize(glm::vec3(along.z, 0.0f, -along.x) + glm::vec3(1e-4f));
-        glm::vec3 at = track.PositionAt(fraction);
-        at.y = 0.0f;
+        const glm::vec3 side = GroundRight(track, fraction);
+        const glm::vec3 at = OnGround(track.PositionAt(fraction));
         for (float sign : {-1.0f, 1.0f}) {
-            PutFarPiece(placer, at + side * sign * placer.random.Range(kBandNear, kBandFar), clearance);
+            for (glm::vec2 row : kRows) {
+                PutFarPiece(placer, at + side * sign * placer.random.Range(row.x, row.y), clearance);
+            }
         }
     }
     for (int i = 0; i < kScattered; ++i) {
@@ -172,7 +323,7 @@ void AddFarPark(Placer& placer, const jv::Spline& track, const Bounds& bounds, c
 
 // A second row of trees behind the trackside ones, so that the lawn beside the ride is no open field.
 void AddBackRowTree(Placer& placer, glm::vec3 at, float clearance) {
-    if (!placer.Clear(at, clearance)) {
+    if (!placer.Free(at, clearance)) {
         return;
     }
     const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
@@ -182,12 +333,13 @@ void AddBackRowTree(Placer& placer, glm::vec3 at, float clearance) {
 
 // Trees and the odd tent or lamp on both sides of the track, set back by a random margin.
 void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
+    constexpr float kConiferShare = 0.2f;
     constexpr float kTreeShare = 0.6f;
     constexpr float kPondShare = 0.7f;
     constexpr float kTentShare = 0.88f;  // the rest are lamps
-    constexpr float kPondScale = 1.4f;
-    constexpr float kPondRadius = 2.5f * kPondScale;  // metres
-    constexpr float kBackRowNear = 4.0f;              // metres behind the first row
+    constexpr float kPondScale = 0.7f;
+    constexpr float kSmallPond = (kPondRadius + kPondBank) * kPondScale;  // metres
+    constexpr float kBackRowNear = 4.0f;                                  // metres behind the first row
     constexpr float kBackRowFar = 9.0f;
     const int count = std::max(2, static_cast<int>(track.Length() / settings.treeSpacing));
     for (int i = 0; i < count; ++i) {
@@ -199,7 +351,7 @@ void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSetting
             const float away = settings.clearance + placer.random.Range(0.5f, 6.0f);
             glm::vec3 spot = at + side * sign * away;
             spot.y = 0.0f;
-            if (!placer.Clear(spot, settings.clearance)) {
+            if (!placer.Free(spot, settings.clearance)) {
                 continue;
             }
             AddBackRowTree(placer, spot + side * sign * placer.random.Range(kBackRowNear, kBackRowFar),
@@ -207,14 +359,19 @@ void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSetting
             const float pick = placer.random.Value();
             const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
             const float yaw = placer.random.Range(0.0f, 360.0f);
-            if (pick < kTreeShare) {
+            if (pick < kConiferShare) {
+                placer.PutMesh("conifer", ConiferMesh(kFarDetail), spot, yaw, placer.random.Range(1.0f, 1.5f));
+            } else if (pick < kTreeShare) {
                 placer.Put(Piece::Tree, seed, spot, yaw, placer.random.Range(0.9f, 1.4f), kFarDetail);
-            } else if (const glm::vec3 pond = spot + side * sign * kPondRadius;
-                       pick < kPondShare && placer.Clear(pond, settings.clearance + kPondRadius)) {
-                placer.Put(Piece::Water, seed, pond, yaw, kPondScale, kFarDetail, {.castsShadow = false});
             } else if (pick < kPondShare) {
-                placer.Put(Piece::Tree, seed, spot, yaw, placer.random.Range(0.9f, 1.4f), kFarDetail);
-            } else if (pick < kTentShare && placer.Clear(spot, settings.clearance + 3.0f)) {
+                const glm::vec3 pond = spot + side * sign * kSmallPond;
+                const bool laid =
+                    placer.Free(pond, settings.clearance + kSmallPond, kSmallPond) &&
+                    placer.PutFlat("Pond", PondMesh(), pond, yaw, kPondScale, kSmallPond, {.castsShadow = false});
+                if (!laid) {
+                    placer.Put(Piece::Tree, seed, spot, yaw, placer.random.Range(0.9f, 1.4f), kFarDetail);
+                }
+            } else if (pick < kTentShare && placer.Free(spot, settings.clearance + 3.0f, 3.0f)) {
                 placer.Put(Piece::Tent, seed, spot, yaw, 0.9f, kFarDetail);
             } else {
                 placer.Put(Piece::Lamp, seed, spot, yaw, 1.0f, kSceneryDetail);
@@ -244,7 +401,7 @@ void AddNearTrees(Placer& placer, const jv::Spline& track, const RideParkSetting
         glm::vec3 spot =
             track.PositionAt(fraction) + left * placer.random.Range(nearest, settings.clearance * kFarShare);
         spot.y = 0.0f;
-        if (!placer.Clear(spot, nearest)) {
+        if (!placer.Free(spot, nearest)) {
             continue;
         }
         const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
@@ -253,67 +410,155 @@ void AddNearTrees(Placer& placer, const jv::Spline& track, const RideParkSetting
     }
 }
 
-// How far the track reaches from its middle, metres along the ground.
-float Reach(const std::vector<glm::vec3>& samples, glm::vec3 middle) {
-    float reach = 0.0f;
-    for (glm::vec3 sample : samples) {
-        reach = std::max(reach, glm::distance(glm::vec2(sample.x, sample.z), glm::vec2(middle.x, middle.z)));
-    }
-    return reach;
-}
-
-// Hills all round beyond the park and the whole track draw the horizon against the sky.
-void AddHills(Placer& placer, glm::vec3 middle, const RideParkSettings& settings) {
-    constexpr int kSides = 6;
-    constexpr float kBeyondLandmarks = 45.0f;  // metres
-    constexpr float kBeyondTrack = 45.0f;      // metres: no hill rises where a camera behind the cart goes
-    const float radius =
-        std::max(settings.landmarkRadius + kBeyondLandmarks, Reach(placer.trackSamples, middle) + kBeyondTrack);
-    for (int i = 0; i < kSides; ++i) {
-        const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kSides);
-        const glm::vec3 at = middle + glm::vec3(std::sin(angle) * radius, 0.0f, std::cos(angle) * radius);
-        placer.Put(Piece::Hills, static_cast<std::uint32_t>(settings.seed + i), at, glm::degrees(angle), 1.0f,
-                   kFarParkDetail, {.castsShadow = false});
-    }
-}
-
-// Clouds in a ring beyond the hills, low enough to show at the top of the chase view.
-void AddClouds(Placer& placer, glm::vec3 middle, const RideParkSettings& settings) {
-    constexpr int kClouds = 9;
-    constexpr float kBeyondLandmarks = 70.0f;  // metres
-    constexpr float kBeyondTrack = 70.0f;
-    constexpr jv::Material kCloudMaterial{.unlit = true, .castsShadow = false, .receivesShadow = false, .fog = false};
-    const float radius =
-        std::max(settings.landmarkRadius + kBeyondLandmarks, Reach(placer.trackSamples, middle) + kBeyondTrack);
-    for (int i = 0; i < kClouds; ++i) {
-        const float angle = glm::two_pi<float>() * (static_cast<float>(i) + placer.random.Range(0.0f, 0.7f)) /
-                            static_cast<float>(kClouds);
-        const glm::vec3 at =
-            middle + glm::vec3(std::sin(angle) * radius, placer.random.Range(14.0f, 19.0f), std::cos(angle) * radius);
-        placer.Put(Piece::Cloud, static_cast<std::uint32_t>(i), at, glm::degrees(angle),
-                   placer.random.Range(3.0f, 4.5f), kFarDetail, kCloudMaterial);
-    }
-}
-
-// The big attractions in a ring around the ride, far enough to sit in the haze.
-void AddLandmarks(Placer& placer, glm::vec3 middle, const RideParkSettings& settings) {
-    constexpr std::array<Piece, 5> kPieces{Piece::FerrisStand, Piece::Castle, Piece::Tent, Piece::Tent, Piece::Tree};
-    for (int i = 0; i < kLandmarks; ++i) {
-        const float angle = glm::two_pi<float>() * (static_cast<float>(i) + placer.random.Range(0.0f, 0.6f)) /
-                            static_cast<float>(kLandmarks);
-        const float radius = settings.landmarkRadius + placer.random.Range(-4.0f, 8.0f);
-        const glm::vec3 at = middle + glm::vec3(std::sin(angle) * radius, 0.0f, std::cos(angle) * radius);
-        if (!placer.Clear(at, settings.clearance + 6.0f)) {
+// Ponds on the track's left, the side away from the walk, close enough to show beside the cart.
+void AddPonds(Placer& placer, const jv::Spline& track) {
+    constexpr float kSpacing = 30.0f;  // metres along the track
+    constexpr float kFirst = 14.0f;    // metres: clear of the station
+    constexpr float kToWater = 2.4f;   // metres from the track's middle to the water's edge
+    const float length = track.Length();
+    for (float along = kFirst; along < length - kFirst; along += kSpacing) {
+        const float fraction = along / length;
+        const float scale = placer.random.Range(0.85f, 1.25f);
+        const float reach = kPondRadius * scale;
+        const glm::vec3 at = OnGround(track.PositionAt(fraction)) - GroundRight(track, fraction) * (reach + kToWater);
+        if (!placer.Free(at, reach + kToWater - 0.4f, reach)) {
             continue;
         }
-        const Piece piece = kPieces[static_cast<std::size_t>(i) % kPieces.size()];
-        const float yaw = glm::degrees(angle) + 180.0f;  // facing the ride
-        jv::Object& object = placer.Put(piece, static_cast<std::uint32_t>(i + 1), at, yaw, 1.6f, kFarDetail);
-        if (piece == Piece::FerrisStand) {
-            jv::Object& wheel = object.AddChild("FerrisWheel");
-            wheel.SetLocalPosition({0.0f, 6.0f, 0.0f});
-            wheel.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisWheel, 1, kFarDetail), jv::Material{});
+        placer.PutFlat("Pond", PondMesh(), at, placer.random.Range(0.0f, 360.0f), scale, reach + kPondBank * scale,
+                       {.castsShadow = false});
+    }
+}
+
+// A guest waving or cheering at the riders from a plaza's rim.
+void AddPlazaGuest(Placer& placer, glm::vec3 at, float yaw, std::uint32_t seed) {
+    constexpr float kDetail = 0.45f;  // the crowd's cheap form: seen from ten metres and more
+    constexpr std::array<ClipId, 3> kClips{ClipId::Wave, ClipId::Cheer, ClipId::Idle};
+    jv::Object& guest = placer.root.AddChild("PlazaGuest");
+    guest.SetLocalPosition(at);
+    guest.SetLocalEuler({0.0f, yaw, 0.0f});
+    guest.Add<GuestRig>(GuestRigSettings{.seed = seed,
+                                         .detail = kDetail,
+                                         .clip = kClips[seed % kClips.size()],
+                                         .clipOffset = placer.random.Range(0.0f, 1.0f),
+                                         .castsShadow = false,
+                                         .groundShadow = false,
+                                         .bend = true,
+                                         .mood = Mood::Joy});
+}
+
+// Tents on round plazas close beside the track, with a lamp at the rim, on alternate sides.
+void AddPlazas(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
+    constexpr float kSpacing = 16.0f;  // metres along the track
+    constexpr float kFirst = 20.0f;
+    constexpr float kTentReach = 2.4f;  // metres: a tent's hem at the largest scale
+    constexpr int kPlazasAGuest = 2;    // a guest on every second plaza: the crowd's form still costs triangles
+    const float length = track.Length();
+    float sign = 1.0f;
+    int plazas = 0;
+    for (float along = kFirst; along < length - kFirst; along += kSpacing) {
+        const float fraction = along / length;
+        const float away = settings.clearance + kTentReach + placer.random.Range(0.5f, 6.0f);
+        const glm::vec3 at = OnGround(track.PositionAt(fraction)) + GroundRight(track, fraction) * sign * away;
+        const glm::vec3 facing = TowardsTheRide(track, fraction, sign);
+        sign = -sign;
+        const float yaw = placer.random.Range(0.0f, 360.0f);
+        if (!placer.Free(at, settings.clearance + kTentReach, kPlazaRadius) ||
+            !placer.PutFlat("Plaza", PlazaMesh(), at, yaw, 1.0f, kPlazaRadius,
+                            {.castsShadow = false, .softShadow = true})) {
+            continue;
         }
+        const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
+        placer.Put(Piece::Tent, seed, at, yaw, placer.random.Range(1.0f, 1.3f), kFarDetail);
+        const glm::vec3 aside{-facing.z, 0.0f, facing.x};  // the lamp stands a quarter round from the guest
+        placer.Put(Piece::Lamp, seed, at + aside * (kPlazaRadius - 0.8f), yaw, 1.0f, kSceneryDetail);
+        if (plazas++ % kPlazasAGuest == 0) {
+            AddPlazaGuest(placer, at + facing * (kPlazaRadius - 1.2f), YawFacing(facing), seed);
+        }
+    }
+}
+
+// The wheel on its stand, turning, its cabins hanging level.
+void AddFerrisWheel(jv::Object& stand, std::uint32_t seed) {
+    auto& motion = stand.Add<BackdropMotion>();
+    jv::Object& wheel = stand.AddChild("FerrisWheel");
+    wheel.SetLocalPosition(kFerrisHub);
+    wheel.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisWheel, 1, kFarDetail), RideMaterial());
+    motion.Add({wheel, Motion::Spin, kFerrisDegreesPerSecond});
+    for (int i = 0; i < kFerrisCabins; ++i) {
+        jv::Object& cabin = wheel.AddChild("FerrisCabin");
+        cabin.SetLocalPosition(FerrisCabinPivot(i));
+        const auto cabinSeed = seed * static_cast<std::uint32_t>(kFerrisCabins) + static_cast<std::uint32_t>(i);
+        cabin.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisCabin, cabinSeed % 6u, kFarDetail), RideMaterial());
+        motion.Add({cabin, Motion::Upright, kFerrisDegreesPerSecond});
+    }
+}
+
+// The big attractions along the ride, on alternate sides where there is room (else on the other), near
+// enough to the track to stand in the chase view's narrow angle over the bent lawn's edge.
+void AddLandmarks(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
+    constexpr std::array<Piece, 4> kPieces{Piece::Tent, Piece::FerrisStand, Piece::Castle, Piece::FerrisStand};
+    constexpr float kSpacing = 28.0f;  // metres along the track
+    constexpr float kFirst = 36.0f;
+    constexpr float kNear = 12.0f;  // metres from the track
+    constexpr float kFar = 16.0f;
+    constexpr float kRoom = 4.0f;  // metres: the wheel's stand, the castle's walls
+    constexpr float kScale = 1.2f;
+    const float length = track.Length();
+    std::size_t index = 0;
+    for (float along = kFirst; along < length; along += kSpacing, ++index) {
+        const float fraction = along / length;
+        const glm::vec3 right = GroundRight(track, fraction);
+        const float away = placer.random.Range(kNear, kFar);
+        const float first = (index + settings.seed) % 2 == 0 ? 1.0f : -1.0f;
+        for (float sign : {first, -first}) {
+            const glm::vec3 at = OnGround(track.PositionAt(fraction)) + right * sign * away;
+            if (!placer.Free(at, settings.clearance + kRoom, kRoom)) {
+                continue;
+            }
+            const Piece piece = kPieces[index % kPieces.size()];
+            const float yaw = YawFacing(TowardsTheRide(track, fraction, sign));
+            const auto seed = static_cast<std::uint32_t>(index + settings.seed);
+            jv::Object& object = placer.Put(piece, seed, at, yaw, kScale, kFarDetail);
+            if (piece == Piece::FerrisStand) {
+                AddFerrisWheel(object, seed);
+            }
+            placer.flats.push_back({{at.x, at.z}, kRoom});
+            break;
+        }
+    }
+}
+
+// Rolling hills in a ring, and clouds just above them, round a point that the camera carries along.
+void AddHorizon(jv::Object& root, std::uint32_t seed) {
+    constexpr int kHills = 8;
+    constexpr float kHillDistance = 92.0f;  // metres from the camera: just past the bent lawn's edge
+    constexpr glm::vec3 kHillScale{0.55f, 0.75f, 0.5f};
+    constexpr int kClouds = 16;
+    constexpr float kCloudDistance = 100.0f;
+    constexpr jv::Material kHillMaterial{.castsShadow = false, .receivesShadow = false};
+    constexpr jv::Material kCloudMaterial{.unlit = true, .castsShadow = false, .receivesShadow = false, .fog = false};
+    jv::Object& horizon = root.AddChild("Horizon");
+    horizon.Add<RideHorizon>();
+    jv::RandomStream random(seed * 2654435761u + 11u);
+    for (int i = 0; i < kHills; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kHills);
+        jv::Object& hills = horizon.AddChild("Hills");
+        hills.SetLocalPosition({std::sin(angle) * kHillDistance, 0.0f, std::cos(angle) * kHillDistance});
+        hills.SetLocalEuler({0.0f, glm::degrees(angle), 0.0f});
+        hills.SetLocalScale(kHillScale);
+        hills.Add<jv::MeshRenderer>(ParkPiece(Piece::Hills, seed + static_cast<std::uint32_t>(i), kFarParkDetail),
+                                    RideMaterial(kHillMaterial));
+    }
+    for (int i = 0; i < kClouds; ++i) {
+        const float angle =
+            glm::two_pi<float>() * (static_cast<float>(i) + random.Range(0.0f, 0.6f)) / static_cast<float>(kClouds);
+        const float distance = kCloudDistance + random.Range(0.0f, 12.0f);
+        jv::Object& cloud = horizon.AddChild("Cloud");
+        cloud.SetLocalPosition({std::sin(angle) * distance, random.Range(12.0f, 22.0f), std::cos(angle) * distance});
+        cloud.SetLocalEuler({0.0f, glm::degrees(angle), 0.0f});
+        cloud.SetLocalScale(glm::vec3(random.Range(3.0f, 4.5f)));
+        cloud.Add<jv::MeshRenderer>(ParkPiece(Piece::Cloud, static_cast<std::uint32_t>(i), kFarDetail),
+                                    RideMaterial(kCloudMaterial));
     }
 }
 
@@ -351,6 +596,33 @@ SharedMesh PlatformMesh(float height) {
 
 }  // namespace
 
+jv::CameraSettings RideCameraSettings() {
+    jv::CameraSettings settings = CameraSettingsOf(CameraPresets::Chase);
+    settings.farClip = kRideSightMetres;
+    return settings;
+}
+
+jv::Material RideMaterial(jv::Material material) {
+    material.bend = true;
+    return material;
+}
+
+glm::vec3 BentPoint(glm::vec3 world, glm::vec3 eye) {
+    const glm::vec2 ground{world.x - eye.x, world.z - eye.z};
+    world.y -= jv::SceneDrawer::Lighting().bend * glm::dot(ground, ground);
+    return world;
+}
+
+void RideHorizon::CentreOn(glm::vec3 eye) {
+    GetObject().SetPosition({eye.x, 0.0f, eye.z});
+}
+
+void RideHorizon::OnLateFrame() {
+    if (const jv::Camera* camera = jv::Camera::Main()) {
+        CentreOn(camera->GetObject().Position());
+    }
+}
+
 jv::Object& AddStation(jv::Object& parent, const jv::Spline& track, std::uint32_t seed) {
     constexpr float kAlong = 0.02f;  // of the track: the station's middle
     constexpr float kAside = 2.9f;   // metres to the left of the rails
@@ -361,7 +633,7 @@ jv::Object& AddStation(jv::Object& parent, const jv::Spline& track, std::uint32_
     const float deck = std::round(std::max(0.4f, at.y - 0.3f) * 10.0f) / 10.0f;
     station.SetLocalPosition({at.x, deck, at.z});
     station.SetLocalRotation(jv::LookRotation(glm::vec3(frame.forward.x, 0.0f, frame.forward.z)));
-    station.Add<jv::MeshRenderer>(PlatformMesh(deck), jv::Material{});
+    station.Add<jv::MeshRenderer>(PlatformMesh(deck), RideMaterial());
     constexpr std::array<ClipId, 3> kClips{ClipId::Wave, ClipId::Cheer, ClipId::Wave};
     const std::vector<std::uint32_t> seeds = CrowdSeeds(seed * 31u + 5u, static_cast<int>(kClips.size()));
     for (std::size_t i = 0; i < kClips.size(); ++i) {
@@ -372,6 +644,7 @@ jv::Object& AddStation(jv::Object& parent, const jv::Spline& track, std::uint32_
                                              .detail = 0.6f,
                                              .clip = kClips[i],
                                              .clipOffset = 0.4f * static_cast<float>(i),
+                                             .bend = true,
                                              .mood = Mood::Joy});
     }
     return station;
@@ -380,18 +653,17 @@ jv::Object& AddStation(jv::Object& parent, const jv::Spline& track, std::uint32_
 jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const RideParkSettings& settings) {
     jv::Object& root = parent.AddChild("Park");
     Placer placer{root, SampleGround(track), jv::RandomStream(settings.seed * 7919u + 3u)};
-    const glm::vec3 middle = Middle(placer.trackSamples);
     const Bounds bounds = LawnBounds(placer.trackSamples);
     AddLawn(placer, bounds);
-    jv::Object& walk = root.AddChild("Walk");
-    walk.Add<jv::MeshRenderer>(WalkMesh(track, settings.seed, settings),
-                               jv::Material{.castsShadow = false, .softShadow = true});
+    placer.Spawn("Walk", WalkMesh(track, settings.seed, settings), {}, 0.0f, 1.0f,
+                 {.castsShadow = false, .softShadow = true});
+    AddLandmarks(placer, track, settings);
+    AddPonds(placer, track);
+    AddPlazas(placer, track, settings);
     AddTrackside(placer, track, settings);
     AddFarPark(placer, track, bounds, settings);
     AddNearTrees(placer, track, settings);
-    AddLandmarks(placer, middle, settings);
-    AddHills(placer, middle, settings);
-    AddClouds(placer, middle, settings);
+    AddHorizon(root, settings.seed);
     return root;
 }
 
@@ -402,7 +674,7 @@ jv::SplinePath& AddTrack(jv::Object& parent, const jv::Spline& spline, std::uint
     const SharedMesh mesh =
         MeshCache::Shared().Get("CoasterTrack", seed, kTrackDetail,
                                 [&](std::uint32_t, float detail) { return BuildTrack(spline, settings, detail); });
-    track.Add<jv::MeshRenderer>(mesh, jv::Material{});
+    track.Add<jv::MeshRenderer>(mesh, RideMaterial());
     return path;
 }
 
@@ -411,7 +683,7 @@ CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestT
     cart.object = &parent.AddChild("Cart");
     jv::Object& body = cart.object->AddChild("Body");
     body.SetLocalScale(glm::vec3(look.scale));
-    body.Add<jv::MeshRenderer>(ParkPiece(Piece::Cart, seed, look.detail), jv::Material{.perPixelLight = true});
+    body.Add<jv::MeshRenderer>(ParkPiece(Piece::Cart, seed, look.detail), RideMaterial({.perPixelLight = true}));
     cart.seats = &cart.object->AddChild("Seats");
     cart.seats->SetLocalScale(glm::vec3(look.scale));
     const std::vector<std::uint32_t> seeds = CrowdSeeds(seed, 2);
@@ -425,6 +697,7 @@ CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestT
                                                                .clip = ClipId::Sit,
                                                                .clipOffset = 0.5f * static_cast<float>(i),
                                                                .groundShadow = false,
+                                                               .bend = true,
                                                                .triggers = triggers});
     }
     return cart;

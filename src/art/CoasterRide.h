@@ -5,6 +5,10 @@
 //
 // The track's spline is in the ride's space, where the ground is y = 0. Scenery keeps `clearance`
 // metres from the track, so nothing stands in the cart's way.
+//
+// The ride's lawn bends away with distance from the camera (the lighting's bend), so that the horizon sits
+// low and the sky shows over the park. Everything drawn on the lawn bends with it, or it would float: give
+// a game's own things on the track RideMaterial(), and project points for the interface through BentPoint().
 
 #include <array>
 #include <cstdint>
@@ -17,15 +21,39 @@
 #include "art/Track.h"
 #include "engine/animation/Spline.h"
 #include "engine/animation/SplineFollower.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
 namespace art {
 
 struct RideParkSettings {
     std::uint32_t seed = 1;
-    float clearance = 4.5f;        // metres between the track and any scenery
-    float treeSpacing = 7.0f;      // metres along the track between trees on each side
-    float landmarkRadius = 42.0f;  // metres from the track's middle to the ring of big attractions
+    float clearance = 4.5f;    // metres between the track and any scenery
+    float treeSpacing = 7.0f;  // metres along the track between trees on each side
+};
+
+// The chase camera over the ride. Its sight ends where the bent lawn has hidden the park: the lawn drops out
+// of sight some 70 m off, the hills stand at about 90 m, and beyond this only the tops of tall pieces would
+// show, faint in the haze, for the price of the whole far park's triangles.
+inline constexpr float kRideSightMetres = 130.0f;
+jv::CameraSettings RideCameraSettings();
+
+// `material` as a piece standing on the ride's bent lawn draws it.
+jv::Material RideMaterial(jv::Material material = {});
+// Where `world` shows on screen, seen from `eye`: lowered as the lawn's bend lowers it.
+glm::vec3 BentPoint(glm::vec3 world, glm::vec3 eye);
+
+// The hills and clouds round the horizon. They keep their distance from the camera, which follows the cart
+// over a long track, so that the bend always sets them just over the lawn's edge, never sunk below it.
+class RideHorizon : public jv::Component {
+public:
+    // Centres the ring under `eye`; each frame does this for the main camera.
+    void CentreOn(glm::vec3 eye);
+
+protected:
+    void OnLateFrame() override;
 };
 
 // Lawn, paths and scenery under a new child "Park" of `parent`.

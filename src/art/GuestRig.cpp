@@ -12,12 +12,12 @@ constexpr std::array<GuestSocket, 4> kSockets{GuestSocket::HandLeft, GuestSocket
                                               GuestSocket::Back};
 constexpr std::array<const char*, 4> kSocketNames{"HandLeft", "HandRight", "HeadTop", "Back"};
 
-jv::Material BodyMaterial(bool castsShadow) {
-    return jv::Material{.castsShadow = castsShadow, .receivesShadow = false};
+jv::Material BodyMaterial(const GuestRigSettings& settings) {
+    return jv::Material{.castsShadow = settings.castsShadow, .receivesShadow = false, .bend = settings.bend};
 }
 
-jv::Material FaceMaterial() {
-    return jv::Material{.castsShadow = false, .receivesShadow = false};
+jv::Material FaceMaterial(const GuestRigSettings& settings) {
+    return jv::Material{.castsShadow = false, .receivesShadow = false, .bend = settings.bend};
 }
 
 // The rotation in a joint's matrix, without its squash and stretch.
@@ -51,8 +51,8 @@ void GuestRig::OnFrame() {
 void GuestRig::BuildObjects() {
     _meshes = GuestMeshesFor(_settings.seed, _settings.detail, _settings.staff, _settings.costume);
     jv::Object& self = GetObject();
-    _body = self.AddChild("Body").Add<jv::MeshRenderer>(_meshes.body, BodyMaterial(_settings.castsShadow));
-    _face = self.AddChild("Face").Add<jv::MeshRenderer>(_meshes.Face(CurrentMood()), FaceMaterial());
+    _body = self.AddChild("Body").Add<jv::MeshRenderer>(_meshes.body, BodyMaterial(_settings));
+    _face = self.AddChild("Face").Add<jv::MeshRenderer>(_meshes.Face(CurrentMood()), FaceMaterial(_settings));
     _shownMood = CurrentMood();
     for (std::size_t i = 0; i < kSockets.size(); ++i) {
         _sockets[i] = self.AddChild(kSocketNames[i]);

@@ -56,6 +56,7 @@ struct GuestRigSettings {
     float blendSeconds = 0.2f;        // default cross-fade between clips
     bool castsShadow = true;          // into the shadow maps
     bool groundShadow = true;         // the soft disc under the feet
+    bool bend = false;                // drops with distance as the bent ground under it does
     std::optional<Mood> mood;         // a fixed face; the clip's mood when empty
     bool staff = false;               // in the park's striped uniform and cap (GuestLook::Staff)
     Costume costume = Costume::None;  // worn unless staff (GuestLook::Dressed)

@@ -188,10 +188,10 @@ void AddObstacle(jv::Object& level, const jv::Spline& spline, float fraction, in
     const float s = static_cast<float>(side);
     jv::Object& post = root.AddChild("Post");
     post.SetLocalPosition({s * kPostSide, 0.0f, 0.0f});
-    post.Add<jv::MeshRenderer>(PostMesh(std::round(frame.position.y * 4.0f) / 4.0f), jv::Material{});
+    post.Add<jv::MeshRenderer>(PostMesh(std::round(frame.position.y * 4.0f) / 4.0f), art::RideMaterial());
     jv::Object& arm = root.AddChild("Arm");
     arm.SetLocalPosition({s * kPostSide, kArmHeight, 0.0f});
-    arm.Add<jv::MeshRenderer>(ArmMesh(side), jv::Material{.perPixelLight = true});
+    arm.Add<jv::MeshRenderer>(ArmMesh(side), art::RideMaterial({.perPixelLight = true}));
     auto& animator = arm.Add<jv::Animator>(jv::AnimatorSettings{.controller = ArmController(side)});
     arm.SetLocalEuler({0.0f, 0.0f, -s * kRaisedDegrees});
     auto& obstacle = root.Add<Obstacle>(&animator);
@@ -227,7 +227,7 @@ void AddFinishArch(jv::Object& level, const jv::Spline& spline) {
             }
             return b.Build();
         });
-    arch.Add<jv::MeshRenderer>(mesh, jv::Material{.perPixelLight = true});
+    arch.Add<jv::MeshRenderer>(mesh, art::RideMaterial({.perPixelLight = true}));
 }
 
 // The lean: the riders (and their trigger volume) slide and roll to one side, scrubbed by "Movement".

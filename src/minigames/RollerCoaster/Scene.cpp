@@ -3,6 +3,7 @@
 // a red flash for hits, and the hint (a hand swinging left and right over "SWIPE TO LEAN") that leaves
 // when the ride starts. The level variants come from Levels.cpp.
 
+#include "art/CoasterRide.h"
 #include "art/Light.h"
 #include "art/widgets/Widgets.h"
 #include "components/ModularDynamicJoystick.h"
@@ -162,7 +163,7 @@ CameraController& AddCameraRig(jv::Object& root) {
     target.SetEuler(kOpeningEuler);
     jv::Object& camera = target.AddChild("Camera");
     camera.SetTag("MainCamera");
-    camera.Add<jv::Camera>(art::CameraSettingsOf(art::CameraPresets::Chase));
+    camera.Add<jv::Camera>(art::RideCameraSettings());
     return rig.Add<CameraController>(CameraControllerSettings{.cmVirtual = &camera, .cmTarget = &target});
 }
 

@@ -257,7 +257,7 @@ void AddPickup(jv::Object& level, const jv::Spline& spline, float fraction, int 
     jv::Object& pickup = level.AddChild("Battery " + std::to_string(index));
     pickup.SetLocalPosition(frame.position + frame.up * 1.5f);
     jv::Object& body = pickup.AddChild("Body");
-    body.Add<jv::MeshRenderer>(BatteryMesh(), jv::Material{.perPixelLight = true});
+    body.Add<jv::MeshRenderer>(BatteryMesh(), art::RideMaterial({.perPixelLight = true}));
     auto& animator = pickup.Add<jv::Animator>(jv::AnimatorSettings{.controller = PickupController()});
     pickup.Add<jv::SphereCollider>(jv::SphereColliderSettings{.radius = 0.9f, .isTrigger = true});
     pickup.Add<RollerCoasterEnergyBatteryBehaviour>(
@@ -271,7 +271,7 @@ void AddMarker(jv::Object& level, const jv::Spline& spline, float fraction, floa
     marker.SetLocalRotation(jv::LookRotation(frame.forward, frame.up));
     jv::Object& cone = marker.AddChild("Cone");
     cone.SetLocalPosition({side * 0.95f, -0.05f, 0.0f});
-    cone.Add<jv::MeshRenderer>(MarkerMesh(), jv::Material{});
+    cone.Add<jv::MeshRenderer>(MarkerMesh(), art::RideMaterial());
     marker.Add<jv::BoxCollider>(
         jv::BoxColliderSettings{.center = {0, 0.6f, 0}, .size = {2.0f, 1.2f, 0.4f}, .isTrigger = true});
     marker.Add<RollerCoasterEnergyRoadIndicator>();
@@ -294,7 +294,7 @@ void AddLift(jv::Object& level, const jv::Spline& spline, float from, float to, 
         jv::Object& chevron = lift.AddChild("Chevron");
         chevron.SetLocalPosition(frame.position + frame.up * 0.06f);
         chevron.SetLocalRotation(jv::LookRotation(frame.forward, frame.up));
-        chevron.Add<jv::MeshRenderer>(ChevronMesh(), jv::Material{.castsShadow = false});
+        chevron.Add<jv::MeshRenderer>(ChevronMesh(), art::RideMaterial({.castsShadow = false}));
     }
 }
 

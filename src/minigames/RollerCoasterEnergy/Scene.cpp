@@ -4,6 +4,7 @@
 // beside the gauge that says what the battery is for, which stays a few seconds into play so that the
 // gauge is seen to drain while it is read. The level variants come from Levels.cpp.
 
+#include "art/CoasterRide.h"
 #include "art/Light.h"
 #include "art/widgets/Widgets.h"
 #include "components/GenericInputHandler.h"
@@ -130,7 +131,7 @@ RollerCoasterEnergyCameraFollower& AddCamera(jv::Object& root) {
     rig.SetTag("MainCamera");
     rig.SetLocalPosition(kFollowOffset);
     rig.SetLocalEuler(kCameraEuler);
-    rig.Add<jv::Camera>(art::CameraSettingsOf(art::CameraPresets::Chase));
+    rig.Add<jv::Camera>(art::RideCameraSettings());
     return rig.Add<RollerCoasterEnergyCameraFollower>(RollerCoasterEnergyCameraFollower::Settings{
         .cameraTransform = &rig,
         .followOffset = kFollowOffset,

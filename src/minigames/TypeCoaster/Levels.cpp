@@ -243,7 +243,7 @@ private:
             label.text->layout.fontSize = 0.0f;
             return;
         }
-        const jv::vec3 screen = sight.camera.WorldToScreenPoint(*label.anchor);
+        const jv::vec3 screen = sight.camera.WorldToScreenPoint(art::BentPoint(*label.anchor, sight.eye));
         const float size =
             std::max(kLabelFont * kLabelReference / std::max(screen.z, kLabelReference * 0.5f), kLabelSmallest);
         if (sight.riders.Hides(screen, size)) {
@@ -274,10 +274,10 @@ TypeCoasterLetterBehaviour& AddTile(jv::Object& track, jv::Object& labels, const
     tile.SetLocalRotation(jv::LookRotation(frame.forward, frame.up));
     const float body = length - kTileGap;
     tile.AddChild("Ghost").Add<jv::MeshRenderer>(
-        TileMesh(-1, body), jv::Material{.tint = kGhostTint, .transparent = true, .castsShadow = false});
+        TileMesh(-1, body), art::RideMaterial({.tint = kGhostTint, .transparent = true, .castsShadow = false}));
     jv::Object& solid = tile.AddChild("Solid");
     const int colour = index % static_cast<int>(kSolidColours.size());
-    solid.Add<jv::MeshRenderer>(TileMesh(colour, body), jv::Material{.castsShadow = false});
+    solid.Add<jv::MeshRenderer>(TileMesh(colour, body), art::RideMaterial({.castsShadow = false}));
     solid.SetActive(false);
     tile.Add<jv::BoxCollider>(
         jv::BoxColliderSettings{.size = {kTileColliderWidth, 0.6f, body * 0.5f}, .isTrigger = true});

@@ -2,6 +2,7 @@
 // keyboard above the banner and the "TYPE TO START" hint over it. The level variants (Levels.cpp) bring
 // the track, the park around it and the cart.
 
+#include "art/CoasterRide.h"
 #include "art/Light.h"
 #include "components/Keyboard.h"
 #include "engine/animation/Animator.h"
@@ -89,7 +90,7 @@ jv::Camera& AddCamera(jv::Object& root, jv::Animator*& animator) {
     arm.SetLocalPosition(kOverviewArm);
     jv::Object& camera = arm.AddChild("Camera");
     camera.SetTag("MainCamera");
-    auto& cameraComponent = camera.Add<jv::Camera>(art::CameraSettingsOf(art::CameraPresets::Chase));
+    auto& cameraComponent = camera.Add<jv::Camera>(art::RideCameraSettings());
     animator = &rig.Add<jv::Animator>(jv::AnimatorSettings{.controller = CameraController()});
     rig.Add<FollowLevelCart>(&root, &follow);
     return cameraComponent;

@@ -283,7 +283,7 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
     UseLight(LightPresets::Day(), CameraPresets::Chase);
     jv::Object& world = scene.CreateObject("World");
     const jv::Spline spline = WindingTrack();
-    SpawnRidePark(world, spline, {.seed = kSeed});
+    jv::Object& park = SpawnRidePark(world, spline, {.seed = kSeed});
     AddTrack(world, spline, kSeed);
     constexpr float kCartAt = 0.24f;  // of the track: past the first bend, with the park ahead
     const TrackFrame at = TrackFrameAt(spline, kCartAt);
@@ -310,12 +310,19 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
         coin.SetRotation(jv::LookRotation(-coinAt.forward));
         coin.Add<jv::MeshRenderer>(ParkPiece(Piece::Coin, 0, 1.0f), jv::Material{.perPixelLight = true});
     }
-    // The camera follows the cart's heading on the level: a climb does not tip it up into the sky.
+    // The camera follows the cart's heading on the level: a climb does not tip it up into the sky. It rides
+    // lower and further back than the chase preset, as the games' own rigs do, so that the cart shows its
+    // back and the riders' faces rather than its seats.
+    constexpr float kCameraHeight = 3.9f;  // metres over the rails
+    constexpr float kCameraBack = 6.4f;    // metres behind the cart
+    constexpr float kCameraPitch = 18.0f;  // degrees down
     const glm::vec3 heading = glm::normalize(glm::vec3(at.forward.x, 0.0f, at.forward.z));
     const CameraPreset& view = CameraPresets::Chase;
-    jv::Object& camera = AddCamera(scene, view.verticalFovDegrees);
-    camera.SetPosition(at.position - heading * view.back + glm::vec3(0, view.height, 0));
-    camera.SetRotation(jv::LookRotation(heading) * jv::EulerToQuat({view.pitchDownDegrees, 0, view.rollDegrees}));
+    jv::Object& camera = scene.CreateObject("Camera");
+    camera.Add<jv::Camera>(RideCameraSettings());
+    camera.SetPosition(at.position - heading * kCameraBack + glm::vec3(0, kCameraHeight, 0));
+    camera.SetRotation(jv::LookRotation(heading) * jv::EulerToQuat({kCameraPitch, 0, view.rollDegrees}));
+    park.GetInChildren<RideHorizon>()->CentreOn(camera.Position());
     const std::string path = directory + "/coaster.png";
     studio.Shoot({540, 960}).Write(path);
     return path;

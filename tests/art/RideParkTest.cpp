@@ -1,0 +1,113 @@
+// The coaster ride's park: its scenery keeps out of the cart's way and off the ponds and plazas, and
+// everything drawn on the bent lawn bends with it, so that nothing floats over the lawn in the distance.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "art/CoasterRide.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+
+namespace art {
+namespace {
+
+constexpr float kPondWater = 5.0f;  // metres of water in a pond at scale 1
+constexpr float kPlaza = 4.4f;      // metres: a plaza's radius
+
+// Winding and rising as a level's track does, long enough for every kind of scenery.
+jv::Spline LevelLikeTrack(float sway) {
+    std::vector<glm::vec3> points;
+    for (int i = 0; i <= 34; ++i) {
+        const float z = static_cast<float>(i) * 6.0f;
+        points.push_back({sway * std::sin(z / 40.0f), 2.2f + 1.5f * std::sin(z / 25.0f), z});
+    }
+    return jv::Spline(std::move(points));
+}
+
+float GroundDistanceToTrack(const jv::Spline& track, glm::vec3 at) {
+    constexpr int kSamples = 800;
+    float nearest = 1e9f;
+    for (int i = 0; i <= kSamples; ++i) {
+        const glm::vec3 sample = track.PositionAt(static_cast<float>(i) / kSamples);
+        nearest = std::min(nearest, glm::distance(glm::vec2(sample.x, sample.z), glm::vec2(at.x, at.z)));
+    }
+    return nearest;
+}
+
+TEST(RidePark, NothingStandsInTheCartsWayOrInAPondOrOnAnotherPlaza) {
+    const std::set<std::string> standing{"tree", "conifer", "lamp", "tent", "castle", "ferris stand"};
+    const RideParkSettings settings{};
+    // The trees nearest the track stand this far from its middle; the cart's crowns clear them.
+    const float nearest = settings.clearance * 0.6f - 0.1f;
+    for (float sway : {0.0f, 9.0f, 14.0f}) {
+        for (std::uint32_t seed : {3u, 8u, 14u}) {
+            jv::Scene scene;
+            const jv::Spline track = LevelLikeTrack(sway);
+            jv::Object& park = SpawnRidePark(scene.CreateObject("Level"), track, {.seed = seed});
+            std::vector<glm::vec3> standers;
+            std::vector<glm::vec4> ponds;  // x, z, water radius
+            std::vector<glm::vec2> plazas;
+            for (std::size_t i = 0; i < park.ChildCount(); ++i) {
+                const jv::Object& piece = park.Child(i);
+                const glm::vec3 at = piece.Position();
+                if (standing.contains(piece.Name())) {
+                    standers.push_back(at);
+                    EXPECT_GE(GroundDistanceToTrack(track, at), nearest) << piece.Name() << " seed " << seed;
+                } else if (piece.Name() == "Pond") {
+                    ponds.push_back({at.x, at.z, kPondWater * piece.LocalScale().x, 0.0f});
+                } else if (piece.Name() == "Plaza") {
+                    plazas.push_back({at.x, at.z});
+                }
+            }
+            ASSERT_FALSE(ponds.empty());
+            ASSERT_FALSE(plazas.empty());
+            for (glm::vec3 at : standers) {
+                for (glm::vec4 pond : ponds) {
+                    EXPECT_GE(glm::distance(glm::vec2(at.x, at.z), glm::vec2(pond)), pond.z)
+                        << "in a pond, seed " << seed;
+                }
+            }
+            for (std::size_t a = 0; a < plazas.size(); ++a) {
+                for (std::size_t b = a + 1; b < plazas.size(); ++b) {
+                    EXPECT_GE(glm::distance(plazas[a], plazas[b]), 2.0f * kPlaza) << "plazas overlap, seed " << seed;
+                }
+            }
+        }
+    }
+}
+
+TEST(RidePark, EverythingDrawnOnTheLawnBendsWithIt) {
+    jv::Scene scene;
+    jv::Object& level = scene.CreateObject("Level");
+    const jv::Spline track = LevelLikeTrack(9.0f);
+    SpawnRidePark(level, track, {.seed = 5});
+    AddTrack(level, track, 5);
+    AddStation(level, track, 5);
+    AddCart(level, 5);
+    const std::vector<jv::MeshRenderer*> drawn = level.GetAllInChildren<jv::MeshRenderer>(true);
+    ASSERT_GT(drawn.size(), 100u);
+    for (const jv::MeshRenderer* renderer : drawn) {
+        EXPECT_TRUE(renderer->material.bend) << renderer->GetObject().Name();
+    }
+}
+
+TEST(RidePark, TheHorizonStaysAtItsDistanceFromTheCamera) {
+    jv::Scene scene;
+    jv::Object& park = SpawnRidePark(scene.CreateObject("Level"), LevelLikeTrack(9.0f), {.seed = 5});
+    RideHorizon* horizon = park.GetInChildren<RideHorizon>();
+    ASSERT_NE(horizon, nullptr);
+    jv::Object& hills = *horizon->GetObject().Find("Hills");
+    for (glm::vec3 eye : {glm::vec3(0.0f, 4.0f, -5.0f), glm::vec3(12.0f, 7.0f, 180.0f)}) {
+        horizon->CentreOn(eye);
+        const glm::vec3 at = hills.Position();
+        EXPECT_NEAR(glm::distance(glm::vec2(at.x, at.z), glm::vec2(eye.x, eye.z)), 92.0f, 0.01f);
+        EXPECT_FLOAT_EQ(at.y, 0.0f);
+    }
+}
+
+}  // namespace
+}  // namespace art
