@@ -16,6 +16,7 @@
 #include "art/Palette.h"
 #include "art/Park.h"
 #include "art/Stream.h"
+#include "art/WaterChute.h"
 #include "art/widgets/Widgets.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/MeshRenderer.h"
@@ -99,16 +100,18 @@ constexpr std::array<LevelRow, kVariantCount> kLevels{{
 constexpr float kLaneWidth = 1.5f;    // metres between lane middles
 constexpr float kSlideY = 0.6f;       // the water's surface above the ground
 constexpr float kRideHeight = 0.15f;  // the tube's middle above the water
-constexpr float kWallHeight = 0.35f;
-constexpr float kWallWidth = 0.14f;
-constexpr float kRunIn = 6.0f;    // metres of slide behind the start
-constexpr float kRunOut = 10.0f;  // metres of slide beyond the finish, into the pool
-constexpr float kPoolDepth = 6.0f;
+constexpr float kRunIn = 6.0f;         // metres of slide behind the start
+constexpr float kShortOfFinish = 1.0f;  // the slide ends this far before the finish line, over the pool
+constexpr float kPoolDepth = 9.0f;      // metres along the slide
+constexpr float kPoolMargin = 2.2f;     // metres of pool either side of the slide
+constexpr float kPoolWater = 0.08f;     // a finished slider floats at y = 0, half under
+constexpr float kPoolRim = 0.3f;
+constexpr float kWaterFlow = 3.0f;  // metres a second of the sheen's drift downhill
 constexpr float kEndGlide = 5.0f;  // metres past the finish where a slider stops
 constexpr float kFirstBoost = 12.0f;
 constexpr float kLastBoostGap = 12.0f;  // no boost this close to the finish
-constexpr float kRiderScale = 0.75f;
-constexpr float kFacingDownhill = 180.0f;  // degrees
+constexpr float kRiderScale = 0.95f;
+constexpr float kFacingCamera = 0.0f;  // degrees: a guest faces -Z, so riders spin round in their tubes to face back
 constexpr float kRiderDetail = 0.8f;
 constexpr float kPlayerDetail = 1.0f;
 constexpr jv::vec3 kSliderVolume{0.7f, 0.9f, 1.1f};  // the trigger volume, metres
@@ -122,8 +125,8 @@ constexpr float kPropDetail = 1.0f;
 constexpr float kBackdropDetail = 0.5f;
 
 // The camera rig: behind and above the player's slider.
-constexpr jv::vec3 kCameraOffset{0.0f, 4.2f, -6.8f};
-constexpr float kCameraPitch = 20.0f;
+constexpr jv::vec3 kCameraOffset{0.0f, 3.1f, -5.4f};
+constexpr float kCameraPitch = 18.0f;
 
 // The swipe hint's hand, sliding to and fro above the banner.
 constexpr jv::vec2 kHandSize{220.0f, 220.0f};
@@ -131,9 +134,7 @@ constexpr jv::vec2 kHandAt{440.0f, 520.0f};
 constexpr float kHandSwing = 200.0f;
 constexpr float kHandSwingSeconds = 0.7f;
 
-const art::Colour kWater = art::Hex(0x30C4F5);
 const art::Colour kGrass = art::Hex(0x7ED957);
-const std::array<art::Colour, 2> kWallColours{art::Hex(0xFFFFFF), art::Hex(0xFF6F7F)};
 const std::array<art::Colour, 5> kTubeColours{art::Hex(0xFFC21F), art::Hex(0xFF5C8A), art::Hex(0x8C6CFF),
                                               art::Hex(0x3CC63C), art::Hex(0xFF9A1F)};
 
@@ -154,32 +155,23 @@ std::uint32_t Mix(std::uint32_t seed, std::uint32_t salt) {
     return value;
 }
 
-art::SharedMesh SlideMesh(const LevelRow& row) {
-    return art::MeshCache::Shared().Get("FunSlideSlide", row.seed, kPropDetail, [row](std::uint32_t, float detail) {
-        art::MeshBuilder b{detail};
-        const float width = static_cast<float>(row.lanes) * kLaneWidth;
-        const float length = row.length + kRunIn + kRunOut;
-        const float middle = (row.length + kRunOut - kRunIn) * 0.5f;
-        b.RoundedBox({.centre = {0.0f, kSlideY - 0.05f, middle},
-                      .halfSize = {width * 0.5f, 0.05f, length * 0.5f},
-                      .radius = 0.04f,
-                      .colour = kWater,
-                      .gloss = art::Gloss::Balloon});
-        b.RoundedBox({.centre = {0.0f, (kSlideY - 0.1f) * 0.5f, middle},
-                      .halfSize = {width * 0.5f + 0.1f, (kSlideY - 0.1f) * 0.5f, length * 0.5f},
-                      .radius = 0.08f,
-                      .colour = Palette::Cream,
-                      .gloss = art::Gloss::Paint});
-        for (int wall = 0; wall <= row.lanes; ++wall) {
-            const float x = (static_cast<float>(wall) - static_cast<float>(row.lanes) * 0.5f) * kLaneWidth;
-            b.RoundedBox({.centre = {x, kSlideY + kWallHeight * 0.5f - 0.05f, middle},
-                          .halfSize = {kWallWidth * 0.5f, kWallHeight * 0.5f, length * 0.5f},
-                          .radius = 0.06f,
-                          .colour = kWallColours[static_cast<std::size_t>(wall) % kWallColours.size()],
-                          .gloss = art::Gloss::Paint});
-        }
-        return b.Build();
-    });
+art::WaterChuteSettings ChuteOf(const LevelRow& row) {
+    return {.lanes = row.lanes,
+            .laneWidth = kLaneWidth,
+            .length = kRunIn + row.length - kShortOfFinish,
+            .waterHeight = kSlideY};
+}
+
+// The slide and the sheen that flows down it, both from behind the start to just short of the finish.
+void AddSlide(jv::Object& level, const LevelRow& row) {
+    const art::WaterChuteSettings chute = ChuteOf(row);
+    jv::Object& slide = level.AddChild("Slide");
+    slide.SetLocalPosition({0.0f, 0.0f, -kRunIn});
+    slide.Add<jv::MeshRenderer>(art::WaterChuteMesh(chute, row.seed, kPropDetail), Lit());
+    jv::Object& sheen = slide.AddChild("Sheen");
+    sheen.Add<jv::MeshRenderer>(art::WaterSheenMesh(chute, row.seed, kPropDetail),
+                                jv::Material{.castsShadow = false, .receivesShadow = false});
+    sheen.Add<art::ScrollLoop>(art::ScrollLoopSettings{.speed = kWaterFlow, .period = chute.sheenPeriod});
 }
 
 art::SharedMesh GroundMesh(const LevelRow& row) {
@@ -194,20 +186,32 @@ art::SharedMesh GroundMesh(const LevelRow& row) {
     });
 }
 
+// The splash pool that the slide pours into: a yellow rim round water at ground level, its near edge at the
+// origin, reaching +Z.
 art::SharedMesh PoolMesh(const LevelRow& row) {
     return art::MeshCache::Shared().Get("FunSlidePool", row.seed, kPropDetail, [row](std::uint32_t, float detail) {
+        constexpr float kRimWidth = 0.35f;
         art::MeshBuilder b{detail};
-        const float width = static_cast<float>(row.lanes) * kLaneWidth + 3.0f;
-        b.RoundedBox({.centre = {0.0f, 0.2f, 0.0f},
-                      .halfSize = {width * 0.5f, 0.2f, kPoolDepth * 0.5f},
-                      .radius = 0.3f,
-                      .colour = art::Hex(0xFFE03A),
-                      .gloss = art::Gloss::Paint});
-        b.RoundedBox({.centre = {0.0f, 0.42f, 0.0f},
-                      .halfSize = {width * 0.5f - 0.3f, 0.02f, kPoolDepth * 0.5f - 0.3f},
+        const float half = static_cast<float>(row.lanes) * kLaneWidth * 0.5f + kPoolMargin;
+        const float middle = kPoolDepth * 0.5f;
+        b.RoundedBox({.centre = {0.0f, kPoolWater * 0.5f, middle},
+                      .halfSize = {half, kPoolWater * 0.5f, middle},
                       .radius = 0.02f,
-                      .colour = kWater,
+                      .colour = art::Hex(0x4FD3FA),
                       .gloss = art::Gloss::Balloon});
+        const auto rim = [&](jv::vec3 centre, jv::vec3 halfSize) {
+            b.RoundedBox({.centre = centre,
+                          .halfSize = halfSize,
+                          .radius = 0.12f,
+                          .colour = Palette::Candy.yellow,
+                          .gloss = art::Gloss::Paint});
+        };
+        const float rimY = kPoolRim * 0.5f;
+        rim({0.0f, rimY, kPoolDepth}, {half + kRimWidth, rimY, kRimWidth});
+        rim({0.0f, rimY, 0.0f}, {half + kRimWidth, rimY, kRimWidth});
+        for (float side : {-1.0f, 1.0f}) {
+            rim({side * half, rimY, middle}, {kRimWidth, rimY, middle});
+        }
         return b.Build();
     });
 }
@@ -244,8 +248,8 @@ art::SharedMesh TubeMesh(std::size_t colour) {
     return art::MeshCache::Shared().Get("FunSlideTube", static_cast<std::uint32_t>(colour), kPropDetail,
                                         [colour](std::uint32_t, float detail) {
                                             art::MeshBuilder b{detail};
-                                            b.Torus({.radius = 0.34f,
-                                                     .thickness = 0.16f,
+                                            b.Torus({.radius = 0.4f,
+                                                     .thickness = 0.19f,
                                                      .colour = kTubeColours[colour % kTubeColours.size()],
                                                      .gloss = art::Gloss::Balloon,
                                                      .segments = 20,
@@ -317,7 +321,7 @@ void AddFinish(jv::Object& level, const LevelRow& row) {
     line.Add<jv::BoxCollider>(jv::BoxColliderSettings{
         .size = {static_cast<float>(row.lanes) * kLaneWidth + 1.0f, 2.0f, 0.4f}, .isTrigger = true});
     jv::Object& pool = level.AddChild("Pool");
-    pool.SetLocalPosition({0.0f, 0.0f, row.length + kRunOut + kPoolDepth * 0.5f});
+    pool.SetLocalPosition({0.0f, 0.0f, row.length - kShortOfFinish});
     pool.Add<jv::MeshRenderer>(PoolMesh(row), Lit());
 }
 
@@ -335,7 +339,7 @@ SliderSettings SliderBase(jv::Object& slider, const LevelRow& row, FunSlidePath&
     tube.Add<jv::MeshRenderer>(TubeMesh(seed), Lit());
     jv::Object& rider = slider.AddChild("Rider");
     rider.SetLocalPosition({0.0f, -0.05f, 0.0f});
-    rider.SetLocalEuler({0.0f, kFacingDownhill, 0.0f});  // a guest faces -Z: turn it to ride forwards
+    rider.SetLocalEuler({0.0f, kFacingCamera, 0.0f});
     rider.SetLocalScale(jv::vec3(kRiderScale));
     auto& rig = rider.Add<art::GuestRig>(art::GuestRigSettings{
         .seed = seed,
@@ -421,7 +425,7 @@ void AddSideScenery(jv::Object& level, const LevelRow& row) {
     jv::Object& scenery = level.AddChild("Scenery");
     const float edge = static_cast<float>(row.lanes) * kLaneWidth * 0.5f;
     int index = 0;
-    for (float z = -kRunIn; z < row.length + kRunOut; z += kEvery) {
+    for (float z = -kRunIn; z < row.length + kPoolDepth; z += kEvery) {
         for (float side : {-1.0f, 1.0f}) {
             const std::uint32_t pick = Mix(row.seed + 7, static_cast<std::uint32_t>(index++));
             const art::Piece piece = kPieces[pick % kPieces.size()];
@@ -444,10 +448,10 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     KeepHullsApart(level);
     jv::SceneDrawer::Lighting() = art::ToLightingSettings(art::LightPresets::Day(), art::CameraPresets::Chase);
     level.AddChild("Ground").Add<jv::MeshRenderer>(GroundMesh(row), jv::Material{.softShadow = true});
-    level.AddChild("Slide").Add<jv::MeshRenderer>(SlideMesh(row), Lit());
+    AddSlide(level, row);
     jv::Object& park = level.AddChild("Park");
     art::SpawnBackdrop(
-        park, {.seed = row.seed, .detail = kBackdropDetail, .nearEdge = row.length + kRunOut + kPoolDepth + 4.0f});
+        park, {.seed = row.seed, .detail = kBackdropDetail, .nearEdge = row.length + kPoolDepth + 4.0f});
     AddSideScenery(level, row);
     AddFinish(level, row);
     AddBoosts(level, row);
