@@ -103,8 +103,8 @@ void AddWallSections(std::vector<Section>& sections, const WaterChuteSettings& s
     const float top = s.waterHeight + s.wallHeight;
     const glm::vec2 railCentre{edge + side * s.railRadius * kRailOverhang, top - s.railRadius};
     const glm::vec2 inward{-side, 0.0f};
-    sections.push_back(Flat({edge, s.waterHeight + s.trough - 0.02f}, {edge, railCentre.y}, inward, s.stripe,
-                            Gloss::Paint));
+    sections.push_back(
+        Flat({edge, s.waterHeight + s.trough - 0.02f}, {edge, railCentre.y}, inward, s.stripe, Gloss::Paint));
     // Over the top from the water's side to the outside.
     const float inner = side < 0.0f ? 0.0f : 180.0f;
     const float outer = side < 0.0f ? 180.0f : 0.0f;
@@ -235,10 +235,11 @@ SharedMesh WaterSheenMesh(const WaterChuteSettings& settings, std::uint32_t key,
                         const std::uint32_t pick = Mix(seed + static_cast<std::uint32_t>(lane) * 131u,
                                                        static_cast<std::uint32_t>(period * kStreaksPerPeriod + streak));
                         const float length = glm::mix(kShortest, kLongest, Unit(pick));
-                        const float x = LaneMiddle(settings, lane) + (Unit(pick >> 8) - 0.5f) * settings.laneWidth * kSpread;
+                        const float x =
+                            LaneMiddle(settings, lane) + (Unit(pick >> 8) - 0.5f) * settings.laneWidth * kSpread;
                         const float z = (static_cast<float>(period) + Unit(pick >> 16)) * settings.sheenPeriod;
-                        AddStreak(b, settings, {x, std::min(z, settings.length - settings.sheenPeriod - length)}, length,
-                                  glm::mix(kNarrowest, kWidest, Unit(pick >> 4)));
+                        AddStreak(b, settings, {x, std::min(z, settings.length - settings.sheenPeriod - length)},
+                                  length, glm::mix(kNarrowest, kWidest, Unit(pick >> 4)));
                     }
                 }
             }

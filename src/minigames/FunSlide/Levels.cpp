@@ -97,17 +97,17 @@ constexpr std::array<LevelRow, kVariantCount> kLevels{{
      .rivalMaxChange = 3.0f},
 }};
 
-constexpr float kLaneWidth = 1.5f;    // metres between lane middles
-constexpr float kSlideY = 0.6f;       // the water's surface above the ground
-constexpr float kRideHeight = 0.15f;  // the tube's middle above the water
-constexpr float kRunIn = 6.0f;         // metres of slide behind the start
+constexpr float kLaneWidth = 1.5f;      // metres between lane middles
+constexpr float kSlideY = 0.6f;         // the water's surface above the ground
+constexpr float kRideHeight = 0.15f;    // the tube's middle above the water
+constexpr float kRunIn = 6.0f;          // metres of slide behind the start
 constexpr float kShortOfFinish = 1.0f;  // the slide ends this far before the finish line, over the pool
 constexpr float kPoolDepth = 9.0f;      // metres along the slide
 constexpr float kPoolMargin = 2.2f;     // metres of pool either side of the slide
 constexpr float kPoolWater = 0.08f;     // a finished slider floats at y = 0, half under
 constexpr float kPoolRim = 0.3f;
 constexpr float kWaterFlow = 3.0f;  // metres a second of the sheen's drift downhill
-constexpr float kEndGlide = 5.0f;  // metres past the finish where a slider stops
+constexpr float kEndGlide = 5.0f;   // metres past the finish where a slider stops
 constexpr float kFirstBoost = 12.0f;
 constexpr float kLastBoostGap = 12.0f;  // no boost this close to the finish
 constexpr float kRiderScale = 0.95f;
@@ -450,8 +450,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     level.AddChild("Ground").Add<jv::MeshRenderer>(GroundMesh(row), jv::Material{.softShadow = true});
     AddSlide(level, row);
     jv::Object& park = level.AddChild("Park");
-    art::SpawnBackdrop(
-        park, {.seed = row.seed, .detail = kBackdropDetail, .nearEdge = row.length + kPoolDepth + 4.0f});
+    art::SpawnBackdrop(park, {.seed = row.seed, .detail = kBackdropDetail, .nearEdge = row.length + kPoolDepth + 4.0f});
     AddSideScenery(level, row);
     AddFinish(level, row);
     AddBoosts(level, row);
