@@ -40,6 +40,7 @@
 #include "minigames/FunSlide/FunSlideLevelManager.h"
 #include "minigames/FunSlide/FunSlidePath.h"
 #include "minigames/FunSlide/FunSlidePlayerController.h"
+#include "minigames/FunSlide/FunSlideRideEffects.h"
 
 namespace MiniGames::FunSlide_Minigame {
 namespace {
@@ -106,6 +107,7 @@ constexpr float kPoolDepth = 9.0f;      // metres along the slide
 constexpr float kPoolMargin = 2.2f;     // metres of pool either side of the slide
 constexpr float kPoolWater = 0.08f;     // a finished slider floats at y = 0, half under
 constexpr float kPoolRim = 0.3f;
+constexpr float kPoolRimWidth = 0.35f;
 constexpr float kWaterFlow = 3.0f;  // metres a second of the sheen's drift downhill
 constexpr float kEndGlide = 5.0f;   // metres past the finish where a slider stops
 constexpr float kFirstBoost = 12.0f;
@@ -190,7 +192,6 @@ art::SharedMesh GroundMesh(const LevelRow& row) {
 // origin, reaching +Z.
 art::SharedMesh PoolMesh(const LevelRow& row) {
     return art::MeshCache::Shared().Get("FunSlidePool", row.seed, kPropDetail, [row](std::uint32_t, float detail) {
-        constexpr float kRimWidth = 0.35f;
         art::MeshBuilder b{detail};
         const float half = static_cast<float>(row.lanes) * kLaneWidth * 0.5f + kPoolMargin;
         const float middle = kPoolDepth * 0.5f;
@@ -207,10 +208,10 @@ art::SharedMesh PoolMesh(const LevelRow& row) {
                           .gloss = art::Gloss::Paint});
         };
         const float rimY = kPoolRim * 0.5f;
-        rim({0.0f, rimY, kPoolDepth}, {half + kRimWidth, rimY, kRimWidth});
-        rim({0.0f, rimY, 0.0f}, {half + kRimWidth, rimY, kRimWidth});
+        rim({0.0f, rimY, kPoolDepth}, {half + kPoolRimWidth, rimY, kPoolRimWidth});
+        rim({0.0f, rimY, 0.0f}, {half + kPoolRimWidth, rimY, kPoolRimWidth});
         for (float side : {-1.0f, 1.0f}) {
-            rim({side * half, rimY, middle}, {kRimWidth, rimY, middle});
+            rim({side * half, rimY, middle}, {kPoolRimWidth, rimY, middle});
         }
         return b.Build();
     });
@@ -371,6 +372,49 @@ SliderSettings SliderBase(jv::Object& slider, const LevelRow& row, FunSlidePath&
             .boostSpeed = player ? row.boostSpeed : row.rivalBoostSpeed};
 }
 
+// Spray thrown up behind a moving tube, towards the camera.
+art::Stream& AddSpray(jv::Object& slider) {
+    art::EffectSettings drops = art::EffectSettings::Splash();
+    drops.direction = {0.0f, 0.8f, -1.0f};
+    drops.spreadDegrees = 50.0f;
+    drops.speed = 2.4f;
+    drops.lifetime = 0.45f;
+    drops.size = {0.1f, 0.1f};
+    drops.colours = {glm::vec4(Palette::White, 1.0f), glm::vec4(art::Hex(0xD8F6FF), 1.0f)};  // bright on the blue
+    drops.seed = static_cast<std::uint64_t>(slider.Name().size());
+    jv::Object& spray = slider.AddChild("Spray");
+    spray.SetLocalPosition({0.0f, -0.1f, -0.45f});
+    return spray.Add<art::Stream>(art::StreamSettings{.particles = drops});
+}
+
+// The splash of a slider dropping into the pool.
+art::EffectSettings PoolSplash() {
+    art::EffectSettings splash = art::EffectSettings::Splash();
+    splash.count = 40;
+    splash.speed = 5.0f;
+    splash.spreadDegrees = 40.0f;
+    splash.size = {0.13f, 0.13f};
+    splash.lifetime = 1.0f;
+    return splash;
+}
+
+// Speed lines from four points round the view's middle, a little ahead of the camera: they fly outwards
+// past the screen's edges.
+std::vector<art::Stream*> AddSpeedLines(jv::Object& camera) {
+    constexpr float kAhead = 3.2f;
+    constexpr std::array<jv::vec2, 4> kAround{{{-0.55f, 0.7f}, {0.55f, 0.7f}, {-0.65f, -0.6f}, {0.65f, -0.6f}}};
+    art::EffectSettings lines = art::EffectSettings::SpeedLines();
+    lines.spreadDegrees = 16.0f;
+    std::vector<art::Stream*> streams;
+    for (std::size_t i = 0; i < kAround.size(); ++i) {
+        jv::Object& emitter = camera.AddChild("Speed Lines");
+        emitter.SetLocalPosition({kAround[i].x, kAround[i].y, kAhead});
+        lines.seed = i + 1;
+        streams.push_back(&emitter.Add<art::Stream>(art::StreamSettings{.particles = lines}));
+    }
+    return streams;
+}
+
 jv::Object& AddSliderObject(jv::Object& level, const std::string& name, float x) {
     jv::Object& slider = level.AddChild(name);
     slider.SetLocalPosition({x, kSlideY + kRideHeight, 0.0f});
@@ -415,15 +459,43 @@ FunSlideInputManager& AddCanvas(jv::Object& level, jv::Object*& tapToStart) {
     return input;
 }
 
-// Trees, tents and lamps along both sides of the slide, so that the ride runs through the park.
-void AddSideScenery(jv::Object& level, const LevelRow& row) {
-    constexpr std::array<art::Piece, 4> kPieces{art::Piece::Tree, art::Piece::Tent, art::Piece::Tree, art::Piece::Lamp};
-    constexpr float kEvery = 9.0f;      // metres along the slide
-    constexpr float kAside = 3.2f;      // metres beyond the slide's edge
-    constexpr float kTentAside = 4.5f;  // tents are wide
-    constexpr float kSceneryDetail = 0.45f;
-    jv::Object& scenery = level.AddChild("Scenery");
-    const float edge = static_cast<float>(row.lanes) * kLaneWidth * 0.5f;
+// The park along the slide: a paved walk either side, then trees, tents, lamps and benches close by, so
+// that the ride runs through the park and things rush past.
+constexpr float kWalkWidth = 2.4f;  // metres of paving beside the slide's wall
+constexpr float kSceneryDetail = 0.45f;
+
+float SlideEdge(const LevelRow& row) {
+    return static_cast<float>(row.lanes) * kLaneWidth * 0.5f;
+}
+
+art::SharedMesh WalkMesh(const LevelRow& row) {
+    return art::MeshCache::Shared().GetWithoutCaster(
+        "FunSlideWalks", row.seed, kPropDetail, [row](std::uint32_t, float detail) {
+            constexpr float kTile = 2.0f;  // metres along the walk between the paving's two tones
+            art::MeshBuilder b{detail};
+            const float length = kRunIn + row.length - kShortOfFinish - kPoolRimWidth;
+            for (float side : {-1.0f, 1.0f}) {
+                const float x = side * (SlideEdge(row) + kWalkWidth * 0.5f);
+                for (float z = 0.0f; z < length; z += kTile) {
+                    const bool light = static_cast<int>(z / kTile) % 2 == 0;
+                    b.RoundedBox({.centre = {x, 0.02f, z + kTile * 0.5f - kRunIn},
+                                  .halfSize = {kWalkWidth * 0.5f, 0.02f, kTile * 0.5f},
+                                  .radius = 0.01f,
+                                  .colour = light ? Palette::Paving.light : Palette::Paving.dark,
+                                  .bevelSegments = 1});
+                }
+            }
+            return b.Build();
+        });
+}
+
+void AddProps(jv::Object& scenery, const LevelRow& row) {
+    constexpr std::array<art::Piece, 6> kPieces{art::Piece::Tree, art::Piece::Tent,  art::Piece::Tree,
+                                                art::Piece::Lamp, art::Piece::Bench, art::Piece::Tree};
+    constexpr float kEvery = 6.0f;      // metres along the slide
+    constexpr float kAside = 0.9f;      // metres beyond the walk
+    constexpr float kTentAside = 3.4f;  // tents are wide
+    const float edge = SlideEdge(row) + kWalkWidth;
     int index = 0;
     for (float z = -kRunIn; z < row.length + kPoolDepth; z += kEvery) {
         for (float side : {-1.0f, 1.0f}) {
@@ -431,11 +503,68 @@ void AddSideScenery(jv::Object& level, const LevelRow& row) {
             const art::Piece piece = kPieces[pick % kPieces.size()];
             const float aside = piece == art::Piece::Tent ? kTentAside : kAside;
             jv::Object& prop = scenery.AddChild("Prop");
-            prop.SetLocalPosition({side * (edge + aside), 0.0f, z + static_cast<float>(pick % 5)});
-            prop.SetLocalEuler({0.0f, static_cast<float>(pick % 360), 0.0f});
+            prop.SetLocalPosition({side * (edge + aside), 0.0f, z + static_cast<float>(pick % 3)});
+            // Benches face the slide; the rest turn as they please.
+            const float yaw = piece == art::Piece::Bench ? side * 90.0f : static_cast<float>(pick % 360);
+            prop.SetLocalEuler({0.0f, yaw, 0.0f});
             prop.Add<jv::MeshRenderer>(art::ParkPiece(piece, pick, kSceneryDetail), jv::Material{});
         }
     }
+}
+
+// Lamps either side of the slide with bunting strung across it, every so often: they sweep over the camera.
+void AddGates(jv::Object& scenery, const LevelRow& row) {
+    constexpr float kEvery = 16.0f;
+    constexpr float kFirst = 10.0f;
+    constexpr float kAside = 0.5f;           // metres beyond the slide's wall
+    constexpr float kBuntingHeight = 3.35f;  // where the string meets the lamps
+    constexpr float kBuntingSpan = 6.0f;     // the kit's span
+    const float half = SlideEdge(row) + kAside;
+    for (float z = kFirst; z < row.length - kFirst; z += kEvery) {
+        const auto seed = static_cast<std::uint32_t>(z);
+        for (float side : {-1.0f, 1.0f}) {
+            jv::Object& lamp = scenery.AddChild("Gate Lamp");
+            lamp.SetLocalPosition({side * half, 0.0f, z});
+            lamp.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Lamp, seed, kSceneryDetail), jv::Material{});
+        }
+        jv::Object& bunting = scenery.AddChild("Gate Bunting");
+        bunting.SetLocalPosition({0.0f, kBuntingHeight, z});
+        bunting.SetLocalScale({2.0f * half / kBuntingSpan, 1.0f, 1.0f});
+        bunting.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Bunting, seed, kSceneryDetail),
+                                      jv::Material{.doubleSided = true});
+    }
+}
+
+// Guests on the walks who cheer the riders on: at the start, and round the pool.
+void AddOnlookers(jv::Object& scenery, const LevelRow& row) {
+    struct Spot {
+        float side;
+        float z;  // metres from the start; negative from the finish
+    };
+    constexpr std::array<Spot, 6> kSpots{
+        {{-1.0f, 3.0f}, {1.0f, 5.0f}, {-1.0f, 9.0f}, {1.0f, -3.0f}, {-1.0f, -5.0f}, {1.0f, -8.5f}}};
+    constexpr float kDetail = 0.55f;
+    const std::vector<std::uint32_t> seeds = art::CrowdSeeds(row.seed + 40, static_cast<int>(kSpots.size()));
+    for (std::size_t i = 0; i < kSpots.size(); ++i) {
+        const Spot& spot = kSpots[i];
+        const float z = spot.z < 0.0f ? row.length + spot.z : spot.z;
+        jv::Object& guest = scenery.AddChild("Onlooker");
+        guest.SetLocalPosition({spot.side * (SlideEdge(row) + kWalkWidth * 0.6f), 0.0f, z});
+        guest.SetLocalEuler({0.0f, spot.side * 70.0f, 0.0f});  // towards the slide and the camera
+        guest.Add<art::GuestRig>(art::GuestRigSettings{.seed = seeds[i],
+                                                       .detail = kDetail,
+                                                       .clip = i % 2 ? art::ClipId::Wave : art::ClipId::Cheer,
+                                                       .clipOffset = static_cast<float>(i) * 0.23f,
+                                                       .castsShadow = false});
+    }
+}
+
+void AddSideScenery(jv::Object& level, const LevelRow& row) {
+    jv::Object& scenery = level.AddChild("Scenery");
+    scenery.AddChild("Walks").Add<jv::MeshRenderer>(WalkMesh(row), jv::Material{.softShadow = true});
+    AddProps(scenery, row);
+    AddGates(scenery, row);
+    AddOnlookers(scenery, row);
 }
 
 // The hulls meet nothing, for as long as the level stands.
@@ -469,12 +598,14 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     const int playerLane = row.lanes / 2;
     const std::vector<std::uint32_t> seeds = art::CrowdSeeds(row.seed, row.lanes);
     std::vector<FunSlidePlayerBase*> players;
+    std::vector<FunSlideRideEffects::Rider> effectRiders;
     jv::Object& playerObject = AddSliderObject(level, "Player", LaneX(row, playerLane));
     const SliderSettings playerBase =
         SliderBase(playerObject, row, *paths[static_cast<std::size_t>(playerLane)], seeds[0], true, endPoint);
     auto& bump = playerObject.AddChild("Bump").Add<art::Effect>(art::EffectSettings::Splash());
     players.push_back(&playerObject.Add<FunSlidePlayerController>(
         playerBase, PlayerSliderSettings{.inputManager = &input, .rightParticle = &bump, .leftParticle = &bump}));
+    effectRiders.push_back({players.back(), &AddSpray(playerObject)});
     for (int lane = 0, rival = 1; lane < row.lanes && rival <= row.rivals; ++lane) {
         if (lane == playerLane) {
             continue;
@@ -485,6 +616,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
         players.push_back(&object.Add<FunSlideEnemyController>(
             base,
             RivalSettings{.randPathChangeMinTime = row.rivalMinChange, .randPathChangeMaxTime = row.rivalMaxChange}));
+        effectRiders.push_back({players.back(), &AddSpray(object)});
         ++rival;
     }
 
@@ -495,6 +627,9 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     auto& camera = cameraObject.Add<jv::Camera>(
         jv::CameraSettings{.fieldOfView = kCameraFov, .nearClip = 0.1f, .farClip = 300.0f});
     auto& rig = cameraObject.Add<FunSlideCameraController>(CameraRigSettings{.target = &playerObject});
+    auto& splash = level.AddChild("Pool Splash").Add<art::Effect>(PoolSplash());
+    level.Add<FunSlideRideEffects>(RideEffectsSettings{.playerSpeed = row.playerSpeed}, std::move(effectRiders), splash,
+                                   AddSpeedLines(cameraObject));
 
     auto& pathManager = level.Add<FunSlidePathManager>(std::move(paths));
     level.Add<FunSlideLevelManager>(LevelSettings{.camera = &camera,
