@@ -471,19 +471,15 @@ float SlideEdge(const LevelRow& row) {
 art::SharedMesh WalkMesh(const LevelRow& row) {
     return art::MeshCache::Shared().GetWithoutCaster(
         "FunSlideWalks", row.seed, kPropDetail, [row](std::uint32_t, float detail) {
-            constexpr float kTile = 2.0f;  // metres along the walk between the paving's two tones
             art::MeshBuilder b{detail};
             const float length = kRunIn + row.length - kShortOfFinish - kPoolRimWidth;
             for (float side : {-1.0f, 1.0f}) {
                 const float x = side * (SlideEdge(row) + kWalkWidth * 0.5f);
-                for (float z = 0.0f; z < length; z += kTile) {
-                    const bool light = static_cast<int>(z / kTile) % 2 == 0;
-                    b.RoundedBox({.centre = {x, 0.02f, z + kTile * 0.5f - kRunIn},
-                                  .halfSize = {kWalkWidth * 0.5f, 0.02f, kTile * 0.5f},
-                                  .radius = 0.01f,
-                                  .colour = light ? Palette::Paving.light : Palette::Paving.dark,
-                                  .bevelSegments = 1});
-                }
+                b.RoundedBox({.centre = {x, 0.02f, length * 0.5f - kRunIn},
+                              .halfSize = {kWalkWidth * 0.5f, 0.02f, length * 0.5f},
+                              .radius = 0.01f,
+                              .colour = Palette::Paving.light,
+                              .bevelSegments = 1});
             }
             return b.Build();
         });
@@ -492,7 +488,7 @@ art::SharedMesh WalkMesh(const LevelRow& row) {
 void AddProps(jv::Object& scenery, const LevelRow& row) {
     constexpr std::array<art::Piece, 6> kPieces{art::Piece::Tree, art::Piece::Tent,  art::Piece::Tree,
                                                 art::Piece::Lamp, art::Piece::Bench, art::Piece::Tree};
-    constexpr float kEvery = 6.0f;      // metres along the slide
+    constexpr float kEvery = 7.5f;      // metres along the slide
     constexpr float kAside = 0.9f;      // metres beyond the walk
     constexpr float kTentAside = 3.4f;  // tents are wide
     const float edge = SlideEdge(row) + kWalkWidth;
@@ -543,7 +539,7 @@ void AddOnlookers(jv::Object& scenery, const LevelRow& row) {
     };
     constexpr std::array<Spot, 6> kSpots{
         {{-1.0f, 3.0f}, {1.0f, 5.0f}, {-1.0f, 9.0f}, {1.0f, -3.0f}, {-1.0f, -5.0f}, {1.0f, -8.5f}}};
-    constexpr float kDetail = 0.55f;
+    constexpr float kDetail = 0.45f;
     const std::vector<std::uint32_t> seeds = art::CrowdSeeds(row.seed + 40, static_cast<int>(kSpots.size()));
     for (std::size_t i = 0; i < kSpots.size(); ++i) {
         const Spot& spot = kSpots[i];
