@@ -534,7 +534,7 @@ public:
             const glm::vec3 parentPivot =
                 parent >= 0 ? _skeleton[static_cast<std::size_t>(parent)].pivot : glm::vec3(0.0f);
             const JointPose& p = _pose[j];
-            // Multiplied from the parent down, in this order, so that the figures do not move by a rounding.
+            // Left to right from the parent: multiplying the local parts together first would round differently.
             _model[j] = above * glm::translate(glm::mat4(1.0f), _skeleton[j].pivot - parentPivot + p.offset) *
                         glm::mat4_cast(p.rotation) * glm::scale(glm::mat4(1.0f), p.scale);
             _known[j] = true;

@@ -324,7 +324,7 @@ void PhysicsWorldImpl::RebuildBody(PhysicsBodyRecord& record) {
 }
 
 void PhysicsWorldImpl::ApplyRigidbodySettings(PhysicsBodyRecord& record) {
-    boundsStale = true;  // a kinematic body's bounds are not swept
+    boundsStale = true;  // the flags set here decide whether its bounds are swept
     btRigidBody& body = *record.body;
     int flags = body.getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
