@@ -80,7 +80,7 @@ public:
             return RunSpheres();
         }
         if (_screens) {
-            return RunScreens(common);
+            return RunScreens(common, _passes);
         }
         return RunGames(common);
     }
@@ -183,18 +183,21 @@ private:
         return games;
     }
 
-    static Outcome RunScreens(const CommonOptions& common) {
+    static Outcome RunScreens(const CommonOptions& common, bool passes) {
         Outcome outcome;
-        const ScreensBench bench = BenchScreens(common);
+        const ScreensBench bench = BenchScreens(common, passes);
         outcome.json["screens"] = nlohmann::json::array();
         for (const ScreenTimings& screen : bench.screens) {
-            outcome.json["screens"].push_back({
-                {"screen", screen.screen},
-                {"frameMs", screen.frameMs},
-                {"frameP99Ms", screen.frameP99Ms},
-                {"worstFrameMs", screen.worstFrameMs},
-                {"frames", screen.frames},
-            });
+            nlohmann::json entry = {
+                {"screen", screen.screen},         {"frameMs", screen.frameMs},
+                {"frameP99Ms", screen.frameP99Ms}, {"worstFrameMs", screen.worstFrameMs},
+                {"frameCpuMs", screen.frameCpuMs}, {"frames", screen.frames},
+            };
+            if (passes) {
+                entry["passMs"] = PassesJson(screen.passMs);
+                entry["passCpuMs"] = PassesJson(screen.passCpuMs);
+            }
+            outcome.json["screens"].push_back(entry);
         }
         if (!bench.error.empty()) {
             outcome.json["error"] = bench.error;
