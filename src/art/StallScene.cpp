@@ -74,20 +74,19 @@ void AddCarousel(jv::Object& park, std::uint32_t seed) {
 
 // A second string of flags on the backdrop's lamps, lower than its own: it crosses the picture just above
 // the queue's heads. The backdrop stands a lamp every 6 m along X, 1 m past its near edge, from -9 m.
-void AddLowBunting(jv::Object& park, BackdropMotion& motion, std::uint32_t seed, float nearEdge) {
+void AddLowBunting(jv::Object& park, std::uint32_t seed, float nearEdge) {
     constexpr float kLampsPastTheEdge = 1.0f;  // metres
     constexpr float kLampSpacing = 6.0f;       // metres: also the bunting piece's span
     constexpr float kTieHeight = 2.3f;         // metres up the lamp's pole
-    constexpr float kSwaySeconds = 3.4f;
-    // Bent with the lamps it hangs from; thin flags in the sun need no shadow, and reading none lets their
-    // picture be kept between frames while they hang still.
+    // Bent with the lamps it hangs from; thin flags in the sun need no shadow. It hangs still: a sway about
+    // the string, seen end on from the stall, barely shows, and a still string is kept in the still-scenery
+    // picture instead of being drawn every frame.
     constexpr jv::Material kFlagMaterial{.receivesShadow = false, .bend = true};
     const float z = nearEdge + kLampsPastTheEdge;
     for (int span = -1; span <= 1; ++span) {
         const glm::vec3 at{kLampSpacing * static_cast<float>(span), kTieHeight, z};
-        jv::Object& bunting = Place(park, Piece::Bunting, seed + static_cast<std::uint32_t>(span + 1), kParkDetail,
-                                    kFlagMaterial, at, 0.0f, glm::vec3(1.0f));
-        motion.Add({bunting, Motion::Sway, kSwaySeconds, at, 0.7f * static_cast<float>(span)});
+        Place(park, Piece::Bunting, seed + static_cast<std::uint32_t>(span + 1), kParkDetail, kFlagMaterial, at, 0.0f,
+              glm::vec3(1.0f));
     }
 }
 
@@ -126,9 +125,8 @@ void AddFirs(jv::Object& park, std::uint32_t seed, std::vector<Footprint> taken)
 
 void AddParkBehindTheQueue(jv::Object& root, std::uint32_t seed, const BackdropSettings& backdrop) {
     jv::Object& park = root.AddChild("ParkEdge");
-    auto& motion = park.Add<BackdropMotion>();
     AddCarousel(park, seed);
-    AddLowBunting(park, motion, seed, backdrop.nearEdge);
+    AddLowBunting(park, seed, backdrop.nearEdge);
     AddFirs(park, seed, StandingFootprints(BuildBackdrop(backdrop)));
 }
 
