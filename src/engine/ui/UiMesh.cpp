@@ -37,6 +37,16 @@ vec4 RadialParams(UiShapeKind kind, const RadialFill& fill) {
     return {static_cast<float>(kind), direction, amount, glm::radians(fill.startDegrees)};
 }
 
+// Whether every corner lies inside the clip, where no pixel of the quad would be discarded by it.
+bool ClipHolds(const UiRect& clip, const vec2 (&corners)[4]) {
+    for (const vec2& corner : corners) {
+        if (!clip.Contains(corner)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsRadialCut(const vec4& params) {
     return params.z < kUncutAmount;
 }
@@ -156,15 +166,22 @@ void UiMesh::Add(const UiAffine& toScreen, const Quad& quad, UiShapeKind kind, c
     if (topBytes.a == 0 && bottomBytes.a == 0) {
         return;  // every pixel would be discarded: an invisible hit area costs the rasteriser its whole size
     }
-    UseBatch(kind, IsRadialCut(quad.params), texture);
-    const auto base = static_cast<std::uint32_t>(_vertices.size());
     const vec2 corners[4] = {
         quad.rect.min, {quad.rect.max.x, quad.rect.min.y}, quad.rect.max, {quad.rect.min.x, quad.rect.max.y}};
+    vec2 screenCorners[4];
+    for (int i = 0; i < 4; ++i) {
+        screenCorners[i] = toScreen.Apply(corners[i]);
+    }
+    if (kind == UiShapeKind::Fill && topBytes.a == 255 && bottomBytes.a == 255 && ClipHolds(_clip, screenCorners)) {
+        kind = UiShapeKind::OpaqueFill;
+    }
+    UseBatch(kind, IsRadialCut(quad.params), texture);
+    const auto base = static_cast<std::uint32_t>(_vertices.size());
     // Texture rows run top first: v grows downwards while y grows upwards.
     const vec2 uvs[4] = {{quad.uv.min.x, quad.uv.max.y}, quad.uv.max, {quad.uv.max.x, quad.uv.min.y}, quad.uv.min};
     for (int i = 0; i < 4; ++i) {
         _vertices.push_back(UiVertex{
-            .position = toScreen.Apply(corners[i]),
+            .position = screenCorners[i],
             .uv = uvs[i],
             .local = corners[i] - quad.shapeCentre,
             .colourTop = topBytes,

@@ -12,7 +12,9 @@
 // - Picture: a texture region (RGBA) times a colour.
 // - Glyph: a distance-field glyph; `dilate` grows the shape (units of the atlas's distance) for outlines
 //   and shadows drawn as their own passes.
-// - Fill: the inside of a box, its gradient only (made by `Box`, below).
+// - Fill: the inside of a box, its gradient only (made by `Box`, below). An OpaqueFill is one with no
+//   transparency and no clip to apply: it replaces what is below it, so it is drawn without blending or
+//   discarding, which lets the rasteriser drop earlier work in the tiles it covers.
 // Any of them may be cut by a radial fill (a sector from a start angle, clockwise or not).
 //
 // A large box that is not turned is drawn as its edge band (eight quads of the box shape) around its inside
@@ -31,7 +33,7 @@ namespace jv {
 
 class UiTexture;
 
-enum class UiShapeKind : std::uint8_t { Box = 0, Picture = 1, Glyph = 2, Fill = 3 };
+enum class UiShapeKind : std::uint8_t { Box = 0, Picture = 1, Glyph = 2, Fill = 3, OpaqueFill = 4 };
 
 struct UiVertex {
     vec2 position{0.0f};  // game pixels

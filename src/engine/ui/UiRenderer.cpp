@@ -49,7 +49,8 @@ void main() {
 )";
 
 // One program a batch kind (see UiMesh.h): KIND is 0 box, 1 picture, 2 distance-field glyph, 3 a box's
-// inside, and RADIAL says whether the batch holds radial cuts. Each program does its own kind's work only.
+// inside, 4 an opaque inside, and RADIAL says whether the batch holds radial cuts. Each program does its own
+// kind's work only; the opaque inside discards nothing, so it is drawn with blending off.
 constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform sampler2D u_texture;
@@ -81,9 +82,12 @@ float Sector(vec2 p) {
 }
 
 void main() {
-    if (v_game.x < v_clip.x || v_game.y < v_clip.y || v_game.x > v_clip.z || v_game.y > v_clip.w) discard;
     float t = clamp(v_local.y / (2.0 * v_shape.y) + 0.5, 0.0, 1.0);
     vec4 colour = mix(v_colourBottom, v_colourTop, t);
+#if KIND == 4
+    o_colour = vec4(colour.rgb, 1.0);
+#else
+    if (v_game.x < v_clip.x || v_game.y < v_clip.y || v_game.x > v_clip.z || v_game.y > v_clip.w) discard;
     float coverage = 1.0;
 #if KIND == 0
     float d = RoundBox(v_local, v_shape.xy, v_shape.z);
@@ -103,10 +107,11 @@ void main() {
 #endif
     o_colour = vec4(colour.rgb, colour.a * coverage);
     if (o_colour.a <= 0.002) discard;
+#endif
 }
 )";
 
-constexpr int kShapeKinds = 4;
+constexpr int kShapeKinds = 5;
 constexpr int kProgramCount = kShapeKinds * 2;  // each kind with and without radial cuts
 
 int ProgramIndex(UiShapeKind kind, bool radial) {
@@ -256,7 +261,13 @@ void UiRenderer::Draw(const UiMesh& mesh, glm::ivec2 framebufferSize, glm::vec4 
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
                  mesh.Indices().data(), GL_STREAM_DRAW);
     int bound = -1;
+    bool blending = true;
     for (const UiDrawCommand& command : mesh.Commands()) {
+        const bool blends = command.kind != UiShapeKind::OpaqueFill;
+        if (blends != blending) {
+            blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            blending = blends;
+        }
         const int program = ProgramIndex(command.kind, command.radial);
         if (program != bound) {
             glUseProgram(impl.Program(program));
@@ -269,6 +280,7 @@ void UiRenderer::Draw(const UiMesh& mesh, glm::ivec2 framebufferSize, glm::vec4 
         _stats.triangles += command.indexCount / 3;
         ++_stats.drawCalls;
     }
+    glEnable(GL_BLEND);
     // Unit 0 is left empty, so that the next frame's scene never depends on the interface's last texture.
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindVertexArray(0);

@@ -108,3 +108,37 @@ TEST(BoxInside, SmallRadiallyCutOrTurnedBoxesStayOneQuad) {
 
 }  // namespace
 }  // namespace jv
+
+namespace jv {
+namespace {
+
+// Only an inside that hides what is below it everywhere is drawn without blending: no transparency, no clip.
+TEST(BoxInside, AnInsideIsOpaqueOnlyWithFullAlphaAndNoClipCuttingIt) {
+    const UiRect big{{100, 100}, {900, 900}};
+    const struct {
+        const char* name;
+        Colour colour;
+        float groupAlpha;
+        UiRect clip;
+        UiShapeKind inside;
+    } cases[] = {
+        {"solid", Rgb(0xFFC23D), 1.0f, UiRect::Everything(), UiShapeKind::OpaqueFill},
+        {"translucent", Rgb(0xFFC23D, 0.9f), 1.0f, UiRect::Everything(), UiShapeKind::Fill},
+        {"faded by its group", Rgb(0xFFC23D), 0.5f, UiRect::Everything(), UiShapeKind::Fill},
+        {"clipped", Rgb(0xFFC23D), 1.0f, {{0, 0}, {500, 2000}}, UiShapeKind::Fill},
+        {"inside a clip", Rgb(0xFFC23D), 1.0f, {{0, 0}, {1000, 1000}}, UiShapeKind::OpaqueFill},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiMesh mesh;
+        mesh.SetPixelScale(kPixelScale);
+        mesh.SetAlpha(c.groupAlpha);
+        mesh.SetClip(c.clip);
+        mesh.Box({}, big, {.top = c.colour, .bottom = c.colour, .radius = 30.0f});
+        ASSERT_FALSE(mesh.Commands().empty());
+        EXPECT_EQ(mesh.Commands().back().kind, c.inside);
+    }
+}
+
+}  // namespace
+}  // namespace jv
