@@ -102,6 +102,20 @@ void AddDishShapes(art::MeshBuilder& b) {
              .gloss = art::Gloss::Paint,
              .segments = 48,
              .sides = 6});
+    // A painted ring and a gold star on the floor, so that the dish reads as a bowl from the riders' side.
+    constexpr float kPaintLift = 0.015f;
+    b.Torus({.centre = kDishCentre + glm::vec3(0.0f, kDishTop, 0.0f),
+             .radius = kDishRadius * 0.55f,
+             .thickness = 0.07f,
+             .colour = art::Palette::Candy.pink,
+             .gloss = art::Gloss::Paint,
+             .segments = 40,
+             .sides = 5});
+    b.Star({.centre = kDishCentre + glm::vec3(0.0f, kDishTop + kPaintLift, 0.0f),
+            .rotation = art::Euler(90.0f, 0.0f, 0.0f),
+            .radius = kDishRadius * 0.36f,
+            .depth = 0.04f,
+            .puff = 0.03f});
 }
 
 // The wall behind the bench: candy stripes up to a gold rim. Each stripe and the rim is a patch of its own,
