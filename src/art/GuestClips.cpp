@@ -518,24 +518,50 @@ std::vector<std::string_view> ClipEventsBetween(const GuestClip& clip, float fro
     return names;
 }
 
+namespace {
+
+// Every joint's model transform, each parent's worked out once for all its children (every guest on
+// screen asks for the whole palette every frame).
+class JointTransforms {
+public:
+    JointTransforms(const std::array<SkeletonJoint, kGuestJointCount>& skeleton, const GuestPose& pose)
+        : _skeleton(skeleton), _pose(pose) {}
+
+    const glm::mat4& Of(std::size_t j) {
+        if (!_known[j]) {
+            const int parent = _skeleton[j].parent;
+            const glm::mat4 above = parent >= 0 ? Of(static_cast<std::size_t>(parent)) : glm::mat4(1.0f);
+            const glm::vec3 parentPivot =
+                parent >= 0 ? _skeleton[static_cast<std::size_t>(parent)].pivot : glm::vec3(0.0f);
+            const JointPose& p = _pose[j];
+            // Left to right from the parent: multiplying the local parts together first would round differently.
+            _model[j] = above * glm::translate(glm::mat4(1.0f), _skeleton[j].pivot - parentPivot + p.offset) *
+                        glm::mat4_cast(p.rotation) * glm::scale(glm::mat4(1.0f), p.scale);
+            _known[j] = true;
+        }
+        return _model[j];
+    }
+
+private:
+    const std::array<SkeletonJoint, kGuestJointCount>& _skeleton;
+    const GuestPose& _pose;
+    std::array<glm::mat4, kGuestJointCount> _model{};
+    std::array<bool, kGuestJointCount> _known{};
+};
+
+}  // namespace
+
 glm::mat4 JointTransform(const std::array<SkeletonJoint, kGuestJointCount>& skeleton, const GuestPose& pose,
                          GuestJoint joint) {
-    auto j = static_cast<std::size_t>(joint);
-    const SkeletonJoint& info = skeleton[j];
-    glm::vec3 parentPivot = info.parent >= 0 ? skeleton[static_cast<std::size_t>(info.parent)].pivot : glm::vec3(0.0f);
-    glm::mat4 parent =
-        info.parent >= 0 ? JointTransform(skeleton, pose, static_cast<GuestJoint>(info.parent)) : glm::mat4(1.0f);
-    const JointPose& p = pose[j];
-    return parent * glm::translate(glm::mat4(1.0f), info.pivot - parentPivot + p.offset) * glm::mat4_cast(p.rotation) *
-           glm::scale(glm::mat4(1.0f), p.scale);
+    return JointTransforms(skeleton, pose).Of(static_cast<std::size_t>(joint));
 }
 
 std::array<glm::mat4, kGuestJointCount> SkinningPalette(const std::array<SkeletonJoint, kGuestJointCount>& skeleton,
                                                         const GuestPose& pose) {
+    JointTransforms model(skeleton, pose);
     std::array<glm::mat4, kGuestJointCount> palette{};
     for (std::size_t j = 0; j < palette.size(); ++j) {
-        palette[j] = JointTransform(skeleton, pose, static_cast<GuestJoint>(j)) *
-                     glm::translate(glm::mat4(1.0f), -skeleton[j].pivot);
+        palette[j] = model.Of(j) * glm::translate(glm::mat4(1.0f), -skeleton[j].pivot);
     }
     return palette;
 }

@@ -29,6 +29,39 @@ void Flag(MeshBuilder& b, glm::vec3 top, glm::vec3 along, glm::vec3 down, Colour
              .doubleSided = true});
 }
 
+// A ring of cloth hanging from a roof's eaves, its lower edge cut into scallops of alternating colour.
+struct Hem {
+    float radius = 1.0f;  // metres
+    float top = 1.0f;     // metres: where it hangs from
+    float drop = 0.3f;    // metres: the deepest scallop's
+    Colour colour = Palette::Candy.red;
+    Colour otherColour = Palette::Cream;
+    int scallops = 12;
+};
+
+void ScallopedHem(MeshBuilder& b, const Hem& hem) {
+    constexpr float kShallowest = 0.35f;  // of the drop, between scallops
+    constexpr int kSegmentsPerScallop = 8;
+    b.Patch({.surface =
+                 [=](float u, float v) {
+                     const float a = kTau * u;
+                     const float scallop = std::abs(std::sin(u * static_cast<float>(hem.scallops) * glm::pi<float>()));
+                     const float drop = hem.drop * v * (kShallowest + (1.0f - kShallowest) * scallop);
+                     const float r = hem.radius - 0.02f * v;
+                     return glm::vec3(std::cos(a) * r, hem.top - drop, std::sin(a) * r);
+                 },
+             .colourAt =
+                 [=](float u, float) {
+                     return static_cast<int>(u * static_cast<float>(hem.scallops)) % 2 == 0 ? hem.colour
+                                                                                            : hem.otherColour;
+                 },
+             .gloss = Gloss::Cloth,
+             .uSegments = hem.scallops * kSegmentsPerScallop,
+             .vSegments = 2,
+             .wrapU = true,
+             .doubleSided = true});
+}
+
 void Tent(MeshBuilder& b, jv::RandomStream& random) {
     constexpr std::array<Colour, 4> kStripes{Palette::Candy.red, Palette::Candy.purple, Palette::Candy.teal,
                                              Palette::Candy.orange};
@@ -56,21 +89,7 @@ void Tent(MeshBuilder& b, jv::RandomStream& random) {
              .stripeColour = Palette::Cream,
              .gloss = Gloss::Cloth,
              .segments = 24});
-    constexpr int kScallops = 12;
-    b.Patch({.surface =
-                 [=](float u, float v) {
-                     float a = kTau * u;
-                     float scallop = std::abs(std::sin(u * kScallops * glm::pi<float>()));
-                     float drop = 0.32f * v * (0.35f + 0.65f * scallop);
-                     float r = kRadius + 0.12f - 0.02f * v;
-                     return glm::vec3(std::cos(a) * r, kWall + 0.05f - drop, std::sin(a) * r);
-                 },
-             .colourAt = [=](float u, float) { return int(u * kScallops) % 2 == 0 ? stripe : Palette::Cream; },
-             .gloss = Gloss::Cloth,
-             .uSegments = 96,
-             .vSegments = 2,
-             .wrapU = true,
-             .doubleSided = true});
+    ScallopedHem(b, {.radius = kRadius + 0.12f, .top = kWall + 0.05f, .drop = 0.32f, .colour = stripe});
     b.Ellipsoid({.centre = {0, 0.0f, -kRadius + 0.02f},
                  .radii = {0.5f, 1.05f, 0.1f},
                  .colour = Hex(0x6B3FA8),
@@ -157,6 +176,129 @@ void Tree(MeshBuilder& b, jv::RandomStream& random) {
                      .rings = 8,
                      .normalBendUp = 0.2f});
     }
+}
+
+// A cone of evergreen tiers on a short trunk: darker than the round trees, so that the two kinds read apart.
+void Conifer(MeshBuilder& b, jv::RandomStream& random) {
+    const Colour needles = glm::mix(Palette::Foliage[1], Palette::Ink, random.Range(0.1f, 0.2f));
+    const float size = random.Range(0.9f, 1.15f);
+    b.Tube({.points = {{0, 0, 0}, {0, 0.6f * size, 0}},
+            .radii = {0.12f * size},
+            .colour = Palette::Trunk,
+            .gloss = Gloss::Cloth,
+            .sides = 6,
+            .roundCaps = false});
+    struct Tier {
+        float radius, bottom, top;  // of the trunk's size
+    };
+    constexpr std::array<Tier, 3> kTiers{{{0.85f, 0.45f, 1.75f}, {0.68f, 1.2f, 2.45f}, {0.48f, 1.95f, 3.05f}}};
+    for (const Tier& tier : kTiers) {
+        const float r = tier.radius * size;
+        const float bottom = tier.bottom * size;
+        const float height = (tier.top - tier.bottom) * size;
+        // The sides bow in a little, as a fir's branches droop from the stem.
+        b.Lathe({.base = {0, bottom, 0},
+                 .profile = {{0.0f, 0.0f}, {r, 0.0f}, {r, 0.0f}, {r * 0.5f, height * 0.42f}, {0.0f, height}},
+                 .colour = needles,
+                 .underside = kFoliageUnderside,
+                 .segments = 12});
+    }
+}
+
+// A carousel: a round platform, a striped column, painted seats on gold poles round it and a striped
+// canopy with a scalloped hem and a pennant.
+void Carousel(MeshBuilder& b, jv::RandomStream& random) {
+    constexpr float kRadius = 1.8f;
+    constexpr float kDeck = 0.3f;    // metres: the platform's top
+    constexpr float kEaves = 2.35f;  // metres: where the canopy's edge and hem hang
+    constexpr float kApex = 3.15f;
+    constexpr float kPoleRadius = 1.35f;  // metres from the middle to the seats' poles
+    constexpr int kSeats = 8;
+    constexpr std::array<Colour, 2> kCanopy{Palette::Candy.teal, Palette::Candy.pink};
+    const Colour canopy = kCanopy[static_cast<std::size_t>(random.Range(0, 2))];
+    b.Lathe({.profile = {{0, 0},
+                         {kRadius, 0},
+                         {kRadius, 0},
+                         {kRadius + 0.05f, kDeck * 0.5f},
+                         {kRadius, kDeck},
+                         {kRadius, kDeck},
+                         {0, kDeck}},
+             .colour = Palette::Candy.pink,
+             .gloss = Gloss::Paint,
+             .segments = 28});
+    b.Torus({.centre = {0, kDeck, 0},
+             .radius = kRadius,
+             .thickness = 0.05f,
+             .colour = Palette::Gold,
+             .gloss = Gloss::Paint,
+             .segments = 28,
+             .sides = 5});
+    b.Lathe({.base = {0, kDeck, 0},
+             .profile = {{0.32f, 0}, {0.32f, kEaves - kDeck}},
+             .colour = Palette::Cream,
+             .stripes = 4,
+             .stripeColour = Palette::Gold,
+             .gloss = Gloss::Paint,
+             .segments = 16});
+    for (int i = 0; i < kSeats; ++i) {
+        const float a = kTau * (static_cast<float>(i) + 0.5f) / kSeats;
+        const glm::vec3 round{std::cos(a), 0.0f, std::sin(a)};
+        const glm::vec3 at = round * kPoleRadius;
+        b.Tube({.points = {at + glm::vec3(0, kDeck, 0), at + glm::vec3(0, kEaves, 0)},
+                .radii = {0.035f},
+                .colour = Palette::Gold,
+                .gloss = Gloss::Paint,
+                .sides = 6,
+                .samplesPerSpan = 1});
+        // Each seat rides at its own height, as the horses do mid-ride; it faces along the way round.
+        const float lift = i % 2 == 0 ? 0.95f : 1.25f;
+        const glm::vec3 along{-round.z, 0.0f, round.x};
+        const glm::quat facing = glm::quatLookAtLH(along, glm::vec3(0, 1, 0));
+        const Colour paint = Palette::Candy.All()[static_cast<std::size_t>((i * 3) % 8)];
+        b.Ellipsoid({.centre = at + glm::vec3(0, lift, 0),
+                     .radii = {0.13f, 0.16f, 0.3f},
+                     .rotation = facing,
+                     .colour = paint,
+                     .gloss = Gloss::Paint,
+                     .segments = 10,
+                     .rings = 6});
+        b.Ellipsoid({.centre = at + glm::vec3(0, lift + 0.2f, 0) + along * 0.26f,
+                     .radii = {0.09f, 0.13f, 0.11f},
+                     .colour = paint,
+                     .gloss = Gloss::Paint,
+                     .segments = 8,
+                     .rings = 6});
+    }
+    b.Lathe({.base = {0, kEaves, 0},
+             .profile = {{0.0f, 0.0f},
+                         {kRadius + 0.15f, 0.0f},
+                         {kRadius + 0.15f, 0.0f},
+                         {kRadius * 0.6f, (kApex - kEaves) * 0.45f},
+                         {0.0f, kApex - kEaves}},
+             .smoothing = 2,
+             .colour = canopy,
+             .stripes = 8,
+             .stripeColour = Palette::Cream,
+             .gloss = Gloss::Cloth,
+             .segments = 32});
+    ScallopedHem(b, {.radius = kRadius + 0.15f,
+                     .top = kEaves + 0.02f,
+                     .drop = 0.28f,
+                     .colour = Palette::Cream,
+                     .otherColour = canopy,
+                     .scallops = 16});
+    b.Ellipsoid({.centre = {0, kApex + 0.08f, 0},
+                 .radii = glm::vec3(0.12f),
+                 .colour = Palette::Gold,
+                 .gloss = Gloss::Paint,
+                 .segments = 8,
+                 .rings = 6});
+    b.Tube({.points = {{0, kApex + 0.1f, 0}, {0, kApex + 0.6f, 0}},
+            .radii = {0.025f},
+            .colour = Palette::Gold,
+            .gloss = Gloss::Paint,
+            .sides = 5});
+    Flag(b, {0.02f, kApex + 0.58f, 0}, {0.4f, -0.04f, 0}, {0, -0.24f, 0}, Palette::Candy.yellow);
 }
 
 // Overlapping flattened mounds, in the lawn's light green: fog turns them hazy, and their tops draw the
@@ -538,25 +680,48 @@ void Stall(MeshBuilder& b) {
     constexpr float kPoleHeight = 3.4f;
     CandyPole(b, {-kHalfWidth, 0, -0.2f}, kPoleHeight);
     CandyPole(b, {kHalfWidth, 0, -0.2f}, kPoleHeight);
-    constexpr int kStripes = 16;
+    constexpr int kStripes = 20;
     constexpr int kScallops = kStripes / 2;  // one a stripe pair
-    constexpr int kSegmentsPerStripe = 6;
+    constexpr int kSegmentsPerStripe = 5;
     constexpr float kAwningTop = kPoleHeight + 0.05f;  // low enough that its scallops frame the top of the view
+    constexpr float kValance = 0.25f;                  // metres of cloth above the scallops
+    constexpr float kScallopDepth = 0.1f;
+    // Metres the valance's hem stands out towards the camera: hanging a little forward, it faces the sun,
+    // which stands behind the camera, and reads bright rather than as a shaded underside.
+    constexpr float kLean = 0.04f;
+    // The roof slopes up and back from the valance's top edge, so that a tall screen, which sees higher,
+    // finds striped cloth above the scallops rather than sky.
+    constexpr glm::vec2 kRoofRise{0.7f, 0.9f};  // metres up and back
+    constexpr int kRoofSegmentsPerStripe = 2;   // it has no scallops: its edge only bows a little
+    const float awningHalfWidth = kHalfWidth + 0.3f;
+    auto frontEdge = [=](float across) {
+        return glm::vec3(glm::mix(-awningHalfWidth, awningHalfWidth, across), kAwningTop,
+                         -0.55f - 0.06f * std::sin(across * glm::pi<float>()));
+    };
     // Each stripe is its own patch of one colour, so that its edges stay sharp.
     for (int k = 0; k < kStripes; ++k) {
+        const Colour colour = k % 2 == 0 ? Palette::Candy.red : Palette::Cream;
         b.Patch({.surface =
                      [=](float u, float v) {
                          const float across = (static_cast<float>(k) + u) / kStripes;
-                         const float x = glm::mix(-kHalfWidth - 0.3f, kHalfWidth + 0.3f, across);
                          const float scallop = std::abs(std::sin(across * kScallops * glm::pi<float>()));
-                         const float y = kAwningTop - v * (0.22f + 0.14f * scallop);
-                         const float z = -0.3f - 0.25f * (1.0f - v) - 0.06f * std::sin(across * glm::pi<float>());
-                         return glm::vec3(x, y, z);
+                         const glm::vec3 top = frontEdge(across);
+                         return glm::vec3(top.x, top.y - v * (kValance + kScallopDepth * scallop), top.z - kLean * v);
                      },
-                 .colour = k % 2 == 0 ? Palette::Candy.red : Palette::Cream,
+                 .colour = colour,
                  .gloss = Gloss::Cloth,
                  .uSegments = kSegmentsPerStripe,
                  .vSegments = 3,
+                 .doubleSided = true});
+        b.Patch({.surface =
+                     [=](float u, float v) {
+                         const glm::vec3 edge = frontEdge((static_cast<float>(k) + u) / kStripes);
+                         return edge + glm::vec3(0.0f, kRoofRise.x * v, kRoofRise.y * v);
+                     },
+                 .colour = colour,
+                 .gloss = Gloss::Cloth,
+                 .uSegments = kRoofSegmentsPerStripe,
+                 .vSegments = 1,
                  .doubleSided = true});
     }
 }
@@ -847,9 +1012,10 @@ glm::vec3 FerrisCabinPivot(int index) {
 
 std::string_view PieceName(Piece piece) {
     static constexpr std::array<std::string_view, kPieceCount> kNames{
-        "tent",  "tree",  "ferris stand", "ferris wheel", "ferris cabin", "castle", "bunting", "cloud", "lamp",
-        "fence", "stall", "ground",       "grass",        "path",         "water",  "balloon", "coin",  "key",
-        "chest", "pump",  "mole",         "mole hole",    "bench",        "cart",   "hedge",   "hills"};
+        "tent",      "tree",    "ferris stand", "ferris wheel", "ferris cabin", "castle",  "bunting",
+        "cloud",     "lamp",    "fence",        "stall",        "ground",       "grass",   "path",
+        "water",     "balloon", "coin",         "key",          "chest",        "pump",    "mole",
+        "mole hole", "bench",   "cart",         "hedge",        "hills",        "conifer", "carousel"};
     return kNames[static_cast<std::size_t>(piece)];
 }
 
@@ -874,6 +1040,12 @@ jv::MeshData BuildPiece(Piece piece, std::uint32_t seed, float detail) {
             break;
         case Piece::Hills:
             Hills(b, random);
+            break;
+        case Piece::Conifer:
+            Conifer(b, random);
+            break;
+        case Piece::Carousel:
+            Carousel(b, random);
             break;
         case Piece::FerrisStand:
             FerrisStand(b);

@@ -1,5 +1,6 @@
 #include "art/StallScene.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -42,14 +43,93 @@ jv::Material PropMaterial(Piece piece) {
     return jv::Material{.perPixelLight = true};
 }
 
-jv::Object& Prop(jv::Object& parent, Piece piece, std::uint32_t seed, glm::vec3 at, float yaw = 0.0f,
-                 float scale = 1.0f) {
+jv::Object& Place(jv::Object& parent, Piece piece, std::uint32_t seed, float detail, jv::Material material,
+                  glm::vec3 at, float yaw, glm::vec3 scale) {
     jv::Object& object = parent.AddChild(std::string(PieceName(piece)));
     object.SetLocalPosition(at);
     object.SetLocalEuler({0.0f, yaw, 0.0f});
-    object.SetLocalScale(glm::vec3(scale));
-    object.Add<jv::MeshRenderer>(ParkPiece(piece, seed, kPropDetail), PropMaterial(piece));
+    object.SetLocalScale(scale);
+    object.Add<jv::MeshRenderer>(ParkPiece(piece, seed, detail), material);
     return object;
+}
+
+jv::Object& Prop(jv::Object& parent, Piece piece, std::uint32_t seed, glm::vec3 at, float yaw = 0.0f,
+                 float scale = 1.0f) {
+    return Place(parent, piece, seed, kPropDetail, PropMaterial(piece), at, yaw, glm::vec3(scale));
+}
+
+// The park's edge behind the queue, which the backdrop leaves to the scene in front of it: a small carousel
+// at the far side of the plaza, low bunting just above the queue's heads, and firs among the trees beyond
+// the hedge.
+constexpr float kParkDetail = 0.55f;
+
+void AddCarousel(jv::Object& park, std::uint32_t seed) {
+    constexpr glm::vec3 kAt{-1.7f, 0.0f, 12.2f};
+    constexpr float kScale = 0.62f;
+    // The sun stands behind the camera, so the carousel's shadow falls behind it, out of sight, and its deck
+    // hides the canopy's: drawn without shadows, its picture is kept between frames like the far park's.
+    constexpr jv::Material kUnshadowed{.castsShadow = false, .receivesShadow = false};
+    Place(park, Piece::Carousel, seed, kParkDetail, kUnshadowed, kAt, 20.0f, glm::vec3(kScale));
+}
+
+// A second string of flags on the backdrop's lamps, lower than its own: it crosses the picture just above
+// the queue's heads. The backdrop stands a lamp every 6 m along X, 1 m past its near edge, from -9 m.
+void AddLowBunting(jv::Object& park, BackdropMotion& motion, std::uint32_t seed, float nearEdge) {
+    constexpr float kLampsPastTheEdge = 1.0f;  // metres
+    constexpr float kLampSpacing = 6.0f;       // metres: also the bunting piece's span
+    constexpr float kTieHeight = 2.3f;         // metres up the lamp's pole
+    constexpr float kSwaySeconds = 3.4f;
+    // Bent with the lamps it hangs from; thin flags in the sun need no shadow, and reading none lets their
+    // picture be kept between frames while they hang still.
+    constexpr jv::Material kFlagMaterial{.receivesShadow = false, .bend = true};
+    const float z = nearEdge + kLampsPastTheEdge;
+    for (int span = -1; span <= 1; ++span) {
+        const glm::vec3 at{kLampSpacing * static_cast<float>(span), kTieHeight, z};
+        jv::Object& bunting = Place(park, Piece::Bunting, seed + static_cast<std::uint32_t>(span + 1), kParkDetail,
+                                    kFlagMaterial, at, 0.0f, glm::vec3(1.0f));
+        motion.Add({bunting, Motion::Sway, kSwaySeconds, at, 0.7f * static_cast<float>(span)});
+    }
+}
+
+// Firs in the band between the tents and the castle, each where nothing of the backdrop stands: spots are
+// tried in turn until enough are clear.
+void AddFirs(jv::Object& park, std::uint32_t seed, std::vector<Footprint> taken) {
+    struct Fir {
+        glm::vec2 at;  // x, z
+        float scale;
+    };
+    constexpr std::array<Fir, 10> kSpots{{{{-5.6f, 24.6f}, 1.05f},
+                                          {{-4.3f, 25.9f}, 0.9f},
+                                          {{-3.0f, 24.0f}, 1.1f},
+                                          {{2.9f, 25.2f}, 0.95f},
+                                          {{4.2f, 23.8f}, 1.15f},
+                                          {{5.7f, 25.4f}, 0.85f},
+                                          {{-6.8f, 23.4f}, 0.95f},
+                                          {{-1.6f, 25.6f}, 0.9f},
+                                          {{1.4f, 24.2f}, 1.0f},
+                                          {{6.9f, 23.6f}, 1.05f}}};
+    constexpr std::size_t kFirs = 6;
+    const float firRadius = ParkPiece(Piece::Conifer, seed, kParkDetail)->LocalBounds().Extents().x;
+    const jv::Material far{.bend = true};
+    std::size_t placed = 0;
+    for (std::size_t i = 0; i < kSpots.size() && placed < kFirs; ++i) {
+        const Footprint fir{kSpots[i].at, firRadius * kSpots[i].scale};
+        if (!IsClear(taken, fir)) {
+            continue;
+        }
+        Place(park, Piece::Conifer, seed + static_cast<std::uint32_t>(i), kParkDetail, far,
+              {kSpots[i].at.x, 0.0f, kSpots[i].at.y}, 0.0f, glm::vec3(kSpots[i].scale));
+        taken.push_back(fir);
+        ++placed;
+    }
+}
+
+void AddParkBehindTheQueue(jv::Object& root, std::uint32_t seed, const BackdropSettings& backdrop) {
+    jv::Object& park = root.AddChild("ParkEdge");
+    auto& motion = park.Add<BackdropMotion>();
+    AddCarousel(park, seed);
+    AddLowBunting(park, motion, seed, backdrop.nearEdge);
+    AddFirs(park, seed, StandingFootprints(BuildBackdrop(backdrop)));
 }
 
 jv::Object& AddCamera(jv::Object& root, const CameraPreset& preset) {
@@ -78,12 +158,12 @@ void AddFramingBalloons(jv::Object& root) {
         glm::vec3 at;
         std::uint32_t seed;  // picks the colour
     };
-    constexpr std::array<Tied, 6> kBalloons{{{{-1.38f, 2.95f, 0.5f}, 1},
-                                             {{-1.08f, 2.6f, 0.2f}, 2},
-                                             {{-1.3f, 2.3f, -0.1f}, 4},
-                                             {{1.38f, 2.95f, 0.5f}, 3},
-                                             {{1.1f, 2.62f, 0.2f}, 0},
-                                             {{1.3f, 2.3f, -0.1f}, 5}}};
+    constexpr std::array<Tied, 6> kBalloons{{{{-1.24f, 3.0f, 0.5f}, 1},
+                                             {{-1.1f, 2.66f, 0.2f}, 2},
+                                             {{-1.1f, 2.3f, -0.1f}, 4},
+                                             {{1.24f, 3.0f, 0.5f}, 3},
+                                             {{1.1f, 2.66f, 0.2f}, 0},
+                                             {{1.1f, 2.3f, -0.1f}, 5}}};
     constexpr float kFramingBalloonScale = 0.75f;
     for (const Tied& balloon : kBalloons) {
         Prop(root, Piece::Balloon, balloon.seed, balloon.at, 0.0f, kFramingBalloonScale);
@@ -92,6 +172,34 @@ void AddFramingBalloons(jv::Object& root) {
 
 }  // namespace
 
+std::vector<Footprint> StandingFootprints(const std::vector<PlacedMesh>& layout) {
+    constexpr float kOnTheGround = 0.01f;  // metres: higher pieces hang or fly
+    constexpr float kWidest = 8.0f;        // metres: wider ones are the ground itself (paving, lawn, hills)
+    std::vector<Footprint> footprints;
+    for (const PlacedMesh& placed : layout) {
+        const glm::vec3 at = placed.transform[3];
+        if (!placed.mesh || placed.parent >= 0 || at.y > kOnTheGround) {
+            continue;
+        }
+        const jv::Bounds& box = placed.mesh->LocalBounds();
+        const float scale = glm::length(glm::vec3(placed.transform[0]));
+        const float reach = scale * std::max({-box.min.x, box.max.x, -box.min.z, box.max.z});
+        if (reach < kWidest) {
+            footprints.push_back({{at.x, at.z}, reach});
+        }
+    }
+    return footprints;
+}
+
+bool IsClear(const std::vector<Footprint>& taken, const Footprint& wanted) {
+    constexpr float kOverlap = 0.5f;
+    return std::none_of(taken.begin(), taken.end(), [&](const Footprint& other) {
+        const float larger = std::max(other.radius, wanted.radius);
+        const float smaller = std::min(other.radius, wanted.radius);
+        return glm::distance(other.centre, wanted.centre) < larger + kOverlap * smaller;
+    });
+}
+
 StallScene BuildStallScene(jv::Object& parent, const StallSceneSettings& settings) {
     jv::SceneDrawer::Lighting() = ToLightingSettings(settings.light, CameraPresets::Stall);
     StallScene scene;
@@ -99,11 +207,15 @@ StallScene BuildStallScene(jv::Object& parent, const StallSceneSettings& setting
     scene.root = &root;
     scene.camera = &AddCamera(root, CameraPresets::Stall);
     constexpr float kCloudHeight = 8.0f;  // metres: low enough to show under the panel
-    SpawnBackdrop(root, {.seed = settings.seed, .detail = 0.5f, .nearEdge = 14.0f, .cloudHeight = kCloudHeight});
+    constexpr float kParkEdge = 14.0f;    // metres: where the backdrop begins
+    const BackdropSettings backdrop{
+        .seed = settings.seed, .detail = 0.5f, .nearEdge = kParkEdge, .cloudHeight = kCloudHeight};
+    SpawnBackdrop(root, backdrop);
     // The ring path curves round behind the queue, across the whole picture.
     constexpr glm::vec3 kRingAt{0.0f, 0.0f, 3.0f};
     constexpr float kRingScale = 0.85f;
     Prop(root, Piece::Path, 0, kRingAt, 0.0f, kRingScale);
+    AddParkBehindTheQueue(root, settings.seed, backdrop);
     jv::Object& stall = Prop(root, Piece::Stall, 0, {0.0f, 0.0f, kCounterZ});
     scene.counter = &stall.AddChild("Counter");
     scene.counter->SetLocalPosition({0.0f, kCounterHeight, 0.0f});

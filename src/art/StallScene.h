@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "art/Backdrop.h"
 #include "art/GuestRig.h"
 #include "art/Light.h"
 #include "engine/scene/Object.h"
@@ -37,5 +38,17 @@ inline constexpr float kCounterHeight = 0.94f;  // metres: its top
 
 // Builds the scene under a new child "Stall" of `parent` and sets the scene drawer's lighting.
 StallScene BuildStallScene(jv::Object& parent, const StallSceneSettings& settings = {});
+
+// A piece standing on the ground, as a circle on the ground plan (x, z), metres.
+struct Footprint {
+    glm::vec2 centre{0.0f};
+    float radius = 0.0f;
+};
+// What a backdrop's layout stands on the ground: tents, trees, the castle, lamps, hedges; not the
+// ground itself, nor what hangs or flies.
+std::vector<Footprint> StandingFootprints(const std::vector<PlacedMesh>& layout);
+// Whether `wanted` keeps clear of every footprint in `taken`: the smaller of two may reach halfway into
+// the larger's edge, as foliage touches, but no further.
+bool IsClear(const std::vector<Footprint>& taken, const Footprint& wanted);
 
 }  // namespace art

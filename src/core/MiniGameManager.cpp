@@ -9,6 +9,7 @@
 #include "core/ScreenEvents.h"
 #include "core/TutorialManager.h"
 #include "core/UIManager.h"
+#include "core/VibrationManager.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
 
@@ -137,6 +138,16 @@ void MiniGameManager::OpenRewardedPopup(int32_t parameter) {
     if (UIManager* ui = GameManager::UIManager()) {
         ui->ChangeToPopup(popup, std::any(parameter));
     }
+}
+
+void MiniGameManager::EndWithSecondChance(bool isSuccess, float winDelay, float failPopupDelay) {
+    if (isSuccess) {
+        VibrationManager::Vibrate(VibrationTypes::Success);
+        FinishMiniGame(true, winDelay);
+        return;
+    }
+    VibrationManager::Vibrate(VibrationTypes::Failure);
+    jv::Tweens::DelayedCall(GetObject(), failPopupDelay, [this] { OpenRewardedPopup(); });
 }
 
 void MiniGameManager::RestartMiniGame() {

@@ -113,6 +113,9 @@ public:
     void FinishMiniGame(bool isSuccessful, float endWitDelay, FinishParameters parameters = std::nullopt);
     void OpenRewardedPopup() { OpenRewardedPopup(0); }
     void OpenRewardedPopup(int32_t parameter);
+    // The ending most mini-games share: on a win the success haptic and FinishMiniGame(true, winDelay); on
+    // a loss the failure haptic and, failPopupDelay seconds later, the second-chance popup.
+    void EndWithSecondChance(bool isSuccess, float winDelay, float failPopupDelay);
     void RestartMiniGame();
     virtual void GainGameEndScore();
     void SendMiniGameCustomEvent(std::string_view name, const AnalyticParameters& parameters);

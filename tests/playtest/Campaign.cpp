@@ -250,7 +250,11 @@ private:
         if (_lapToCount < 0 || !_started || LevelCovered(_run)) {
             return;
         }
-        const LapCounts lap{.lap = _lapToCount, .index = _lapIndex, .counts = CountLive(_run.App().Scene())};
+        const jv::Scene& scene = _run.App().Scene();
+        const LapCounts lap{.lap = _lapToCount,
+                            .index = _lapIndex,
+                            .counts = CountLive(scene),
+                            .census = _settings.census ? ObjectCensus(scene) : nlohmann::json()};
         _lapToCount = -1;
         _result.laps.push_back(lap);
         std::fprintf(stderr, "playtest: lap %d: %s\n", lap.lap, ToJson(lap.counts).dump().c_str());

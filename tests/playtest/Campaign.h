@@ -29,6 +29,7 @@ struct CampaignSettings {
     int loseEvery = 0;          // every K-th level played is meant to be lost; 0: win all
     double stuckSeconds = 300;  // simulated seconds without a level ending
     std::uint64_t seed = 1;     // the visitor's choices
+    bool census = false;        // each lap also tells where its objects are (ObjectCensus)
 };
 
 struct CampaignLevel {
@@ -49,6 +50,7 @@ struct LapCounts {
     int lap = 0;
     int index = 0;  // the level's index in the order, not wrapped
     LiveCounts counts;
+    nlohmann::json census;  // ObjectCensus, when asked for
 };
 
 struct CampaignResult {

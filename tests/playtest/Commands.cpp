@@ -80,7 +80,7 @@ public:
             return RunSpheres();
         }
         if (_screens) {
-            return RunScreens(common);
+            return RunScreens(common, _passes);
         }
         return RunGames(common);
     }
@@ -183,18 +183,21 @@ private:
         return games;
     }
 
-    static Outcome RunScreens(const CommonOptions& common) {
+    static Outcome RunScreens(const CommonOptions& common, bool passes) {
         Outcome outcome;
-        const ScreensBench bench = BenchScreens(common);
+        const ScreensBench bench = BenchScreens(common, passes);
         outcome.json["screens"] = nlohmann::json::array();
         for (const ScreenTimings& screen : bench.screens) {
-            outcome.json["screens"].push_back({
-                {"screen", screen.screen},
-                {"frameMs", screen.frameMs},
-                {"frameP99Ms", screen.frameP99Ms},
-                {"worstFrameMs", screen.worstFrameMs},
-                {"frames", screen.frames},
-            });
+            nlohmann::json entry = {
+                {"screen", screen.screen},         {"frameMs", screen.frameMs},
+                {"frameP99Ms", screen.frameP99Ms}, {"worstFrameMs", screen.worstFrameMs},
+                {"frameCpuMs", screen.frameCpuMs}, {"frames", screen.frames},
+            };
+            if (passes) {
+                entry["passMs"] = PassesJson(screen.passMs);
+                entry["passCpuMs"] = PassesJson(screen.passCpuMs);
+            }
+            outcome.json["screens"].push_back(entry);
         }
         if (!bench.error.empty()) {
             outcome.json["error"] = bench.error;
@@ -517,6 +520,9 @@ nlohmann::json LapsToJson(const std::vector<LapCounts>& laps) {
         nlohmann::json entry = ToJson(lap.counts);
         entry["lap"] = lap.lap;
         entry["index"] = lap.index;
+        if (!lap.census.is_null()) {
+            entry["census"] = lap.census;
+        }
         json.push_back(entry);
     }
     return json;
@@ -533,6 +539,7 @@ public:
         _sub->add_option("--lose-every", _settings.loseEvery, "Lose every K-th level played (0: none)")
             ->capture_default_str()
             ->check(CLI::NonNegativeNumber);
+        _sub->add_flag("--census", _settings.census, "Each lap also gives its objects by place in the scene");
     }
     Outcome Run(const CommonOptions& common, ErrorCollector& errors) override {
         for (const std::string& line : SkippedLevelLines()) {

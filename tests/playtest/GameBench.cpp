@@ -61,25 +61,71 @@ void StampLogicEndEachFrame() {
     jv::Engine::AddFrameWork(jv::FramePhase::LateFrame, "playtest bench", [] { LogicEnd() = Clock::now(); });
 }
 
-// The frame time the run reports, with the median, 99th percentile and worst of what it has gathered.
+// The median of each pass over the frames gathered.
+jv::PassTimes MedianPasses(const std::vector<jv::PassTimes>& frames) {
+    const auto median = [&](double jv::PassTimes::*pass) {
+        std::vector<double> samples;
+        samples.reserve(frames.size());
+        for (const jv::PassTimes& times : frames) {
+            samples.push_back(times.*pass);
+        }
+        return Percentile(std::move(samples), 0.5);
+    };
+    return {
+        .shadows = median(&jv::PassTimes::shadows),
+        .opaque = median(&jv::PassTimes::opaque),
+        .sky = median(&jv::PassTimes::sky),
+        .transparent = median(&jv::PassTimes::transparent),
+        .post = median(&jv::PassTimes::post),
+        .overlay = median(&jv::PassTimes::overlay),
+    };
+}
+
+// The frame time the run reports, with the median, 99th percentile and worst of what it has gathered, and
+// each frame's processor time (since the frame was marked as starting, or else since the last one ended)
+// and pass times.
 class FrameSamples {
 public:
     explicit FrameSamples(GameRun& run) : _run(run) {
-        _run.TimeEachFrame([this](double milliseconds) { _frames.push_back(milliseconds); });
+        _run.TimeEachFrame([this](double milliseconds) { Add(milliseconds); });
     }
     ~FrameSamples() { _run.TimeEachFrame({}); }
     FrameSamples(const FrameSamples&) = delete;
     FrameSamples& operator=(const FrameSamples&) = delete;
 
+    void MarkStart() { _cpuFrom = ProcessCpuMs(); }
     double Median() const { return Percentile(_frames, 0.5); }
     double P99() const { return Percentile(_frames, 0.99); }
     double Worst() const { return _frames.empty() ? 0.0 : *std::max_element(_frames.begin(), _frames.end()); }
+    double CpuMedian() const { return Percentile(_cpu, 0.5); }
+    jv::PassTimes PassMedians() const { return MedianPasses(_passes); }
+    jv::PassTimes PassCpuMedians() const { return MedianPasses(_passesCpu); }
     int Count() const { return static_cast<int>(_frames.size()); }
-    void Clear() { _frames.clear(); }
+    void Clear() {
+        _frames.clear();
+        _cpu.clear();
+        _passes.clear();
+        _passesCpu.clear();
+        MarkStart();
+    }
 
 private:
+    void Add(double milliseconds) {
+        const double cpu = ProcessCpuMs();
+        _frames.push_back(milliseconds);
+        _cpu.push_back(cpu - _cpuFrom);
+        _cpuFrom = cpu;
+        const jv::RenderStats drawn = _run.App().DrawStats();
+        _passes.push_back(drawn.passMs);
+        _passesCpu.push_back(drawn.passCpuMs);
+    }
+
     GameRun& _run;
     std::vector<double> _frames;
+    std::vector<double> _cpu;
+    std::vector<jv::PassTimes> _passes;
+    std::vector<jv::PassTimes> _passesCpu;
+    double _cpuFrom = ProcessCpuMs();
 };
 
 // Frame timings while a level plays.
@@ -89,16 +135,13 @@ public:
 
     void TimedFrame() {
         const Clock::time_point start = Clock::now();
-        const double cpuStart = ProcessCpuMs();
+        _frames.MarkStart();
         LogicEnd() = start;
         _run.Frame();
-        _cpu.push_back(ProcessCpuMs() - cpuStart);
         _logic.push_back(MillisecondsBetween(start, LogicEnd()));
         const jv::RenderStats drawn = _run.App().DrawStats();
         _triangles.push_back(static_cast<double>(drawn.triangles));
         _drawCalls.push_back(static_cast<double>(drawn.drawCalls));
-        _passes.push_back(drawn.passMs);
-        _passesCpu.push_back(drawn.passCpuMs);
     }
 
     void Fill(GameTimings& timings) const {
@@ -106,41 +149,19 @@ public:
         timings.logicP99Ms = Percentile(_logic, 0.99);
         timings.frameMs = _frames.Median();
         timings.frameP99Ms = _frames.P99();
-        timings.frameCpuMs = Percentile(_cpu, 0.5);
+        timings.frameCpuMs = _frames.CpuMedian();
         timings.worstFrameMs = _frames.Worst();
         timings.frames = _frames.Count();
         timings.triangles = Percentile(_triangles, 0.5);
         timings.drawCalls = Percentile(_drawCalls, 0.5);
-        timings.passMs = Medians(_passes);
-        timings.passCpuMs = Medians(_passesCpu);
+        timings.passMs = _frames.PassMedians();
+        timings.passCpuMs = _frames.PassCpuMedians();
     }
 
 private:
-    static jv::PassTimes Medians(const std::vector<jv::PassTimes>& frames) {
-        const auto median = [&](double jv::PassTimes::*pass) {
-            std::vector<double> samples;
-            samples.reserve(frames.size());
-            for (const jv::PassTimes& times : frames) {
-                samples.push_back(times.*pass);
-            }
-            return Percentile(std::move(samples), 0.5);
-        };
-        return {
-            .shadows = median(&jv::PassTimes::shadows),
-            .opaque = median(&jv::PassTimes::opaque),
-            .sky = median(&jv::PassTimes::sky),
-            .transparent = median(&jv::PassTimes::transparent),
-            .post = median(&jv::PassTimes::post),
-            .overlay = median(&jv::PassTimes::overlay),
-        };
-    }
-
     GameRun& _run;
     FrameSamples _frames;
-    std::vector<jv::PassTimes> _passes;
-    std::vector<jv::PassTimes> _passesCpu;
     std::vector<double> _logic;
-    std::vector<double> _cpu;
     std::vector<double> _triangles;
     std::vector<double> _drawCalls;
 };
@@ -158,7 +179,10 @@ public:
             .frameMs = _frames.Median(),
             .frameP99Ms = _frames.P99(),
             .worstFrameMs = _frames.Worst(),
+            .frameCpuMs = _frames.CpuMedian(),
             .frames = _frames.Count(),
+            .passMs = _frames.PassMedians(),
+            .passCpuMs = _frames.PassCpuMedians(),
         });
         _frames.Clear();
     }
@@ -235,7 +259,7 @@ GameTimings BenchGame(const CommonOptions& options, const std::string& game, boo
     return timings;
 }
 
-ScreensBench BenchScreens(const CommonOptions& options) {
+ScreensBench BenchScreens(const CommonOptions& options, bool timePasses) {
     ScreensBench bench;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     GameRun run(options, true);
@@ -247,6 +271,7 @@ ScreensBench BenchScreens(const CommonOptions& options) {
         bench.error = "no graphics context";
         return bench;
     }
+    run.App().TimeDrawPasses(timePasses);
     ScreenClock clock(run);
     if (!ReachLevelStart(run, watch)) {
         bench.error = "the first level never started";

@@ -49,7 +49,10 @@ struct ScreenTimings {
     double frameMs = 0.0;  // median
     double frameP99Ms = 0.0;
     double worstFrameMs = 0.0;
+    double frameCpuMs = 0.0;  // median, as in GameTimings
     int frames = 0;
+    jv::PassTimes passMs;  // median of each pass, when passes were timed
+    jv::PassTimes passCpuMs;
 };
 
 struct ScreensBench {
@@ -57,7 +60,7 @@ struct ScreensBench {
     std::string error;  // why the screens could not be timed; empty when they were
 };
 
-ScreensBench BenchScreens(const CommonOptions& options);
+ScreensBench BenchScreens(const CommonOptions& options, bool timePasses = false);
 
 // The renderer's floor: a frame with nothing in view but the sky, with the game's default lighting, every
 // frame finished. Opens a display of its own; 0 when none can be made.

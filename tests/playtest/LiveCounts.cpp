@@ -1,11 +1,14 @@
 #include "playtest/LiveCounts.h"
 
 #include <fstream>
+#include <string>
 
 #include <unistd.h>
 
+#include "art/MeshCache.h"
 #include "engine/base/Event.h"
 #include "engine/base/Lifetime.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Tween.h"
@@ -25,6 +28,45 @@ double ResidentMiB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMiB;
 }
 
+struct SubtreeCounts {
+    std::size_t objects = 0;
+    std::size_t active = 0;      // objects active in the hierarchy
+    std::size_t components = 0;  // components active and enabled, as the scene's live count has them
+};
+
+SubtreeCounts CountSubtree(const jv::Object& object) {
+    SubtreeCounts counts{.objects = 1, .active = object.ActiveInHierarchy() ? 1u : 0u};
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        counts.components += object.ComponentAt(i).IsActiveAndEnabled() ? 1 : 0;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        const SubtreeCounts child = CountSubtree(object.Child(i));
+        counts.objects += child.objects;
+        counts.active += child.active;
+        counts.components += child.components;
+    }
+    return counts;
+}
+
+// Adds the object's subtree at its path, and so on down to `depthLeft` levels below it.
+void AddToCensus(nlohmann::json& census, const jv::Object& object, const std::string& path, int depthLeft) {
+    const SubtreeCounts counts = CountSubtree(object);
+    nlohmann::json& entry = census[path];
+    if (entry.is_null()) {
+        entry = {{"objects", 0}, {"active", 0}, {"components", 0}};
+    }
+    entry["objects"] = entry["objects"].get<std::size_t>() + counts.objects;
+    entry["active"] = entry["active"].get<std::size_t>() + counts.active;
+    entry["components"] = entry["components"].get<std::size_t>() + counts.components;
+    if (depthLeft == 0) {
+        return;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        const jv::Object& child = object.Child(i);
+        AddToCensus(census, child, path + "/" + child.Name(), depthLeft - 1);
+    }
+}
+
 }  // namespace
 
 LiveCounts CountLive(const jv::Scene& scene) {
@@ -37,7 +79,19 @@ LiveCounts CountLive(const jv::Scene& scene) {
         .subscriptions = jv::LiveSubscriptionCount(),
         .heldSubscriptions = jv::HeldSubscriptionCount(),
         .owners = jv::LiveOwnerCount(),
+        .cachedMeshes = art::MeshCache::Shared().Size(),
     };
+}
+
+nlohmann::json ObjectCensus(const jv::Scene& scene) {
+    // Deep enough to name a screen's part, or a mini-game's, under the application's few roots.
+    constexpr int kLevelsBelowRoot = 5;
+    nlohmann::json census = nlohmann::json::object();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        const jv::Object& root = scene.Root(i);
+        AddToCensus(census, root, root.Name(), kLevelsBelowRoot);
+    }
+    return census;
 }
 
 nlohmann::json ToJson(const LiveCounts& counts) {
@@ -50,6 +104,7 @@ nlohmann::json ToJson(const LiveCounts& counts) {
         {"subscriptions", counts.subscriptions},
         {"heldSubscriptions", counts.heldSubscriptions},
         {"owners", counts.owners},
+        {"cachedMeshes", counts.cachedMeshes},
     };
 }
 

@@ -21,9 +21,16 @@ struct LiveCounts {
     std::size_t subscriptions = 0;      // live handlers over every event
     std::size_t heldSubscriptions = 0;  // handlers the events still hold, dead ones waiting to be dropped
     std::size_t owners = 0;             // everything that can be called back
+    std::size_t cachedMeshes = 0;       // the art kit's shared meshes, kept for the whole run
 };
 
 LiveCounts CountLive(const jv::Scene& scene);
 nlohmann::json ToJson(const LiveCounts& counts);
+
+// Where the objects are: for every object down to five levels below a root, by its path of names
+// ("Root/Canvas/Popup"), its subtree's objects, those active, and its live components (active and enabled);
+// paths that repeat are summed. Two censuses taken where the counts differ show which part of the scene
+// holds the difference: more objects there, or the same ones switched on.
+nlohmann::json ObjectCensus(const jv::Scene& scene);
 
 }  // namespace playtest

@@ -1,4 +1,7 @@
 #include <exception>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -14,14 +17,71 @@ constexpr float kTriggerTouchDistance = 0.0f;  // metres
 
 enum class Phase { Enter, Stay, Exit };
 
+// What one delivery asks again and again: which body a collider belongs to and whether an object has
+// handlers of a kind. The answers hold until a handler runs (only handlers change the scene meanwhile),
+// so they are kept until then. Most pairs in a pile have no handler on either side and cost a lookup.
+class DeliveryLookup {
+public:
+    Rigidbody* BodyFor(const Collider& collider) {
+        auto [it, added] = _bodies.try_emplace(&collider, nullptr);
+        if (added) {
+            it->second = FindRigidbodyFor(collider);
+        }
+        return it->second;
+    }
+
+    // The collider's object, then its body's object when that is another one.
+    std::pair<Object*, Object*> Sides(Collider& collider) {
+        Object& own = collider.GetObject();
+        Rigidbody* body = BodyFor(collider);
+        return {&own, body && &body->GetObject() != &own ? &body->GetObject() : nullptr};
+    }
+
+    template <class Handler>
+    bool Handles(Object* object) {
+        if (!object) {
+            return false;
+        }
+        auto& known = std::is_same_v<Handler, ITriggerHandler> ? _triggerHandlers : _collisionHandlers;
+        auto [it, added] = known.try_emplace(object, false);
+        if (added) {
+            for (std::size_t i = 0; i < object->ComponentCount() && !it->second; ++i) {
+                it->second = dynamic_cast<Handler*>(&object->ComponentAt(i)) != nullptr;
+            }
+        }
+        return it->second;
+    }
+
+    template <class Handler>
+    bool AnyHandles(Collider& a, Collider& b) {
+        const auto [ownA, bodyA] = Sides(a);
+        const auto [ownB, bodyB] = Sides(b);
+        return Handles<Handler>(ownA) || Handles<Handler>(bodyA) || Handles<Handler>(ownB) || Handles<Handler>(bodyB);
+    }
+
+    void Forget() {
+        _bodies.clear();
+        _triggerHandlers.clear();
+        _collisionHandlers.clear();
+    }
+
+private:
+    std::unordered_map<const Collider*, Rigidbody*> _bodies;
+    std::unordered_map<const Object*, bool> _triggerHandlers;
+    std::unordered_map<const Object*, bool> _collisionHandlers;
+};
+
 template <class Handler, class Call>
-void CallHandlers(Object& object, Call call) {
+void CallHandlers(Object& object, Call call, DeliveryLookup& lookup) {
     std::vector<Ref<Component>> handlers;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
         if (dynamic_cast<Handler*>(&component)) {
             handlers.emplace_back(&component);
         }
+    }
+    if (!handlers.empty()) {
+        lookup.Forget();  // the handlers may change what the lookup knows
     }
     for (auto& ref : handlers) {
         Component* component = ref.Get();
@@ -38,19 +98,20 @@ void CallHandlers(Object& object, Call call) {
     }
 }
 
-// The collider's object, then its body's object when that is another one.
 template <class Handler, class Call>
-void CallOnSide(Collider& side, Call call) {
-    Object& own = side.GetObject();
-    Rigidbody* body = FindRigidbodyFor(side);
-    Ref<Object> bodyObject = body && &body->GetObject() != &own ? &body->GetObject() : nullptr;
-    CallHandlers<Handler>(own, call);
+void CallOnSide(Collider& side, Call call, DeliveryLookup& lookup) {
+    const auto [own, body] = lookup.Sides(side);
+    Ref<Object> bodyObject = body;
+    CallHandlers<Handler>(*own, call, lookup);
     if (bodyObject) {
-        CallHandlers<Handler>(*bodyObject, call);
+        CallHandlers<Handler>(*bodyObject, call, lookup);
     }
 }
 
-void DeliverTrigger(Collider& a, Collider& b, Phase phase) {
+void DeliverTrigger(Collider& a, Collider& b, Phase phase, DeliveryLookup& lookup) {
+    if (!lookup.AnyHandles<ITriggerHandler>(a, b)) {
+        return;
+    }
     const auto call = [phase](Collider& other) {
         return [phase, &other](ITriggerHandler& handler) {
             switch (phase) {
@@ -67,24 +128,27 @@ void DeliverTrigger(Collider& a, Collider& b, Phase phase) {
         };
     };
     Ref<Collider> second(&b);
-    CallOnSide<ITriggerHandler>(a, call(b));
+    CallOnSide<ITriggerHandler>(a, call(b), lookup);
     Ref<Collider> first(&a);
     if (first && second) {
-        CallOnSide<ITriggerHandler>(b, call(a));
+        CallOnSide<ITriggerHandler>(b, call(a), lookup);
     }
 }
 
-Collision Mirror(const Collision& seenByA, Collider& a) {
+Collision Mirror(const Collision& seenByA, Collider& a, DeliveryLookup& lookup) {
     Collision seenByB = seenByA;
     seenByB.thisCollider = seenByA.collider;
     seenByB.collider = &a;
-    seenByB.rigidbody = FindRigidbodyFor(a);
+    seenByB.rigidbody = lookup.BodyFor(a);
     seenByB.normal = -seenByA.normal;
     seenByB.relativeVelocity = -seenByA.relativeVelocity;
     return seenByB;
 }
 
-void DeliverCollision(Collider& a, Collider& b, const Collision& seenByA, Phase phase) {
+void DeliverCollision(Collider& a, Collider& b, const Collision& seenByA, Phase phase, DeliveryLookup& lookup) {
+    if (!lookup.AnyHandles<ICollisionHandler>(a, b)) {
+        return;
+    }
     const auto call = [phase](const Collision& collision) {
         return [phase, collision](ICollisionHandler& handler) {
             switch (phase) {
@@ -103,13 +167,13 @@ void DeliverCollision(Collider& a, Collider& b, const Collision& seenByA, Phase 
     Collision forA = seenByA;
     forA.thisCollider = &a;
     forA.collider = &b;
-    forA.rigidbody = FindRigidbodyFor(b);
-    const Collision forB = Mirror(forA, a);
+    forA.rigidbody = lookup.BodyFor(b);
+    const Collision forB = Mirror(forA, a, lookup);
     Ref<Collider> second(&b);
-    CallOnSide<ICollisionHandler>(a, call(forA));
+    CallOnSide<ICollisionHandler>(a, call(forA), lookup);
     Ref<Collider> first(&a);
     if (first && second) {
-        CallOnSide<ICollisionHandler>(b, call(forB));
+        CallOnSide<ICollisionHandler>(b, call(forB), lookup);
     }
 }
 
@@ -190,6 +254,7 @@ void PhysicsWorldImpl::DeliverContacts(const std::map<PairKey, PhysicsPair>& tou
             ++old;
         }
     }
+    DeliveryLookup lookup;
     for (auto& [pair, phase] : calls) {
         Collider* a = pair.a.Get();
         Collider* b = pair.b.Get();
@@ -197,9 +262,9 @@ void PhysicsWorldImpl::DeliverContacts(const std::map<PairKey, PhysicsPair>& tou
             continue;  // a collider that ended cannot be named to the other side
         }
         if (pair.trigger) {
-            DeliverTrigger(*a, *b, phase);
+            DeliverTrigger(*a, *b, phase, lookup);
         } else {
-            DeliverCollision(*a, *b, pair.contact, phase);
+            DeliverCollision(*a, *b, pair.contact, phase, lookup);
         }
     }
 }

@@ -110,6 +110,10 @@ struct PhysicsWorldImpl {
     Scene& scene;
     PhysicsSettings settings;
     std::uint64_t stepCount = 0;
+    // Whether some body's bounds in the broad phase may differ from what its pose, shape and flags give
+    // now: true after a step (the library finds pairs before it moves the bodies) and after any change
+    // made here. A query brings them up to date only then, so that queries in a row pay for it once.
+    bool boundsStale = true;
     std::uint32_t layerMatrix[kLayerCount];  // bit b of row a: layers a and b meet
 
     std::unique_ptr<btCollisionConfiguration> configuration;
@@ -156,8 +160,9 @@ struct PhysicsWorldImpl {
     void Sync();
     static bool ShapesChanged(const PhysicsBodyRecord& record);
     void SyncShapes(PhysicsBodyRecord& record);
-    void UseTheLoneShapeDirectly(PhysicsBodyRecord& record);
-    void SetCollisionShape(PhysicsBodyRecord& record, btCollisionShape& shape);
+    void UseTheLoneShapeDirectly(PhysicsBodyRecord& record, bool cleanPairs = false);
+    // Makes `shape` the body's and drops its pairs' collision algorithms when it changed, or when asked.
+    void SetCollisionShape(PhysicsBodyRecord& record, btCollisionShape& shape, bool cleanPairs = false);
     void SyncPose(PhysicsBodyRecord& record);
     void SyncFreeze(PhysicsBodyRecord& record);
     void ApplyConstantForces();
@@ -176,6 +181,10 @@ struct PhysicsWorldImpl {
 // Builds the shape of one collider, sized by the scale of its object as seen from its body's frame.
 void BuildChildShape(PhysicsChildShape& child, const Collider& collider, vec3 scale, bool dynamicBody);
 bool WantsConvexShape(const Collider& collider, bool dynamicBody);
+// Gives the child shape the size that `scale` calls for in place, where its kind allows (a sphere): the
+// pairs keep their collision algorithms and contacts, as they would for a body that moved. False when
+// the shape must be built anew.
+bool ResizeChildShape(PhysicsChildShape& child, const Collider& collider, vec3 scale);
 // The nearest enabled body in the world on the collider's object or an ancestor.
 Rigidbody* FindRigidbodyFor(const Collider& collider);
 

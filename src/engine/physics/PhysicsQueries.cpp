@@ -57,11 +57,18 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     OverlapCollector(const PhysicsWorldImpl& impl, const btCollisionObject& probe, std::uint32_t mask,
-                     QueryTriggers triggers)
-        : impl(impl), probe(probe), mask(mask), triggers(triggers) {}
+                     QueryTriggers triggers, bool firstOnly)
+        : impl(impl), probe(probe), mask(mask), triggers(triggers), firstOnly(firstOnly) {}
 
+    // Skips the exact test for a body that could add nothing: once one is found when one is enough, or a
+    // body of one collider that the query leaves out.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return PhysicsWorldImpl::RecordOf(static_cast<btCollisionObject*>(proxy->m_clientObject)) != nullptr;
+        const PhysicsBodyRecord* record =
+            PhysicsWorldImpl::RecordOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (!record || (firstOnly && !found.empty())) {
+            return false;
+        }
+        return record->colliders.size() != 1 || impl.PassesQuery(*record->colliders.front(), mask, triggers);
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrapper0, int, int index0,
@@ -85,6 +92,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     const btCollisionObject& probe;
     std::uint32_t mask;
     QueryTriggers triggers;
+    bool firstOnly;
     std::vector<Collider*> found;
 };
 
@@ -102,12 +110,13 @@ std::vector<RaycastHit> CastRay(PhysicsWorld& world, PhysicsWorldImpl& impl, con
 }
 
 std::vector<Collider*> Overlap(PhysicsWorld& world, PhysicsWorldImpl& impl, btCollisionShape& shape,
-                               const btTransform& pose, std::uint32_t mask, QueryTriggers triggers) {
+                               const btTransform& pose, std::uint32_t mask, QueryTriggers triggers,
+                               bool firstOnly = false) {
     world.SyncTransforms();
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(pose);
-    OverlapCollector collector(impl, probe, mask, triggers);
+    OverlapCollector collector(impl, probe, mask, triggers, firstOnly);
     impl.world->contactTest(&probe, collector);
     // The same answer whatever order the broad phase found them in.
     std::sort(collector.found.begin(), collector.found.end(), [](const Collider* a, const Collider* b) {
@@ -151,6 +160,12 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(vec3 center, vec3 halfExtents, q
                                                 QueryTriggers triggers) {
     btBoxShape shape(ToBullet(glm::max(halfExtents, vec3(0.0f))));
     return Overlap(*this, *_impl, shape, ToBullet(center, rotation), layerMask, triggers);
+}
+
+bool PhysicsWorld::CheckBox(vec3 center, vec3 halfExtents, quat rotation, std::uint32_t layerMask,
+                            QueryTriggers triggers) {
+    btBoxShape shape(ToBullet(glm::max(halfExtents, vec3(0.0f))));
+    return !Overlap(*this, *_impl, shape, ToBullet(center, rotation), layerMask, triggers, true).empty();
 }
 
 }  // namespace jv

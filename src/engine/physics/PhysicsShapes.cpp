@@ -92,4 +92,15 @@ void BuildChildShape(PhysicsChildShape& child, const Collider& collider, vec3 sc
     }
 }
 
+bool ResizeChildShape(PhysicsChildShape& child, const Collider& collider, vec3 scale) {
+    if (collider.Kind() != ColliderKind::Sphere || !child.shape ||
+        child.shape->getShapeType() != SPHERE_SHAPE_PROXYTYPE) {
+        return false;
+    }
+    const float radius = static_cast<const SphereCollider&>(collider).Radius() * MaxAbs(scale);
+    static_cast<btSphereShape&>(*child.shape).setUnscaledRadius(std::max(radius, kSmallestSize));
+    child.scale = scale;
+    return true;
+}
+
 }  // namespace jv

@@ -293,6 +293,7 @@ void PhysicsWorldImpl::AdoptEnabled() {
 // Bodies in the library's world
 
 void PhysicsWorldImpl::InsertBody(PhysicsBodyRecord& record) {
+    boundsStale = true;  // the library adds a body with bounds that are not swept
     if (!record.inBulletWorld && !record.colliders.empty()) {
         world->addRigidBody(record.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         record.inBulletWorld = true;
@@ -323,6 +324,7 @@ void PhysicsWorldImpl::RebuildBody(PhysicsBodyRecord& record) {
 }
 
 void PhysicsWorldImpl::ApplyRigidbodySettings(PhysicsBodyRecord& record) {
+    boundsStale = true;  // the flags set here decide whether its bounds are swept
     btRigidBody& body = *record.body;
     int flags = body.getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -428,6 +430,7 @@ void PhysicsWorldImpl::SyncShapes(PhysicsBodyRecord& record) {
     const mat4 frame = ComposeTransform(record.object->Position(), record.object->Rotation(), vec3(1.0f));
     const mat4 toFrame = SafeInverse(frame);
     bool changed = false;
+    bool leftLoneShape = false;  // the body collided through a child shape that is about to go
     for (std::size_t i = 0; i < record.colliders.size(); ++i) {
         Collider& collider = *record.colliders[i];
         PhysicsChildShape& child = record.children[i];
@@ -447,11 +450,18 @@ void PhysicsWorldImpl::SyncShapes(PhysicsBodyRecord& record) {
         }
         const btTransform local = ToBullet(origin, glm::normalize(glm::quat_cast(basis)));
         const bool dynamicBody = record.role == BodyRole::Body && !record.rigidbody->IsKinematic();
-        const bool rebuild = collider._shapeVersion != child.shapeVersion ||
-                             glm::any(glm::notEqual(scale, child.scale)) ||
-                             child.convex != WantsConvexShape(collider, dynamicBody);
-        if (rebuild || static_cast<int>(i) >= record.compound->getNumChildShapes()) {
-            SetCollisionShape(record, *record.compound);  // the old child shape is about to go
+        const bool sameKind = collider._shapeVersion == child.shapeVersion &&
+                              child.convex == WantsConvexShape(collider, dynamicBody) &&
+                              static_cast<int>(i) < record.compound->getNumChildShapes();
+        const bool resized = glm::any(glm::notEqual(scale, child.scale));
+        // A growing or shrinking body (popcorn as it pops) keeps its shape and only changes its size.
+        const bool rebuild = !sameKind || (resized && !ResizeChildShape(child, collider, scale));
+        if (rebuild) {
+            // The pairs are cleaned once, when the body takes its final shape below.
+            if (record.body->getCollisionShape() != record.compound.get()) {
+                leftLoneShape = true;
+                record.body->setCollisionShape(record.compound.get());
+            }
             if (static_cast<int>(i) < record.compound->getNumChildShapes()) {
                 // Replacing one child keeps the order only when rebuilt whole; that is rare, so do it.
                 child.shapeVersion = 0;
@@ -474,7 +484,7 @@ void PhysicsWorldImpl::SyncShapes(PhysicsBodyRecord& record) {
         changed = true;
     }
     if (changed) {
-        UseTheLoneShapeDirectly(record);
+        UseTheLoneShapeDirectly(record, leftLoneShape);
     }
     if (changed && record.inBulletWorld) {
         world->updateSingleAabb(record.body.get());
@@ -485,19 +495,19 @@ void PhysicsWorldImpl::SyncShapes(PhysicsBodyRecord& record) {
 // A body of one collider at its own origin collides through that shape itself: pairs of compounds go
 // through the library's slowest path (child trees and a contact manifold made afresh every step), and a
 // pile of small bodies is made of such pairs. The compound stays as the record of the shapes and masses.
-void PhysicsWorldImpl::UseTheLoneShapeDirectly(PhysicsBodyRecord& record) {
+void PhysicsWorldImpl::UseTheLoneShapeDirectly(PhysicsBodyRecord& record, bool cleanPairs) {
     btCollisionShape* wanted = record.compound.get();
     if (record.compound->getNumChildShapes() == 1) {
         if (IsIdentity(record.compound->getChildTransform(0))) {
             wanted = record.compound->getChildShape(0);
         }
     }
-    SetCollisionShape(record, *wanted);
+    SetCollisionShape(record, *wanted, cleanPairs);
 }
 
-void PhysicsWorldImpl::SetCollisionShape(PhysicsBodyRecord& record, btCollisionShape& shape) {
+void PhysicsWorldImpl::SetCollisionShape(PhysicsBodyRecord& record, btCollisionShape& shape, bool cleanPairs) {
     btRigidBody& body = *record.body;
-    if (body.getCollisionShape() == &shape) {
+    if (body.getCollisionShape() == &shape && !cleanPairs) {
         return;
     }
     body.setCollisionShape(&shape);
@@ -596,6 +606,7 @@ void PhysicsWorld::Step() {
     impl.ApplyConstantForces();
     impl.world->stepSimulation(impl.settings.fixedStep, 0, impl.settings.fixedStep);
     impl.HoldHardLimits();
+    impl.boundsStale = true;
     ++impl.stepCount;
     impl.WriteBack();
     std::map<PairKey, PhysicsPair> touching;
@@ -650,7 +661,10 @@ bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
 
 void PhysicsWorld::SyncTransforms() {
     _impl->Sync();
-    _impl->world->updateAabbs();
+    if (_impl->boundsStale) {
+        _impl->world->updateAabbs();
+        _impl->boundsStale = false;
+    }
 }
 
 Object* RaycastHit::GetObject() const {

@@ -83,6 +83,9 @@ public:
     std::vector<Collider*> OverlapBox(vec3 center, vec3 halfExtents, quat rotation = quat(1.0f, 0.0f, 0.0f, 0.0f),
                                       std::uint32_t layerMask = kAllLayers,
                                       QueryTriggers triggers = QueryTriggers::Include);
+    // Whether OverlapBox would find anything; it stops at the first collider found.
+    bool CheckBox(vec3 center, vec3 halfExtents, quat rotation = quat(1.0f, 0.0f, 0.0f, 0.0f),
+                  std::uint32_t layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::Include);
 
     // Takes every collider and transform-driven body to its object's current pose. Steps and queries do it
     // themselves; call it only to read WorldBounds after moving objects.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <span>
 #include <string>
 #include <tuple>
@@ -165,10 +166,45 @@ void OrderRunsFrontToBack(std::vector<Prepared>& draws, std::vector<Run>& runs, 
     draws.swap(scratch);
 }
 
-// Whether a draw's picture can only change when its own values do (see StillCache).
-bool MayBeCached(const Prepared& prepared) {
+// Whether a draw's picture can only change when its own values do (see StillCache). Reading the near map
+// is allowed while its still casters have a map of their own, but not for bent draws, whose place on
+// screen the moving shadows' rectangles do not follow.
+bool MayBeCached(const Prepared& prepared, bool nearStill) {
     const DrawItem& item = *prepared.item;
-    return !item.material.transparent && !item.mesh->Skinned() && !HasBlend(item) && prepared.shadow.nearTaps == 0;
+    const bool readsNear = prepared.shadow.nearTaps > 0;
+    if (readsNear && (!nearStill || item.material.bend)) {
+        return false;
+    }
+    return !item.material.transparent && !item.mesh->Skinned() && !HasBlend(item);
+}
+
+bool ReadsNearMap(const Prepared& prepared) {
+    return prepared.shadow.nearTaps > 0;
+}
+
+bool Overlaps(const glm::ivec4& a, const glm::ivec4& b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+// The pixel rectangle that a world box covers on a target of `size`; all of it when part of the box
+// lies behind the eye.
+glm::ivec4 ScreenRect(const Bounds& box, const glm::mat4& viewProjection, glm::ivec2 size) {
+    glm::vec2 from{std::numeric_limits<float>::max()};
+    glm::vec2 to{std::numeric_limits<float>::lowest()};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p{(corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                          (corner & 4) ? box.max.z : box.min.z};
+        const glm::vec4 clip = viewProjection * glm::vec4(p, 1.0f);
+        if (clip.w < 1e-3f) {
+            return {0, 0, size};
+        }
+        from = glm::min(from, glm::vec2(clip) / clip.w);
+        to = glm::max(to, glm::vec2(clip) / clip.w);
+    }
+    const glm::vec2 scale = glm::vec2(size) * 0.5f;
+    const glm::ivec2 low{glm::floor((from + 1.0f) * scale) - 1.0f};
+    const glm::ivec2 high{glm::ceil((to + 1.0f) * scale) + 1.0f};
+    return {low, high - low};
 }
 
 StillDraw ToStill(const Prepared& prepared) {
@@ -278,6 +314,8 @@ struct Renderer::Impl {
     std::vector<StillDraw> stillDraws;
     std::vector<Prepared> still;
     std::vector<Prepared> moving;
+    std::vector<glm::ivec4> shadowRects;  // where the moving casters' shadows may fall, this frame
+    std::vector<glm::ivec4> runRects;     // the screen rectangle of each run of `still` that reads the near map
     WorldBatches batches;
     bool ready = false;
     bool failed = false;
@@ -313,6 +351,10 @@ struct Renderer::Impl {
     bool MayUseStillCache(const CameraView& camera) const;
     bool UseStillCache(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, const CameraFrame& eye,
                        RenderStats& stats);
+    void RedrawMovingShadows(const CameraView& camera, glm::ivec2 size, const CameraFrame& eye,
+                             const LightingSettings& lighting, RenderStats& stats);
+    void DrawRun(std::span<const Prepared> run, const CameraFrame& eye, const LightingSettings& lighting,
+                 RenderStats& stats);
     void UsePassUniforms(SceneProgram& program, int variant, const CameraFrame& eye, const LightingSettings& lighting);
     void SetDrawUniforms(const SceneProgram& p, DrawState& state, const Prepared& prepared,
                          const LightingSettings& lighting);
@@ -626,12 +668,12 @@ bool Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& c
     stillOffered.clear();
     offeredAt.clear();
     for (std::size_t i = 0; i < opaque.size(); ++i) {
-        if (MayBeCached(opaque[i])) {
+        if (MayBeCached(opaque[i], shadows.NearStillValid())) {
             stillOffered.push_back(ToStill(opaque[i]));
             offeredAt.push_back(i);
         }
     }
-    StillCache::KeepStill(stillOffered, stillBefore, stillIndices);
+    KeepStill<StillDraw>(stillOffered, stillBefore, stillIndices);
     stillBefore.swap(stillOffered);
     stillDraws.clear();
     for (std::size_t index : stillIndices) {
@@ -644,6 +686,7 @@ bool Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& c
         .clear = camera.clear,
         .lighting = frame.lighting,
         .farShadowVersion = shadows.FarVersion(),
+        .nearStillVersion = shadows.NearStillValid() ? shadows.NearStillVersion() : 0,
         .size = size,
         .multisampled = sceneBuffer.Multisampled(),
     };
@@ -660,14 +703,77 @@ bool Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& c
         next += isStill ? 1 : 0;
     }
     opaque.swap(moving);
+    OrderRunsFrontToBack(still, runs, runScratch);  // the same order each frame: redraws match the cache
     if (use == StillUse::Rebuild) {
         stillCache.BindForDrawing(size, sceneBuffer.Multisampled());
         Clear(camera, frame.lighting);
-        OrderRunsFrontToBack(still, runs, runScratch);
+        // Lit by the still casters only; the moving ones' shadows are drawn over the copy each frame.
+        glActiveTexture(GL_TEXTURE0 + ShadowTextureUnit);
+        glBindTexture(GL_TEXTURE_2D, shadows.NearStillTexture());
+        glActiveTexture(GL_TEXTURE0);
         DrawOpaque(still, eye, frame.lighting, stats);
+        BindShadowMaps();
     }
     stillCache.CopyTo(sceneBuffer.Target());
+    RedrawMovingShadows(camera, size, eye, frame.lighting, stats);
     return true;
+}
+
+// Draws again, over the copy of the cache, the still draws that read the near map, each only within the
+// rectangles where the moving casters' shadows may fall. Runs are drawn as they were into the cache
+// (same merging, same programs), so their depth equals the copied depth and they win it exactly.
+void Renderer::Impl::RedrawMovingShadows(const CameraView& camera, glm::ivec2 size, const CameraFrame& eye,
+                                         const LightingSettings& lighting, RenderStats& stats) {
+    float lowest = std::numeric_limits<float>::max();
+    for (const Prepared& prepared : still) {
+        if (ReadsNearMap(prepared)) {
+            lowest = std::min(lowest, WorldBounds(*prepared.item, eye.position, 0.0f).min.y);
+        }
+    }
+    if (lowest == std::numeric_limits<float>::max()) {
+        return;
+    }
+    shadows.MovingShadowRects(eye.viewProjection, size, lowest, shadowRects);
+    if (shadowRects.empty()) {
+        return;
+    }
+    runRects.clear();
+    for (std::size_t first = 0; first < still.size();) {
+        const std::size_t end = MergedRunEnd(still, first);
+        glm::ivec4 rect{0};
+        if (ReadsNearMap(still[first])) {  // merged copies read the maps alike
+            Bounds box = WorldBounds(*still[first].item, eye.position, 0.0f);
+            for (std::size_t i = first + 1; i < end; ++i) {
+                const Bounds other = WorldBounds(*still[i].item, eye.position, 0.0f);
+                box = {glm::min(box.min, other.min), glm::max(box.max, other.max)};
+            }
+            rect = ScreenRect(box, eye.viewProjection, size);
+        }
+        runRects.push_back(rect);
+        first = end;
+    }
+    const glm::ivec4 viewport = PixelViewport(camera.viewport, size);
+    for (const glm::ivec4& rect : shadowRects) {
+        glScissor(rect.x, rect.y, rect.z, rect.w);
+        std::size_t run = 0;
+        for (std::size_t first = 0; first < still.size(); ++run) {
+            const std::size_t end = MergedRunEnd(still, first);
+            if (Overlaps(runRects[run], rect)) {
+                DrawRun(std::span<const Prepared>(still).subspan(first, end - first), eye, lighting, stats);
+            }
+            first = end;
+        }
+    }
+    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+}
+
+void Renderer::Impl::DrawRun(std::span<const Prepared> run, const CameraFrame& eye, const LightingSettings& lighting,
+                             RenderStats& stats) {
+    if (run.size() == 1) {
+        DrawPrepared(run.front(), eye, lighting, stats);
+    } else {
+        DrawMerged(run, eye, lighting, stats);
+    }
 }
 
 void Renderer::Impl::DrawOpaque(std::span<const Prepared> draws, const CameraFrame& eye,
@@ -675,11 +781,7 @@ void Renderer::Impl::DrawOpaque(std::span<const Prepared> draws, const CameraFra
     std::size_t flushedAt = stats.triangles;
     for (std::size_t first = 0; first < draws.size();) {
         const std::size_t end = MergedRunEnd(draws, first);
-        if (end - first == 1) {
-            DrawPrepared(draws[first], eye, lighting, stats);
-        } else {
-            DrawMerged(draws.subspan(first, end - first), eye, lighting, stats);
-        }
+        DrawRun(draws.subspan(first, end - first), eye, lighting, stats);
         if (stats.triangles - flushedAt >= FlushEveryTriangles) {
             glFlush();
             flushedAt = stats.triangles;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <tuple>
 
@@ -14,6 +15,7 @@
 #include "engine/render/MeshGpu.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/RenderPrograms.h"
+#include "engine/render/StillCache.h"
 
 namespace jv {
 
@@ -32,6 +34,13 @@ constexpr float GroundHeight = 0.0f;
 constexpr float NearGroundOffset = 0.02f;
 constexpr float NearPropOffset = 0.06f;
 constexpr float FarOffset = 0.1f;
+
+// How far the moving casters' shadow rectangles reach beyond their prisms.
+constexpr float ShadowFilterReachTexels = 3.0f;  // four taps one texel out, each filtered over two texels
+constexpr int RectPaddingPixels = 2;
+constexpr float MinSunHeight = 0.05f;  // a lower sun: shadows reach too far to bound, redraw everything
+constexpr float MinClipW = 1e-3f;
+constexpr std::size_t MostShadowRects = 8;
 
 const glm::mat4 ClipToTexture{0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f,
                               0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.5f, 0.5f, 1.0f};
@@ -79,6 +88,48 @@ void EnsureTexture(ShadowMap& map, int size) {
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     map.size = size;
+}
+
+int Area(const glm::ivec4& r) {
+    return r.z * r.w;
+}
+
+glm::ivec4 Union(const glm::ivec4& a, const glm::ivec4& b) {
+    const glm::ivec2 from = glm::min(glm::ivec2(a), glm::ivec2(b));
+    const glm::ivec2 to = glm::max(glm::ivec2(a) + glm::ivec2(a.z, a.w), glm::ivec2(b) + glm::ivec2(b.z, b.w));
+    return {from, to - from};
+}
+
+// Joins rectangles whose union covers no more than the two do apart (they overlap), and all of them
+// when there are too many to draw each.
+void MergeOverlappingRects(std::vector<glm::ivec4>& rects) {
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < rects.size() && !merged; ++j) {
+                const glm::ivec4 joined = Union(rects[i], rects[j]);
+                if (Area(joined) <= Area(rects[i]) + Area(rects[j])) {
+                    rects[i] = joined;
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+            }
+        }
+    }
+    if (rects.size() > MostShadowRects) {
+        glm::ivec4 all = rects.front();
+        for (const glm::ivec4& r : rects) {
+            all = Union(all, r);
+        }
+        rects.assign(1, all);
+    }
+}
+
+void BindForCasting(const ShadowMap& map) {
+    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+    glViewport(0, 0, map.size, map.size);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void DrawCaster(const DrawItem& item, const ShadowMap& map, const RenderPrograms& programs, RenderStats& stats) {
@@ -164,7 +215,8 @@ void ShadowMaps::Update(const RenderFrame& frame, const CameraView& view, bool s
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glCullFace(GL_FRONT);  // back faces cast: lit surfaces never shadow themselves
-    Draw(_near, frame, programs, stats);
+    _toSun = glm::normalize(lighting.toSun);
+    DrawNear(frame, programs, stats);
     glFlush();
     if (farStale) {
         Draw(_far, frame, programs, stats);
@@ -206,11 +258,7 @@ void ShadowMaps::Place(ShadowMap& map, glm::vec3 centre, float width, int size, 
     map.active = true;
 }
 
-void ShadowMaps::Draw(ShadowMap& map, const RenderFrame& frame, RenderPrograms& programs, RenderStats& stats) {
-    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
-    glViewport(0, 0, map.size, map.size);
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_DEPTH_BUFFER_BIT);
+void ShadowMaps::GatherCasters(const ShadowMap& map, const RenderFrame& frame) {
     const Frustum light(map.lightViewProjection);
     _casters.clear();
     for (const DrawItem& item : frame.items) {
@@ -226,18 +274,100 @@ void ShadowMaps::Draw(ShadowMap& map, const RenderFrame& frame, RenderPrograms& 
     std::stable_sort(_casters.begin(), _casters.end(), [](const DrawItem* a, const DrawItem* b) {
         return std::tuple(a->mesh, a->material.doubleSided) < std::tuple(b->mesh, b->material.doubleSided);
     });
-    const bool mirrored = glm::determinant(map.lightViewProjection) < 0.0f;
-    glFrontFace(mirrored ? GL_CCW : GL_CW);  // meshes wind clockwise seen from outside
-    DrawCasters(map, programs, stats);
-    glFrontFace(GL_CCW);
 }
 
-void ShadowMaps::DrawCasters(const ShadowMap& map, RenderPrograms& programs, RenderStats& stats) {
-    for (std::size_t first = 0; first < _casters.size();) {
-        const DrawItem& item = *_casters[first];
+void ShadowMaps::Draw(ShadowMap& map, const RenderFrame& frame, RenderPrograms& programs, RenderStats& stats) {
+    GatherCasters(map, frame);
+    BindForCasting(map);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawCasters(map, _casters, programs, stats);
+}
+
+void ShadowMaps::DrawNear(const RenderFrame& frame, RenderPrograms& programs, RenderStats& stats) {
+    GatherCasters(_near, frame);
+    SplitStillCasters();
+    UpdateNearStill(programs, stats);
+    BindForCasting(_near);
+    if (!_stillValid) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(_near, _casters, programs, stats);
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _nearStill.framebuffer);
+    glBlitFramebuffer(0, 0, _near.size, _near.size, 0, 0, _near.size, _near.size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    DrawCasters(_near, _movingCasters, programs, stats);
+}
+
+// Skinned casters always move; a rigid one is still when it was offered unchanged last frame too.
+void ShadowMaps::SplitStillCasters() {
+    _offeredBefore.swap(_offered);
+    _offered.clear();
+    std::vector<const DrawItem*>& rigid = _stillCasters;
+    rigid.clear();
+    _movingCasters.clear();
+    for (const DrawItem* item : _casters) {
+        if (item->mesh->Skinned()) {
+            _movingCasters.push_back(item);
+        } else {
+            rigid.push_back(item);
+            _offered.push_back({item->mesh->Serial(), item->world, item->material.doubleSided});
+        }
+    }
+    KeepStill<CasterKey>(_offered, _offeredBefore, _stillIndices);
+    _stillKeys.clear();
+    std::size_t next = 0;  // into _stillIndices, which rise
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < rigid.size(); ++i) {
+        if (next < _stillIndices.size() && _stillIndices[next] == i) {
+            _stillKeys.push_back(_offered[i]);
+            rigid[kept++] = rigid[i];
+            ++next;
+        } else {
+            _movingCasters.push_back(rigid[i]);
+        }
+    }
+    rigid.resize(kept);
+    _movingBounds.clear();
+    for (const DrawItem* item : _movingCasters) {
+        _movingBounds.push_back(WorldBounds(*item, glm::vec3(0.0f), 0.0f));
+    }
+}
+
+// The still casters' map stands while the same casters stay still under an unmoved near map, and is
+// drawn again once a new set has stood for two frames in a row.
+void ShadowMaps::UpdateNearStill(RenderPrograms& programs, RenderStats& stats) {
+    const glm::mat4& placement = _near.lightViewProjection;
+    const bool reusable =
+        _stillValid && placement == _stillPlacement && _stillKeys == _stillDrawn && _nearStill.size == _near.size;
+    const bool settled = !_stillKeys.empty() && placement == _previousPlacement && _stillKeys == _stillPrevious;
+    _stillPrevious = _stillKeys;
+    _previousPlacement = placement;
+    if (reusable) {
+        return;
+    }
+    _stillValid = false;
+    if (!settled) {
+        return;
+    }
+    EnsureTexture(_nearStill, _near.size);
+    BindForCasting(_nearStill);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawCasters(_near, _stillCasters, programs, stats);
+    _stillDrawn = _stillKeys;
+    _stillPlacement = placement;
+    _stillValid = true;
+    ++_stillVersion;
+}
+
+void ShadowMaps::DrawCasters(const ShadowMap& map, std::span<const DrawItem* const> casters, RenderPrograms& programs,
+                             RenderStats& stats) {
+    const bool mirrored = glm::determinant(map.lightViewProjection) < 0.0f;
+    glFrontFace(mirrored ? GL_CCW : GL_CW);  // meshes wind clockwise seen from outside
+    for (std::size_t first = 0; first < casters.size();) {
+        const DrawItem& item = *casters[first];
         std::size_t end = first + 1;
-        while (end < _casters.size() && end - first < MaxInstances && !item.mesh->Skinned() &&
-               _casters[end]->mesh == item.mesh && _casters[end]->material.doubleSided == item.material.doubleSided) {
+        while (end < casters.size() && end - first < MaxInstances && !item.mesh->Skinned() &&
+               casters[end]->mesh == item.mesh && casters[end]->material.doubleSided == item.material.doubleSided) {
             ++end;
         }
         if (end - first == 1) {
@@ -245,27 +375,79 @@ void ShadowMaps::DrawCasters(const ShadowMap& map, RenderPrograms& programs, Ren
         } else {
             _instanceMatrices.clear();
             for (std::size_t i = first; i < end; ++i) {
-                _instanceMatrices.push_back(_casters[i]->world);
+                _instanceMatrices.push_back(casters[i]->world);
                 _instanceMatrices.emplace_back(1.0f);  // the normal slot; casters need none
             }
             DrawMergedCasters(item, _instanceMatrices, map, programs, stats);
         }
         first = end;
     }
+    glFrontFace(GL_CCW);
 }
 
 void ShadowMaps::Disable() {
     _near.active = false;
     _far.active = false;
+    _stillValid = false;
+}
+
+void ShadowMaps::MovingShadowRects(const glm::mat4& viewProjection, glm::ivec2 size, float lowestReceiver,
+                                   std::vector<glm::ivec4>& rects) const {
+    rects.clear();
+    const glm::ivec4 whole{0, 0, size};
+    // A receiver reads a caster's texels only from within the caster's prism along the sun ray, widened
+    // by the filter's reach in the map and the receivers' offset along their normals.
+    const float texel = _near.size > 0 ? _near.width / static_cast<float>(_near.size) : 0.0f;
+    const float margin = NearPropOffset + ShadowFilterReachTexels * texel;
+    for (const Bounds& bounds : _movingBounds) {
+        const glm::vec3 low = bounds.min - glm::vec3(margin);
+        const glm::vec3 high = bounds.max + glm::vec3(margin);
+        if (_toSun.y < MinSunHeight) {
+            rects.assign(1, whole);
+            return;
+        }
+        const float drop = std::max(0.0f, high.y - std::min(low.y, lowestReceiver - margin)) / _toSun.y;
+        glm::vec2 from{std::numeric_limits<float>::max()};
+        glm::vec2 to{std::numeric_limits<float>::lowest()};
+        bool behind = false;
+        for (int corner = 0; corner < 16; ++corner) {
+            glm::vec3 p{(corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, (corner & 4) ? high.z : low.z};
+            if (corner & 8) {
+                p -= _toSun * drop;
+            }
+            const glm::vec4 clip = viewProjection * glm::vec4(p, 1.0f);
+            if (clip.w < MinClipW) {
+                behind = true;
+                break;
+            }
+            const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+            from = glm::min(from, ndc);
+            to = glm::max(to, ndc);
+        }
+        if (behind) {
+            rects.assign(1, whole);
+            return;
+        }
+        const glm::vec2 scale = glm::vec2(size) * 0.5f;
+        const glm::ivec2 lowPixel = glm::max(glm::ivec2(glm::floor((from + 1.0f) * scale)) - RectPaddingPixels, 0);
+        const glm::ivec2 highPixel = glm::min(glm::ivec2(glm::ceil((to + 1.0f) * scale)) + RectPaddingPixels, size);
+        if (highPixel.x > lowPixel.x && highPixel.y > lowPixel.y) {
+            rects.emplace_back(lowPixel, highPixel - lowPixel);
+        }
+    }
+    MergeOverlappingRects(rects);
 }
 
 void ShadowMaps::Release() {
-    for (ShadowMap* map : {&_near, &_far}) {
+    for (ShadowMap* map : {&_near, &_far, &_nearStill}) {
         glDeleteTextures(1, &map->texture);
         glDeleteFramebuffers(1, &map->framebuffer);
         *map = {};
     }
     _farInvalid = true;
+    _stillValid = false;
+    _offered.clear();
+    _stillPrevious.clear();
 }
 
 ShadowSampling ShadowMaps::Choose(const Sphere& sphere, const Material& material, glm::vec3 cameraPosition) const {

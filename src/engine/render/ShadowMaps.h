@@ -5,8 +5,15 @@
 // meshes; the far map covers the wider park and is redrawn only when it moves (in coarse steps),
 // when settings change, when asked, or every farShadowRefreshFrames frames. Each receiving draw
 // reads one map: the near one when it lies wholly inside it.
+//
+// Behind a still camera the near map's still casters (rigid, unchanged for two frames in a row) are
+// drawn once into a map of their own. Each frame the near map starts from a copy of it and only the
+// moving casters are drawn: the depth is the same, as the nearest caster wins whatever the order.
+// While that map stands, a picture lit by it differs from one lit by the near map only inside the
+// screen rectangles of the moving casters' shadows (MovingShadowRects).
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -44,6 +51,15 @@ struct ShadowSampling {
     bool operator==(const ShadowSampling&) const = default;
 };
 
+// A near-map caster as far as its depth goes.
+struct CasterKey {
+    std::uint64_t mesh = 0;  // the mesh's serial
+    glm::mat4 world{1.0f};
+    bool doubleSided = false;
+
+    bool operator==(const CasterKey&) const = default;
+};
+
 class ShadowMaps {
 public:
     // Lays the maps out for the main camera and draws what needs drawing.
@@ -61,10 +77,26 @@ public:
     // Which map a receiver of this world sphere reads, seen from cameraPosition.
     ShadowSampling Choose(const Sphere& sphere, const Material& material, glm::vec3 cameraPosition) const;
 
+    // True when this frame's near map is the still casters' map plus the moving ones.
+    bool NearStillValid() const { return _stillValid; }
+    // The still casters' map (the near map's placement and size); rises each time it is drawn again.
+    unsigned NearStillTexture() const { return _nearStill.texture; }
+    std::uint64_t NearStillVersion() const { return _stillVersion; }
+    // Pixel rectangles (x, y, width, height) of a target of `size` seen through viewProjection,
+    // outside which no receiver whose lowest point is at or above `lowestReceiver` reads the moving
+    // casters in the near map. Empty when nothing moves.
+    void MovingShadowRects(const glm::mat4& viewProjection, glm::ivec2 size, float lowestReceiver,
+                           std::vector<glm::ivec4>& rects) const;
+
 private:
     void Place(ShadowMap& map, glm::vec3 centre, float width, int size, glm::vec3 toSun, float depthRange);
     void Draw(ShadowMap& map, const RenderFrame& frame, RenderPrograms& programs, RenderStats& stats);
-    void DrawCasters(const ShadowMap& map, RenderPrograms& programs, RenderStats& stats);
+    void DrawNear(const RenderFrame& frame, RenderPrograms& programs, RenderStats& stats);
+    void GatherCasters(const ShadowMap& map, const RenderFrame& frame);
+    void SplitStillCasters();
+    void UpdateNearStill(RenderPrograms& programs, RenderStats& stats);
+    void DrawCasters(const ShadowMap& map, std::span<const DrawItem* const> casters, RenderPrograms& programs,
+                     RenderStats& stats);
     bool FarNeedsRedraw(glm::vec3 centre, float width, int size, const LightingSettings& lighting);
 
     ShadowMap _near;
@@ -77,6 +109,23 @@ private:
     glm::vec3 _farToSun{0.0f};
     std::vector<const DrawItem*> _casters;
     std::vector<glm::mat4> _instanceMatrices;
+
+    // The still casters' near map and what decides whether it stands.
+    ShadowMap _nearStill;
+    std::vector<CasterKey> _offered;         // this frame's rigid near casters
+    std::vector<CasterKey> _offeredBefore;   // last frame's
+    std::vector<std::size_t> _stillIndices;  // which offered casters stood still
+    std::vector<CasterKey> _stillKeys;       // this frame's still casters
+    std::vector<CasterKey> _stillPrevious;   // last frame's
+    std::vector<CasterKey> _stillDrawn;      // what _nearStill holds
+    glm::mat4 _stillPlacement{0.0f};         // the near map's placement when _nearStill was drawn
+    glm::mat4 _previousPlacement{0.0f};
+    std::vector<const DrawItem*> _stillCasters;
+    std::vector<const DrawItem*> _movingCasters;
+    std::vector<Bounds> _movingBounds;  // world bounds of what is drawn over the still map
+    glm::vec3 _toSun{0.0f, 1.0f, 0.0f};
+    bool _stillValid = false;
+    std::uint64_t _stillVersion = 0;
 };
 
 }  // namespace jv

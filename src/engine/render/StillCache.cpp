@@ -16,26 +16,6 @@ bool SameDraws(std::span<const StillDraw> a, std::span<const StillDraw> b) {
 
 }  // namespace
 
-void StillCache::KeepStill(std::span<const StillDraw> now, std::span<const StillDraw> before,
-                           std::vector<std::size_t>& stillIndices) {
-    stillIndices.clear();
-    if (before.empty()) {
-        return;
-    }
-    // Frames list their draws in the same order, so the search starts after the last match.
-    std::size_t hint = 0;
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        for (std::size_t step = 0; step < before.size(); ++step) {
-            const std::size_t at = (hint + step) % before.size();
-            if (before[at] == now[i]) {
-                stillIndices.push_back(i);
-                hint = at + 1;
-                break;
-            }
-        }
-    }
-}
-
 StillUse StillCache::Decide(std::span<const StillDraw> still, const StillView& view) {
     const bool reusable = _valid && view == _view && SameDraws(still, _cached);
     const bool settled = !still.empty() && view == _previousView && SameDraws(still, _previous);

@@ -4,10 +4,12 @@
 // Far scenery that has not moved is drawn once into an off-screen colour and depth buffer; each frame
 // then starts from a copy of it and draws only what moves or sits in the near shadow map. A draw joins
 // the cache once it has stood still, unchanged, for two frames in a row; the cache is drawn again when
-// the set of still draws, the camera, the lighting, the far shadow map or the picture's size changes.
+// the set of still draws, the camera, the lighting, a shadow map it reads or the picture's size changes.
 //
 // Only draws whose picture depends on nothing that changes by itself qualify: opaque, rigid, with no
-// blend shapes and reading no near shadow map (which moving casters redraw every frame).
+// blend shapes, and reading the near shadow map only while its still casters have a map of their own
+// (see ShadowMaps). They are cached as lit by that map; where the moving casters' shadows fall, the
+// renderer draws them again over the copy.
 
 #include <cstdint>
 #include <span>
@@ -39,6 +41,7 @@ struct StillView {
     CameraClear clear = CameraClear::Sky;
     LightingSettings lighting;
     std::uint64_t farShadowVersion = 0;
+    std::uint64_t nearStillVersion = 0;  // 0: no draw reads the near map
     glm::ivec2 size{0};
     bool multisampled = false;
 
@@ -51,6 +54,27 @@ enum class StillUse : std::uint8_t {
     Reuse,    // the cache already holds them
 };
 
+// Of the things offered this frame (draws, shadow casters), the indices of those that also were last frame.
+// Frames list them in the same order, so each search starts after the last match.
+template <typename T>
+void KeepStill(std::span<const T> now, std::span<const T> before, std::vector<std::size_t>& stillIndices) {
+    stillIndices.clear();
+    if (before.empty()) {
+        return;
+    }
+    std::size_t hint = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        for (std::size_t step = 0; step < before.size(); ++step) {
+            const std::size_t at = (hint + step) % before.size();
+            if (before[at] == now[i]) {
+                stillIndices.push_back(i);
+                hint = at + 1;
+                break;
+            }
+        }
+    }
+}
+
 class StillCache {
 public:
     // Whether this frame's still draws (in drawing order) can come from the cache.
@@ -61,10 +85,6 @@ public:
     void CopyTo(unsigned framebuffer) const;
     void Forget();
     void Release();
-
-    // Of the draws offered this frame, those that also were last frame.
-    static void KeepStill(std::span<const StillDraw> now, std::span<const StillDraw> before,
-                          std::vector<std::size_t>& stillIndices);
 
 private:
     std::vector<StillDraw> _cached;    // what the picture holds

@@ -212,8 +212,7 @@ bool Font::Open() {
     _descender = static_cast<float>(face->size->metrics.descender) / 64.0f * metricScale;
     _lineHeight = static_cast<float>(face->size->metrics.height) / 64.0f * metricScale;
     const UiTextureFormat format = _colour ? UiTextureFormat::Rgba8 : UiTextureFormat::R8;
-    const std::size_t bytes = static_cast<std::size_t>(kAtlasSize.x) * kAtlasSize.y * (_colour ? 4 : 1);
-    _atlas = std::make_shared<UiTexture>(kAtlasSize, format, std::vector<std::uint8_t>(bytes, 0), _colour);
+    _atlas = UiTexture::Blank(kAtlasSize, format, _colour);
     _shelf = glm::ivec2(kAtlasGap);
     return true;
 }
@@ -321,7 +320,7 @@ void Blit(UiTexture& atlas, const Bitmap& bitmap, glm::ivec2 at, int channels) {
         std::copy_n(&bitmap.pixels[static_cast<std::size_t>(y) * bitmap.size.x * channels], bitmap.size.x * channels,
                     &pixels[(static_cast<std::size_t>(at.y + y) * width + at.x) * channels]);
     }
-    atlas.MarkChanged();
+    atlas.MarkChanged(at, at + bitmap.size);
 }
 
 }  // namespace

@@ -8,6 +8,22 @@ namespace {
 
 constexpr float kEdgeMargin = 1.5f;   // shape units beyond the shape so its anti-aliased edge is not cut
 constexpr float kUncutAmount = 2.0f;  // a radial amount over a full turn: the shape is not cut
+// The box shader softens its edge over max(blur, 0.75 fwidth(d)) shape units; the distance changes by at
+// most one unit per unit moved, so fwidth(d) is at most sqrt(2) units per pixel.
+constexpr float kSoftPerPixel = 0.75f * 1.41421356f;
+constexpr float kInsideMargin = 1.0f;     // shape units more, against rounding
+constexpr float kSmallestInside = 48.0f;  // shape units each way: a smaller inside is not worth eight more quads
+
+// Shape units a framebuffer pixel spans at most: the inverse of the transform's smallest stretch.
+float UnitsPerPixel(const UiAffine& toScreen, float pixelScale) {
+    const glm::mat2& m = toScreen.linear;
+    const float a = glm::dot(m[0], m[0]);
+    const float b = glm::dot(m[0], m[1]);
+    const float c = glm::dot(m[1], m[1]);
+    // The smaller singular value: the root of the smaller eigenvalue of m^T m.
+    const float smallest = std::sqrt(std::max(0.5f * (a + c - std::sqrt((a - c) * (a - c) + 4.0f * b * b)), 0.0f));
+    return smallest * pixelScale > 0.0f ? 1.0f / (smallest * pixelScale) : 1e9f;
+}
 
 glm::u8vec4 ToBytes(Colour colour) {
     const vec4 clamped = glm::clamp(colour, vec4(0.0f), vec4(1.0f));
@@ -43,17 +59,55 @@ void UiMesh::Box(const UiAffine& toScreen, const UiRect& rect, const BoxStyle& s
     const float radius = std::clamp(style.radius, 0.0f, std::min(half.x, half.y));
     const float blur = std::max(style.blur, 0.0f);
     const vec2 grow(blur + kEdgeMargin);
-    Add(toScreen,
-        Quad{
-            .rect = {rect.min - grow, rect.max + grow},
-            .uv = {},
-            .shapeCentre = rect.Centre(),
-            .shape = {half, radius, blur},
-            .params = RadialParams(UiShapeKind::Box, fill),
-            .top = style.top,
-            .bottom = style.bottom,
-        },
-        UiShapeKind::Box, nullptr);
+    const Quad quad{
+        .rect = {rect.min - grow, rect.max + grow},
+        .uv = {},
+        .shapeCentre = rect.Centre(),
+        .shape = {half, radius, blur},
+        .params = RadialParams(UiShapeKind::Box, fill),
+        .top = style.top,
+        .bottom = style.bottom,
+    };
+    if (IsRadialCut(quad.params) || !AddSplit(toScreen, quad, rect)) {
+        Add(toScreen, quad, UiShapeKind::Box, nullptr);
+    }
+}
+
+// The box as a 3 x 3 grid: eight edge cells of the box shape around an inside cell where every pixel is
+// fully covered. The cells share their corners exactly, so each pixel is drawn once. False when the inside
+// is too small to be worth it or the box is turned.
+bool UiMesh::AddSplit(const UiAffine& toScreen, const Quad& quad, const UiRect& box) {
+    // Turned, the cells' outer corners are rounded off the whole quad's edges, and a pixel on its soft
+    // edge may fall the other way.
+    const bool axisAligned = toScreen.linear[0][1] == 0.0f && toScreen.linear[1][0] == 0.0f;
+    if (!axisAligned) {
+        return false;
+    }
+    const float radius = quad.shape.z;
+    const float blur = quad.shape.w;
+    const float soft = std::max(blur, kSoftPerPixel * UnitsPerPixel(toScreen, _pixelScale));
+    const float inset = radius + soft + kInsideMargin;
+    const UiRect inside{box.min + vec2(inset), box.max - vec2(inset)};
+    if (inside.Width() < kSmallestInside || inside.Height() < kSmallestInside) {
+        return false;
+    }
+    const float xs[4] = {quad.rect.min.x, inside.min.x, inside.max.x, quad.rect.max.x};
+    const float ys[4] = {quad.rect.min.y, inside.min.y, inside.max.y, quad.rect.max.y};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1) {
+                continue;
+            }
+            Quad cell = quad;
+            cell.rect = {{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
+            Add(toScreen, cell, UiShapeKind::Box, nullptr);
+        }
+    }
+    Quad centre = quad;
+    centre.rect = inside;
+    centre.params.x = static_cast<float>(UiShapeKind::Fill);
+    Add(toScreen, centre, UiShapeKind::Fill, nullptr);
+    return true;
 }
 
 void UiMesh::Picture(const UiAffine& toScreen, const UiRect& rect, const UiRect& uv, Colour colour,

@@ -12,7 +12,14 @@
 // - Picture: a texture region (RGBA) times a colour.
 // - Glyph: a distance-field glyph; `dilate` grows the shape (units of the atlas's distance) for outlines
 //   and shadows drawn as their own passes.
+// - Fill: the inside of a box, its gradient only (made by `Box`, below).
 // Any of them may be cut by a radial fill (a sector from a start angle, clockwise or not).
+//
+// A large box that is not turned is drawn as its edge band (eight quads of the box shape) around its inside
+// (one Fill quad), where the edge is too far for any pixel to be softened: the inside then costs a colour
+// and no distance. Each pixel gets the colour one whole quad gives it, but for a few pixels of soft edge or
+// gradient whose rounding falls one level of 255 the other way. How far the softening reaches depends on how
+// many framebuffer pixels a game pixel covers, which the renderer sets (`SetPixelScale`) before building.
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +31,7 @@ namespace jv {
 
 class UiTexture;
 
-enum class UiShapeKind : std::uint8_t { Box = 0, Picture = 1, Glyph = 2 };
+enum class UiShapeKind : std::uint8_t { Box = 0, Picture = 1, Glyph = 2, Fill = 3 };
 
 struct UiVertex {
     vec2 position{0.0f};  // game pixels
@@ -67,6 +74,8 @@ public:
     void SetClip(const UiRect& clip) { _clip = clip; }
     void SetAlpha(float alpha) { _alpha = alpha; }
     float Alpha() const { return _alpha; }
+    // Framebuffer pixels per game pixel (the smallest over both axes); kept by Clear.
+    void SetPixelScale(float scale) { _pixelScale = scale; }
 
     void Box(const UiAffine& toScreen, const UiRect& rect, const BoxStyle& style, const RadialFill& fill = {});
     void Picture(const UiAffine& toScreen, const UiRect& rect, const UiRect& uv, Colour colour,
@@ -91,6 +100,7 @@ private:
         Colour bottom;
     };
     void Add(const UiAffine& toScreen, const Quad& quad, UiShapeKind kind, const UiTexture* texture);
+    bool AddSplit(const UiAffine& toScreen, const Quad& quad, const UiRect& box);
     void UseBatch(UiShapeKind kind, bool radial, const UiTexture* texture);
 
     std::vector<UiVertex> _vertices;
@@ -98,6 +108,9 @@ private:
     std::vector<UiDrawCommand> _commands;
     UiRect _clip = UiRect::Everything();
     float _alpha = 1.0f;
+    // Until told, as if drawn an eighth of the game's size: the edge band is then wide enough for any
+    // framebuffer down to that.
+    float _pixelScale = 0.125f;
 };
 
 }  // namespace jv

@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -47,8 +48,8 @@ void main() {
 }
 )";
 
-// One program a batch kind (see UiMesh.h): KIND is 0 box, 1 picture, 2 distance-field glyph, and RADIAL says
-// whether the batch holds radial cuts. Each program does its own kind's work only.
+// One program a batch kind (see UiMesh.h): KIND is 0 box, 1 picture, 2 distance-field glyph, 3 a box's
+// inside, and RADIAL says whether the batch holds radial cuts. Each program does its own kind's work only.
 constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform sampler2D u_texture;
@@ -92,6 +93,8 @@ void main() {
 #elif KIND == 1
     colour *= texture(u_texture, v_uv);
     coverage = Sector(v_local);
+#elif KIND == 3
+    coverage = 1.0;
 #else
     float d = texture(u_texture, v_uv).r;
     float edge = 0.5 - v_params.y;
@@ -103,7 +106,7 @@ void main() {
 }
 )";
 
-constexpr int kShapeKinds = 3;
+constexpr int kShapeKinds = 4;
 constexpr int kProgramCount = kShapeKinds * 2;  // each kind with and without radial cuts
 
 int ProgramIndex(UiShapeKind kind, bool radial) {
@@ -153,28 +156,20 @@ constexpr Attribute kAttributes[] = {
 }  // namespace
 
 struct UiRenderer::Impl {
+    // Each program is built at the first batch that needs it: the driver's compiling is a first frame's
+    // largest cost, and some kinds (radial cuts) may not be drawn for a while or at all.
     std::array<unsigned, kProgramCount> programs{};
     std::array<int, kProgramCount> gameSizeUniforms{};
+    unsigned vertexShader = 0;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     UiMesh frameMesh;
 
-    bool Created() const { return programs[0] != 0; }
+    bool Created() const { return vertexArray != 0; }
 
     void Create() {
-        const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-        for (int i = 0; i < kProgramCount; ++i) {
-            const std::string fragmentSource = FragmentSource(i);
-            const unsigned fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource.c_str());
-            programs[i] = glCreateProgram();
-            glAttachShader(programs[i], vertex);
-            glAttachShader(programs[i], fragment);
-            glLinkProgram(programs[i]);
-            glDeleteShader(fragment);
-            gameSizeUniforms[i] = glGetUniformLocation(programs[i], "u_gameSize");
-        }
-        glDeleteShader(vertex);
+        vertexShader = Compile(GL_VERTEX_SHADER, kVertexShader);
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(1, &vertexBuffer);
         glGenBuffers(1, &indexBuffer);
@@ -190,6 +185,20 @@ struct UiRenderer::Impl {
         glBindVertexArray(0);
     }
 
+    unsigned Program(int index) {
+        if (programs[index] == 0) {
+            const std::string fragmentSource = FragmentSource(index);
+            const unsigned fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource.c_str());
+            programs[index] = glCreateProgram();
+            glAttachShader(programs[index], vertexShader);
+            glAttachShader(programs[index], fragment);
+            glLinkProgram(programs[index]);
+            glDeleteShader(fragment);
+            gameSizeUniforms[index] = glGetUniformLocation(programs[index], "u_gameSize");
+        }
+        return programs[index];
+    }
+
     void Destroy() {
         if (!Created() || !UiRenderer::HasContext()) {
             return;
@@ -197,6 +206,7 @@ struct UiRenderer::Impl {
         for (unsigned program : programs) {
             glDeleteProgram(program);
         }
+        glDeleteShader(vertexShader);
         glDeleteVertexArrays(1, &vertexArray);
         glDeleteBuffers(1, &vertexBuffer);
         glDeleteBuffers(1, &indexBuffer);
@@ -216,8 +226,10 @@ bool UiRenderer::HasContext() {
 void UiRenderer::DrawCanvases(glm::ivec2 framebufferSize) {
     _stats = {};
     _impl->frameMesh.Clear();
-    UiSystem::BuildMesh(_impl->frameMesh);
     const ScreenLayout layout = Screen::Fit(framebufferSize);
+    _impl->frameMesh.SetPixelScale(
+        std::min(layout.viewport.z / layout.gameSize.x, layout.viewport.w / layout.gameSize.y));
+    UiSystem::BuildMesh(_impl->frameMesh);
     Draw(_impl->frameMesh, framebufferSize, layout.viewport, layout.gameSize);
 }
 
@@ -247,7 +259,7 @@ void UiRenderer::Draw(const UiMesh& mesh, glm::ivec2 framebufferSize, glm::vec4 
     for (const UiDrawCommand& command : mesh.Commands()) {
         const int program = ProgramIndex(command.kind, command.radial);
         if (program != bound) {
-            glUseProgram(impl.programs[program]);
+            glUseProgram(impl.Program(program));
             glUniform2f(impl.gameSizeUniforms[program], gameSize.x, gameSize.y);
             bound = program;
         }

@@ -3,9 +3,91 @@
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/render/RenderTexture.h"
 
 namespace jv {
+namespace {
+
+bool IsPowerOfTwo(int value) {
+    return value > 0 && (value & (value - 1)) == 0;
+}
+
+int LevelCount(glm::ivec2 size) {
+    int count = 1;
+    for (int side = std::max(size.x, size.y); side > 1; side >>= 1) {
+        ++count;
+    }
+    return count;
+}
+
+glm::ivec2 LevelSize(glm::ivec2 size, int level) {
+    return glm::max(size >> level, glm::ivec2(1));
+}
+
+bool IsEmpty(glm::ivec2 min, glm::ivec2 max) {
+    return min.x >= max.x || min.y >= max.y;
+}
+
+// Grows the region [min, max) to take in [addMin, addMax).
+void Include(glm::ivec2& min, glm::ivec2& max, glm::ivec2 addMin, glm::ivec2 addMax) {
+    if (IsEmpty(addMin, addMax)) {
+        return;
+    }
+    if (IsEmpty(min, max)) {
+        min = addMin;
+        max = addMax;
+        return;
+    }
+    min = glm::min(min, addMin);
+    max = glm::max(max, addMax);
+}
+
+// The region of the next smaller level that a region of this one feeds.
+void HalveRegion(glm::ivec2& min, glm::ivec2& max, glm::ivec2 smallerSize) {
+    min = glm::min(min >> 1, smallerSize);
+    max = glm::min((max + 1) >> 1, smallerSize);
+}
+
+// Each texel of `smaller` in [min, max) becomes the rounded mean of the 2 x 2 texels of `larger` below it (a
+// side already 1 texel wide repeats its one texel).
+void Downsample(const std::uint8_t* larger, glm::ivec2 largerSize, std::uint8_t* smaller, glm::ivec2 smallerSize,
+                glm::ivec2 min, glm::ivec2 max, int channels) {
+    for (int y = min.y; y < max.y; ++y) {
+        const int y0 = std::min(2 * y, largerSize.y - 1);
+        const int y1 = std::min(2 * y + 1, largerSize.y - 1);
+        const std::uint8_t* row0 = larger + static_cast<std::size_t>(y0) * largerSize.x * channels;
+        const std::uint8_t* row1 = larger + static_cast<std::size_t>(y1) * largerSize.x * channels;
+        std::uint8_t* out = smaller + (static_cast<std::size_t>(y) * smallerSize.x + min.x) * channels;
+        for (int x = min.x; x < max.x; ++x) {
+            const int x0 = std::min(2 * x, largerSize.x - 1) * channels;
+            const int x1 = std::min(2 * x + 1, largerSize.x - 1) * channels;
+            for (int c = 0; c < channels; ++c) {
+                const int sum = row0[x0 + c] + row0[x1 + c] + row1[x0 + c] + row1[x1 + c];
+                *out++ = static_cast<std::uint8_t>((sum + 2) >> 2);
+            }
+        }
+    }
+}
+
+void Upload(int level, glm::ivec2 levelSize, glm::ivec2 min, glm::ivec2 max, UiTextureFormat format,
+            const std::uint8_t* pixels) {
+    if (IsEmpty(min, max)) {
+        return;
+    }
+    const bool single = format == UiTextureFormat::R8;
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, levelSize.x);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, min.x);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, min.y);
+    glTexSubImage2D(GL_TEXTURE_2D, level, min.x, min.y, max.x - min.x, max.y - min.y, single ? GL_RED : GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+}
+
+}  // namespace
 
 std::shared_ptr<UiTexture> UiTexture::FromRenderTexture(std::shared_ptr<RenderTexture> texture) {
     const glm::ivec2 size = texture ? texture->Size() : glm::ivec2(0);
@@ -13,7 +95,25 @@ std::shared_ptr<UiTexture> UiTexture::FromRenderTexture(std::shared_ptr<RenderTe
 }
 
 UiTexture::UiTexture(glm::ivec2 size, UiTextureFormat format, std::vector<std::uint8_t> pixels, bool mipmaps)
-    : _size(size), _format(format), _pixels(std::move(pixels)), _mipmaps(mipmaps) {}
+    : _size(size), _format(format), _pixels(std::move(pixels)), _mipmaps(mipmaps) {
+    MakeZeroLevels();
+    MarkChanged();
+}
+
+std::shared_ptr<UiTexture> UiTexture::Blank(glm::ivec2 size, UiTextureFormat format, bool mipmaps) {
+    return std::shared_ptr<UiTexture>(new UiTexture(BlankTag{}, size, format, mipmaps));
+}
+
+UiTexture::UiTexture(BlankTag, glm::ivec2 size, UiTextureFormat format, bool mipmaps)
+    : _size(size),
+      _format(format),
+      _pixels(static_cast<std::size_t>(size.x) * size.y * (format == UiTextureFormat::R8 ? 1 : 4), 0),
+      _mipmaps(mipmaps) {
+    MakeZeroLevels();
+    // Zero pixels give zero levels: only the upload is owed.
+    _changedMin = glm::ivec2(0);
+    _changedMax = _size;
+}
 
 UiTexture::UiTexture(glm::ivec2 size, std::function<unsigned()> name) : _size(size), _externalName(std::move(name)) {}
 
@@ -24,29 +124,112 @@ UiTexture::~UiTexture() {
     }
 }
 
+void UiTexture::MarkChanged() {
+    MarkChanged(glm::ivec2(0), _size);
+}
+
+void UiTexture::MarkChanged(glm::ivec2 min, glm::ivec2 max) {
+    min = glm::clamp(min, glm::ivec2(0), _size);
+    max = glm::clamp(max, glm::ivec2(0), _size);
+    Include(_changedMin, _changedMax, min, max);
+    Include(_levelsStaleMin, _levelsStaleMax, min, max);
+}
+
+bool UiTexture::KeepsLevels() const {
+    return _mipmaps && IsPowerOfTwo(_size.x) && IsPowerOfTwo(_size.y);
+}
+
+void UiTexture::MakeZeroLevels() {
+    if (!KeepsLevels()) {
+        return;
+    }
+    const int count = LevelCount(_size);
+    _levels.assign(count, {});
+    for (int level = 1; level < count; ++level) {
+        const glm::ivec2 size = LevelSize(_size, level);
+        _levels[level].assign(static_cast<std::size_t>(size.x) * size.y * Channels(), 0);
+    }
+}
+
+void UiTexture::RemakeLevels() const {
+    if (!KeepsLevels()) {
+        return;
+    }
+    glm::ivec2 min = _levelsStaleMin;
+    glm::ivec2 max = _levelsStaleMax;
+    for (int level = 1; level < static_cast<int>(_levels.size()) && !IsEmpty(min, max); ++level) {
+        const glm::ivec2 largerSize = LevelSize(_size, level - 1);
+        const glm::ivec2 size = LevelSize(_size, level);
+        HalveRegion(min, max, size);
+        const std::uint8_t* larger = level == 1 ? _pixels.data() : _levels[level - 1].data();
+        Downsample(larger, largerSize, _levels[level].data(), size, min, max, Channels());
+    }
+    _levelsStaleMin = _levelsStaleMax = glm::ivec2(0);
+}
+
+const std::vector<std::uint8_t>& UiTexture::Level(int level) const {
+    static const std::vector<std::uint8_t> kNone;
+    RemakeLevels();
+    return level > 0 && level < static_cast<int>(_levels.size()) ? _levels[level] : kNone;
+}
+
+// Gives every level its storage and its whole contents, once.
+void UiTexture::Allocate() const {
+    glGenTextures(1, &_name);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    const bool single = _format == UiTextureFormat::R8;
+    const GLenum internal = single ? GL_R8 : GL_RGBA8;
+    const GLenum layout = single ? GL_RED : GL_RGBA;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, _size.x, _size.y, 0, layout, GL_UNSIGNED_BYTE, _pixels.data());
+    RemakeLevels();
+    for (int level = 1; level < static_cast<int>(_levels.size()); ++level) {
+        const glm::ivec2 size = LevelSize(_size, level);
+        glTexImage2D(GL_TEXTURE_2D, level, internal, size.x, size.y, 0, layout, GL_UNSIGNED_BYTE,
+                     _levels[level].data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (_mipmaps && !KeepsLevels()) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    _changedMin = _changedMax = glm::ivec2(0);
+}
+
+// Uploads the region changed since the last bind, at every level it reaches.
+void UiTexture::UploadChanged() const {
+    if (IsEmpty(_changedMin, _changedMax)) {
+        return;
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glm::ivec2 min = _changedMin;
+    glm::ivec2 max = _changedMax;
+    Upload(0, _size, min, max, _format, _pixels.data());
+    if (KeepsLevels()) {
+        RemakeLevels();
+        for (int level = 1; level < static_cast<int>(_levels.size()); ++level) {
+            const glm::ivec2 size = LevelSize(_size, level);
+            HalveRegion(min, max, size);
+            Upload(level, size, min, max, _format, _levels[level].data());
+        }
+    } else if (_mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    _changedMin = _changedMax = glm::ivec2(0);
+}
+
 unsigned UiTexture::Bind() const {
     if (_externalName) {
         return _externalName();
     }
     if (_name == 0) {
-        glGenTextures(1, &_name);
-        _changed = true;
+        Allocate();
+        return _name;
     }
     glBindTexture(GL_TEXTURE_2D, _name);
-    if (_changed) {
-        const bool single = _format == UiTextureFormat::R8;
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, _size.x, _size.y, 0, single ? GL_RED : GL_RGBA,
-                     GL_UNSIGNED_BYTE, _pixels.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        if (_mipmaps) {
-            glGenerateMipmap(GL_TEXTURE_2D);
-        }
-        _changed = false;
-    }
+    UploadChanged();
     return _name;
 }
 

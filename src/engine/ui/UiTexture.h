@@ -2,7 +2,11 @@
 // A picture the interface samples: RGBA or single-channel pixels kept on the CPU and uploaded when changed,
 // or a texture someone else draws into (a render texture), named by a function.
 //
-// Needs no graphics context: the GL texture is made at the first draw that uses it.
+// Needs no graphics context: the GL texture is made at the first draw that uses it. After that only the
+// region marked changed is uploaded, so a glyph added to a large atlas costs about its own size. A
+// mipmapped texture whose sides are powers of two keeps its smaller levels on the CPU too and remakes only
+// the changed region of each (each texel the mean of the four below it), so no frame waits for the driver
+// to remake a whole chain; other sizes leave their levels to the driver.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +25,9 @@ class UiTexture {
 public:
     // Rows top first.
     UiTexture(glm::ivec2 size, UiTextureFormat format, std::vector<std::uint8_t> pixels, bool mipmaps = false);
+    // Every pixel zero (clear black), for pictures drawn into later such as glyph atlases: nothing needs
+    // working out before the first upload.
+    static std::shared_ptr<UiTexture> Blank(glm::ivec2 size, UiTextureFormat format, bool mipmaps);
     // A texture owned elsewhere; `name` returns its GL name (0 while it has none).
     UiTexture(glm::ivec2 size, std::function<unsigned()> name);
     // A render texture shown as it is drawn (its size read when drawn).
@@ -33,20 +40,41 @@ public:
     UiTextureFormat Format() const { return _format; }
     std::vector<std::uint8_t>& Pixels() { return _pixels; }
     const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
-    void MarkChanged() { _changed = true; }
+    // Marks every pixel changed.
+    void MarkChanged();
+    // Marks the pixels from `min` up to, not including, `max` changed (x right, y down from the top row).
+    void MarkChanged(glm::ivec2 min, glm::ivec2 max);
     bool IsExternal() const { return static_cast<bool>(_externalName); }
 
     // Renderer use: the GL name, uploading first when the pixels changed. Needs a current context.
     unsigned Bind() const;
 
+    // The CPU's copy of a smaller level (1 is half size), made up to date with the pixels marked changed;
+    // for tests. Empty when the driver makes this texture's levels.
+    const std::vector<std::uint8_t>& Level(int level) const;
+
 private:
+    struct BlankTag {};
+    UiTexture(BlankTag, glm::ivec2 size, UiTextureFormat format, bool mipmaps);
+    int Channels() const { return _format == UiTextureFormat::R8 ? 1 : 4; }
+    bool KeepsLevels() const;
+    void MakeZeroLevels();
+    void RemakeLevels() const;
+    void Allocate() const;
+    void UploadChanged() const;
+
     glm::ivec2 _size;
     UiTextureFormat _format = UiTextureFormat::Rgba8;
     std::vector<std::uint8_t> _pixels;
     bool _mipmaps = false;
     std::function<unsigned()> _externalName;
+    mutable std::vector<std::vector<std::uint8_t>> _levels;  // index 0 unused: level 0 is _pixels
     mutable unsigned _name = 0;
-    mutable bool _changed = true;
+    // The changed region not yet uploaded (empty when min reaches max), in level 0's pixels.
+    mutable glm::ivec2 _changedMin{0};
+    mutable glm::ivec2 _changedMax{0};
+    mutable glm::ivec2 _levelsStaleMin{0};  // the changed region the CPU levels have not yet taken in
+    mutable glm::ivec2 _levelsStaleMax{0};
 };
 
 }  // namespace jv

@@ -1,15 +1,10 @@
 #include "minigames/BalloonPump/BalloonPumpMinigameManager.h"
 
 #include "components/GenericInputHandler.h"
-#include "core/VibrationManager.h"
 #include "engine/scene/Object.h"
-#include "engine/time/Tween.h"
 #include "minigames/BalloonPump/BalloonPumpLevelManager.h"
 
 namespace MiniGames::BalloonPump_Minigame::BalloonPumpScripts {
-
-using MiniGameSystem::VibrationManager;
-using MiniGameSystem::VibrationTypes;
 
 void BalloonPumpMinigameManager::OnJustBeforeMiniGameActivated(int32_t minigameLevelIndex) {
     const auto count = static_cast<int32_t>(_settings.levelTemplates.size());
@@ -24,13 +19,7 @@ void BalloonPumpMinigameManager::Finished(bool isSuccess) {
     _currentLevel->Dispose();
     _currentLevel->GainScore.Unsubscribe(this, &BalloonPumpMinigameManager::GiveScore);
     _currentLevel->OnComplete.Unsubscribe(this, &BalloonPumpMinigameManager::Finished);
-    if (isSuccess) {
-        VibrationManager::Vibrate(VibrationTypes::Success);
-        FinishMiniGame(true, kWinDelaySeconds);
-        return;
-    }
-    VibrationManager::Vibrate(VibrationTypes::Failure);
-    jv::Tweens::DelayedCall(GetObject(), kFailPopupDelaySeconds, [this] { OpenRewardedPopup(); });
+    EndWithSecondChance(isSuccess, kWinDelaySeconds, kFailPopupDelaySeconds);
 }
 
 }  // namespace MiniGames::BalloonPump_Minigame::BalloonPumpScripts

@@ -191,6 +191,26 @@ void AddServingWindow(jv::Object& gauge) {
     art::AddIcon(window, "Star", art::Filling(), "\u2B50", 56.0f).raycastTarget = false;
 }
 
+// The balloon's icon over the gauge: a body in the balloon's colour (the bar sets it) inside an ink outline,
+// with a glint, tied to the gauge by a short string.
+jv::Image& AddBalloonIcon(jv::Object& gauge) {
+    constexpr jv::vec2 kTop{0.5f, 1.0f};
+    constexpr jv::vec2 kBody{kIconSize, kIconSize * 1.15f};
+    constexpr jv::vec2 kAt{0.0f, kIconSize * 0.7f};  // above the gauge's top
+    constexpr float kOutline = 6.0f;
+    constexpr jv::vec2 kGlint{22.0f, 30.0f};
+    constexpr float kStringWidth = 6.0f;
+    const float bodyBottom = kAt.y - kBody.y * 0.5f;
+    AddBox(gauge, "IconString", art::At(kTop, {0.0f, bodyBottom * 0.5f}, {kStringWidth, bodyBottom + kOutline}),
+           {.colour = kInk, .cornerRadius = kStringWidth * 0.5f});
+    AddBox(gauge, "IconOutline", art::At(kTop, kAt, kBody + jv::vec2(2.0f * kOutline)),
+           {.colour = kInk, .cornerRadius = kIconSize * 0.5f + kOutline});
+    jv::Image& body = AddBox(gauge, "Icon", art::At(kTop, kAt, kBody), {.cornerRadius = kIconSize * 0.5f});
+    AddBox(body.GetObject(), "Glint", art::At({0.3f, 0.72f}, {0.0f, 0.0f}, kGlint),
+           {.colour = jv::Colour(1.0f, 1.0f, 1.0f, 0.7f), .cornerRadius = kGlint.x * 0.5f});
+    return body;
+}
+
 // The gauge: a glow behind, the look's gauge widget, the serving window and the balloon's icon on top.
 // The holder carries the animator and the bar, so the whole gauge enters and leaves together.
 BalloonPumpUIBarController& AddGauge(jv::Object& canvas) {
@@ -202,9 +222,7 @@ BalloonPumpUIBarController& AddGauge(jv::Object& canvas) {
     const art::BarWidget tube = art::AddGauge(holder, "Tube", art::At({0.5f, 0.5f}, {0.0f, 0.0f}, kGaugeSize));
     tube.object->Get<jv::Panel>()->raycastTarget = false;
     AddServingWindow(holder);
-    jv::Image& icon =
-        AddBox(holder, "Icon", art::At({0.5f, 1.0f}, {0, kIconSize * 0.7f}, {kIconSize, kIconSize * 1.15f}),
-               {.cornerRadius = kIconSize / 2});
+    jv::Image& icon = AddBalloonIcon(holder);
     auto& animator = holder.Add<jv::Animator>(jv::AnimatorSettings{.controller = GaugeController()});
     return holder.Add<BalloonPumpUIBarController>(BarSettings{
         .animator = &animator,

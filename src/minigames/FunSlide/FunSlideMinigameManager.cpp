@@ -1,14 +1,9 @@
 #include "minigames/FunSlide/FunSlideMinigameManager.h"
 
-#include "core/VibrationManager.h"
 #include "engine/scene/Object.h"
-#include "engine/time/Tween.h"
 #include "minigames/FunSlide/FunSlideLevelManager.h"
 
 namespace MiniGames::FunSlide_Minigame::FunSlideScripts {
-
-using MiniGameSystem::VibrationManager;
-using MiniGameSystem::VibrationTypes;
 
 jv::Camera* FunSlideMinigameManager::MiniGameCamera() {
     return _currentLevel ? _currentLevel->Camera() : nullptr;
@@ -36,13 +31,7 @@ void FunSlideMinigameManager::OnJustBeforeMiniGameDeActivated() {
 }
 
 void FunSlideMinigameManager::Finish(bool isWon) {
-    if (isWon) {
-        VibrationManager::Vibrate(VibrationTypes::Success);
-        FinishMiniGame(true, kFinishDelaySeconds);
-        return;
-    }
-    VibrationManager::Vibrate(VibrationTypes::Failure);
-    jv::Tweens::DelayedCall(GetObject(), kFinishDelaySeconds, [this] { OpenRewardedPopup(); });
+    EndWithSecondChance(isWon, kFinishDelaySeconds, kFinishDelaySeconds);
 }
 
 }  // namespace MiniGames::FunSlide_Minigame::FunSlideScripts

@@ -16,7 +16,9 @@
 #include "art/Palette.h"
 #include "art/Park.h"
 #include "art/Stream.h"
+#include "art/WaterChute.h"
 #include "art/widgets/Widgets.h"
+#include "components/LevelTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SceneDrawer.h"
@@ -39,6 +41,7 @@
 #include "minigames/FunSlide/FunSlideLevelManager.h"
 #include "minigames/FunSlide/FunSlidePath.h"
 #include "minigames/FunSlide/FunSlidePlayerController.h"
+#include "minigames/FunSlide/FunSlideRideEffects.h"
 
 namespace MiniGames::FunSlide_Minigame {
 namespace {
@@ -96,19 +99,22 @@ constexpr std::array<LevelRow, kVariantCount> kLevels{{
      .rivalMaxChange = 3.0f},
 }};
 
-constexpr float kLaneWidth = 1.5f;    // metres between lane middles
-constexpr float kSlideY = 0.6f;       // the water's surface above the ground
-constexpr float kRideHeight = 0.15f;  // the tube's middle above the water
-constexpr float kWallHeight = 0.35f;
-constexpr float kWallWidth = 0.14f;
-constexpr float kRunIn = 6.0f;    // metres of slide behind the start
-constexpr float kRunOut = 10.0f;  // metres of slide beyond the finish, into the pool
-constexpr float kPoolDepth = 6.0f;
-constexpr float kEndGlide = 5.0f;  // metres past the finish where a slider stops
+constexpr float kLaneWidth = 1.5f;      // metres between lane middles
+constexpr float kSlideY = 0.6f;         // the water's surface above the ground
+constexpr float kRideHeight = 0.15f;    // the tube's middle above the water
+constexpr float kRunIn = 6.0f;          // metres of slide behind the start
+constexpr float kShortOfFinish = 1.0f;  // the slide ends this far before the finish line, over the pool
+constexpr float kPoolDepth = 9.0f;      // metres along the slide
+constexpr float kPoolMargin = 2.2f;     // metres of pool either side of the slide
+constexpr float kPoolWater = 0.08f;     // a finished slider floats at y = 0, half under
+constexpr float kPoolRim = 0.3f;
+constexpr float kPoolRimWidth = 0.35f;
+constexpr float kWaterFlow = 3.0f;  // metres a second of the sheen's drift downhill
+constexpr float kEndGlide = 5.0f;   // metres past the finish where a slider stops
 constexpr float kFirstBoost = 12.0f;
 constexpr float kLastBoostGap = 12.0f;  // no boost this close to the finish
-constexpr float kRiderScale = 0.75f;
-constexpr float kFacingDownhill = 180.0f;  // degrees
+constexpr float kRiderScale = 0.95f;
+constexpr float kFacingCamera = 0.0f;  // degrees: a guest faces -Z, so riders spin round in their tubes to face back
 constexpr float kRiderDetail = 0.8f;
 constexpr float kPlayerDetail = 1.0f;
 constexpr jv::vec3 kSliderVolume{0.7f, 0.9f, 1.1f};  // the trigger volume, metres
@@ -122,8 +128,8 @@ constexpr float kPropDetail = 1.0f;
 constexpr float kBackdropDetail = 0.5f;
 
 // The camera rig: behind and above the player's slider.
-constexpr jv::vec3 kCameraOffset{0.0f, 4.2f, -6.8f};
-constexpr float kCameraPitch = 20.0f;
+constexpr jv::vec3 kCameraOffset{0.0f, 3.1f, -5.4f};
+constexpr float kCameraPitch = 18.0f;
 
 // The swipe hint's hand, sliding to and fro above the banner.
 constexpr jv::vec2 kHandSize{220.0f, 220.0f};
@@ -131,9 +137,7 @@ constexpr jv::vec2 kHandAt{440.0f, 520.0f};
 constexpr float kHandSwing = 200.0f;
 constexpr float kHandSwingSeconds = 0.7f;
 
-const art::Colour kWater = art::Hex(0x30C4F5);
 const art::Colour kGrass = art::Hex(0x7ED957);
-const std::array<art::Colour, 2> kWallColours{art::Hex(0xFFFFFF), art::Hex(0xFF6F7F)};
 const std::array<art::Colour, 5> kTubeColours{art::Hex(0xFFC21F), art::Hex(0xFF5C8A), art::Hex(0x8C6CFF),
                                               art::Hex(0x3CC63C), art::Hex(0xFF9A1F)};
 
@@ -154,32 +158,23 @@ std::uint32_t Mix(std::uint32_t seed, std::uint32_t salt) {
     return value;
 }
 
-art::SharedMesh SlideMesh(const LevelRow& row) {
-    return art::MeshCache::Shared().Get("FunSlideSlide", row.seed, kPropDetail, [row](std::uint32_t, float detail) {
-        art::MeshBuilder b{detail};
-        const float width = static_cast<float>(row.lanes) * kLaneWidth;
-        const float length = row.length + kRunIn + kRunOut;
-        const float middle = (row.length + kRunOut - kRunIn) * 0.5f;
-        b.RoundedBox({.centre = {0.0f, kSlideY - 0.05f, middle},
-                      .halfSize = {width * 0.5f, 0.05f, length * 0.5f},
-                      .radius = 0.04f,
-                      .colour = kWater,
-                      .gloss = art::Gloss::Balloon});
-        b.RoundedBox({.centre = {0.0f, (kSlideY - 0.1f) * 0.5f, middle},
-                      .halfSize = {width * 0.5f + 0.1f, (kSlideY - 0.1f) * 0.5f, length * 0.5f},
-                      .radius = 0.08f,
-                      .colour = Palette::Cream,
-                      .gloss = art::Gloss::Paint});
-        for (int wall = 0; wall <= row.lanes; ++wall) {
-            const float x = (static_cast<float>(wall) - static_cast<float>(row.lanes) * 0.5f) * kLaneWidth;
-            b.RoundedBox({.centre = {x, kSlideY + kWallHeight * 0.5f - 0.05f, middle},
-                          .halfSize = {kWallWidth * 0.5f, kWallHeight * 0.5f, length * 0.5f},
-                          .radius = 0.06f,
-                          .colour = kWallColours[static_cast<std::size_t>(wall) % kWallColours.size()],
-                          .gloss = art::Gloss::Paint});
-        }
-        return b.Build();
-    });
+art::WaterChuteSettings ChuteOf(const LevelRow& row) {
+    return {.lanes = row.lanes,
+            .laneWidth = kLaneWidth,
+            .length = kRunIn + row.length - kShortOfFinish,
+            .waterHeight = kSlideY};
+}
+
+// The slide and the sheen that flows down it, both from behind the start to just short of the finish.
+void AddSlide(jv::Object& level, const LevelRow& row) {
+    const art::WaterChuteSettings chute = ChuteOf(row);
+    jv::Object& slide = level.AddChild("Slide");
+    slide.SetLocalPosition({0.0f, 0.0f, -kRunIn});
+    slide.Add<jv::MeshRenderer>(art::WaterChuteMesh(chute, row.seed, kPropDetail), Lit());
+    jv::Object& sheen = slide.AddChild("Sheen");
+    sheen.Add<jv::MeshRenderer>(art::WaterSheenMesh(chute, row.seed, kPropDetail),
+                                jv::Material{.castsShadow = false, .receivesShadow = false});
+    sheen.Add<art::ScrollLoop>(art::ScrollLoopSettings{.speed = kWaterFlow, .period = chute.sheenPeriod});
 }
 
 art::SharedMesh GroundMesh(const LevelRow& row) {
@@ -194,20 +189,31 @@ art::SharedMesh GroundMesh(const LevelRow& row) {
     });
 }
 
+// The splash pool that the slide pours into: a yellow rim round water at ground level, its near edge at the
+// origin, reaching +Z.
 art::SharedMesh PoolMesh(const LevelRow& row) {
     return art::MeshCache::Shared().Get("FunSlidePool", row.seed, kPropDetail, [row](std::uint32_t, float detail) {
         art::MeshBuilder b{detail};
-        const float width = static_cast<float>(row.lanes) * kLaneWidth + 3.0f;
-        b.RoundedBox({.centre = {0.0f, 0.2f, 0.0f},
-                      .halfSize = {width * 0.5f, 0.2f, kPoolDepth * 0.5f},
-                      .radius = 0.3f,
-                      .colour = art::Hex(0xFFE03A),
-                      .gloss = art::Gloss::Paint});
-        b.RoundedBox({.centre = {0.0f, 0.42f, 0.0f},
-                      .halfSize = {width * 0.5f - 0.3f, 0.02f, kPoolDepth * 0.5f - 0.3f},
+        const float half = static_cast<float>(row.lanes) * kLaneWidth * 0.5f + kPoolMargin;
+        const float middle = kPoolDepth * 0.5f;
+        b.RoundedBox({.centre = {0.0f, kPoolWater * 0.5f, middle},
+                      .halfSize = {half, kPoolWater * 0.5f, middle},
                       .radius = 0.02f,
-                      .colour = kWater,
+                      .colour = art::Hex(0x4FD3FA),
                       .gloss = art::Gloss::Balloon});
+        const auto rim = [&](jv::vec3 centre, jv::vec3 halfSize) {
+            b.RoundedBox({.centre = centre,
+                          .halfSize = halfSize,
+                          .radius = 0.12f,
+                          .colour = Palette::Candy.yellow,
+                          .gloss = art::Gloss::Paint});
+        };
+        const float rimY = kPoolRim * 0.5f;
+        rim({0.0f, rimY, kPoolDepth}, {half + kPoolRimWidth, rimY, kPoolRimWidth});
+        rim({0.0f, rimY, 0.0f}, {half + kPoolRimWidth, rimY, kPoolRimWidth});
+        for (float side : {-1.0f, 1.0f}) {
+            rim({side * half, rimY, middle}, {kPoolRimWidth, rimY, middle});
+        }
         return b.Build();
     });
 }
@@ -244,8 +250,8 @@ art::SharedMesh TubeMesh(std::size_t colour) {
     return art::MeshCache::Shared().Get("FunSlideTube", static_cast<std::uint32_t>(colour), kPropDetail,
                                         [colour](std::uint32_t, float detail) {
                                             art::MeshBuilder b{detail};
-                                            b.Torus({.radius = 0.34f,
-                                                     .thickness = 0.16f,
+                                            b.Torus({.radius = 0.4f,
+                                                     .thickness = 0.19f,
                                                      .colour = kTubeColours[colour % kTubeColours.size()],
                                                      .gloss = art::Gloss::Balloon,
                                                      .segments = 20,
@@ -317,7 +323,7 @@ void AddFinish(jv::Object& level, const LevelRow& row) {
     line.Add<jv::BoxCollider>(jv::BoxColliderSettings{
         .size = {static_cast<float>(row.lanes) * kLaneWidth + 1.0f, 2.0f, 0.4f}, .isTrigger = true});
     jv::Object& pool = level.AddChild("Pool");
-    pool.SetLocalPosition({0.0f, 0.0f, row.length + kRunOut + kPoolDepth * 0.5f});
+    pool.SetLocalPosition({0.0f, 0.0f, row.length - kShortOfFinish});
     pool.Add<jv::MeshRenderer>(PoolMesh(row), Lit());
 }
 
@@ -335,7 +341,7 @@ SliderSettings SliderBase(jv::Object& slider, const LevelRow& row, FunSlidePath&
     tube.Add<jv::MeshRenderer>(TubeMesh(seed), Lit());
     jv::Object& rider = slider.AddChild("Rider");
     rider.SetLocalPosition({0.0f, -0.05f, 0.0f});
-    rider.SetLocalEuler({0.0f, kFacingDownhill, 0.0f});  // a guest faces -Z: turn it to ride forwards
+    rider.SetLocalEuler({0.0f, kFacingCamera, 0.0f});
     rider.SetLocalScale(jv::vec3(kRiderScale));
     auto& rig = rider.Add<art::GuestRig>(art::GuestRigSettings{
         .seed = seed,
@@ -365,6 +371,49 @@ SliderSettings SliderBase(jv::Object& slider, const LevelRow& row, FunSlidePath&
             .boostParticle = &wake.Add<art::Stream>(Wake()),
             .defaultSpeed = player ? row.playerSpeed : row.rivalSpeed,
             .boostSpeed = player ? row.boostSpeed : row.rivalBoostSpeed};
+}
+
+// Spray thrown up behind a moving tube, towards the camera.
+art::Stream& AddSpray(jv::Object& slider) {
+    art::EffectSettings drops = art::EffectSettings::Splash();
+    drops.direction = {0.0f, 0.8f, -1.0f};
+    drops.spreadDegrees = 50.0f;
+    drops.speed = 2.4f;
+    drops.lifetime = 0.45f;
+    drops.size = {0.1f, 0.1f};
+    drops.colours = {glm::vec4(Palette::White, 1.0f), glm::vec4(art::Hex(0xD8F6FF), 1.0f)};  // bright on the blue
+    drops.seed = static_cast<std::uint64_t>(slider.Name().size());
+    jv::Object& spray = slider.AddChild("Spray");
+    spray.SetLocalPosition({0.0f, -0.1f, -0.45f});
+    return spray.Add<art::Stream>(art::StreamSettings{.particles = drops});
+}
+
+// The splash of a slider dropping into the pool.
+art::EffectSettings PoolSplash() {
+    art::EffectSettings splash = art::EffectSettings::Splash();
+    splash.count = 40;
+    splash.speed = 5.0f;
+    splash.spreadDegrees = 40.0f;
+    splash.size = {0.13f, 0.13f};
+    splash.lifetime = 1.0f;
+    return splash;
+}
+
+// Speed lines from four points round the view's middle, a little ahead of the camera: they fly outwards
+// past the screen's edges.
+std::vector<art::Stream*> AddSpeedLines(jv::Object& camera) {
+    constexpr float kAhead = 3.2f;
+    constexpr std::array<jv::vec2, 4> kAround{{{-0.55f, 0.7f}, {0.55f, 0.7f}, {-0.65f, -0.6f}, {0.65f, -0.6f}}};
+    art::EffectSettings lines = art::EffectSettings::SpeedLines();
+    lines.spreadDegrees = 16.0f;
+    std::vector<art::Stream*> streams;
+    for (std::size_t i = 0; i < kAround.size(); ++i) {
+        jv::Object& emitter = camera.AddChild("Speed Lines");
+        emitter.SetLocalPosition({kAround[i].x, kAround[i].y, kAhead});
+        lines.seed = i + 1;
+        streams.push_back(&emitter.Add<art::Stream>(art::StreamSettings{.particles = lines}));
+    }
+    return streams;
 }
 
 jv::Object& AddSliderObject(jv::Object& level, const std::string& name, float x) {
@@ -411,27 +460,108 @@ FunSlideInputManager& AddCanvas(jv::Object& level, jv::Object*& tapToStart) {
     return input;
 }
 
-// Trees, tents and lamps along both sides of the slide, so that the ride runs through the park.
-void AddSideScenery(jv::Object& level, const LevelRow& row) {
-    constexpr std::array<art::Piece, 4> kPieces{art::Piece::Tree, art::Piece::Tent, art::Piece::Tree, art::Piece::Lamp};
-    constexpr float kEvery = 9.0f;      // metres along the slide
-    constexpr float kAside = 3.2f;      // metres beyond the slide's edge
-    constexpr float kTentAside = 4.5f;  // tents are wide
-    constexpr float kSceneryDetail = 0.45f;
-    jv::Object& scenery = level.AddChild("Scenery");
-    const float edge = static_cast<float>(row.lanes) * kLaneWidth * 0.5f;
+// The park along the slide: a paved walk either side, then trees, tents, lamps and benches close by, so
+// that the ride runs through the park and things rush past.
+constexpr float kWalkWidth = 2.4f;  // metres of paving beside the slide's wall
+constexpr float kSceneryDetail = 0.45f;
+
+float SlideEdge(const LevelRow& row) {
+    return static_cast<float>(row.lanes) * kLaneWidth * 0.5f;
+}
+
+art::SharedMesh WalkMesh(const LevelRow& row) {
+    return art::MeshCache::Shared().GetWithoutCaster(
+        "FunSlideWalks", row.seed, kPropDetail, [row](std::uint32_t, float detail) {
+            art::MeshBuilder b{detail};
+            const float length = kRunIn + row.length - kShortOfFinish - kPoolRimWidth;
+            for (float side : {-1.0f, 1.0f}) {
+                const float x = side * (SlideEdge(row) + kWalkWidth * 0.5f);
+                b.RoundedBox({.centre = {x, 0.02f, length * 0.5f - kRunIn},
+                              .halfSize = {kWalkWidth * 0.5f, 0.02f, length * 0.5f},
+                              .radius = 0.01f,
+                              .colour = Palette::Paving.light,
+                              .bevelSegments = 1});
+            }
+            return b.Build();
+        });
+}
+
+void AddProps(jv::Object& scenery, const LevelRow& row) {
+    constexpr std::array<art::Piece, 6> kPieces{art::Piece::Tree, art::Piece::Tent,  art::Piece::Tree,
+                                                art::Piece::Lamp, art::Piece::Bench, art::Piece::Tree};
+    constexpr float kEvery = 7.5f;      // metres along the slide
+    constexpr float kAside = 0.9f;      // metres beyond the walk
+    constexpr float kTentAside = 3.4f;  // tents are wide
+    const float edge = SlideEdge(row) + kWalkWidth;
     int index = 0;
-    for (float z = -kRunIn; z < row.length + kRunOut; z += kEvery) {
+    for (float z = -kRunIn; z < row.length + kPoolDepth; z += kEvery) {
         for (float side : {-1.0f, 1.0f}) {
             const std::uint32_t pick = Mix(row.seed + 7, static_cast<std::uint32_t>(index++));
             const art::Piece piece = kPieces[pick % kPieces.size()];
             const float aside = piece == art::Piece::Tent ? kTentAside : kAside;
             jv::Object& prop = scenery.AddChild("Prop");
-            prop.SetLocalPosition({side * (edge + aside), 0.0f, z + static_cast<float>(pick % 5)});
-            prop.SetLocalEuler({0.0f, static_cast<float>(pick % 360), 0.0f});
+            prop.SetLocalPosition({side * (edge + aside), 0.0f, z + static_cast<float>(pick % 3)});
+            // Benches face the slide; the rest turn as they please.
+            const float yaw = piece == art::Piece::Bench ? side * 90.0f : static_cast<float>(pick % 360);
+            prop.SetLocalEuler({0.0f, yaw, 0.0f});
             prop.Add<jv::MeshRenderer>(art::ParkPiece(piece, pick, kSceneryDetail), jv::Material{});
         }
     }
+}
+
+// Lamps either side of the slide with bunting strung across it, every so often: they sweep over the camera.
+void AddGates(jv::Object& scenery, const LevelRow& row) {
+    constexpr float kEvery = 16.0f;
+    constexpr float kFirst = 10.0f;
+    constexpr float kAside = 0.5f;           // metres beyond the slide's wall
+    constexpr float kBuntingHeight = 3.35f;  // where the string meets the lamps
+    constexpr float kBuntingSpan = 6.0f;     // the kit's span
+    const float half = SlideEdge(row) + kAside;
+    for (float z = kFirst; z < row.length - kFirst; z += kEvery) {
+        const auto seed = static_cast<std::uint32_t>(z);
+        for (float side : {-1.0f, 1.0f}) {
+            jv::Object& lamp = scenery.AddChild("Gate Lamp");
+            lamp.SetLocalPosition({side * half, 0.0f, z});
+            lamp.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Lamp, seed, kSceneryDetail), jv::Material{});
+        }
+        jv::Object& bunting = scenery.AddChild("Gate Bunting");
+        bunting.SetLocalPosition({0.0f, kBuntingHeight, z});
+        bunting.SetLocalScale({2.0f * half / kBuntingSpan, 1.0f, 1.0f});
+        bunting.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Bunting, seed, kSceneryDetail),
+                                      jv::Material{.doubleSided = true});
+    }
+}
+
+// Guests on the walks who cheer the riders on: at the start, and round the pool.
+void AddOnlookers(jv::Object& scenery, const LevelRow& row) {
+    struct Spot {
+        float side;
+        float z;  // metres from the start; negative from the finish
+    };
+    constexpr std::array<Spot, 6> kSpots{
+        {{-1.0f, 3.0f}, {1.0f, 5.0f}, {-1.0f, 9.0f}, {1.0f, -3.0f}, {-1.0f, -5.0f}, {1.0f, -8.5f}}};
+    constexpr float kDetail = 0.45f;
+    const std::vector<std::uint32_t> seeds = art::CrowdSeeds(row.seed + 40, static_cast<int>(kSpots.size()));
+    for (std::size_t i = 0; i < kSpots.size(); ++i) {
+        const Spot& spot = kSpots[i];
+        const float z = spot.z < 0.0f ? row.length + spot.z : spot.z;
+        jv::Object& guest = scenery.AddChild("Onlooker");
+        guest.SetLocalPosition({spot.side * (SlideEdge(row) + kWalkWidth * 0.6f), 0.0f, z});
+        guest.SetLocalEuler({0.0f, spot.side * 70.0f, 0.0f});  // towards the slide and the camera
+        guest.Add<art::GuestRig>(art::GuestRigSettings{.seed = seeds[i],
+                                                       .detail = kDetail,
+                                                       .clip = i % 2 ? art::ClipId::Wave : art::ClipId::Cheer,
+                                                       .clipOffset = static_cast<float>(i) * 0.23f,
+                                                       .castsShadow = false});
+    }
+}
+
+void AddSideScenery(jv::Object& level, const LevelRow& row) {
+    jv::Object& scenery = level.AddChild("Scenery");
+    scenery.AddChild("Walks").Add<jv::MeshRenderer>(WalkMesh(row), jv::Material{.softShadow = true});
+    AddProps(scenery, row);
+    AddGates(scenery, row);
+    AddOnlookers(scenery, row);
 }
 
 // The hulls meet nothing, for as long as the level stands.
@@ -444,10 +574,9 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     KeepHullsApart(level);
     jv::SceneDrawer::Lighting() = art::ToLightingSettings(art::LightPresets::Day(), art::CameraPresets::Chase);
     level.AddChild("Ground").Add<jv::MeshRenderer>(GroundMesh(row), jv::Material{.softShadow = true});
-    level.AddChild("Slide").Add<jv::MeshRenderer>(SlideMesh(row), Lit());
+    AddSlide(level, row);
     jv::Object& park = level.AddChild("Park");
-    art::SpawnBackdrop(
-        park, {.seed = row.seed, .detail = kBackdropDetail, .nearEdge = row.length + kRunOut + kPoolDepth + 4.0f});
+    art::SpawnBackdrop(park, {.seed = row.seed, .detail = kBackdropDetail, .nearEdge = row.length + kPoolDepth + 4.0f});
     AddSideScenery(level, row);
     AddFinish(level, row);
     AddBoosts(level, row);
@@ -466,12 +595,14 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     const int playerLane = row.lanes / 2;
     const std::vector<std::uint32_t> seeds = art::CrowdSeeds(row.seed, row.lanes);
     std::vector<FunSlidePlayerBase*> players;
+    std::vector<FunSlideRideEffects::Rider> effectRiders;
     jv::Object& playerObject = AddSliderObject(level, "Player", LaneX(row, playerLane));
     const SliderSettings playerBase =
         SliderBase(playerObject, row, *paths[static_cast<std::size_t>(playerLane)], seeds[0], true, endPoint);
     auto& bump = playerObject.AddChild("Bump").Add<art::Effect>(art::EffectSettings::Splash());
     players.push_back(&playerObject.Add<FunSlidePlayerController>(
         playerBase, PlayerSliderSettings{.inputManager = &input, .rightParticle = &bump, .leftParticle = &bump}));
+    effectRiders.push_back({players.back(), &AddSpray(playerObject)});
     for (int lane = 0, rival = 1; lane < row.lanes && rival <= row.rivals; ++lane) {
         if (lane == playerLane) {
             continue;
@@ -482,6 +613,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
         players.push_back(&object.Add<FunSlideEnemyController>(
             base,
             RivalSettings{.randPathChangeMinTime = row.rivalMinChange, .randPathChangeMaxTime = row.rivalMaxChange}));
+        effectRiders.push_back({players.back(), &AddSpray(object)});
         ++rival;
     }
 
@@ -492,6 +624,9 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     auto& camera = cameraObject.Add<jv::Camera>(
         jv::CameraSettings{.fieldOfView = kCameraFov, .nearClip = 0.1f, .farClip = 300.0f});
     auto& rig = cameraObject.Add<FunSlideCameraController>(CameraRigSettings{.target = &playerObject});
+    auto& splash = level.AddChild("Pool Splash").Add<art::Effect>(PoolSplash());
+    level.Add<FunSlideRideEffects>(RideEffectsSettings{.playerSpeed = row.playerSpeed}, std::move(effectRiders), splash,
+                                   AddSpeedLines(cameraObject));
 
     auto& pathManager = level.Add<FunSlidePathManager>(std::move(paths));
     level.Add<FunSlideLevelManager>(LevelSettings{.camera = &camera,
@@ -506,12 +641,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
 }  // namespace
 
 std::vector<jv::Template> LevelTemplates() {
-    std::vector<jv::Template> templates;
-    for (std::size_t i = 0; i < kLevels.size(); ++i) {
-        templates.emplace_back("Level " + std::to_string(i + 1),
-                               [row = kLevels[i]](jv::Object& level) { BuildLevel(level, row); });
-    }
-    return templates;
+    return UseReadyComponents::LevelTemplatesOf(kLevels, &BuildLevel);
 }
 
 }  // namespace MiniGames::FunSlide_Minigame

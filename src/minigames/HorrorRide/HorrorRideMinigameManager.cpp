@@ -3,7 +3,6 @@
 #include "core/VibrationManager.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
-#include "engine/time/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "minigames/HorrorRide/HorrorRideGuestBehaviour.h"
 #include "minigames/HorrorRide/HorrorRideLevelManager.h"
@@ -34,13 +33,7 @@ void HorrorRideMinigameManager::OnFinish(bool isSuccess) {
     VibrationManager::StopContinuousHaptic();
     VibrationManager::StopAllHaptics();
     _currentLevel->OnComplete.Unsubscribe(this, &HorrorRideMinigameManager::OnFinish);
-    if (isSuccess) {
-        VibrationManager::Vibrate(VibrationTypes::Success);
-        FinishMiniGame(true, kWinDelaySeconds);
-        return;
-    }
-    VibrationManager::Vibrate(VibrationTypes::Failure);
-    jv::Tweens::DelayedCall(GetObject(), kFailPopupDelaySeconds, [this] { OpenRewardedPopup(); });
+    EndWithSecondChance(isSuccess, kWinDelaySeconds, kFailPopupDelaySeconds);
 }
 
 }  // namespace MiniGames::HorrorRide_Minigame::HorrorRideScripts

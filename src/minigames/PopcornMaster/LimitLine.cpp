@@ -35,10 +35,9 @@ bool LimitLine::OverlapBoxNonAlloc() {
         return false;
     }
     const jv::vec3 halfExtents = _settings.colliderScale * 0.5f;
-    return !world
-                ->OverlapBox(GetObject().Position(), halfExtents, jv::quat(1.0f, 0.0f, 0.0f, 0.0f), _settings.layerMask,
-                             jv::QueryTriggers::Ignore)
-                .empty();
+    // The buffer holds one collider, so only whether there is one counts.
+    return world->CheckBox(GetObject().Position(), halfExtents, jv::quat(1.0f, 0.0f, 0.0f, 0.0f), _settings.layerMask,
+                           jv::QueryTriggers::Ignore);
 }
 
 void LimitLine::Dispose() {

@@ -1,14 +1,9 @@
 #include "minigames/QueueCut/QueueCutMinigameManager.h"
 
-#include "core/VibrationManager.h"
 #include "engine/scene/Object.h"
-#include "engine/time/Tween.h"
 #include "minigames/QueueCut/QueueCutLevelManager.h"
 
 namespace MiniGames::QueueCut_Minigame::QueueCutScripts {
-
-using MiniGameSystem::VibrationManager;
-using MiniGameSystem::VibrationTypes;
 
 jv::Camera* QueueCutMinigameManager::MiniGameCamera() {
     return _currentLevel ? _currentLevel->Camera() : nullptr;
@@ -34,13 +29,7 @@ void QueueCutMinigameManager::OnJustBeforeMiniGameDeActivated() {
 }
 
 void QueueCutMinigameManager::Finish(bool won) {
-    if (won) {
-        VibrationManager::Vibrate(VibrationTypes::Success);
-        FinishMiniGame(true, kEndDelaySeconds);
-        return;
-    }
-    VibrationManager::Vibrate(VibrationTypes::Failure);
-    jv::Tweens::DelayedCall(GetObject(), kEndDelaySeconds, [this] { OpenRewardedPopup(); });
+    EndWithSecondChance(won, kEndDelaySeconds, kEndDelaySeconds);
 }
 
 }  // namespace MiniGames::QueueCut_Minigame::QueueCutScripts

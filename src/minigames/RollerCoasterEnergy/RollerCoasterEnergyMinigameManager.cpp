@@ -1,17 +1,12 @@
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergyMinigameManager.h"
 
 #include "components/GenericInputHandler.h"
-#include "core/VibrationManager.h"
 #include "engine/scene/Object.h"
-#include "engine/time/Tween.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergyCameraFollower.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergyCartController.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterEnergyLevelManager.h"
 
 namespace MiniGames::RollerCoasterEnergy_Minigame::RollerCoasterEnergyScripts {
-
-using MiniGameSystem::VibrationManager;
-using MiniGameSystem::VibrationTypes;
 
 void RollerCoasterEnergyMinigameManager::OnJustBeforeMiniGameActivated(int32_t minigameLevelIndex) {
     const auto count = static_cast<int32_t>(_settings.levelPrefabs.size());
@@ -38,13 +33,7 @@ void RollerCoasterEnergyMinigameManager::HideHint(const jv::PointerEvent&) {
 
 void RollerCoasterEnergyMinigameManager::Finish(bool success) {
     _currentLevel->OnFinish.Unsubscribe(this, &RollerCoasterEnergyMinigameManager::Finish);
-    if (success) {
-        VibrationManager::Vibrate(VibrationTypes::Success);
-        FinishMiniGame(true, kResultDelaySeconds);
-        return;
-    }
-    VibrationManager::Vibrate(VibrationTypes::Failure);
-    jv::Tweens::DelayedCall(GetObject(), kResultDelaySeconds, [this] { OpenRewardedPopup(); });
+    EndWithSecondChance(success, kResultDelaySeconds, kResultDelaySeconds);
 }
 
 }  // namespace MiniGames::RollerCoasterEnergy_Minigame::RollerCoasterEnergyScripts

@@ -67,16 +67,15 @@ constexpr int kBulbs = 15;
 constexpr float kRiderHipLift = 0.36f;
 
 constexpr float kBounceSeconds = 0.8f;
-constexpr float kBounceHeight = 0.09f;
-constexpr float kRockDegrees = 2.5f;
+constexpr float kBounceHeight = 0.16f;
+constexpr float kRockDegrees = 4.0f;
 
 constexpr art::CameraPreset kCamera{
-    .verticalFovDegrees = 50.0f, .pitchDownDegrees = 7.0f, .height = 1.9f, .back = 3.7f, .fogNear = 20.0f};
+    .verticalFovDegrees = 46.0f, .pitchDownDegrees = 15.0f, .height = 3.2f, .back = 6.4f, .fogNear = 20.0f};
 
 // Co-riders along the bench, by their angle from the middle (degrees); their looks are a crowd's.
-constexpr std::array<float, 4> kCoRiderDegrees{-25.0f, -48.0f, 25.0f, 48.0f};
+constexpr std::array<float, 6> kCoRiderDegrees{-30.0f, -52.0f, -72.0f, 30.0f, 52.0f, 72.0f};
 constexpr std::uint32_t kCoRiderSeed = 61;
-constexpr float kFacingInwards = 180.0f;       // degrees of turn from facing out of the dish to facing its centre
 constexpr std::uint32_t kCoRiderReroll = 101;  // seeds apart, to find a look without a hat
 
 glm::vec3 OnRing(float radius, float degrees, float height) {
@@ -225,6 +224,35 @@ std::shared_ptr<const jv::AnimatorController> BounceController() {
     return jv::AnimatorController::Builder().State("Bounce", bounce).Build();
 }
 
+// The ride turns to and fro about the dish's middle, carrying the camera with it: the rider stays where the
+// player taps while the park swings past behind.
+constexpr float kSwaySeconds = 7.0f;
+constexpr float kSwayDegrees = 16.0f;
+
+std::shared_ptr<const jv::AnimatorController> SwayController() {
+    const float quarter = kSwaySeconds * 0.25f;
+    const auto sway = jv::Clip::Make("Sway", kSwaySeconds)
+                          .Loop()
+                          .Smooth()
+                          .Euler("", {{0.0f, jv::vec3(0.0f)},
+                                      {quarter, jv::vec3(0.0f, kSwayDegrees, 0.0f)},
+                                      {quarter * 2.0f, jv::vec3(0.0f)},
+                                      {quarter * 3.0f, jv::vec3(0.0f, -kSwayDegrees, 0.0f)},
+                                      {kSwaySeconds, jv::vec3(0.0f)}})
+                          .Build();
+    return jv::AnimatorController::Builder().State("Sway", sway).Build();
+}
+
+// The turning frame, in which the ride and the camera keep the places they are given.
+jv::Object& AddTurntable(jv::Object& root) {
+    jv::Object& turntable = root.AddChild("Turntable");
+    turntable.SetLocalPosition(kDishCentre);
+    turntable.Add<jv::Animator>(jv::AnimatorSettings{.controller = SwayController()});
+    jv::Object& frame = turntable.AddChild("Frame");
+    frame.SetLocalPosition(-kDishCentre);
+    return frame;
+}
+
 std::vector<art::GuestRig*> AddCoRiders(jv::Object& dish) {
     std::vector<art::GuestRig*> riders;
     const std::vector<std::uint32_t> seeds = art::CrowdSeeds(kCoRiderSeed, static_cast<int>(kCoRiderDegrees.size()));
@@ -236,7 +264,7 @@ std::vector<art::GuestRig*> AddCoRiders(jv::Object& dish) {
         }
         jv::Object& guest = dish.AddChild("CoRider");
         guest.SetLocalPosition(OnRing(kBenchRadius, degrees, kSeatHeight - kRiderHipLift));
-        guest.SetLocalEuler({0.0f, degrees + kFacingInwards, 0.0f});
+        guest.SetLocalEuler({0.0f, degrees, 0.0f});  // a guest faces -Z: turned by its angle, it faces the centre
         riders.push_back(&guest.Add<art::GuestRig>(art::GuestRigSettings{
             .seed = seed,
             .detail = 0.65f,
@@ -409,9 +437,10 @@ TagadaTutorial& AddTutorial(jv::Object& canvas, const std::vector<Tagada_Player*
 }
 
 void BuildMiniGame(jv::Object& root) {
-    jv::Object& camera = AddCamera(root);
+    jv::Object& turntable = AddTurntable(root);
+    jv::Object& camera = AddCamera(turntable);
     AddPark(root);
-    const Ride ride = AddRide(root);
+    const Ride ride = AddRide(turntable);
     jv::Object& canvas = AddCanvas(root);
     jv::Object& buttons = jv::CreateStretched(canvas, "PartButtons");
     auto& placer = buttons.Add<TagadaButtonPlacer>(camera.Get<jv::Camera>());

@@ -21,6 +21,7 @@
 #include "art/Park.h"
 #include "art/Track.h"
 #include "art/widgets/Widgets.h"
+#include "components/LevelTemplates.h"
 #include "core/MiniGameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SplineFollower.h"
@@ -358,12 +359,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
 }  // namespace
 
 std::vector<jv::Template> LevelTemplates() {
-    std::vector<jv::Template> templates;
-    for (std::size_t i = 0; i < kLevels.size(); ++i) {
-        templates.emplace_back("Level " + std::to_string(i + 1),
-                               [row = kLevels[i]](jv::Object& level) { BuildLevel(level, row); });
-    }
-    return templates;
+    return UseReadyComponents::LevelTemplatesOf(kLevels, &BuildLevel);
 }
 
 }  // namespace MiniGames::TypeCoaster_Minigame

@@ -1,17 +1,12 @@
 #include "minigames/TypeCoaster/TypeCoasterMinigameManager.h"
 
 #include "components/Keyboard.h"
-#include "core/VibrationManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
-#include "engine/time/Tween.h"
 #include "minigames/TypeCoaster/TypeCoasterCartBehaviour.h"
 #include "minigames/TypeCoaster/TypeCoasterLevelManager.h"
 
 namespace MiniGames::TypeCoaster_Minigame::TypeCoasterScripts {
-
-using MiniGameSystem::VibrationManager;
-using MiniGameSystem::VibrationTypes;
 
 void TypeCoasterMinigameManager::OnJustBeforeMiniGameActivated(int32_t minigameLevelIndex) {
     const auto count = static_cast<int32_t>(_settings.levelTemplates.size());
@@ -49,13 +44,7 @@ void TypeCoasterMinigameManager::OnFinish(bool success) {
         _settings.cameraAnimator->SetFloat(kSpeedParameter, 0.0f);
     }
     _currentLevel->OnComplete.Unsubscribe(this, &TypeCoasterMinigameManager::OnFinish);
-    if (success) {
-        VibrationManager::Vibrate(VibrationTypes::Success);
-        FinishMiniGame(true, kFinishDelaySeconds);
-        return;
-    }
-    VibrationManager::Vibrate(VibrationTypes::Failure);
-    jv::Tweens::DelayedCall(GetObject(), kFinishDelaySeconds, [this] { OpenRewardedPopup(); });
+    EndWithSecondChance(success, kFinishDelaySeconds, kFinishDelaySeconds);
 }
 
 }  // namespace MiniGames::TypeCoaster_Minigame::TypeCoasterScripts

@@ -1,16 +1,11 @@
 #include "minigames/WhackAMole/WhacAMoleMinigameManager.h"
 
 #include "components/GenericInputHandler.h"
-#include "core/VibrationManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
-#include "engine/time/Tween.h"
 #include "minigames/WhackAMole/WhacAMoleLevelManager.h"
 
 namespace MiniGames::WhacAMole_Minigame::WhacAMoleScripts {
-
-using MiniGameSystem::VibrationManager;
-using MiniGameSystem::VibrationTypes;
 
 void WhacAMoleMinigameManager::OnJustBeforeMiniGameActivated(int32_t minigameLevelIndex) {
     const auto count = static_cast<int32_t>(_settings.levelTemplates.size());
@@ -50,13 +45,7 @@ void WhacAMoleMinigameManager::OnCoinInserted() {
 }
 
 void WhacAMoleMinigameManager::Finish(bool isSuccess) {
-    if (isSuccess) {
-        VibrationManager::Vibrate(VibrationTypes::Success);
-        FinishMiniGame(true, kWinDelaySeconds);
-        return;
-    }
-    VibrationManager::Vibrate(VibrationTypes::Failure);
-    jv::Tweens::DelayedCall(GetObject(), kFailPopupDelaySeconds, [this] { OpenRewardedPopup(); });
+    EndWithSecondChance(isSuccess, kWinDelaySeconds, kFailPopupDelaySeconds);
 }
 
 }  // namespace MiniGames::WhacAMole_Minigame::WhacAMoleScripts

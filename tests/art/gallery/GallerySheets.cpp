@@ -17,6 +17,7 @@
 #include "art/StallScene.h"
 #include "art/Track.h"
 #include "art/gallery/Studio.h"
+#include "art/gallery/WidgetSheet.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/math/Space.h"
@@ -223,10 +224,11 @@ std::string ClipSheet(Studio& studio, const std::string& directory, int firstCli
 std::string PropSheet(Studio& studio, const std::string& directory) {
     constexpr int kCell = 300;
     constexpr int kColumns = 6;
-    constexpr std::array<Piece, 19> kProps{
-        Piece::Tent,  Piece::Tree,     Piece::FerrisStand, Piece::Castle, Piece::Lamp, Piece::Bunting, Piece::Cloud,
-        Piece::Fence, Piece::Stall,    Piece::Balloon,     Piece::Coin,   Piece::Key,  Piece::Chest,   Piece::Pump,
-        Piece::Mole,  Piece::MoleHole, Piece::Bench,       Piece::Cart,   Piece::Hedge};
+    constexpr std::array<Piece, 21> kProps{
+        Piece::Tent,  Piece::Tree,    Piece::FerrisStand, Piece::Castle,   Piece::Lamp,  Piece::Bunting,
+        Piece::Cloud, Piece::Fence,   Piece::Stall,       Piece::Balloon,  Piece::Coin,  Piece::Key,
+        Piece::Chest, Piece::Pump,    Piece::Mole,        Piece::MoleHole, Piece::Bench, Piece::Cart,
+        Piece::Hedge, Piece::Conifer, Piece::Carousel};
     constexpr int kRows = (static_cast<int>(kProps.size()) + kColumns - 1) / kColumns;
     jv::Scene scene;
     UseLight(LightPresets::Day(), CameraPresets::Reward);
@@ -413,6 +415,7 @@ GalleryResult WriteGallerySheets(const std::string& directory) {
                     PropSheet(*studio, directory),
                     CoasterSheet(*studio, directory),
                     EffectSheet(*studio, directory),
+                    WidgetSheet(*studio, directory),
                     StallSheet(*studio, directory, 1),
                     StallSheet(*studio, directory, 2)};
     studio.reset();

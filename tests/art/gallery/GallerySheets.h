@@ -1,6 +1,6 @@
 #pragma once
 // The gallery's sheets: guests in every mood, faces up close, each clip as a strip of frames, the
-// props and the stall scene, drawn by the game's renderer on an off-screen display. The playtest
+// props, the widgets and the stall scene, drawn by the game's renderer on an off-screen display. The playtest
 // tool's gallery command calls WriteGallerySheets too.
 
 #include <string>

@@ -6,10 +6,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "art/Effects.h"
+#include "engine/base/Screen.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderSpheresBench.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/UiMesh.h"
+#include "engine/ui/UiSystem.h"
 
 namespace art::gallery {
 
@@ -47,6 +50,16 @@ std::unique_ptr<Studio> Studio::Open(const StudioSettings& settings, std::string
     return std::unique_ptr<Studio>(new Studio(std::move(display), settings));
 }
 
+void Studio::DrawCanvases(glm::ivec2 size) {
+    // The canvases lay out for a window of the picture's size, then the screen goes back to the reference.
+    jv::Screen::SetWindowSize(size);
+    jv::UiMesh mesh;
+    jv::UiSystem::BuildMesh(mesh);
+    _interface.Draw(mesh, _display->DrawableSize(), glm::vec4(0, 0, size.x, size.y), jv::Screen::Size());
+    jv::Screen::SetWindowSize(
+        {static_cast<int>(jv::Screen::kReferenceWidth), static_cast<int>(jv::Screen::kReferenceHeight)});
+}
+
 void Studio::Draw(glm::ivec2 size) {
     jv::SceneDrawer::Build(_frame);
     AppendEffects(_frame);
@@ -59,6 +72,7 @@ void Studio::Draw(glm::ivec2 size) {
             glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
     }
     _renderer.Render(_frame, size);
+    DrawCanvases(size);
     _renderer.EndFrame();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/platform/Display.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace art::gallery {
 
@@ -35,7 +36,8 @@ public:
     // Null, with the reason, when no graphics context can be made.
     static std::unique_ptr<Studio> Open(const StudioSettings& settings, std::string& error);
 
-    // Draws the scene as it stands (every active camera, projected for this picture's shape).
+    // Draws the scene as it stands (every active camera, projected for this picture's shape), and over it
+    // every active canvas, laid out for a screen of the picture's shape.
     Picture Shoot(glm::ivec2 size);
     // The same, `frames` times, returning the median milliseconds of the draws (each ends in a finish).
     double TimeDraws(glm::ivec2 size, int frames);
@@ -47,10 +49,12 @@ private:
     Studio(std::unique_ptr<jv::Display> display, const StudioSettings& settings)
         : _display(std::move(display)), _settings(settings) {}
     void Draw(glm::ivec2 size);
+    void DrawCanvases(glm::ivec2 size);
 
     std::unique_ptr<jv::Display> _display;
     StudioSettings _settings;
     jv::Renderer _renderer;
+    jv::UiRenderer _interface;
     jv::RenderFrame _frame;
 };
 

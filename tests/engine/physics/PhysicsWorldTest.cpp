@@ -207,6 +207,52 @@ TEST_F(PhysicsTest, OverlapQueriesFindCollidersInsideTheVolume) {
               (std::vector<std::string>{"A", "Popcorn"}));
     EXPECT_EQ(names(world.OverlapBox(vec3(0.0f, 2.0f, 0.0f), vec3(0.6f, 1.6f, 0.6f), quat(1, 0, 0, 0), 1u << 8)),
               std::vector<std::string>{"Popcorn"});
+    // CheckBox answers whether OverlapBox would find anything.
+    EXPECT_TRUE(world.CheckBox(vec3(0.0f, 2.0f, 0.0f), vec3(0.6f, 1.6f, 0.6f)));
+    EXPECT_TRUE(world.CheckBox(vec3(0.0f, 3.0f, 0.0f), vec3(0.2f), quat(1, 0, 0, 0), 1u << 8));
+    EXPECT_FALSE(world.CheckBox(vec3(0.0f, 0.0f, 0.0f), vec3(0.2f), quat(1, 0, 0, 0), 1u << 8));
+    EXPECT_FALSE(world.CheckBox(vec3(1.5f, 0.0f, 0.0f), vec3(0.2f)));
+}
+
+// Queries see each body where the last step left it, several in a row too, and after a move by its transform.
+TEST_F(PhysicsTest, QueriesAfterAStepFindTheBodiesWhereTheStepLeftThem) {
+    Object& ball = Ball("Ball", vec3(0.0f), {.useGravity = false});
+    ball.Get<SphereCollider>()->SetRadius(0.05f);
+    ball.Get<Rigidbody>()->SetVelocity(vec3(10.0f, 0.0f, 0.0f));  // 0.2 m a step, four radii
+    const vec3 probe(0.05f);
+    for (int step = 1; step <= 5; ++step) {
+        world.Step();
+        const vec3 at = ball.Position();
+        ASSERT_NEAR(at.x, 0.2f * static_cast<float>(step), 0.01f);
+        EXPECT_TRUE(world.CheckBox(at, probe)) << "step " << step;
+        EXPECT_FALSE(world.CheckBox(at - vec3(0.2f, 0.0f, 0.0f), probe)) << "step " << step;
+        EXPECT_TRUE(world.CheckBox(at, probe)) << "step " << step;
+    }
+    ball.SetPosition(vec3(0.0f, 5.0f, 0.0f));
+    EXPECT_TRUE(world.CheckBox(vec3(0.0f, 5.0f, 0.0f), probe));
+    EXPECT_FALSE(world.CheckBox(vec3(1.0f, 0.0f, 0.0f), probe));
+}
+
+// A ball that grows on the ground, as popcorn does: it stands on its new radius, and a crate on it rides up.
+TEST_F(PhysicsTest, AGrowingBallRisesOnTheGroundAndLiftsWhatRestsOnIt) {
+    Box("Ground", vec3(0.0f, -0.5f, 0.0f), false, vec3(20.0f, 1.0f, 20.0f));
+    Object& ball = Ball("Ball", vec3(0.0f, 0.5f, 0.0f), {.constraints = kFreezeRotation});
+    Object& crate = Box("Crate", vec3(0.0f, 1.25f, 0.0f), false, vec3(0.5f));
+    crate.Add<Rigidbody>(RigidbodySettings{.mass = 0.1f, .constraints = kFreezeRotation});
+    Steps(50);
+    ASSERT_NEAR(ball.Position().y, 0.5f, 0.05f);
+    constexpr int kGrowSteps = 25;
+    for (int step = 1; step <= kGrowSteps; ++step) {
+        ball.SetLocalScale(vec3(1.0f + static_cast<float>(step) / kGrowSteps));
+        world.Step();
+    }
+    Steps(100);
+    EXPECT_NEAR(ball.Position().y, 1.0f, 0.05f);
+    EXPECT_NEAR(crate.Position().y, 2.25f, 0.08f);
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({vec3(3.0f, 1.0f, 0.0f), -kRight}, hit));
+    EXPECT_EQ(hit.GetObject(), &ball);
+    EXPECT_NEAR(hit.distance, 2.0f, 0.05f);
 }
 
 TEST_F(PhysicsTest, ChildCollidersMoveWithTheirBodyAndAreReportedThemselves) {

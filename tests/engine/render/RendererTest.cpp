@@ -233,6 +233,47 @@ TEST_F(RendererPicture, StillSceneryCacheNeverChangesThePicture) {
     EXPECT_LT(fewestDraws, mostDraws) << "the still cubes never came from the cache";
 }
 
+// Behind a still camera, still draws inside the near shadow map are cached too, lit by the still
+// casters alone. A moving caster's shadow must still fall on them (the ground and a box), while it
+// moves, while it stands (and so joins the still casters) and after it moves on, in every frame as a
+// renderer that has never cached anything draws it.
+TEST_F(RendererPicture, MovingShadowsFallOnCachedNearScenery) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto ground = Mesh::Create(shapes::Ground(30.0f, 8, {}));
+    const auto cube = Cube(1.0f);
+    RenderFrame frame;
+    frame.cameras.push_back(LookAt({0, 4, -6}, {0, 0, 3}, 50.0f, Small));
+    frame.lighting.antiAliasing = AntiAliasing::Fxaa;
+    frame.items.push_back({.mesh = ground.get(), .material = {.tint = {0.8f, 0.7f, 1.0f, 1.0f}, .softShadow = true}});
+    const Material still{.tint = {0.3f, 0.8f, 0.4f, 1.0f}};
+    frame.items.push_back(
+        {.mesh = cube.get(), .world = glm::translate(glm::mat4(1), {1.5f, 0.5f, 3.2f}), .material = still});
+    frame.items.push_back(
+        {.mesh = cube.get(), .world = glm::translate(glm::mat4(1), {-1.8f, 0.5f, 4.0f}), .material = still});
+    frame.items.push_back({.mesh = cube.get(), .material = {.tint = {1.0f, 0.3f, 0.3f, 1.0f}}});
+    DrawItem& mover = frame.items.back();
+    std::size_t fewestDraws = SIZE_MAX;
+    std::size_t mostDraws = 0;
+    float x = -2.6f;
+    for (int step = 0; step < 18; ++step) {
+        SCOPED_TRACE(step);
+        const bool standing = step >= 7 && step < 11;
+        x += standing ? 0.0f : 0.3f;  // its shadow crosses the ground, then the near box
+        mover.world = glm::translate(glm::mat4(1), {x, 2.5f, 1.6f});
+        const auto picture = Draw(frame);
+        fewestDraws = std::min(fewestDraws, _renderer->Stats().drawCalls);
+        mostDraws = std::max(mostDraws, _renderer->Stats().drawCalls);
+        Renderer fresh;
+        fresh.Render(frame, _display->DrawableSize());
+        fresh.EndFrame();
+        EXPECT_TRUE(picture == _display->ReadPixels()) << "the cached picture differs from a fresh one";
+    }
+    EXPECT_LT(fewestDraws, mostDraws) << "the near scenery never came from the cache";
+}
+
 TEST_F(RendererPicture, CameraDrawsIntoARenderTexture) {
     Open(Small);
     if (!_display) {

@@ -149,7 +149,7 @@ TEST_F(LayoutTest, RectanglesKeptForOneWalkAreFreshInTheNext) {
 
     UiMesh mesh;
     UiSystem::BuildMesh(mesh);
-    ASSERT_EQ(mesh.QuadCount(), 1u);
+    ASSERT_FALSE(mesh.Vertices().empty());  // the first vertex is the box's lower left corner
     const float builtLeft = mesh.Vertices()[0].position.x;
 
     canvas.Child(0).Get<RectTransform>()->anchoredPosition.x += 100.0f;

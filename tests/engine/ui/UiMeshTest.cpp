@@ -13,25 +13,25 @@ struct VisibilityCase {
     float topAlpha;
     float bottomAlpha;
     float groupAlpha;
-    std::size_t quads;
+    bool drawn;
 };
 
 // An invisible box (a hit area, a faded-out veil) would cost the rasteriser its whole size for nothing;
 // anything with a visible pixel, even one end of a gradient, must still be drawn.
 TEST(UiMesh, DropsOnlyQuadsWithNoVisiblePixel) {
     const VisibilityCase cases[] = {
-        {"clear hit area", 0.0f, 0.0f, 1.0f, 0},
-        {"faded to nothing by its group", 1.0f, 1.0f, 0.001f, 0},
-        {"gradient that fades out at the top", 0.0f, 1.0f, 1.0f, 1},
-        {"faint but visible", 0.01f, 0.01f, 1.0f, 1},
+        {"clear hit area", 0.0f, 0.0f, 1.0f, false},
+        {"faded to nothing by its group", 1.0f, 1.0f, 0.001f, false},
+        {"gradient that fades out at the top", 0.0f, 1.0f, 1.0f, true},
+        {"faint but visible", 0.01f, 0.01f, 1.0f, true},
     };
     for (const VisibilityCase& c : cases) {
         SCOPED_TRACE(c.name);
         UiMesh mesh;
         mesh.SetAlpha(c.groupAlpha);
         mesh.Box({}, FullScreen, {.top = {1, 1, 1, c.topAlpha}, .bottom = {1, 1, 1, c.bottomAlpha}});
-        EXPECT_EQ(mesh.QuadCount(), c.quads);
-        EXPECT_EQ(mesh.Indices().size(), c.quads * 6);
+        EXPECT_EQ(mesh.QuadCount() > 0, c.drawn);
+        EXPECT_EQ(mesh.Indices().size(), mesh.QuadCount() * 6);
     }
 }
 

@@ -1,0 +1,81 @@
+# Fails when a file under src/ includes a project header against the direction of the layers:
+#   app -> minigames -> core, components -> sdk -> engine;  services -> sdk;  art -> engine.
+# Every target's include path is the whole of src/, so without this check a wrong-way include would
+# compile. Run as a build step: cmake -DSOURCE_DIR=<src> -DSTAMP=<file> -P CheckIncludes.cmake
+cmake_minimum_required(VERSION 3.20)
+
+# What each top folder may include besides itself. A mini-game may include its own folder only.
+set(_may_engine "engine")
+set(_may_art "engine")
+set(_may_sdk "engine")
+set(_may_services "engine;sdk")
+set(_may_core "engine;art;sdk;components")
+set(_may_components "engine;art;sdk;core")
+set(_may_screens "engine;art;sdk;core;components")
+set(_may_metagame "engine;art;sdk;core;components")
+set(_may_devtools "engine;art;sdk;core;components")
+set(_may_minigames "engine;art;core;components")
+set(_may_app "engine;art;sdk;services;core;components;screens;metagame;devtools;minigames")
+
+# Core, screens and the meta-game call each other by design, from source files only.
+set(_source_only_core "screens;metagame")
+set(_source_only_screens "metagame")
+set(_source_only_metagame "screens")
+
+# The SDK's debugging module registers its console commands through the console's registration types,
+# and the console's command table calls it back: the two name each other (see src/devtools/CMakeLists.txt).
+set(_allowed_pairs "sdk/debugging>devtools")
+
+if(NOT SOURCE_DIR)
+    message(FATAL_ERROR "CheckIncludes.cmake needs -DSOURCE_DIR")
+endif()
+
+file(GLOB_RECURSE _files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+set(_faults "")
+foreach(_file IN LISTS _files)
+    string(REGEX MATCH "^[^/]+" _top "${_file}")
+    if(NOT DEFINED _may_${_top})
+        continue()
+    endif()
+    string(REGEX MATCH "^[^/]+/[^/]+" _folder "${_file}")
+    set(_is_header FALSE)
+    if(_file MATCHES "\\.h$")
+        set(_is_header TRUE)
+    endif()
+    file(STRINGS "${SOURCE_DIR}/${_file}" _lines REGEX "^#include \"[^\"]+\"")
+    foreach(_line IN LISTS _lines)
+        string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" _included "${_line}")
+        string(REGEX MATCH "^[^/]+" _target "${_included}")
+        if(NOT EXISTS "${SOURCE_DIR}/${_included}")
+            continue()  # a header of a library, or one made at build time
+        endif()
+        set(_fine FALSE)
+        if(_top STREQUAL "minigames")
+            string(REGEX MATCH "^[^/]+/[^/]+" _target_folder "${_included}")
+            if(_target_folder STREQUAL _folder)
+                set(_fine TRUE)
+            endif()
+        elseif(_target STREQUAL _top)
+            set(_fine TRUE)
+        endif()
+        if(_target IN_LIST _may_${_top})
+            set(_fine TRUE)
+        endif()
+        if(NOT _is_header AND DEFINED _source_only_${_top} AND _target IN_LIST _source_only_${_top})
+            set(_fine TRUE)
+        endif()
+        if("${_folder}>${_target}" IN_LIST _allowed_pairs)
+            set(_fine TRUE)
+        endif()
+        if(NOT _fine)
+            string(APPEND _faults "  ${_file} includes ${_included}\n")
+        endif()
+    endforeach()
+endforeach()
+
+if(_faults)
+    message(FATAL_ERROR "Includes against the direction of the layers (see docs/architecture.md):\n${_faults}")
+endif()
+if(STAMP)
+    file(TOUCH "${STAMP}")
+endif()

@@ -1,0 +1,94 @@
+// The stall scene's park edge against the backdrop it stands in front of: over many seeds, nothing of the
+// edge stands inside a backdrop piece, none of it reaches into the play area, and its bunting hangs from
+// the backdrop's lamps rather than from the air.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "art/StallScene.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Scene.h"
+
+namespace art {
+namespace {
+
+struct Standing {
+    glm::vec2 centre;  // x, z
+    float radius;      // metres
+    float top;         // metres
+    std::string name;
+};
+
+constexpr float kOnTheGround = 0.01f;  // metres
+constexpr float kGroundSized = 8.0f;   // metres: paving, lawn and hills are wider
+
+// The pieces directly under `holder` that stand on the ground, from their meshes' bounds as placed.
+std::vector<Standing> StandingUnder(const jv::Object& holder) {
+    std::vector<Standing> found;
+    for (std::size_t i = 0; i < holder.ChildCount(); ++i) {
+        const jv::Object& piece = holder.Child(i);
+        const auto* renderer = piece.Get<jv::MeshRenderer>();
+        const glm::vec3 at = piece.Position();
+        if (!renderer || !renderer->mesh || at.y > kOnTheGround) {
+            continue;
+        }
+        const jv::Bounds& box = renderer->mesh->LocalBounds();
+        const glm::vec3 scale = piece.LossyScale();
+        const float radius = scale.x * std::max({-box.min.x, box.max.x, -box.min.z, box.max.z});
+        if (radius < kGroundSized) {
+            found.push_back({{at.x, at.z}, radius, scale.y * box.max.y, piece.Name()});
+        }
+    }
+    return found;
+}
+
+jv::Object& Child(const StallScene& stall, const char* name) {
+    jv::Object* child = stall.root->Find(name);
+    EXPECT_NE(child, nullptr) << name;
+    return *child;
+}
+
+TEST(StallScene, TheParkEdgeStandsClearOfTheBackdropAndHangsItsFlagsFromLamps) {
+    constexpr std::uint32_t kSeeds = 30;
+    constexpr float kPastTheQueue = 1.0f;  // metres behind the farthest guest in the queue
+    constexpr float kTieReach = 0.3f;      // metres from a bunting's end to its lamp's pole
+    constexpr float kBuntingHalfSpan = 3.0f;
+    for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE(seed);
+        jv::Scene scene;
+        const StallScene stall = BuildStallScene(scene.CreateObject("World"), {.seed = seed, .queueLength = 6});
+        const std::vector<Standing> backdrop = StandingUnder(Child(stall, "Backdrop"));
+        jv::Object& edge = Child(stall, "ParkEdge");
+        const std::vector<Standing> ours = StandingUnder(edge);
+        ASSERT_GE(ours.size(), 4u);  // the carousel and most of the firs
+        float farthestGuest = 0.0f;
+        for (const GuestRig* guest : stall.queue) {
+            farthestGuest = std::max(farthestGuest, guest->GetObject().Position().z);
+        }
+        for (const Standing& piece : ours) {
+            EXPECT_GT(piece.centre.y - piece.radius, farthestGuest + kPastTheQueue) << piece.name;
+            for (const Standing& other : backdrop) {
+                EXPECT_GE(glm::distance(piece.centre, other.centre), std::max(piece.radius, other.radius))
+                    << piece.name << " inside a backdrop piece at " << other.centre.x << ", " << other.centre.y;
+            }
+        }
+        for (std::size_t i = 0; i < edge.ChildCount(); ++i) {
+            const jv::Object& bunting = edge.Child(i);
+            if (bunting.Name() != "bunting") {
+                continue;
+            }
+            for (float side : {-1.0f, 1.0f}) {
+                const glm::vec3 end = bunting.Position() + glm::vec3(side * kBuntingHalfSpan, 0.0f, 0.0f);
+                const bool tied = std::any_of(backdrop.begin(), backdrop.end(), [&](const Standing& pole) {
+                    return glm::distance(pole.centre, glm::vec2(end.x, end.z)) < kTieReach && pole.top > end.y;
+                });
+                EXPECT_TRUE(tied) << "a bunting end hangs in the air at x " << end.x;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace art
