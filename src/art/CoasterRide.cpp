@@ -240,8 +240,8 @@ void AddLawn(Placer& placer, const Bounds& bounds) {
 void PutFarPiece(Placer& placer, glm::vec3 at, float clearance) {
     constexpr jv::Material kFarMaterial{.castsShadow = false};
     constexpr float kPondShare = 0.12f;
-    constexpr float kTentShare = 0.3f;
-    constexpr float kConiferShare = 0.45f;  // the rest are round trees
+    constexpr float kTentShare = 0.18f;     // a tent costs five trees: few of them so far off
+    constexpr float kConiferShare = 0.38f;  // the rest are round trees
     constexpr float kPondScale = 0.6f;
     constexpr int kVariety = 6;  // seeds: far copies of one mesh merge into one draw
     if (!placer.Free(at, clearance)) {
@@ -301,7 +301,7 @@ void AddFarPark(Placer& placer, const jv::Spline& track, const Bounds& bounds, c
     // Two rows a side, metres from the track: where a camera swinging out of a bend looks across the lawn.
     constexpr std::array<glm::vec2, 2> kRows{glm::vec2(16.0f, 32.0f), glm::vec2(32.0f, 60.0f)};
     constexpr float kClear = 12.0f;  // metres beyond the clearance, from any part of the track
-    constexpr int kScattered = 120;  // about one to every 25 m square of the lawn's usual size
+    constexpr int kScattered = 90;   // about one to every 27 m square of the lawn's usual size
     const float clearance = settings.clearance + kClear;
     const int count = std::max(2, static_cast<int>(track.Length() / kBandSpacing));
     for (int i = 0; i < count; ++i) {
