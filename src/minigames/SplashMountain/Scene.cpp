@@ -77,8 +77,8 @@ constexpr art::Colour kLightWater = art::Hex(0x9BE6FF);
 constexpr art::Colour kWalk = art::Hex(0xF7C98C);
 constexpr art::Colour kPlankDark = art::Hex(0xA8643A);
 
-// A flat-faced box without its bottom, which always rests on something. Faces on a plane of their own
-// keep their corners, as the bevelled form's flat spans do.
+// A flat-faced box without its bottom, which always rests on something: 10 triangles where a bevelled
+// box has 108 or more. The flume's boxes are axis-aligned, so the shape's rotation is not applied.
 void AddPlainBox(art::MeshBuilder& builder, const art::RoundedBoxShape& shape) {
     const jv::vec3 low = shape.centre - shape.halfSize;
     const jv::vec3 high = shape.centre + shape.halfSize;
