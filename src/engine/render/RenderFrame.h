@@ -51,6 +51,8 @@ struct CameraView {
     LayerMask cullingMask = AllLayers;
     RenderTexture* target = nullptr;  // null: the screen
     int depth = 0;                    // cameras draw in rising depth order
+
+    bool operator==(const CameraView&) const = default;
 };
 
 enum class FogMode : std::uint8_t { None, Linear, Exponential, ExponentialSquared };
@@ -112,6 +114,8 @@ struct Billboard {
     glm::vec4 colour{1.0f};
     float rotation = 0.0f;                     // degrees, about the view axis
     glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // texture corner and size, 0..1
+
+    bool operator==(const Billboard&) const = default;
 };
 
 enum class BlendMode : std::uint8_t { Alpha, Additive, Multiply };
@@ -123,6 +127,8 @@ struct BillboardBatch {
     BlendMode blend = BlendMode::Alpha;
     LayerMask layer = DefaultLayer;
     bool depthTest = true;
+
+    bool operator==(const BillboardBatch&) const = default;
 };
 
 // A shadow blob on the ground, multiplied into what is below it (guests stand on one).
@@ -132,6 +138,8 @@ struct GroundDisc {
     glm::vec3 colour{0.541f, 0.439f, 0.722f};
     float strength = 0.5f;  // 0..1 at the centre, fading to 0 at the rim
     LayerMask layer = DefaultLayer;
+
+    bool operator==(const GroundDisc&) const = default;
 };
 
 struct RenderFrame {
