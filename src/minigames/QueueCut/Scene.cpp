@@ -262,7 +262,8 @@ void BuildMiniGame(jv::Object& root) {
     AddDressing(park);
     AddPlanters(park);
     root.Add<QueueCutMinigameManager>(
-        MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::QueueCut, .endGameScore = kEndGameScore},
+        MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::QueueCut,
+                                                .endGameScore = kEndGameScore},
         QueueCutSettings{.levels = LevelTemplates()});
 }
 
