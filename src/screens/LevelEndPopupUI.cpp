@@ -468,12 +468,35 @@ void LevelEndWithAnimation::ContinueWithoutSign() {
     }
 }
 
+namespace {
+
+// The prompt opens over this screen at the level's end; the player cannot see NEXT while it is up.
+bool RateUsPromptOpen() {
+    return UIManager::IsOverlayOpen(OverlayTypes::AndroidRateUsOverlayUI);
+}
+
+}  // namespace
+
 void LevelEndWithAnimation::OnButtonEvent(std::string name) {
     if (name == "OpenAnimFinished") {
         _buttonOpened = true;
     } else if (name == "ButtonCountdownFinished") {
+        if (RateUsPromptOpen()) {
+            _countdownHeld = true;
+            return;
+        }
         SdkBridge::Current().SendAnalyticEvent("UI_Button_WoNext", {}, true);
         OnTapped(false);
+    }
+}
+
+void LevelEndWithAnimation::OnFrame() {
+    if (!_countdownHeld || RateUsPromptOpen()) {
+        return;
+    }
+    _countdownHeld = false;
+    if (!_closing && _settings.buttonAnimator) {
+        _settings.buttonAnimator->SetTrigger("Open");
     }
 }
 

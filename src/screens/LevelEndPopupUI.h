@@ -245,6 +245,7 @@ private:
     void OnButtonEvent(std::string name);
     void OnScreenTapped() { OnTapped(true); }
     void ContinueWithoutSign();
+    void OnFrame() override;
 
     TrainingDaySettings _settings;
     std::vector<PassSign*> _days;
@@ -254,6 +255,7 @@ private:
     bool _speedUp = false;
     bool _buttonOpened = false;
     bool _closing = false;
+    bool _countdownHeld = false;  // ran out under the rate-us prompt: starts over once it is answered
 };
 
 class x3CollectPopupUIVariant : public LevelEndPopupVariantUI {

@@ -50,6 +50,29 @@ TEST_F(LevelEnd, WonDaySavesGainsFillsBarsAndRecordsTheDay) {
     EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 1) << "the next level is loaded";
 }
 
+// The rate-us prompt opens over the screen at the level's end: NEXT's countdown does not move the game on
+// under it; once the prompt is answered the countdown starts over.
+TEST_F(LevelEnd, TheCountdownWaitsForTheRateUsPromptThenStartsOver) {
+    Start();
+    EndLevel(true);
+    ui->OpenOverlay(OverlayTypes::AndroidRateUsOverlayUI);
+    Seconds(12.0f);
+    EXPECT_EQ(sdk.Sent("UI_Button_WoNext"), 0);
+    ASSERT_NE(TrainingDay(), nullptr) << "the screen waits under the prompt";
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 0);
+
+    auto* prompt = Find<screens::AndroidRateUs>();
+    ASSERT_NE(prompt, nullptr);
+    prompt->OnNoThanksClicked();
+    Seconds(2.0f);
+    ASSERT_FALSE(UIManager::IsOverlayOpen(OverlayTypes::AndroidRateUsOverlayUI));
+    EXPECT_NE(TrainingDay(), nullptr) << "a fresh countdown is running";
+    Seconds(6.0f);
+    EXPECT_EQ(sdk.Sent("UI_Button_WoNext"), 1);
+    Seconds(1.0f);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 1);
+}
+
 TEST_F(LevelEnd, LostDayMovesNoBarAndIsCrossedOnTheNextScreen) {
     Start();
     EndLevel(false);
