@@ -383,6 +383,7 @@ void LevelEndWithAnimation::Initialize(const BaseUI::Parameters& parameters) {
     if (_settings.levelText) {
         _settings.levelText->SetText(fmt::format("Training Day {}", levelIndex + 1));
     }
+    ShowPay();
     for (LevelEndWithAnimationBar* bar : Bars()) {
         bar->FillCompleted.Subscribe(this, &LevelEndWithAnimation::OnBarFillCompleted);
     }
@@ -412,6 +413,16 @@ void LevelEndWithAnimation::Initialize(const BaseUI::Parameters& parameters) {
     }
     if (_parameters.isSuccessful) {
         saved.AddAttributesLevel(_newLevels);
+    }
+}
+
+void LevelEndWithAnimation::ShowPay() {
+    const bool paid = _parameters.isSuccessful && _parameters.endGameScore > 0;
+    if (_settings.payHolder) {
+        _settings.payHolder->SetActive(paid);
+    }
+    if (_settings.pay && paid) {
+        _settings.pay->SetText(fmt::format("+{}", _parameters.endGameScore));
     }
 }
 

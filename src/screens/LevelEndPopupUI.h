@@ -222,7 +222,9 @@ struct TrainingDaySettings {
     jv::Button* tapCatcher = nullptr;      // covers the screen
     jv::Button* continueButton = nullptr;  // taps on it count as taps on the screen
     art::MotionPlayer* buttonAnimator =
-        nullptr;  // "Open", "Close"; events "OpenAnimFinished", "ButtonCountdownFinished"
+        nullptr;                      // "Open", "Close"; events "OpenAnimFinished", "ButtonCountdownFinished"
+    jv::Text* pay = nullptr;          // "+N": the level's end-game score, shown for a win
+    jv::Object* payHolder = nullptr;  // switched off after a loss
 };
 
 class LevelEndWithAnimation : public LevelEndPopupVariantUI {
@@ -245,6 +247,7 @@ private:
     void OnButtonEvent(std::string name);
     void OnScreenTapped() { OnTapped(true); }
     void ContinueWithoutSign();
+    void ShowPay();
     void OnFrame() override;
 
     TrainingDaySettings _settings;
