@@ -64,11 +64,8 @@ jv::Template ItemOfferTemplate(const std::string& title, bool forMoney) {
             art::AddVeil(*offer.content, 0.6f);
             jv::Object& card = AddOfferCard(*offer.content, title, {820, 900});
             art::AddRays(card, At(kCentre, {0, 90}, {640, 640}), 10);
+            // No name line: a picture key is the drawn glyph itself, so a name would show the item twice.
             jv::Text& picture = art::AddIcon(card, "Picture", At(kCentre, {0, 90}, {340, 340}), "", kPictureSize);
-            jv::Text& name =
-                art::AddText(card, "Name", At(kCentre, {0, -150}, {700, 80}), "", TextRole::Level, jv::kInk);
-            name.look = {.colour = jv::kInk};
-            name.layout.bestFit = true;
             art::ButtonWidget watch = art::AddButton(card, "Watch", At(kBottom, {0, 130}, {620, 170}),
                                                      jv::ButtonLooks::Reward(), "\u25B6 GET IT");
             art::ButtonWidget buy = art::AddButton(card, "Buy", At(kBottom, {0, 130}, {620, 170}),
@@ -88,7 +85,6 @@ jv::Template ItemOfferTemplate(const std::string& title, bool forMoney) {
                                   .mainObject = offer.content,
                                   .animator = &motion,
                                   .changeableShowRewardedObjectImage = &picture,
-                                  .changeableShowRewardedObjectName = &name,
                                   .moneyText = &price});
         },
         false);

@@ -383,6 +383,7 @@ void LevelEndWithAnimation::Initialize(const BaseUI::Parameters& parameters) {
     if (_settings.levelText) {
         _settings.levelText->SetText(fmt::format("Training Day {}", levelIndex + 1));
     }
+    ShowPay();
     for (LevelEndWithAnimationBar* bar : Bars()) {
         bar->FillCompleted.Subscribe(this, &LevelEndWithAnimation::OnBarFillCompleted);
     }
@@ -412,6 +413,16 @@ void LevelEndWithAnimation::Initialize(const BaseUI::Parameters& parameters) {
     }
     if (_parameters.isSuccessful) {
         saved.AddAttributesLevel(_newLevels);
+    }
+}
+
+void LevelEndWithAnimation::ShowPay() {
+    const bool paid = _parameters.isSuccessful && _parameters.endGameScore > 0;
+    if (_settings.payHolder) {
+        _settings.payHolder->SetActive(paid);
+    }
+    if (_settings.pay && paid) {
+        _settings.pay->SetText(fmt::format("+{}", _parameters.endGameScore));
     }
 }
 
@@ -468,12 +479,35 @@ void LevelEndWithAnimation::ContinueWithoutSign() {
     }
 }
 
+namespace {
+
+// The prompt opens over this screen at the level's end; the player cannot see NEXT while it is up.
+bool RateUsPromptOpen() {
+    return UIManager::IsOverlayOpen(OverlayTypes::AndroidRateUsOverlayUI);
+}
+
+}  // namespace
+
 void LevelEndWithAnimation::OnButtonEvent(std::string name) {
     if (name == "OpenAnimFinished") {
         _buttonOpened = true;
     } else if (name == "ButtonCountdownFinished") {
+        if (RateUsPromptOpen()) {
+            _countdownHeld = true;
+            return;
+        }
         SdkBridge::Current().SendAnalyticEvent("UI_Button_WoNext", {}, true);
         OnTapped(false);
+    }
+}
+
+void LevelEndWithAnimation::OnFrame() {
+    if (!_countdownHeld || RateUsPromptOpen()) {
+        return;
+    }
+    _countdownHeld = false;
+    if (!_closing && _settings.buttonAnimator) {
+        _settings.buttonAnimator->SetTrigger("Open");
     }
 }
 

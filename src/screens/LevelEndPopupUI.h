@@ -222,7 +222,9 @@ struct TrainingDaySettings {
     jv::Button* tapCatcher = nullptr;      // covers the screen
     jv::Button* continueButton = nullptr;  // taps on it count as taps on the screen
     art::MotionPlayer* buttonAnimator =
-        nullptr;  // "Open", "Close"; events "OpenAnimFinished", "ButtonCountdownFinished"
+        nullptr;                      // "Open", "Close"; events "OpenAnimFinished", "ButtonCountdownFinished"
+    jv::Text* pay = nullptr;          // "+N": the level's end-game score, shown for a win
+    jv::Object* payHolder = nullptr;  // switched off after a loss
 };
 
 class LevelEndWithAnimation : public LevelEndPopupVariantUI {
@@ -245,6 +247,8 @@ private:
     void OnButtonEvent(std::string name);
     void OnScreenTapped() { OnTapped(true); }
     void ContinueWithoutSign();
+    void ShowPay();
+    void OnFrame() override;
 
     TrainingDaySettings _settings;
     std::vector<PassSign*> _days;
@@ -254,6 +258,7 @@ private:
     bool _speedUp = false;
     bool _buttonOpened = false;
     bool _closing = false;
+    bool _countdownHeld = false;  // ran out under the rate-us prompt: starts over once it is answered
 };
 
 class x3CollectPopupUIVariant : public LevelEndPopupVariantUI {

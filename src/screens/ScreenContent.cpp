@@ -451,6 +451,21 @@ void AddPassSigns(jv::Object& card) {
     }
 }
 
+// A dark pill with a banknote and the money a level pays, "+N".
+struct PayPill {
+    jv::Object* holder = nullptr;
+    jv::Text* amount = nullptr;
+};
+
+PayPill AddPayPill(jv::Object& body, float y) {
+    jv::Object& pill = art::AddCard(body, "Amount", At(kCentre, {0, y}, {480, 130}),
+                                    {.top = jv::Rgb(0x33205E, 0.7f), .bottom = jv::Rgb(0x33205E, 0.7f), .radius = 65});
+    art::AddIcon(pill, "Note", At({0.0f, 0.5f}, {40, 0}, {150, 150}), "\U0001F4B5", 120);
+    jv::Text& amount =
+        art::AddText(pill, "Reward", At(kCentre, {50, 0}, {300, 120}), "+0", TextRole::Reward, jv::Rgb(0xFFD22E));
+    return {.holder = &pill, .amount = &amount};
+}
+
 art::MotionPlayer& AddContinueButton(jv::Object& content, jv::Button*& button) {
     constexpr float kCountdown = 5.0f;
     art::ButtonWidget next =
@@ -501,6 +516,8 @@ void BuildTrainingDay(jv::Object& root) {
     jv::Object& days = art::AddCard(body, "Days", At(kCentre, {0, -200}, {900, 290}),
                                     art::CardLook(jv::Rgb(0x6B4FD8), jv::Rgb(0x4A33B0)));
     AddPassSigns(days);
+    constexpr float kPayPillY = -470.0f;  // in the band between the days and NEXT
+    const PayPill pay = AddPayPill(body, kPayPillY);
     jv::Button* continueButton = nullptr;
     art::MotionPlayer& buttonMotion = AddContinueButton(body, continueButton);
     auto& motion = AddVariantMotions(variantObject, body, 0.2f, 0.8f);
@@ -512,7 +529,9 @@ void BuildTrainingDay(jv::Object& root) {
                                                                  .charisma = &charisma,
                                                                  .tapCatcher = &tap,
                                                                  .continueButton = continueButton,
-                                                                 .buttonAnimator = &buttonMotion});
+                                                                 .buttonAnimator = &buttonMotion,
+                                                                 .pay = pay.amount,
+                                                                 .payHolder = pay.holder});
 }
 
 void BuildLevelComplete(jv::Object& root) {
@@ -537,12 +556,7 @@ void BuildX3(jv::Object& root) {
     variantObject.Add<LevelEndMood>(LevelEndMood::Parts{.stars = AddStars(body, -170), .party = celebration.party});
     art::AddRibbon(body, "Title", At(kTop, {0, -400}, {860, 156}), "COMPLETE!");
     art::AddIcon(body, "Prize", At(kCentre, {0, 260}, {560, 560}), "\U0001F4B0", 440);
-    jv::Object& amount =
-        art::AddCard(body, "Amount", At(kCentre, {0, -180}, {480, 130}),
-                     {.top = jv::Rgb(0x33205E, 0.7f), .bottom = jv::Rgb(0x33205E, 0.7f), .radius = 65});
-    art::AddIcon(amount, "Note", At({0.0f, 0.5f}, {40, 0}, {150, 150}), "\U0001F4B5", 120);
-    jv::Text& reward =
-        art::AddText(amount, "Reward", At(kCentre, {50, 0}, {300, 120}), "+0", TextRole::Reward, jv::Rgb(0xFFD22E));
+    jv::Text& reward = *AddPayPill(body, -180).amount;
     art::ButtonWidget x3 =
         art::AddButton(body, "GetX3", At(kBottom, {0, 430}, {720, 184}), jv::ButtonLooks::Reward(), "\u25B6 GET x3");
     x3.label->layout.maxSize = art::RoleSize(TextRole::X3);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MetaFixture.h"
 #include "core/GameConfig.h"
+#include "engine/ui/Text.h"
 #include "metagame/ItemOffers.h"
 #include "screens/Overlays.h"
 
@@ -51,6 +54,30 @@ TEST_F(OffersTest, WatchedItemOfferSelectsTheOfferedItemAndCloses) {
     EXPECT_EQ(FinishedRewarded(true), 1) << "revealed, then closed as watched";
     EXPECT_EQ(Find<ItemOfferBase>(), nullptr);
 }
+
+// The item shows once, as the large picture: its key is the drawn glyph, so no line repeats it.
+class OfferPictureTest : public OffersTest, public ::testing::WithParamInterface<MicroGameTypes> {};
+
+TEST_P(OfferPictureTest, TheItemShowsOnce) {
+    auto* offer = OpenOffer(GetParam());
+    ASSERT_NE(offer, nullptr);
+    std::string picture;
+    std::vector<std::string> shown;
+    for (const jv::Text* text : offer->GetObject().GetAllInChildren<jv::Text>()) {
+        if (text->GetObject().Name() == "Picture") {
+            picture = text->text;
+        }
+        shown.push_back(text->text);
+    }
+    ASSERT_FALSE(picture.empty());
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), picture), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemAndFriendOffers, OfferPictureTest,
+                         ::testing::Values(MicroGameTypes::RewardedObjectPopupItemRW,
+                                           MicroGameTypes::RewardedObjectPopupCharacterRW,
+                                           MicroGameTypes::RewardedObjectPopupItemWithMoney,
+                                           MicroGameTypes::RewardedObjectPopupCharacterWithMoney));
 
 TEST_F(OffersTest, AdvertisementMissingOrLeftEarlyKeepsTheOfferOpen) {
     auto* offer = OpenOffer(MicroGameTypes::RewardedObjectPopupCharacterRW);

@@ -26,6 +26,13 @@ protected:
         const jv::Object* party = TrainingDay()->GetObject().Find("Content/Party");
         return party && party->ActiveInHierarchy();
     }
+    // The pill with the level's pay, or empty when it is not shown.
+    std::string PayShown() const {
+        const jv::Object* pill = TrainingDay()->GetObject().Find("Content/Body/Amount");
+        const jv::Object* reward = pill ? pill->Find("Reward") : nullptr;
+        const jv::Text* amount = reward ? reward->Get<jv::Text>() : nullptr;
+        return pill && pill->ActiveInHierarchy() && amount ? amount->text : "";
+    }
 };
 
 TEST_F(LevelEnd, WonDaySavesGainsFillsBarsAndRecordsTheDay) {
@@ -39,6 +46,7 @@ TEST_F(LevelEnd, WonDaySavesGainsFillsBarsAndRecordsTheDay) {
     EXPECT_EQ(saved.Percentage(AttributeLevelsRecord::Charisma), 10);
     EXPECT_TRUE(GameDataManager::GameData()->GetDay(0)) << "the won day is recorded";
     EXPECT_TRUE(Celebrates());
+    EXPECT_EQ(PayShown(), "+40") << "the level's end-game score";
 
     Seconds(3.0f);
     EXPECT_TRUE(TrainingDay()->ButtonOpened()) << "about 3 s untouched until the button opens";
@@ -50,6 +58,29 @@ TEST_F(LevelEnd, WonDaySavesGainsFillsBarsAndRecordsTheDay) {
     EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 1) << "the next level is loaded";
 }
 
+// The rate-us prompt opens over the screen at the level's end: NEXT's countdown does not move the game on
+// under it; once the prompt is answered the countdown starts over.
+TEST_F(LevelEnd, TheCountdownWaitsForTheRateUsPromptThenStartsOver) {
+    Start();
+    EndLevel(true);
+    ui->OpenOverlay(OverlayTypes::AndroidRateUsOverlayUI);
+    Seconds(12.0f);
+    EXPECT_EQ(sdk.Sent("UI_Button_WoNext"), 0);
+    ASSERT_NE(TrainingDay(), nullptr) << "the screen waits under the prompt";
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 0);
+
+    auto* prompt = Find<screens::AndroidRateUs>();
+    ASSERT_NE(prompt, nullptr);
+    prompt->OnNoThanksClicked();
+    Seconds(2.0f);
+    ASSERT_FALSE(UIManager::IsOverlayOpen(OverlayTypes::AndroidRateUsOverlayUI));
+    EXPECT_NE(TrainingDay(), nullptr) << "a fresh countdown is running";
+    Seconds(6.0f);
+    EXPECT_EQ(sdk.Sent("UI_Button_WoNext"), 1);
+    Seconds(1.0f);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 1);
+}
+
 TEST_F(LevelEnd, LostDayMovesNoBarAndIsCrossedOnTheNextScreen) {
     Start();
     EndLevel(false);
@@ -58,6 +89,7 @@ TEST_F(LevelEnd, LostDayMovesNoBarAndIsCrossedOnTheNextScreen) {
     EXPECT_FALSE(GameDataManager::GameData()->GetDay(0));
     ASSERT_NE(TrainingDay(), nullptr);
     EXPECT_FALSE(Celebrates()) << "no confetti for a lost level";
+    EXPECT_EQ(PayShown(), "") << "a lost level pays nothing";
     // A tap once the button is open closes the screen and sends no event.
     Seconds(2.5f);
     ASSERT_TRUE(TrainingDay()->ButtonOpened());

@@ -1,5 +1,6 @@
 #include "engine/app/Engine.h"
 
+#include <atomic>
 #include <exception>
 
 #include "engine/base/Log.h"
@@ -19,7 +20,7 @@ struct Loop {
     bool drawing = true;
     bool frozen = false;
     bool quitRequested = false;
-    long long frameCount = 0;
+    std::atomic<long long> frameCount{0};  // read by watchers on other threads
     Event<bool> paused;
     Event<bool> focused;
     Event<> quitting;
@@ -46,6 +47,8 @@ const std::vector<NamedWork>& Phase(FramePhase phase) {
     return State().frame[static_cast<std::size_t>(phase)];
 }
 
+// The loop still turns while frozen: it draws and counts the frame, so whoever watches for a hung loop
+// sees it move.
 void RunFrozenFrame() {
     auto& loop = State();
     if (loop.drawing) {
@@ -138,7 +141,7 @@ void Engine::Reset() {
 }
 
 long long Engine::FrameCount() {
-    return State().frameCount;
+    return State().frameCount.load(std::memory_order_relaxed);
 }
 
 void Engine::SetFrozen(bool frozen) {

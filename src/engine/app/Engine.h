@@ -83,6 +83,7 @@ public:
     // Removes every registration; for tests.
     static void Reset();
 
+    // Frames run so far, frozen ones included; safe to read from any thread.
     static long long FrameCount();
 };
 

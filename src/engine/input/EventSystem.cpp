@@ -117,6 +117,7 @@ void EventSystem::ReleaseAll() {
 }
 
 void EventSystem::Update(float unscaledSeconds) {
+    NoteFreeze(unscaledSeconds);
     AgeTouches();
     std::vector<Input> queue;
     queue.swap(_queue);
@@ -186,7 +187,7 @@ void EventSystem::Press(Pointer& pointer, float now) {
     pointer.dragging = false;
     pointer.pressPosition = pointer.delivered = pointer.position;
     pointer.pressTime = now;
-    pointer.onOverlay = Covered(pointer.position);
+    pointer.unaimed = Covered(pointer.position) || FreezeJustBegan(now);
     FindTarget(pointer);
     Object* target = pointer.target.Get();
     Object* downHandler = FindHandler<IPointerDownHandler>(target);
@@ -237,7 +238,7 @@ void EventSystem::Release(Pointer& pointer, bool cancelled) {
     if (!cancelled && pointer.eligibleForClick && overClickHandler) {
         Send<IPointerClickHandler>(clickHandler, event, [](auto& h, auto& e) { h.OnPointerClick(e); });
     }
-    pointer.down = pointer.dragging = pointer.onOverlay = false;
+    pointer.down = pointer.dragging = pointer.unaimed = false;
     pointer.pressed.Reset();
     pointer.clickHandler.Reset();
     pointer.dragHandler.Reset();
@@ -251,7 +252,7 @@ void EventSystem::FindTarget(Pointer& pointer) {
     PointerHit hit;
     // A frozen game stands still behind whatever answers the player meanwhile: nothing else is hit.
     const bool over =
-        !pointer.onOverlay && Raycast(pointer.position, hit) && (!Engine::Frozen() || hit.takesInputWhileFrozen);
+        !pointer.unaimed && Raycast(pointer.position, hit) && (!Engine::Frozen() || hit.takesInputWhileFrozen);
     pointer.hit = over ? hit : PointerHit{};
     pointer.target = pointer.hit.object;
     UpdateHover(pointer, over);
@@ -342,6 +343,18 @@ bool EventSystem::Covered(vec2 screenPoint) const {
                        [screenPoint](IPointerOverlay* overlay) { return overlay->Covers(screenPoint); });
 }
 
+void EventSystem::NoteFreeze(float now) {
+    const bool frozen = Engine::Frozen();
+    if (frozen && !_sawFrozen) {
+        _frozenSince = now;
+    }
+    _sawFrozen = frozen;
+}
+
+bool EventSystem::FreezeJustBegan(float now) const {
+    return _sawFrozen && now - _frozenSince < settings.freezeGraceSeconds;
+}
+
 bool EventSystem::Raycast(vec2 screenPoint, PointerHit& hit) const {
     if (Covered(screenPoint)) {
         return false;
@@ -363,6 +376,8 @@ void EventSystem::Reset() {
     _queue.clear();
     _pointers.clear();
     _touches.clear();
+    _sawFrozen = false;
+    _frozenSince = 0.0f;
     settings = {};
 }
 

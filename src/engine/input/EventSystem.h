@@ -19,6 +19,9 @@
 //   wanders off the overlay.
 // - While the engine is frozen (Engine::SetFrozen), a pointer hits only what takes input while frozen
 //   (PointerHit::takesInputWhileFrozen: canvases so marked); over anything else it hits nothing.
+// - A press that begins within `freezeGraceSeconds` of the freeze (as this system first saw it) was aimed
+//   at the game, not at what came up over it: like a press on an overlay, the whole gesture reaches
+//   nothing. A press held when the freeze comes is the freezer's to cancel (ReleaseAll).
 // Events go to active, enabled components that have started (Component::OnStart has run) only: a
 // component enabled while the engine was frozen, or after the last input phase, hears nothing before its
 // first frame. Handlers may destroy or disable anything: targets are held as weak references.
@@ -46,6 +49,9 @@ struct Touch {
 
 struct EventSystemSettings {
     float dragThreshold = 10.0f;  // game pixels a pointer moves from its press before a drag begins
+    // Unscaled seconds after a freeze begins during which a new press hits nothing: quicker than anyone
+    // reacts to what popped up.
+    float freezeGraceSeconds = 0.25f;
 };
 
 class EventSystem {
@@ -100,7 +106,7 @@ private:
         bool moved = false;     // a move waits to be delivered
         bool dragging = false;
         bool eligibleForClick = false;
-        bool onOverlay = false;  // pressed on an overlay: until released, the pointer hits nothing
+        bool unaimed = false;  // pressed on an overlay or just after a freeze: until released, it hits nothing
         vec2 position{0.0f};
         vec2 delivered{0.0f};  // position of the last event sent
         vec2 pressPosition{0.0f};
@@ -124,12 +130,16 @@ private:
     void AgeTouches();
 
     bool Covered(vec2 screenPoint) const;
+    void NoteFreeze(float now);
+    bool FreezeJustBegan(float now) const;
 
     std::vector<IPointerRaycaster*> _raycasters;
     std::vector<IPointerOverlay*> _overlays;
     std::vector<Input> _queue;
     std::map<int, Pointer> _pointers;
     std::vector<Touch> _touches;
+    bool _sawFrozen = false;
+    float _frozenSince = 0.0f;  // unscaled seconds
 };
 
 }  // namespace jv

@@ -78,6 +78,7 @@ constexpr float kPlanterOutside = 0.62f;                                   // me
 constexpr std::array<float, 4> kPlanterMiddles{2.2f, 6.4f, 10.6f, 14.8f};  // world z
 constexpr int kBushesPerPlanter = 5;
 constexpr int kFlowersPerBush = 2;
+constexpr int kEndGameScore = 150;  // primary money for a win
 
 const art::CameraPreset kView{.verticalFovDegrees = 50.0f,
                               .pitchDownDegrees = 60.0f,
@@ -261,7 +262,8 @@ void BuildMiniGame(jv::Object& root) {
     AddDressing(park);
     AddPlanters(park);
     root.Add<QueueCutMinigameManager>(
-        MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::QueueCut},
+        MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::QueueCut,
+                                                .endGameScore = kEndGameScore},
         QueueCutSettings{.levels = LevelTemplates()});
 }
 

@@ -30,6 +30,7 @@ using ModularJoystick::Scripts::ModularDynamicJoystick;
 
 constexpr float kStartCameraAnimDuration = 2.2f;  // seconds of the opening glide
 constexpr int kHearts = 3;
+constexpr int kEndGameScore = 150;         // primary money for a win
 constexpr float kHeartSize = 96.0f;        // canvas units
 constexpr float kHeartsBelowTop = 340.0f;  // clear of the panel's 280
 constexpr float kJoystickRadius = 130.0f;
@@ -194,7 +195,9 @@ void BuildMiniGame(jv::Object& root) {
         .levels = LevelTemplates(),
     });
     root.Add<RollerCoasterMiniGameManager>(
-        MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::RollerCoaster}, &controller);
+        MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::RollerCoaster,
+                                                .endGameScore = kEndGameScore},
+        &controller);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ constexpr jv::vec2 kGaugeSize{104.0f, 520.0f};  // canvas units
 constexpr jv::vec2 kGaugeOffset{110.0f, 0.0f};  // from the left edge's middle
 constexpr float kGlowMargin = 12.0f;
 constexpr float kIconSize = 88.0f;
+constexpr int kEndGameScore = 150;             // primary money for a win
 constexpr float kReadoutAboveBottom = 330.0f;  // clear of the banner and the hint
 constexpr float kHandAboveBottom = 560.0f;
 constexpr float kPressDepth = 26.0f;  // canvas units the hand dips when it presses
@@ -155,7 +156,8 @@ void BuildMiniGame(jv::Object& root) {
     AddBatteryCallout(canvas, input);
 
     root.Add<RollerCoasterEnergyMinigameManager>(
-        MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::RollerCoasterEnergy},
+        MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::RollerCoasterEnergy,
+                                                .endGameScore = kEndGameScore},
         EnergySettings{
             .camera = follower.GetObject().Get<jv::Camera>(),
             .canvas = &canvas,

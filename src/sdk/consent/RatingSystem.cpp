@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
 #include "sdk/core/CoroutineRunner.h"
 #include "sdk/core/QuenzarSDK.h"
@@ -82,9 +83,16 @@ void Turned() {
 void Watch(WatchdogSettings settings) {
     Watchdog& dog = Dog();
     bool reported = false;
+    long long framesSeen = jv::Engine::FrameCount();
     std::unique_lock lock(dog.mutex);
     while (!dog.stopping) {
         dog.wake.wait_for(lock, std::chrono::duration<double>(settings.checkEverySeconds));
+        // A frozen frame (a full-screen advertisement) sends no update but still turns the loop.
+        const long long frames = jv::Engine::FrameCount();
+        if (frames != framesSeen) {
+            framesSeen = frames;
+            Turned();
+        }
         const Clock::time_point last{Clock::duration(dog.lastTurn.load(std::memory_order_relaxed))};
         const double stalled = std::chrono::duration<double>(Clock::now() - last).count();
         if (stalled >= settings.stallSeconds && !reported) {

@@ -5,8 +5,9 @@
 // client for a flow, then launch it; an error at either step is logged under the label "RatingSystem"
 // with the error code's name, and nothing else happens.
 //
-// ANRDetector: a thread that logs, once per stall, when the main loop ("Unity_OnUpdate") has not turned
-// for `stallSeconds` of real time. It stops when the application quits or the detector is shut down.
+// ANRDetector: a thread that logs, once per stall, when the main loop has not turned for `stallSeconds` of
+// real time. A turn is an "Unity_OnUpdate", or any engine frame: a frozen one only draws, but the loop
+// answers. It stops when the application quits or the detector is shut down.
 
 #include <functional>
 #include <memory>

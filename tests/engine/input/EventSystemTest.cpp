@@ -236,6 +236,8 @@ TEST_F(EventSystemTest, RawTouchListFollowsPhasesFrameByFrame) {
 TEST_F(EventSystemTest, WhileFrozenOnlyHitsThatTakeInputWhileFrozenAreDelivered) {
     halves.rightTakesInputWhileFrozen = true;
     Engine::SetFrozen(true);
+    Frame();
+    time += 1.0f;  // past the freeze's first moment, in which presses reach nothing
     events.PointerDown(1, {100, 100});
     events.PointerDown(2, {900, 100});
     Frame();

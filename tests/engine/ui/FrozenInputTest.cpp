@@ -42,6 +42,12 @@ protected:
         object.Add<Image>();
         object.Add<Button>().Clicked.Subscribe(owner, [this, name] { clicks.push_back(name); });
     }
+    // Freezes the game and lets a person see what came up over it.
+    void Freeze() {
+        Engine::SetFrozen(true);
+        events.Update(time);
+        events.Update(time += 1.0f);
+    }
     void Tap(vec2 point) {
         events.PointerDown(1, point);
         events.Update(time += 0.1f);
@@ -64,7 +70,7 @@ TEST_F(FrozenInputTest, WhileFrozenOnlyCanvasesMarkedForItTakeTaps) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"game", "ad"}));
 
     clicks.clear();
-    Engine::SetFrozen(true);
+    Freeze();
     Tap(gameOnly);
     Tap(adArea);
     EXPECT_EQ(clicks, (std::vector<std::string>{"ad"})) << "a nested canvas inherits the mark";
@@ -73,6 +79,33 @@ TEST_F(FrozenInputTest, WhileFrozenOnlyCanvasesMarkedForItTakeTaps) {
     Engine::SetFrozen(false);
     Tap(gameOnly);
     EXPECT_EQ(clicks, (std::vector<std::string>{"game"}));
+}
+
+// The level-end NEXT moves on by itself and an advertisement comes up where it was: a tap the player began
+// for NEXT in that moment is not a click on the advertisement.
+TEST_F(FrozenInputTest, APressInTheFirstMomentOfAFreezeReachesNothing) {
+    const vec2 adArea{540, 1500};
+    Engine::SetFrozen(true);
+    events.Update(time);
+    const float grace = events.settings.freezeGraceSeconds;
+    events.PointerDown(1, adArea);
+    events.Update(time += 0.5f * grace);
+    events.PointerUp(1, adArea);
+    events.Update(time += grace);
+    EXPECT_TRUE(clicks.empty()) << "begun before anyone could see the advertisement";
+
+    Tap(adArea);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"ad"})) << "once it has been seen, it takes taps";
+
+    clicks.clear();
+    Engine::SetFrozen(false);
+    events.Update(time += 0.1f);
+    Engine::SetFrozen(true);
+    events.PointerDown(1, adArea);
+    events.Update(time += 0.1f);
+    events.PointerUp(1, adArea);
+    events.Update(time += 0.1f);
+    EXPECT_TRUE(clicks.empty()) << "each freeze has its first moment";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/Engine.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/consent/RatingSystem.h"
@@ -97,6 +98,20 @@ TEST_F(ReviewTest, WatchdogLogsOnceWhenTheLoopStallsAndNotWhileItTurns) {
     QuenzarRuntime::Update();
     ANRDetector::Shutdown();
     EXPECT_TRUE(Logged(jv::LogType::Warning, "has not turned"));
+}
+
+// Under a full-screen advertisement the engine is frozen: its frames only draw and send no update, yet the
+// loop is answering, and a hang warning then would be false.
+TEST_F(ReviewTest, WatchdogCountsFrozenFramesAsTurns) {
+    ANRDetector::Start({.stallSeconds = 0.5, .checkEverySeconds = 0.02});
+    jv::Engine::SetFrozen(true);
+    for (int i = 0; i < 50; ++i) {
+        jv::Engine::RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    jv::Engine::SetFrozen(false);
+    ANRDetector::Shutdown();
+    EXPECT_EQ(ANRDetector::StallsLogged(), 0);
 }
 
 }  // namespace
