@@ -183,15 +183,27 @@ std::shared_ptr<Font> Font::Emoji() {
     return emoji;
 }
 
+std::shared_ptr<Font> Font::Symbols() {
+    static std::shared_ptr<Font> symbols = Load(JV_FONT_SYMBOLS);
+    return symbols;
+}
+
 std::shared_ptr<Font> Font::Default() {
     static std::shared_ptr<Font> font = [] {
         std::shared_ptr<Font> made = Load(JV_FONT_CHERRY_BOMB);
+        if (made && Symbols()) {
+            made->AddFallback(Symbols(), std::u32string(kSymbolCharacters));
+        }
         if (made && Emoji()) {
             made->AddFallback(Emoji());
         }
         return made;
     }();
     return font;
+}
+
+void Font::AddFallback(std::shared_ptr<Font> fallback, std::u32string only) {
+    _fallbacks.push_back({std::move(fallback), std::move(only)});
 }
 
 bool Font::Open() {
@@ -243,8 +255,11 @@ const FontGlyph* Font::Glyph(char32_t character, const Font** owner) {
         }
         _missing[character] = true;
     }
-    for (const auto& fallback : _fallbacks) {
-        if (const FontGlyph* glyph = fallback->Glyph(character, owner)) {
+    for (const Fallback& fallback : _fallbacks) {
+        if (!fallback.only.empty() && fallback.only.find(character) == std::u32string::npos) {
+            continue;
+        }
+        if (const FontGlyph* glyph = fallback.font->Glyph(character, owner)) {
             return glyph;
         }
     }
