@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cmath>
@@ -184,7 +185,10 @@ std::shared_ptr<Font> Font::Emoji() {
 }
 
 std::shared_ptr<Font> Font::Symbols() {
-    static std::shared_ptr<Font> symbols = Load(JV_FONT_SYMBOLS);
+    // The symbol font's strokes are thin beside the game's letters: thickened, they keep some white
+    // inside the ink outline at icon sizes.
+    constexpr float kSymbolEmbolden = 8.0f;
+    static std::shared_ptr<Font> symbols = Load(JV_FONT_SYMBOLS, {.embolden = kSymbolEmbolden});
     return symbols;
 }
 
@@ -346,11 +350,19 @@ const FontGlyph* Font::Make(char32_t character) {
     if (index == 0) {
         return nullptr;
     }
-    const FT_Int32 flags = _colour ? FT_LOAD_COLOR | FT_LOAD_RENDER : FT_LOAD_RENDER;
+    const FT_Int32 flags = _colour ? FT_LOAD_COLOR | FT_LOAD_RENDER : FT_LOAD_DEFAULT;
     if (FT_Load_Glyph(face, index, flags) != 0) {
         return nullptr;
     }
     const FT_GlyphSlot slot = face->glyph;
+    if (!_colour) {
+        if (_settings.embolden > 0.0f && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+            FT_Outline_Embolden(&slot->outline, static_cast<FT_Pos>(_settings.embolden * 64.0f));
+        }
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) {
+            return nullptr;
+        }
+    }
     const float scale = _colour ? _colourScale : 1.0f;
     FontGlyph glyph{.advance = static_cast<float>(slot->advance.x) / 64.0f * scale, .colour = _colour};
     const glm::ivec2 size{static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)};

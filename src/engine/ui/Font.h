@@ -30,6 +30,7 @@ struct FontSettings {
     float spread = 20.0f;        // pixels of distance kept either side of the outline
     float colourOutline = 7.5f;  // pixels of ink around colour glyphs, at their bitmap size
     Colour colourOutlineInk = Rgb(0x33205E);
+    float embolden = 0.0f;  // pixels added to an outline glyph's strokes, at the bitmap size
 };
 
 struct FontGlyph {
