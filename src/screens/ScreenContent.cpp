@@ -728,7 +728,7 @@ void BuildGamePanel(jv::Object& uiRoot) {
     art::ButtonWidget settings = art::AddRoundButton(controls, "Settings", At(kTopLeft, {kColumnX, -80}, {110, 110}),
                                                      jv::ButtonLooks::Blue(), "\u2699");
     art::ButtonWidget restart = art::AddRoundButton(controls, "Restart", At(kTopLeft, {kColumnX, -210}, {110, 110}),
-                                                    jv::ButtonLooks::Orange(), "\U0001F504");
+                                                    jv::ButtonLooks::Orange(), "\u21BB");
     art::ButtonWidget sound = art::AddRoundButton(controls, "Sound", At(kTopLeft, {kColumnX + 130, -80}, {110, 110}),
                                                   jv::ButtonLooks::Blue(), "");
     jv::Object& soundOn = art::AddIcon(*sound.object, "On", Filling(), "\U0001F50A", 56).GetObject();

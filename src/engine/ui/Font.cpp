@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cmath>
@@ -183,15 +184,30 @@ std::shared_ptr<Font> Font::Emoji() {
     return emoji;
 }
 
+std::shared_ptr<Font> Font::Symbols() {
+    // The symbol font's strokes are thin beside the game's letters: thickened, they keep some white
+    // inside the ink outline at icon sizes.
+    constexpr float kSymbolEmbolden = 8.0f;
+    static std::shared_ptr<Font> symbols = Load(JV_FONT_SYMBOLS, {.embolden = kSymbolEmbolden});
+    return symbols;
+}
+
 std::shared_ptr<Font> Font::Default() {
     static std::shared_ptr<Font> font = [] {
         std::shared_ptr<Font> made = Load(JV_FONT_CHERRY_BOMB);
+        if (made && Symbols()) {
+            made->AddFallback(Symbols(), std::u32string(kSymbolCharacters));
+        }
         if (made && Emoji()) {
             made->AddFallback(Emoji());
         }
         return made;
     }();
     return font;
+}
+
+void Font::AddFallback(std::shared_ptr<Font> fallback, std::u32string only) {
+    _fallbacks.push_back({std::move(fallback), std::move(only)});
 }
 
 bool Font::Open() {
@@ -243,8 +259,11 @@ const FontGlyph* Font::Glyph(char32_t character, const Font** owner) {
         }
         _missing[character] = true;
     }
-    for (const auto& fallback : _fallbacks) {
-        if (const FontGlyph* glyph = fallback->Glyph(character, owner)) {
+    for (const Fallback& fallback : _fallbacks) {
+        if (!fallback.only.empty() && fallback.only.find(character) == std::u32string::npos) {
+            continue;
+        }
+        if (const FontGlyph* glyph = fallback.font->Glyph(character, owner)) {
             return glyph;
         }
     }
@@ -331,11 +350,19 @@ const FontGlyph* Font::Make(char32_t character) {
     if (index == 0) {
         return nullptr;
     }
-    const FT_Int32 flags = _colour ? FT_LOAD_COLOR | FT_LOAD_RENDER : FT_LOAD_RENDER;
+    const FT_Int32 flags = _colour ? FT_LOAD_COLOR | FT_LOAD_RENDER : FT_LOAD_DEFAULT;
     if (FT_Load_Glyph(face, index, flags) != 0) {
         return nullptr;
     }
     const FT_GlyphSlot slot = face->glyph;
+    if (!_colour) {
+        if (_settings.embolden > 0.0f && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+            FT_Outline_Embolden(&slot->outline, static_cast<FT_Pos>(_settings.embolden * 64.0f));
+        }
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) {
+            return nullptr;
+        }
+    }
     const float scale = _colour ? _colourScale : 1.0f;
     FontGlyph glyph{.advance = static_cast<float>(slot->advance.x) / 64.0f * scale, .colour = _colour};
     const glm::ivec2 size{static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)};

@@ -7,7 +7,8 @@
 // mipmapped RGBA atlas. Glyphs are made on first use; `Prepare` makes a range ahead of time (the printable
 // ASCII range is prepared when a font loads, in a few milliseconds, so no frame stalls on it later).
 //
-// A font may name fallbacks: a character it lacks comes from the first fallback that has it.
+// A font may name fallbacks: a character it lacks comes from the first fallback that has it. A fallback
+// may be limited to a few characters, so a broad font lends only the glyphs it is wanted for.
 // Loading a missing or unreadable file logs an error naming the file and returns null.
 // Main thread only.
 
@@ -29,6 +30,7 @@ struct FontSettings {
     float spread = 20.0f;        // pixels of distance kept either side of the outline
     float colourOutline = 7.5f;  // pixels of ink around colour glyphs, at their bitmap size
     Colour colourOutlineInk = Rgb(0x33205E);
+    float embolden = 0.0f;  // pixels added to an outline glyph's strokes, at the bitmap size
 };
 
 struct FontGlyph {
@@ -46,9 +48,13 @@ public:
     Font& operator=(const Font&) = delete;
 
     static std::shared_ptr<Font> Load(const std::string& path, FontSettings settings = {});
-    // The game's font with the emoji font as its fallback; null (and an error logged) when missing.
+    // The game's font, falling back to the symbol font for `kSymbolCharacters` and then to the emoji font;
+    // null (and an error logged) when missing.
     static std::shared_ptr<Font> Default();
     static std::shared_ptr<Font> Emoji();
+    // A plain outline font whose icons (gear, circular arrow, tick, cross) are drawn as distance fields, in
+    // white with the text's ink outline, where the emoji font would give grey colour pictures.
+    static std::shared_ptr<Font> Symbols();
 
     const std::string& Path() const { return _path; }
     bool IsColour() const { return _colour; }
@@ -59,7 +65,8 @@ public:
     float Descender() const { return _descender; }  // negative
     float LineHeight() const { return _lineHeight; }
 
-    void AddFallback(std::shared_ptr<Font> fallback) { _fallbacks.push_back(std::move(fallback)); }
+    // `only`, when not empty, limits the fallback to those characters.
+    void AddFallback(std::shared_ptr<Font> fallback, std::u32string only = {});
     // This font's glyph, or a fallback's, or null when none has it. `owner` receives the font it came from.
     const FontGlyph* Glyph(char32_t character, const Font** owner = nullptr);
     bool Has(char32_t character) const;
@@ -86,8 +93,15 @@ private:
     int _shelfHeight = 0;
     std::unordered_map<char32_t, FontGlyph> _glyphs;
     std::unordered_map<char32_t, bool> _missing;
-    std::vector<std::shared_ptr<Font>> _fallbacks;
+    struct Fallback {
+        std::shared_ptr<Font> font;
+        std::u32string only;
+    };
+    std::vector<Fallback> _fallbacks;
 };
+
+// The characters the symbol font lends the game's font: gear, clockwise open circle arrow, tick, cross.
+inline constexpr std::u32string_view kSymbolCharacters = U"\u2699\u21BB\u2714\u2716";
 
 // UTF-8 to code points; malformed bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);

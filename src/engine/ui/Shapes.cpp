@@ -82,12 +82,22 @@ void LippedBox::Populate(UiMesh& mesh) const {
     face = Shift(face, {0.0f, -FaceDrop()});
     mesh.Box(toScreen, face, {.top = look.faceTop * colour, .bottom = look.faceBottom * colour, .radius = look.radius});
 
+    const RoundedRect gloss = GlossOf(face, look);
+    mesh.Box(toScreen, gloss.rect, Flat(Colour(1.0f, 1.0f, 1.0f, look.glossAlpha * alpha), gloss.radius));
+}
+
+RoundedRect GlossOf(const UiRect& face, const ButtonLook& look) {
     const float inset = look.outline * 0.5f;
-    const float glossHeight = face.Height() * look.glossFraction;
-    const UiRect gloss{{face.min.x + inset, face.max.y - inset - glossHeight},
-                       {face.max.x - inset, face.max.y - inset}};
-    const float glossRadius = std::max(look.radius - inset, 0.0f);
-    mesh.Box(toScreen, gloss, Flat(Colour(1.0f, 1.0f, 1.0f, look.glossAlpha * alpha), glossRadius));
+    // The face's corner as the mesh draws it (clamped to half the smaller side), then inset.
+    const float faceRadius = std::clamp(look.radius, 0.0f, std::min(face.Width(), face.Height()) * 0.5f);
+    const float innerRadius = std::max(faceRadius - inset, 0.0f);
+    const float height = face.Height() * look.glossFraction;
+    const float radius = std::min(innerRadius, height * 0.5f);
+    // A rounded box with its top on the inset face's top lies inside it when its corner centres are no
+    // nearer the sides than the face's corner centres: a tighter corner moves in by the difference.
+    const float side = inset + innerRadius - radius;
+    const UiRect rect{{face.min.x + side, face.max.y - inset - height}, {face.max.x - side, face.max.y - inset}};
+    return {rect, radius};
 }
 
 }  // namespace jv

@@ -54,6 +54,14 @@ ButtonLook Orange();  // round buttons: FFC23D to FF8A1F, lip D15E12
 ButtonLook Reward();  // 9BF046 to 35C23A, lip 18 (9 in the look), 1F8F34; outline 8, radius 64
 }  // namespace ButtonLooks
 
+// The gloss over a button's face (its top `glossFraction`, inset by half the outline). Its corners are
+// pulled in so the whole gloss lies inside the face's rounded outline, however round the face is.
+struct RoundedRect {
+    UiRect rect;
+    float radius = 0.0f;
+};
+RoundedRect GlossOf(const UiRect& face, const ButtonLook& look);
+
 class LippedBox : public Graphic {
 public:
     explicit LippedBox(ButtonLook look = {}) : look(look) {}

@@ -95,7 +95,7 @@ void BuildSamplePanel(Scene& scene) {
     backdrop.Add<Image>(ImageSettings{.colour = Rgb(0x7A4DE0), .bottomColour = Rgb(0x241A80)});
 
     AddRoundButton(canvas, {74, -74}, ButtonLooks::Blue(), "\u2699");
-    AddRoundButton(canvas, {74, -204}, ButtonLooks::Orange(), "\U0001F504");
+    AddRoundButton(canvas, {74, -204}, ButtonLooks::Orange(), "\u21BB");
     AddLabel(canvas, Top({-20, -76}, {520, 110}), "LEVEL 7", 72, ChunkyLook());
     AddPill(canvas, {-130, -74}, "\U0001F4B5", "1,250");
     AddPill(canvas, {-130, -178}, "\U0001F48E", "36");

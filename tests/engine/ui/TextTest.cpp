@@ -158,5 +158,32 @@ TEST(Font, PreparingTheAsciiRangeIsQuick) {
     EXPECT_NE(font->Glyph(U'W'), nullptr);
 }
 
+TEST(Font, IconsResolveToTheSymbolFontOnlyWhereAsked) {
+    Font& font = GameFont();
+    ASSERT_TRUE(Font::Symbols()) << "the symbol font is missing";
+    ASSERT_TRUE(Font::Emoji()) << "the emoji font is missing";
+    struct Case {
+        char32_t character;
+        const Font* expected;
+    };
+    // The symbol font also has a heart, a play arrow and a sun: those stay colour pictures.
+    const Case cases[] = {{U'A', &font},
+                          {U'\u2699', Font::Symbols().get()},
+                          {U'\u21BB', Font::Symbols().get()},
+                          {U'\u2714', Font::Symbols().get()},
+                          {U'\u2716', Font::Symbols().get()},
+                          {U'\u2764', Font::Emoji().get()},
+                          {U'\u25B6', Font::Emoji().get()},
+                          {U'\u2600', Font::Emoji().get()},
+                          {U'\u2B50', Font::Emoji().get()}};
+    for (const Case& c : cases) {
+        const Font* owner = nullptr;
+        const FontGlyph* glyph = font.Glyph(c.character, &owner);
+        ASSERT_NE(glyph, nullptr) << std::hex << static_cast<int>(c.character);
+        EXPECT_EQ(owner, c.expected) << std::hex << static_cast<int>(c.character) << " came from " << owner->Path();
+        EXPECT_EQ(glyph->colour, c.expected == Font::Emoji().get()) << std::hex << static_cast<int>(c.character);
+    }
+}
+
 }  // namespace
 }  // namespace jv
