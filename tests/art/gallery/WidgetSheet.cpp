@@ -34,7 +34,7 @@ void AddBackdrop(jv::Object& canvas) {
 // The panel's row: round buttons, the level, counters and the progress bar with its nodes.
 void AddPanelRow(jv::Object& canvas) {
     AddRoundButton(canvas, "Settings", FromTop({-440, -90}, {100, 100}), jv::ButtonLooks::Blue(), "\u2699");
-    AddRoundButton(canvas, "Restart", FromTop({-440, -220}, {100, 100}), jv::ButtonLooks::Orange(), "\U0001F504");
+    AddRoundButton(canvas, "Restart", FromTop({-440, -220}, {100, 100}), jv::ButtonLooks::Orange(), "\u21BB");
     AddText(canvas, "Level", FromTop({-20, -76}, {520, 110}), "LEVEL 7", TextRole::Level);
     AddPill(canvas, "Cash", FromTop({350, -80}, {236, 76}), "\U0001F4B5", "1,250");
     AddPill(canvas, "Gems", FromTop({350, -190}, {236, 76}), "\U0001F48E", "36");
