@@ -56,7 +56,8 @@ protected:
     }
 };
 
-// A character that neither the game's font nor the emoji font has is drawn as a box or a question mark.
+// A character that none of the game's font, the symbol font and the emoji font has is drawn as a box or a
+// question mark.
 TEST_F(Screens, EveryTextIsDrawnWithGlyphsTheFontsHave) {
     constexpr char32_t kEmojiStyle = 0xFE0F;  // asks for the emoji form; draws nothing itself
     constexpr char32_t kJoiner = 0x200D;
@@ -65,16 +66,19 @@ TEST_F(Screens, EveryTextIsDrawnWithGlyphsTheFontsHave) {
     Find<UseReadyComponents::ProgressBar::ProgressBarManager>()->Initialize(kStages);
     const std::shared_ptr<jv::Font> game = jv::Font::Default();
     const std::shared_ptr<jv::Font> emoji = jv::Font::Emoji();
+    const std::shared_ptr<jv::Font> symbols = jv::Font::Symbols();
     ASSERT_NE(game, nullptr);
     ASSERT_NE(emoji, nullptr);
+    ASSERT_NE(symbols, nullptr);
     for (jv::Text* text : scene->FindAll<jv::Text>(true)) {
         const jv::Font& font = text->font ? *text->font : *game;
         for (char32_t c : jv::DecodeUtf8(text->text)) {
             if (c < U' ' || c == kEmojiStyle || c == kJoiner) {
                 continue;
             }
-            EXPECT_TRUE(font.Has(c) || emoji->Has(c)) << text->GetObject().Name() << " shows U+" << std::hex
-                                                      << static_cast<uint32_t>(c) << " in \"" << text->text << "\"";
+            EXPECT_TRUE(font.Has(c) || symbols->Has(c) || emoji->Has(c))
+                << text->GetObject().Name() << " shows U+" << std::hex << static_cast<uint32_t>(c) << " in \""
+                << text->text << "\"";
         }
     }
 }
