@@ -19,6 +19,11 @@ struct Bounds {
     glm::vec3 Extents() const { return (max - min) * 0.5f; }
     float Radius() const { return glm::length(Extents()); }
 
+    bool Overlaps(const Bounds& other) const {
+        return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+    }
+    Bounds Union(const Bounds& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+
     static Bounds Of(std::span<const glm::vec3> points);
     // The axis-aligned box around this box after the transform.
     Bounds Transformed(const glm::mat4& transform) const;

@@ -183,31 +183,6 @@ bool ReadsNearMap(const Prepared& prepared) {
     return prepared.shadow.nearTaps > 0;
 }
 
-bool Overlaps(const glm::ivec4& a, const glm::ivec4& b) {
-    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
-}
-
-// The pixel rectangle that a world box covers on a target of `size`; all of it when part of the box
-// lies behind the eye.
-glm::ivec4 ScreenRect(const Bounds& box, const glm::mat4& viewProjection, glm::ivec2 size) {
-    glm::vec2 from{std::numeric_limits<float>::max()};
-    glm::vec2 to{std::numeric_limits<float>::lowest()};
-    for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 p{(corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
-                          (corner & 4) ? box.max.z : box.min.z};
-        const glm::vec4 clip = viewProjection * glm::vec4(p, 1.0f);
-        if (clip.w < 1e-3f) {
-            return {0, 0, size};
-        }
-        from = glm::min(from, glm::vec2(clip) / clip.w);
-        to = glm::max(to, glm::vec2(clip) / clip.w);
-    }
-    const glm::vec2 scale = glm::vec2(size) * 0.5f;
-    const glm::ivec2 low{glm::floor((from + 1.0f) * scale) - 1.0f};
-    const glm::ivec2 high{glm::ceil((to + 1.0f) * scale) + 1.0f};
-    return {low, high - low};
-}
-
 StillDraw ToStill(const Prepared& prepared) {
     const DrawItem& item = *prepared.item;
     return {item.mesh->Serial(), item.world, item.material, prepared.variant, prepared.shadow};
@@ -309,15 +284,17 @@ struct Renderer::Impl {
     SceneBuffer sceneBuffer;
     StillCache stillCache;
     FrameRepeat frameRepeat;
-    std::vector<StillDraw> stillOffered;    // this frame's draws that may be cached
-    std::vector<StillDraw> stillBefore;     // last frame's
+    std::vector<StillDraw> stillOffered;  // this frame's draws that may be cached
+    std::vector<StillDraw> stillBefore;   // last frame's
+    std::vector<int> stillAges;           // frames each offered draw has stood unchanged
+    std::vector<int> stillAgesBefore;
     std::vector<std::size_t> offeredAt;     // where each offered draw sits in `opaque`
     std::vector<std::size_t> stillIndices;  // which offered draws stood still
     std::vector<StillDraw> stillDraws;
     std::vector<Prepared> still;
     std::vector<Prepared> moving;
-    std::vector<glm::ivec4> shadowRects;  // where the moving casters' shadows may fall, this frame
-    std::vector<glm::ivec4> runRects;     // the screen rectangle of each run of `still` that reads the near map
+    std::vector<ShadowRegion> shadowRegions;  // where the moving casters' shadows may fall, this frame
+    std::vector<Bounds> runBoxes;             // the world box of each run of `still`; empty when it reads no near map
     WorldBatches batches;
     bool ready = false;
     bool failed = false;
@@ -681,14 +658,19 @@ bool Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& c
                                    const CameraFrame& eye, RenderStats& stats) {
     stillOffered.clear();
     offeredAt.clear();
+    // Draws that read the near map age while it is not cacheable too, so they are ready when it is.
     for (std::size_t i = 0; i < opaque.size(); ++i) {
-        if (MayBeCached(opaque[i], shadows.NearStillValid())) {
+        if (MayBeCached(opaque[i], true)) {
             stillOffered.push_back(ToStill(opaque[i]));
             offeredAt.push_back(i);
         }
     }
-    KeepStill<StillDraw>(stillOffered, stillBefore, stillIndices);
+    KeepStill<StillDraw>(stillOffered, stillBefore, stillAgesBefore, stillAges, stillIndices);
     stillBefore.swap(stillOffered);
+    stillAgesBefore.swap(stillAges);
+    if (!shadows.NearStillValid()) {
+        std::erase_if(stillIndices, [&](std::size_t index) { return stillBefore[index].shadow.nearTaps > 0; });
+    }
     stillDraws.clear();
     for (std::size_t index : stillIndices) {
         stillDraws.push_back(stillBefore[index]);
@@ -717,6 +699,7 @@ bool Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& c
         next += isStill ? 1 : 0;
     }
     opaque.swap(moving);
+    stats.cached += still.size();
     OrderRunsFrontToBack(still, runs, runScratch);  // the same order each frame: redraws match the cache
     if (use == StillUse::Rebuild) {
         stillCache.BindForDrawing(size, sceneBuffer.Multisampled());
@@ -733,9 +716,9 @@ bool Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& c
     return true;
 }
 
-// Draws again, over the copy of the cache, the still draws that read the near map, each only within the
-// rectangles where the moving casters' shadows may fall. Runs are drawn as they were into the cache
-// (same merging, same programs), so their depth equals the copied depth and they win it exactly.
+// Draws again, over the copy of the cache, the still draws that read the near map and reach into a region
+// where the moving casters' shadows may fall, each only within that region's rectangle. Runs are drawn as they were
+// into the cache (same merging, same programs), so their depth equals the copied depth and they win it exactly.
 void Renderer::Impl::RedrawMovingShadows(const CameraView& camera, glm::ivec2 size, const CameraFrame& eye,
                                          const LightingSettings& lighting, RenderStats& stats) {
     float lowest = std::numeric_limits<float>::max();
@@ -747,32 +730,29 @@ void Renderer::Impl::RedrawMovingShadows(const CameraView& camera, glm::ivec2 si
     if (lowest == std::numeric_limits<float>::max()) {
         return;
     }
-    shadows.MovingShadowRects(eye.viewProjection, size, lowest, shadowRects);
-    if (shadowRects.empty()) {
+    shadows.MovingShadowRegions(eye.viewProjection, size, lowest, shadowRegions);
+    if (shadowRegions.empty()) {
         return;
     }
-    runRects.clear();
+    runBoxes.clear();
     for (std::size_t first = 0; first < still.size();) {
         const std::size_t end = MergedRunEnd(still, first);
-        glm::ivec4 rect{0};
+        Bounds box{glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest())};
         if (ReadsNearMap(still[first])) {  // merged copies read the maps alike
-            Bounds box = WorldBounds(*still[first].item, eye.position, 0.0f);
-            for (std::size_t i = first + 1; i < end; ++i) {
-                const Bounds other = WorldBounds(*still[i].item, eye.position, 0.0f);
-                box = {glm::min(box.min, other.min), glm::max(box.max, other.max)};
+            for (std::size_t i = first; i < end; ++i) {
+                box = box.Union(WorldBounds(*still[i].item, eye.position, 0.0f));
             }
-            rect = ScreenRect(box, eye.viewProjection, size);
         }
-        runRects.push_back(rect);
+        runBoxes.push_back(box);
         first = end;
     }
     const glm::ivec4 viewport = PixelViewport(camera.viewport, size);
-    for (const glm::ivec4& rect : shadowRects) {
-        glScissor(rect.x, rect.y, rect.z, rect.w);
+    for (const ShadowRegion& region : shadowRegions) {
+        glScissor(region.rect.x, region.rect.y, region.rect.z, region.rect.w);
         std::size_t run = 0;
         for (std::size_t first = 0; first < still.size(); ++run) {
             const std::size_t end = MergedRunEnd(still, first);
-            if (Overlaps(runRects[run], rect)) {
+            if (runBoxes[run].Overlaps(region.world)) {
                 DrawRun(std::span<const Prepared>(still).subspan(first, end - first), eye, lighting, stats);
             }
             first = end;

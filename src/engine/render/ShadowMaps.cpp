@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -35,12 +36,12 @@ constexpr float NearGroundOffset = 0.02f;
 constexpr float NearPropOffset = 0.06f;
 constexpr float FarOffset = 0.1f;
 
-// How far the moving casters' shadow rectangles reach beyond their prisms.
+// How far the moving casters' shadow regions reach beyond their prisms.
 constexpr float ShadowFilterReachTexels = 3.0f;  // four taps one texel out, each filtered over two texels
 constexpr int RectPaddingPixels = 2;
 constexpr float MinSunHeight = 0.05f;  // a lower sun: shadows reach too far to bound, redraw everything
 constexpr float MinClipW = 1e-3f;
-constexpr std::size_t MostShadowRects = 8;
+constexpr std::size_t MostShadowRegions = 8;
 
 const glm::mat4 ClipToTexture{0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f,
                               0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.5f, 0.5f, 1.0f};
@@ -100,30 +101,53 @@ glm::ivec4 Union(const glm::ivec4& a, const glm::ivec4& b) {
     return {from, to - from};
 }
 
-// Joins rectangles whose union covers no more than the two do apart (they overlap), and all of them
-// when there are too many to draw each.
-void MergeOverlappingRects(std::vector<glm::ivec4>& rects) {
+ShadowRegion Union(const ShadowRegion& a, const ShadowRegion& b) {
+    return {a.world.Union(b.world), Union(a.rect, b.rect)};
+}
+
+// Joins regions whose rectangles' union covers no more than the two do apart (they overlap), and
+// all of them when there are too many to draw each.
+void MergeOverlappingRegions(std::vector<ShadowRegion>& regions) {
     bool merged = true;
     while (merged) {
         merged = false;
-        for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < rects.size() && !merged; ++j) {
-                const glm::ivec4 joined = Union(rects[i], rects[j]);
-                if (Area(joined) <= Area(rects[i]) + Area(rects[j])) {
-                    rects[i] = joined;
-                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+        for (std::size_t i = 0; i < regions.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < regions.size() && !merged; ++j) {
+                const ShadowRegion joined = Union(regions[i], regions[j]);
+                if (Area(joined.rect) <= Area(regions[i].rect) + Area(regions[j].rect)) {
+                    regions[i] = joined;
+                    regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(j));
                     merged = true;
                 }
             }
         }
     }
-    if (rects.size() > MostShadowRects) {
-        glm::ivec4 all = rects.front();
-        for (const glm::ivec4& r : rects) {
-            all = Union(all, r);
+    if (regions.size() > MostShadowRegions) {
+        ShadowRegion all = regions.front();
+        for (const ShadowRegion& region : regions) {
+            all = Union(all, region);
         }
-        rects.assign(1, all);
+        regions.assign(1, all);
     }
+}
+
+// The pixel rectangle, on a target of `size`, that holds the points; false when one lies behind the eye.
+bool ScreenRect(std::span<const glm::vec3> points, const glm::mat4& viewProjection, glm::ivec2 size, glm::ivec4& rect) {
+    glm::vec2 from{std::numeric_limits<float>::max()};
+    glm::vec2 to{std::numeric_limits<float>::lowest()};
+    for (const glm::vec3& p : points) {
+        const glm::vec4 clip = viewProjection * glm::vec4(p, 1.0f);
+        if (clip.w < MinClipW) {
+            return false;
+        }
+        from = glm::min(from, glm::vec2(clip) / clip.w);
+        to = glm::max(to, glm::vec2(clip) / clip.w);
+    }
+    const glm::vec2 scale = glm::vec2(size) * 0.5f;
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor((from + 1.0f) * scale)) - RectPaddingPixels, 0);
+    const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil((to + 1.0f) * scale)) + RectPaddingPixels, size);
+    rect = {low, glm::max(high - low, 0)};
+    return true;
 }
 
 void BindForCasting(const ShadowMap& map) {
@@ -298,7 +322,8 @@ void ShadowMaps::DrawNear(const RenderFrame& frame, RenderPrograms& programs, Re
     DrawCasters(_near, _movingCasters, programs, stats);
 }
 
-// Skinned casters always move; a rigid one is still when it was offered unchanged last frame too.
+// Skinned casters always move; a rigid one is still once it has been offered unchanged for
+// StillAfterFrames frames.
 void ShadowMaps::SplitStillCasters() {
     _offeredBefore.swap(_offered);
     _offered.clear();
@@ -313,7 +338,8 @@ void ShadowMaps::SplitStillCasters() {
             _offered.push_back({item->mesh->Serial(), item->world, item->material.doubleSided});
         }
     }
-    KeepStill<CasterKey>(_offered, _offeredBefore, _stillIndices);
+    _agesBefore.swap(_ages);
+    KeepStill<CasterKey>(_offered, _offeredBefore, _agesBefore, _ages, _stillIndices);
     _stillKeys.clear();
     std::size_t next = 0;  // into _stillIndices, which rise
     std::size_t kept = 0;
@@ -334,7 +360,7 @@ void ShadowMaps::SplitStillCasters() {
 }
 
 // The still casters' map stands while the same casters stay still under an unmoved near map, and is
-// drawn again once a new set has stood for two frames in a row.
+// drawn again once a new set has stood for a frame.
 void ShadowMaps::UpdateNearStill(RenderPrograms& programs, RenderStats& stats) {
     const glm::mat4& placement = _near.lightViewProjection;
     const bool reusable =
@@ -391,51 +417,41 @@ void ShadowMaps::Disable() {
     _stillValid = false;
 }
 
-void ShadowMaps::MovingShadowRects(const glm::mat4& viewProjection, glm::ivec2 size, float lowestReceiver,
-                                   std::vector<glm::ivec4>& rects) const {
-    rects.clear();
-    const glm::ivec4 whole{0, 0, size};
+void ShadowMaps::MovingShadowRegions(const glm::mat4& viewProjection, glm::ivec2 size, float lowestReceiver,
+                                     std::vector<ShadowRegion>& regions) const {
+    regions.clear();
     // A receiver reads a caster's texels only from within the caster's prism along the sun ray, widened
     // by the filter's reach in the map and the receivers' offset along their normals.
     const float texel = _near.size > 0 ? _near.width / static_cast<float>(_near.size) : 0.0f;
     const float margin = NearPropOffset + ShadowFilterReachTexels * texel;
+    Bounds everything{glm::vec3(std::numeric_limits<float>::lowest()), glm::vec3(std::numeric_limits<float>::max())};
+    const ShadowRegion whole{everything, {0, 0, size}};
+    if (!_movingBounds.empty() && _toSun.y < MinSunHeight) {
+        regions.assign(1, whole);  // shadows reach too far to bound
+        return;
+    }
     for (const Bounds& bounds : _movingBounds) {
         const glm::vec3 low = bounds.min - glm::vec3(margin);
         const glm::vec3 high = bounds.max + glm::vec3(margin);
-        if (_toSun.y < MinSunHeight) {
-            rects.assign(1, whole);
-            return;
-        }
         const float drop = std::max(0.0f, high.y - std::min(low.y, lowestReceiver - margin)) / _toSun.y;
-        glm::vec2 from{std::numeric_limits<float>::max()};
-        glm::vec2 to{std::numeric_limits<float>::lowest()};
-        bool behind = false;
+        std::array<glm::vec3, 16> prism;
         for (int corner = 0; corner < 16; ++corner) {
-            glm::vec3 p{(corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, (corner & 4) ? high.z : low.z};
+            prism[corner] = {(corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
+                             (corner & 4) ? high.z : low.z};
             if (corner & 8) {
-                p -= _toSun * drop;
+                prism[corner] -= _toSun * drop;
             }
-            const glm::vec4 clip = viewProjection * glm::vec4(p, 1.0f);
-            if (clip.w < MinClipW) {
-                behind = true;
-                break;
-            }
-            const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-            from = glm::min(from, ndc);
-            to = glm::max(to, ndc);
         }
-        if (behind) {
-            rects.assign(1, whole);
+        ShadowRegion region{Bounds::Of(prism), {0, 0, 0, 0}};
+        if (!ScreenRect(prism, viewProjection, size, region.rect)) {
+            regions.assign(1, whole);
             return;
         }
-        const glm::vec2 scale = glm::vec2(size) * 0.5f;
-        const glm::ivec2 lowPixel = glm::max(glm::ivec2(glm::floor((from + 1.0f) * scale)) - RectPaddingPixels, 0);
-        const glm::ivec2 highPixel = glm::min(glm::ivec2(glm::ceil((to + 1.0f) * scale)) + RectPaddingPixels, size);
-        if (highPixel.x > lowPixel.x && highPixel.y > lowPixel.y) {
-            rects.emplace_back(lowPixel, highPixel - lowPixel);
+        if (region.rect.z > 0 && region.rect.w > 0) {
+            regions.push_back(region);
         }
     }
-    MergeOverlappingRects(rects);
+    MergeOverlappingRegions(regions);
 }
 
 void ShadowMaps::Release() {

@@ -6,11 +6,11 @@
 // when settings change, when asked, or every farShadowRefreshFrames frames. Each receiving draw
 // reads one map: the near one when it lies wholly inside it.
 //
-// Behind a still camera the near map's still casters (rigid, unchanged for two frames in a row) are
+// Behind a still camera the near map's still casters (rigid, unchanged for StillAfterFrames frames) are
 // drawn once into a map of their own. Each frame the near map starts from a copy of it and only the
 // moving casters are drawn: the depth is the same, as the nearest caster wins whatever the order.
 // While that map stands, a picture lit by it differs from one lit by the near map only inside the
-// screen rectangles of the moving casters' shadows (MovingShadowRects).
+// regions where the moving casters' shadows may fall (MovingShadowRegions).
 
 #include <cstdint>
 #include <span>
@@ -51,6 +51,13 @@ struct ShadowSampling {
     bool operator==(const ShadowSampling&) const = default;
 };
 
+// Where moving casters may change what a receiver reads in the near map: only points inside `world`,
+// seen within `rect` (pixels x, y, width, height).
+struct ShadowRegion {
+    Bounds world;
+    glm::ivec4 rect{0};
+};
+
 // A near-map caster as far as its depth goes.
 struct CasterKey {
     std::uint64_t mesh = 0;  // the mesh's serial
@@ -83,11 +90,11 @@ public:
     // The still casters' map (the near map's placement and size); rises each time it is drawn again.
     unsigned NearStillTexture() const { return _nearStill.texture; }
     std::uint64_t NearStillVersion() const { return _stillVersion; }
-    // Pixel rectangles (x, y, width, height) of a target of `size` seen through viewProjection,
-    // outside which no receiver whose lowest point is at or above `lowestReceiver` reads the moving
-    // casters in the near map. Empty when nothing moves.
-    void MovingShadowRects(const glm::mat4& viewProjection, glm::ivec2 size, float lowestReceiver,
-                           std::vector<glm::ivec4>& rects) const;
+    // The regions, on a target of `size` seen through viewProjection, outside which no receiver whose
+    // lowest point is at or above `lowestReceiver` reads the moving casters in the near map. Empty
+    // when nothing moves.
+    void MovingShadowRegions(const glm::mat4& viewProjection, glm::ivec2 size, float lowestReceiver,
+                             std::vector<ShadowRegion>& regions) const;
 
 private:
     void Place(ShadowMap& map, glm::vec3 centre, float width, int size, glm::vec3 toSun, float depthRange);
@@ -113,8 +120,10 @@ private:
 
     // The still casters' near map and what decides whether it stands.
     ShadowMap _nearStill;
-    std::vector<CasterKey> _offered;         // this frame's rigid near casters
-    std::vector<CasterKey> _offeredBefore;   // last frame's
+    std::vector<CasterKey> _offered;        // this frame's rigid near casters
+    std::vector<CasterKey> _offeredBefore;  // last frame's
+    std::vector<int> _ages;                 // frames each offered caster has stood unchanged
+    std::vector<int> _agesBefore;
     std::vector<std::size_t> _stillIndices;  // which offered casters stood still
     std::vector<CasterKey> _stillKeys;       // this frame's still casters
     std::vector<CasterKey> _stillPrevious;   // last frame's

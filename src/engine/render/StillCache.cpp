@@ -18,9 +18,12 @@ bool SameDraws(std::span<const StillDraw> a, std::span<const StillDraw> b) {
 
 StillUse StillCache::Decide(std::span<const StillDraw> still, const StillView& view) {
     const bool reusable = _valid && view == _view && SameDraws(still, _cached);
-    const bool settled = !still.empty() && view == _previousView && SameDraws(still, _previous);
+    // A near map drawn again is no sign of unrest: it is drawn once its casters have settled.
+    StillView steady = view;
+    steady.nearStillVersion = 0;
+    const bool settled = !still.empty() && steady == _previousView && SameDraws(still, _previous);
     _previous.assign(still.begin(), still.end());
-    _previousView = view;
+    _previousView = steady;
     if (reusable) {
         return StillUse::Reuse;
     }

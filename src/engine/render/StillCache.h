@@ -2,15 +2,17 @@
 // Renderer-internal: a cached picture of the still scenery behind a still camera.
 //
 // Far scenery that has not moved is drawn once into an off-screen colour and depth buffer; each frame
-// then starts from a copy of it and draws only what moves or sits in the near shadow map. A draw joins
-// the cache once it has stood still, unchanged, for two frames in a row; the cache is drawn again when
-// the set of still draws, the camera, the lighting, a shadow map it reads or the picture's size changes.
+// then starts from a copy of it and draws only what moves. A draw joins the cache once it has stood still,
+// unchanged, for StillAfterFrames frames; the cache is drawn again once the set of still draws, the camera,
+// the lighting or the picture's size has changed and then stood for a frame, or a shadow map it reads has
+// been drawn again.
 //
 // Only draws whose picture depends on nothing that changes by itself qualify: opaque, rigid, with no
 // blend shapes, and reading the near shadow map only while its still casters have a map of their own
 // (see ShadowMaps). They are cached as lit by that map; where the moving casters' shadows fall, the
 // renderer draws them again over the copy.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -54,23 +56,33 @@ enum class StillUse : std::uint8_t {
     Reuse,    // the cache already holds them
 };
 
-// Of the things offered this frame (draws, shadow casters), the indices of those that also were last frame.
-// Frames list them in the same order, so each search starts after the last match.
+// Frames that a draw or a shadow caster must stand unchanged before it is cached. Things that move now
+// and then (a mole, a hammer between blows) stay out, rather than have the caches drawn again each time
+// they stop and start.
+constexpr int StillAfterFrames = 30;
+
+// For the things offered this frame (draws, shadow casters), how many frames in a row each has been
+// offered unchanged (`ages`, from last frame's), and the indices of those that have stood still long
+// enough to be cached. Frames list them in the same order, so each search starts after the last match.
 template <typename T>
-void KeepStill(std::span<const T> now, std::span<const T> before, std::vector<std::size_t>& stillIndices) {
+void KeepStill(std::span<const T> now, std::span<const T> before, std::span<const int> agesBefore,
+               std::vector<int>& ages, std::vector<std::size_t>& stillIndices) {
+    ages.assign(now.size(), 0);
     stillIndices.clear();
-    if (before.empty()) {
-        return;
-    }
     std::size_t hint = 0;
-    for (std::size_t i = 0; i < now.size(); ++i) {
+    for (std::size_t i = 0; i < now.size() && !before.empty(); ++i) {
         for (std::size_t step = 0; step < before.size(); ++step) {
             const std::size_t at = (hint + step) % before.size();
             if (before[at] == now[i]) {
-                stillIndices.push_back(i);
+                ages[i] = std::min(agesBefore[at] + 1, StillAfterFrames);
                 hint = at + 1;
                 break;
             }
+        }
+    }
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (ages[i] >= StillAfterFrames) {
+            stillIndices.push_back(i);
         }
     }
 }

@@ -9,6 +9,7 @@
 
 #include "RenderFixture.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/StillCache.h"
 
 namespace jv::testing {
 namespace {
@@ -186,6 +187,9 @@ TEST_F(RendererPicture, CameraClearedAwayByALaterOneIsNotDrawn) {
     }
 }
 
+// Frames to hold each state of a cache test: long enough for still things to join the cache.
+constexpr int HoldFrames = StillAfterFrames + 3;
+
 // A still camera over still, far scenery: what does not move is drawn once into a cache, and every
 // frame (still, after a move, after the camera or the light changes) looks as a renderer that has
 // never cached anything draws it.
@@ -202,38 +206,36 @@ TEST_F(RendererPicture, StillSceneryCacheNeverChangesThePicture) {
     const Material stillPaint{.tint = {0.3f, 0.8f, 0.4f, 1.0f}};
     const Material movingPaint{.tint = {1.0f, 0.3f, 0.3f, 1.0f}, .castsShadow = false};
     frame.items.push_back({.mesh = ground.get(), .material = stillPaint});
-    for (const float x : {-6.0f, 0.0f, 6.0f}) {  // beyond the near shadow map: these may be cached
+    for (const float x : {-6.0f, 0.0f, 6.0f}) {  // beyond the near shadow map
         frame.items.push_back(
             {.mesh = cube.get(), .world = glm::translate(glm::mat4(1), {x, 1, 30}), .material = stillPaint});
     }
-    frame.items.push_back({.mesh = cube.get(), .material = movingPaint});  // near: never cached
+    frame.items.push_back({.mesh = cube.get(), .material = movingPaint});
     DrawItem& farMover = frame.items[1];
     farMover.material.castsShadow = false;  // the far map is drawn once: a moving caster would stay put in it
     DrawItem& nearMover = frame.items.back();
     Renderer fresh;
-    std::size_t fewestDraws = SIZE_MAX;
-    std::size_t mostDraws = 0;
-    for (int step = 0; step < 14; ++step) {
+    int cachedFrames = 0;
+    for (int step = 0; step < 4 * HoldFrames; ++step) {
         SCOPED_TRACE(step);
         nearMover.world = glm::translate(glm::mat4(1), {std::sin(step * 0.5f), 1, 3});
-        if (step == 6) {
+        if (step == HoldFrames) {
             farMover.world = glm::translate(glm::mat4(1), {-9, 1, 30});
         }
-        if (step == 9) {
+        if (step == 2 * HoldFrames) {
             frame.cameras[0] = LookAt({0.5f, 3, -6}, {0, 1, 10}, 50.0f, Small);
         }
-        if (step == 12) {
+        if (step == 3 * HoldFrames) {
             frame.lighting.fogColour = {1.0f, 0.8f, 0.9f};
         }
         const auto picture = Draw(frame);
-        fewestDraws = std::min(fewestDraws, _renderer->Stats().drawCalls);
-        mostDraws = std::max(mostDraws, _renderer->Stats().drawCalls);
-        fresh.InvalidateFarShadows();
+        fresh.InvalidateFarShadows();  // a new far map each frame: its picture is never cached
         fresh.Render(frame, _display->DrawableSize());
         fresh.EndFrame();
+        cachedFrames += _renderer->Stats().cached > 0 ? 1 : 0;
         EXPECT_TRUE(picture == _display->ReadPixels()) << "the cached picture differs from a fresh one";
     }
-    EXPECT_LT(fewestDraws, mostDraws) << "the still cubes never came from the cache";
+    EXPECT_GT(cachedFrames, 0) << "the still cubes never came from the cache";
 }
 
 // Behind a still camera, still draws inside the near shadow map are cached too, lit by the still
@@ -252,29 +254,35 @@ TEST_F(RendererPicture, MovingShadowsFallOnCachedNearScenery) {
     frame.lighting.antiAliasing = AntiAliasing::Fxaa;
     frame.items.push_back({.mesh = ground.get(), .material = {.tint = {0.8f, 0.7f, 1.0f, 1.0f}, .softShadow = true}});
     const Material still{.tint = {0.3f, 0.8f, 0.4f, 1.0f}};
-    frame.items.push_back(
-        {.mesh = cube.get(), .world = glm::translate(glm::mat4(1), {1.5f, 0.5f, 3.2f}), .material = still});
-    frame.items.push_back(
-        {.mesh = cube.get(), .world = glm::translate(glm::mat4(1), {-1.8f, 0.5f, 4.0f}), .material = still});
+    const auto place = [](glm::vec3 at) { return glm::translate(glm::mat4(1), at); };
+    frame.items.push_back({.mesh = cube.get(), .world = place({1.5f, 0.5f, 3.2f}), .material = still});
+    // Out of the mover's shadow: it comes from the cache while the mover moves.
+    frame.items.push_back({.mesh = cube.get(), .world = place({-1.5f, 0.5f, 6.0f}), .material = still});
     frame.items.push_back({.mesh = cube.get(), .material = {.tint = {1.0f, 0.3f, 0.3f, 1.0f}}});
     DrawItem& mover = frame.items.back();
-    std::size_t fewestDraws = SIZE_MAX;
-    std::size_t mostDraws = 0;
-    float x = -2.6f;
-    for (int step = 0; step < 18; ++step) {
+    Renderer fresh;
+    int cachedWhileMoving = 0;
+    float x = -3.0f;
+    for (int step = 0; step < 3 * HoldFrames; ++step) {
         SCOPED_TRACE(step);
-        const bool standing = step >= 7 && step < 11;
-        x += standing ? 0.0f : 0.3f;  // its shadow crosses the ground, then the near box
-        mover.world = glm::translate(glm::mat4(1), {x, 2.5f, 1.6f});
+        const bool standing = step >= HoldFrames && step < 2 * HoldFrames;
+        x += standing ? 0.0f : 4.0f / HoldFrames;  // its shadow crosses the ground, then the near box
+        mover.world = place({x, 2.5f, 1.6f});
         const auto picture = Draw(frame);
-        fewestDraws = std::min(fewestDraws, _renderer->Stats().drawCalls);
-        mostDraws = std::max(mostDraws, _renderer->Stats().drawCalls);
-        Renderer fresh;
+        const std::size_t cached = _renderer->Stats().cached;
+        fresh.InvalidateFarShadows();  // a new far map each frame: its picture is never cached
         fresh.Render(frame, _display->DrawableSize());
         fresh.EndFrame();
+        cachedWhileMoving += !standing && cached == 3 ? 1 : 0;  // the ground and both boxes
         EXPECT_TRUE(picture == _display->ReadPixels()) << "the cached picture differs from a fresh one";
+        if (step % 8 == 0) {  // the near map as drawn whole, from every caster
+            Renderer first;
+            first.Render(frame, _display->DrawableSize());
+            first.EndFrame();
+            EXPECT_TRUE(picture == _display->ReadPixels()) << "differs from a first frame";
+        }
     }
-    EXPECT_LT(fewestDraws, mostDraws) << "the near scenery never came from the cache";
+    EXPECT_GT(cachedWhileMoving, 0) << "the near scenery never came from the cache under a moving shadow";
 }
 
 TEST_F(RendererPicture, CameraDrawsIntoARenderTexture) {
