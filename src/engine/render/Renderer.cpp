@@ -14,7 +14,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/Log.h"
-#include "engine/render/FrameRepeat.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshGpu.h"
@@ -283,7 +282,6 @@ struct Renderer::Impl {
     ShadowMaps shadows;
     SceneBuffer sceneBuffer;
     StillCache stillCache;
-    FrameRepeat frameRepeat;
     std::vector<StillDraw> stillOffered;  // this frame's draws that may be cached
     std::vector<StillDraw> stillBefore;   // last frame's
     std::vector<int> stillAges;           // frames each offered draw has stood unchanged
@@ -364,7 +362,6 @@ void Renderer::Impl::Release() {
     shadows.Release();
     sceneBuffer.Release();
     stillCache.Release();
-    frameRepeat.Release();
     batches.Release();
     glDeleteVertexArrays(1, &emptyVertexArray);
     ready = false;
@@ -373,12 +370,6 @@ void Renderer::Impl::Release() {
 void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats) {
     const Effective effective = Resolve(frame.lighting);
     passClock.Start();
-    const bool repeats = frameRepeat.SameAsLast(frame, screenSize, shadows.FarVersion()) && !shadows.FarPending();
-    if (repeats && frameRepeat.HasPicture()) {
-        frameRepeat.Restore();
-        passClock.Lap(&PassTimes::post, stats);
-        return;
-    }
     cameras.clear();
     for (const CameraView& camera : frame.cameras) {
         cameras.push_back(&camera);
@@ -409,11 +400,6 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
     }
     const FxaaProgram& fxaa = sceneSize == screenSize ? programs.fxaaFullSize : programs.fxaa;
     sceneBuffer.Finish(fxaa, emptyVertexArray, stats);
-    if (repeats) {
-        frameRepeat.Keep(screenSize);
-    } else {
-        frameRepeat.Forget();
-    }
     passClock.Lap(&PassTimes::post, stats);
 }
 
