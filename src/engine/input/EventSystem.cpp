@@ -226,6 +226,11 @@ void EventSystem::DeliverMove(Pointer& pointer) {
 }
 
 void EventSystem::Release(Pointer& pointer, bool cancelled) {
+    if (!cancelled) {
+        // What is under a still finger may have changed since it was last looked at: something can come up
+        // over the pressed button while it is held. The click goes to what is under the pointer now.
+        FindTarget(pointer);
+    }
     PointerEvent event = MakeEvent(pointer);
     event.cancelled = cancelled;
     if (pointer.dragging) {

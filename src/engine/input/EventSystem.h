@@ -10,7 +10,9 @@
 //   begin drag, drag, end drag, up and click go to them wherever the pointer is.
 // - Moves are gathered: a pointer gets at most one drag event a frame, carrying the whole movement. A drag
 //   begins once the pointer has moved `dragThreshold` from where it went down.
-// - Up is followed by click when the pointer is released over the pressed object's click handler.
+// - Up is followed by click when the pointer is released over the pressed object's click handler, as a
+//   fresh hit test at the release finds it: a finger held still while something came up over the handler
+//   clicks nothing.
 // - A cancelled pointer (PointerCancel, ReleaseAll on focus loss or leaving the window) gets end drag and up
 //   with `cancelled` set, and no click.
 // - Enter and exit follow the objects under a pointer; a touch exits on release, a hovering mouse keeps them.

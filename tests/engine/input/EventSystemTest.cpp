@@ -137,6 +137,32 @@ TEST_F(EventSystemTest, SmallMovesBelowTheThresholdStillClick) {
     EXPECT_EQ(gLog, (Log{"enter:A#1", "down:A#1", "up:A#1", "click:A#1", "exit:A#1"}));
 }
 
+// A click needs the pressed object under the pointer at the release, looked up then: a finger held still
+// while something comes up over the object clicks nothing; once it has gone again, the release clicks.
+TEST_F(EventSystemTest, AClickGoesToWhatIsUnderTheStillPointerAtRelease) {
+    Object& cover = scene.CreateObject("Cover");
+    cover.Add<PointerLog>();
+    scene.RunFrame();
+    events.PointerDown(1, {100, 100});
+    Frame();
+    halves.left = &cover;  // comes up over A while the finger is held
+    Frame();
+    events.PointerUp(1, {100, 100});
+    Frame();
+    EXPECT_EQ(gLog, (Log{"enter:A#1", "down:A#1", "exit:A#1", "enter:Cover#1", "up:A#1", "exit:Cover#1"}));
+
+    gLog.clear();
+    halves.left = a;
+    events.PointerDown(1, {100, 100});
+    Frame();
+    halves.left = &cover;
+    Frame();
+    halves.left = a;  // gone again before the release
+    events.PointerUp(1, {100, 100});
+    Frame();
+    EXPECT_EQ(gLog, (Log{"enter:A#1", "down:A#1", "up:A#1", "click:A#1", "exit:A#1"}));
+}
+
 TEST_F(EventSystemTest, CancelledTouchSendsEndDragAndUpButNoClick) {
     events.PointerDown(2, {100, 100});
     events.PointerMove(2, {200, 100});

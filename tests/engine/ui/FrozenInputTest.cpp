@@ -26,6 +26,7 @@ protected:
         events.AddRaycaster(UiRaycaster::Instance());
         AddButton(CreateCanvas(scene, "Game"), "game", {0, 0}, {1, 1});
         Object& ad = CreateCanvas(scene, "Ad", {.sortOrder = 30000, .takesInputWhileFrozen = true});
+        adCanvas = &ad;
         Object& nested = CreateStretched(ad, "Nested");
         nested.Add<Canvas>(CanvasSettings{.sortOrder = 30001, .overrideSorting = true});
         AddButton(nested, "ad", {0, 0.5f}, {1, 1});
@@ -57,6 +58,7 @@ protected:
 
     EventSystem& events = EventSystem::Instance();
     Scene scene;
+    Object* adCanvas = nullptr;
     Owner owner;
     std::vector<std::string> clicks;
     float time = 0.0f;
@@ -106,6 +108,24 @@ TEST_F(FrozenInputTest, APressInTheFirstMomentOfAFreezeReachesNothing) {
     events.PointerUp(1, adArea);
     events.Update(time += 0.1f);
     EXPECT_TRUE(clicks.empty()) << "each freeze has its first moment";
+}
+
+// Without a freeze, a card that comes up over a button the player is holding still takes that button's
+// click away: the release looks again at what is under the finger.
+TEST_F(FrozenInputTest, ACardThatComesUpOverAHeldButtonTakesItsClickAway) {
+    const vec2 adArea{540, 1500};
+    adCanvas->SetActive(false);
+    events.PointerDown(1, adArea);
+    events.Update(time += 0.1f);
+    adCanvas->SetActive(true);
+    scene.RunFrame();
+    events.Update(time += 0.1f);
+    events.PointerUp(1, adArea);
+    events.Update(time += 0.1f);
+    EXPECT_TRUE(clicks.empty()) << "pressed on the game, released on the card";
+
+    Tap(adArea);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"ad"}));
 }
 
 }  // namespace
