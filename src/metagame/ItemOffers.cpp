@@ -55,20 +55,6 @@ std::vector<int32_t> LockedItems(MiniGameTypes game) {
 
 // ---- Toolset ----
 
-jv::Object* ToolsetMicroGame::ParentGameObject() {
-    return GetObject().Parent();
-}
-
-void ToolsetMicroGame::Enable() {
-    SetShown(_settings.mainObject, true);
-    SetShown(ParentGameObject(), true);
-}
-
-void ToolsetMicroGame::Disable() {
-    SetShown(_settings.mainObject, false);
-    SetShown(ParentGameObject(), false);
-}
-
 void ToolsetMicroGame::BeforeActivated() {
     LevelManager::NonMiniGameRelatedScoreUpdated.Subscribe(this, &ToolsetMicroGame::OnGameScoreUpdated);
     MiniGameManager* mini = RunningMiniGame();
@@ -267,20 +253,6 @@ void ToolsetMicroGame::OnAnimEventOccured(std::string name) {
 
 // ---- Item offer and mystery box ----
 
-jv::Object* ItemOfferBase::ParentGameObject() {
-    return GetObject().Parent();
-}
-
-void ItemOfferBase::Enable() {
-    SetShown(_settings.mainObject, true);
-    SetShown(ParentGameObject(), true);
-}
-
-void ItemOfferBase::Disable() {
-    SetShown(_settings.mainObject, false);
-    SetShown(ParentGameObject(), false);
-}
-
 void ItemOfferBase::BeforeActivated() {
     MiniGameManager* mini = RunningMiniGame();
     const std::vector<int32_t> locked = mini ? LockedItems(mini->GameType()) : std::vector<int32_t>{};
@@ -296,9 +268,17 @@ void ItemOfferBase::BeforeActivated() {
         _settings.changeableShowRewardedObjectImage->SetText(picture);
     }
     if (_settings.changeableShowRewardedObjectName) {
-        _settings.changeableShowRewardedObjectName->SetText(picture);
+        _settings.changeableShowRewardedObjectName->SetText(PictureName(picture));
     }
     LayOutButtons();
+}
+
+std::string ItemOfferBase::PictureName(const std::string& picture) const {
+    if (!_settings.pictureNames) {
+        return {};
+    }
+    const auto name = _settings.pictureNames->find(picture);
+    return name == _settings.pictureNames->end() ? std::string() : name->second;
 }
 
 void ItemOfferBase::AfterActivated() {

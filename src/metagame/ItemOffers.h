@@ -7,10 +7,13 @@
 // advertisement), with their pictures 0, 1, 2; it closes with the mini-game's finish ("Close", then the
 // event "Closed" deactivates it).
 // RewardedObjectPopup (types 0, 3, 4, 5) and MysteryBox (type 1) offer one locked item picked at random,
-// shown by picture n - 1 for item n; accepting selects it. Closing plays "Open" after an accepted offer
-// and "Close" after no thanks; the events "FinishWatched" / "FinishUnwatched" deactivate.
+// shown by picture n - 1 for item n; accepting selects it. A picture key is the drawn glyph itself, so the
+// name line shows the picture's name in words from `pictureNames`, or nothing for a picture without one. Closing plays
+// "Open" after an accepted offer and "Close" after no thanks; the events "FinishWatched" / "FinishUnwatched"
+// deactivate.
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -50,15 +53,11 @@ struct ToolsetSettings {
     jv::vec4 selectedColor{1.0f};
 };
 
-class ToolsetMicroGame : public MicroGameWithButtons, public MiniGameSystem::ISaltScripts {
+class ToolsetMicroGame : public MicroGameWithContent {
 public:
     explicit ToolsetMicroGame(ToolsetSettings settings)
-        : MicroGameWithButtons(settings.buttons), _settings(std::move(settings)) {}
+        : MicroGameWithContent(settings.buttons, settings.mainObject), _settings(std::move(settings)) {}
 
-    jv::Object* ParentGameObject() override;
-    jv::Object* MainGameObject() override { return _settings.mainObject; }
-    void Enable() override;
-    void Disable() override;
     void ForceMicroGameClosing(bool rewardedWatched) override;
 
     void SetLocked(int index);
@@ -93,6 +92,9 @@ private:
     int _shownSelection = -1;
 };
 
+// The words a picture is called by, by picture key.
+using PictureNames = std::map<std::string, std::string, std::less<>>;
+
 struct ItemOfferSettings {
     MicroGameButtonSettings buttons;
     jv::Object* mainObject = nullptr;
@@ -100,18 +102,15 @@ struct ItemOfferSettings {
     jv::Text* changeableShowRewardedObjectImage = nullptr;
     jv::Text* changeableShowRewardedObjectName = nullptr;  // optional on the item offer
     jv::Text* moneyText = nullptr;                         // the price, on the offers for money
+    const PictureNames* pictureNames = nullptr;            // outlives the micro game
 };
 
 // What the item offer and the mystery box share: the offered item, its picture and the closing.
-class ItemOfferBase : public MicroGameWithButtons, public MiniGameSystem::ISaltScripts {
+class ItemOfferBase : public MicroGameWithContent {
 public:
     explicit ItemOfferBase(ItemOfferSettings settings)
-        : MicroGameWithButtons(settings.buttons), _settings(std::move(settings)) {}
+        : MicroGameWithContent(settings.buttons, settings.mainObject), _settings(std::move(settings)) {}
 
-    jv::Object* ParentGameObject() override;
-    jv::Object* MainGameObject() override { return _settings.mainObject; }
-    void Enable() override;
-    void Disable() override;
     std::optional<int32_t> ItemToChange() const { return _itemToChange; }
 
 protected:
@@ -128,6 +127,7 @@ protected:
 private:
     void OnAnimEventOccured(std::string name);
     void Unsubscribe();
+    std::string PictureName(const std::string& picture) const;
 
     std::optional<int32_t> _itemToChange;
     std::optional<jv::SubscriptionId> _relay;

@@ -561,20 +561,6 @@ void KeyBehaviour::ResetKey() {
 
 // ---- Chest room ----
 
-jv::Object* ChestroomMicroGame::ParentGameObject() {
-    return GetObject().Parent();
-}
-
-void ChestroomMicroGame::Enable() {
-    SetShown(_settings.mainObject, true);
-    SetShown(ParentGameObject(), true);
-}
-
-void ChestroomMicroGame::Disable() {
-    SetShown(_settings.mainObject, false);
-    SetShown(ParentGameObject(), false);
-}
-
 void ChestroomMicroGame::BeforeActivated() {
     ChestBehaviour::ChestClicked.Subscribe(this, &ChestroomMicroGame::OnChestClicked);
     BaseChestBehaviour::ChestOpened.Subscribe(this, &ChestroomMicroGame::OnChestOpened);

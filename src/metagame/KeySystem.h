@@ -304,21 +304,16 @@ struct ChestroomSettings {
     std::array<KeyBehaviour*, 3> keyBehaviours{};
 };
 
-class ChestroomMicroGame : public MicroGameWithButtons, public MiniGameSystem::ISaltScripts {
+class ChestroomMicroGame : public MicroGameWithContent {
 public:
     static constexpr float kEndDelay = 1.0f;  // seconds after the last extra key
 
     explicit ChestroomMicroGame(ChestroomSettings settings)
-        : MicroGameWithButtons(settings.buttons), _settings(std::move(settings)) {}
+        : MicroGameWithContent(settings.buttons, settings.mainObject), _settings(std::move(settings)) {}
 
     static inline int32_t SessionScoreOnlyNonRewarded = 0;
     static inline int32_t SessionSecondaryScoreOnlyNonRewarded = 0;
     jv::Event<> ChestGameFinished;
-
-    jv::Object* ParentGameObject() override;
-    jv::Object* MainGameObject() override { return _settings.mainObject; }
-    void Enable() override;
-    void Disable() override;
 
     void ResetGame();
     void FillRandom();

@@ -169,4 +169,16 @@ void MicroGameWithButtons::OnDestroy() {
     }
 }
 
+jv::Object* MicroGameWithContent::ParentGameObject() {
+    return GetObject().Parent();
+}
+
+void MicroGameWithContent::Show(bool shown) {
+    for (jv::Object* object : {_mainObject, ParentGameObject()}) {
+        if (object) {
+            object->SetActive(shown);
+        }
+    }
+}
+
 }  // namespace Metagame

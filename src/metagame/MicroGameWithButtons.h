@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "core/BaseUI.h"
 #include "core/MicroGameManager.h"
 #include "core/SdkBridge.h"
 
@@ -105,6 +106,24 @@ private:
     int32_t _prize = 0;
     bool _hidingPanel = false;
     std::optional<MiniGameSystem::BusListenerId> _rewardedListener;
+};
+
+// A micro game whose visible part lives under the parent of its own object: the system shows it through
+// Enable (the content, then that parent) and hides it through Disable, in the same order.
+class MicroGameWithContent : public MicroGameWithButtons, public MiniGameSystem::ISaltScripts {
+public:
+    MicroGameWithContent(MicroGameButtonSettings buttons, jv::Object* mainObject)
+        : MicroGameWithButtons(std::move(buttons)), _mainObject(mainObject) {}
+
+    jv::Object* ParentGameObject() override;
+    jv::Object* MainGameObject() override { return _mainObject; }
+    void Enable() override { Show(true); }
+    void Disable() override { Show(false); }
+
+private:
+    void Show(bool shown);
+
+    jv::Object* _mainObject;
 };
 
 }  // namespace Metagame

@@ -168,6 +168,14 @@ void BuildToolset(jv::Object& root) {
 
 // ---- Mystery box ----
 
+// What the box's name line calls each picture that the mini-games offer.
+const PictureNames kRewardedPictureNames{
+    {"\U0001F36D", "Candy Hammer"},
+    {"\U0001F920", "Cowboy Rider"},
+    {"\U0001F9D2", "Second Rider"},
+    {"\U0001F9F3", "Travellers"},
+};
+
 void BuildMysteryBox(jv::Object& root) {
     OfferRoot offer = AddOfferRoot(root, "MysteryBox");
     art::AddVeil(*offer.content, 0.6f);
@@ -179,6 +187,7 @@ void BuildMysteryBox(jv::Object& root) {
     picture.GetObject().SetActive(false);
     jv::Text& name = art::AddText(card, "Name", At(kCentre, {0, -150}, {700, 80}), "", TextRole::Level, jv::kInk);
     name.look = {.colour = jv::kInk};
+    name.layout.bestFit = true;
     name.GetObject().SetActive(false);
     art::ButtonWidget watch =
         art::AddButton(card, "Watch", At(kBottom, {0, 130}, {620, 170}), jv::ButtonLooks::Reward(), "\u25B6 OPEN");
@@ -203,7 +212,8 @@ void BuildMysteryBox(jv::Object& root) {
                                                            .mainObject = offer.content,
                                                            .animator = &motion,
                                                            .changeableShowRewardedObjectImage = &picture,
-                                                           .changeableShowRewardedObjectName = &name});
+                                                           .changeableShowRewardedObjectName = &name,
+                                                           .pictureNames = &kRewardedPictureNames});
 }
 
 // ---- Progression road ----

@@ -351,21 +351,7 @@ void WheelOfFortuneLevelManager::DoOnNoThanksClicked() {
 // ---- The manager ----
 
 WheelOfFortuneManager::WheelOfFortuneManager(WheelOfFortuneSettings settings)
-    : MicroGameWithButtons(settings.buttons), _settings(std::move(settings)) {}
-
-jv::Object* WheelOfFortuneManager::ParentGameObject() {
-    return GetObject().Parent();
-}
-
-void WheelOfFortuneManager::Enable() {
-    SetShown(_settings.mainObject, true);
-    SetShown(ParentGameObject(), true);
-}
-
-void WheelOfFortuneManager::Disable() {
-    SetShown(_settings.mainObject, false);
-    SetShown(ParentGameObject(), false);
-}
+    : MicroGameWithContent(settings.buttons, settings.mainObject), _settings(std::move(settings)) {}
 
 void WheelOfFortuneManager::SubscribeWheels(bool on) {
     const auto& level = _settings.currentLevel->Settings();

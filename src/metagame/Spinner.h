@@ -225,14 +225,9 @@ struct WheelOfFortuneSettings {
     jv::Button* freeSpinButton = nullptr;
 };
 
-class WheelOfFortuneManager : public MicroGameWithButtons, public MiniGameSystem::ISaltScripts {
+class WheelOfFortuneManager : public MicroGameWithContent {
 public:
     explicit WheelOfFortuneManager(WheelOfFortuneSettings settings);
-
-    jv::Object* ParentGameObject() override;
-    jv::Object* MainGameObject() override { return _settings.mainObject; }
-    void Enable() override;
-    void Disable() override;
 
     void FreeSpinButton();
     void OnSliceGot(int32_t prize);

@@ -90,7 +90,7 @@ protected:
                                 settings.hasRewardedObjects = true;
                                 settings.objectPrizeForRewardedObjectPopupWithMoney = kItemPrice;
                                 settings.rewardedObjectsShowIs2D = true;
-                                settings.rewardedObjectSprites = {"\U0001F528"};
+                                settings.rewardedObjectSprites = {"\U0001F36D"};  // the game's own
                                 root.Add<TemplateMiniGameManager>(std::move(settings), root.Get<jv::Camera>(), nullptr);
                             },
                             false));

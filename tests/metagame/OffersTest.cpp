@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "MetaFixture.h"
 #include "core/GameConfig.h"
@@ -134,6 +135,35 @@ TEST_F(OffersTest, MysteryBoxGivesTheItemForAnAdvertisement) {
     EXPECT_EQ(Item(1), ItemStatus::Selected);
     Seconds(2.0f);
     EXPECT_EQ(Find<ItemOfferBase>(), nullptr);
+}
+
+// The box reveals the item once, as the large picture, and names it in words below.
+TEST_F(OffersTest, MysteryBoxShowsTheItemOnceAndItsName) {
+    auto* box = OpenOffer(MicroGameTypes::MysteryBox);
+    Tap(box->ButtonSettings().rewardedButton);
+    sdk.FinishAd(true);
+    Seconds(0.5f);
+    std::string picture;
+    std::string name;
+    std::vector<std::string> shown;
+    for (const jv::Text* text : box->GetObject().GetAllInChildren<jv::Text>()) {
+        const std::string& objectName = text->GetObject().Name();
+        if (objectName == "Picture") {
+            picture = text->text;
+        } else if (objectName == "Name") {
+            name = text->text;
+        }
+        if (text->GetObject().ActiveInHierarchy()) {
+            shown.push_back(text->text);
+        }
+    }
+    ASSERT_FALSE(picture.empty());
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), picture), 1);
+    ASSERT_FALSE(name.empty());
+    EXPECT_TRUE(std::all_of(name.begin(), name.end(),
+                            [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == ' '; }))
+        << name << ": words, not a glyph";
+    EXPECT_NE(std::find(shown.begin(), shown.end(), name), shown.end()) << "the name line is shown";
 }
 
 TEST_F(OffersTest, ToolsetBuysDeclinesFollowsMoneyAndClosesWithTheFinish) {
