@@ -197,6 +197,7 @@ void EventSystem::Press(Pointer& pointer, float now) {
     pointer.eligibleForClick = true;
     SetTouch(pointer, TouchPhase::Began);
     PointerEvent event = MakeEvent(pointer);
+    Send<IPotentialDragHandler>(pointer.dragHandler.Get(), event, [](auto& h, auto& e) { h.OnPotentialDrag(e); });
     Send<IPointerDownHandler>(downHandler, event, [](auto& h, auto& e) { h.OnPointerDown(e); });
 }
 

@@ -7,7 +7,8 @@
 // - A pointer that goes down asks every registered raycaster for its hit and takes the front-most one (the
 //   highest sort order, then the nearest). The object that handles the down (else the nearest that handles
 //   click) is the pressed object; the nearest that handles drag is the drag object. Both keep the pointer:
-//   begin drag, drag, end drag, up and click go to them wherever the pointer is.
+//   begin drag, drag, end drag, up and click go to them wherever the pointer is. The drag object hears
+//   the press first (IPotentialDragHandler), so that a gliding list stops before the press is handled.
 // - Moves are gathered: a pointer gets at most one drag event a frame, carrying the whole movement. A drag
 //   begins once the pointer has moved `dragThreshold` from where it went down.
 // - Up is followed by click when the pointer is released over the pressed object's click handler, as a

@@ -6,6 +6,8 @@
 // sort order, then 3D colliders seen by the cameras) and calls, on the components of that target's object
 // and then up its ancestors until one handles it, the interface for each moment:
 //   down -> begin drag -> drag (at most once a pointer a frame) -> end drag -> up -> click
+// The nearest drag handler also hears the press itself (OnPotentialDrag), whether or not a drag follows:
+// a gliding list stops under the finger that touches it.
 // enter and exit follow the pointer as it moves over targets. The object that took the down keeps the
 // pointer: drag, up and click go to it wherever the pointer is. A touch that is cancelled, leaves the window
 // or loses focus is released (up, and end drag if dragging), never left down.
@@ -47,6 +49,10 @@ struct IPointerUpHandler {
 struct IPointerClickHandler {
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEvent& event) = 0;
+};
+struct IPotentialDragHandler {
+    virtual ~IPotentialDragHandler() = default;
+    virtual void OnPotentialDrag(PointerEvent& event) = 0;
 };
 struct IBeginDragHandler {
     virtual ~IBeginDragHandler() = default;

@@ -78,6 +78,10 @@ void ScrollView::SetNormalizedPosition(vec2 position) {
     ScrollBy(target - moved->anchoredPosition);
 }
 
+void ScrollView::OnPotentialDrag(PointerEvent&) {
+    _velocity = vec2(0.0f);
+}
+
 void ScrollView::OnBeginDrag(PointerEvent& event) {
     event.used = true;
     _dragging = true;

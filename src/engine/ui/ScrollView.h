@@ -25,7 +25,11 @@ struct ScrollSettings {
     float stopSpeed = 1.0f;           // canvas units a second below which inertia ends
 };
 
-class ScrollView : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollView : public Component,
+                   public IPotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
 public:
     explicit ScrollView(ScrollSettings settings = {}) : settings(settings) {}
 
@@ -41,6 +45,8 @@ public:
     vec2 NormalizedPosition() const;
     void SetNormalizedPosition(vec2 position);
 
+    // A touch stops the glide, so that what the finger pressed stays under it.
+    void OnPotentialDrag(PointerEvent& event) override;
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Screen.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Dropdown.h"
@@ -144,6 +145,46 @@ TEST_F(WidgetTest, ScrollViewDragsClampsAndCoasts) {
     EXPECT_LE(rect.anchoredPosition.y, 600.0f);
     scroll.SetNormalizedPosition({0, 0.5f});
     EXPECT_NEAR(rect.anchoredPosition.y, 300.0f, 1e-3);
+}
+
+// A finger that touches a gliding list stops it, so that the row it pressed stays under it and a still
+// tap clicks that row.
+TEST_F(WidgetTest, ATouchStopsAGlidingListAndTheTapClicksTheRowUnderIt) {
+    EventSystem& events = EventSystem::Instance();
+    events.Reset();
+    events.AddRaycaster(UiRaycaster::Instance());
+    Object& view = Element({500, 900}, {400, 800});
+    view.Add<RectMask>();
+    auto& scroll = view.Add<ScrollView>();
+    Object& content = CreateElement(
+        view, "Content", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 4000}});
+    scroll.content = content.Get<RectTransform>();
+    Object& row = CreateElement(
+        content, "Row",
+        {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, -300}, .sizeDelta = {300, 120}});
+    row.Add<Image>();
+    int clicks = 0;
+    row.Add<Button>().Clicked.Subscribe(scene.Root(0), [&] { ++clicks; });
+    Frame();
+
+    PointerEvent fling{.delta = {0, 40}};
+    scroll.OnBeginDrag(fling);
+    Frame();
+    scroll.OnDrag(fling);
+    scroll.OnEndDrag(fling);
+    Frame();
+    ASSERT_GT(scroll.Velocity().y, 0.0f) << "gliding";
+    const vec2 at = row.Get<RectTransform>()->ScreenRect().Centre();
+    float now = 0.0f;
+    events.PointerDown(1, at);
+    events.Update(now += 0.1f);
+    Frame();
+    Frame();
+    events.PointerUp(1, at);
+    events.Update(now += 0.1f);
+    EXPECT_EQ(scroll.Velocity(), vec2(0.0f));
+    EXPECT_EQ(clicks, 1);
+    events.Reset();
 }
 
 TEST_F(WidgetTest, InputFieldTakesTypedTextAtTheCaret) {
