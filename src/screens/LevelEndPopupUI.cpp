@@ -50,6 +50,15 @@ std::optional<int> DayOf(int32_t levelIndex) {
 
 }  // namespace
 
+void LevelEndMoneyCounters::Refresh() {
+    if (_primary) {
+        _primary->SetText(fmt::format("{}", GameDataManager::Score()));
+    }
+    if (_secondary) {
+        _secondary->SetText(fmt::format("{}", GameDataManager::SecondaryScore()));
+    }
+}
+
 // ---- Attribute record ----
 
 AttributeLevelsRecord AttributeLevelsRecord::Saved() {

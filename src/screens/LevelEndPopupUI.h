@@ -91,6 +91,23 @@ public:
     virtual void ShowMood(bool success) = 0;
 };
 
+// The player's saved money, primary and secondary, shown on the level end while the game panel's counters
+// are hidden under it. It follows the saved values, so the level's pay shows once it is committed.
+class LevelEndMoneyCounters : public jv::Component {
+public:
+    LevelEndMoneyCounters(jv::Text* primary, jv::Text* secondary) : _primary(primary), _secondary(secondary) {}
+
+protected:
+    void OnEnable() override { Refresh(); }
+    void OnLateFrame() override { Refresh(); }
+
+private:
+    void Refresh();
+
+    jv::Text* _primary;
+    jv::Text* _secondary;
+};
+
 struct LevelEndPopupSettings {
     jv::Template variantTemplate;  // the variant shown: one line of content chooses it
 };

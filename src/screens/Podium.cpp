@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTexture.h"
+#include "screens/LevelEndPopupUI.h"
 
 namespace screens {
 namespace {
@@ -70,7 +71,8 @@ jv::Object& Prop(jv::Object& parent, const char* name, art::SharedMesh mesh, jv:
 }
 
 void AddCoinStacks(jv::Object& stage) {
-    constexpr std::array<jv::vec3, 2> kStacks{{{-0.85f, 0.45f, -0.2f}, {0.85f, 0.45f, -0.2f}}};
+    // Stacks behind the hero's sides and two big coins in front of them, leaving the hero in full view.
+    constexpr std::array<jv::vec3, 2> kStacks{{{-1.15f, 0.45f, 0.1f}, {1.15f, 0.45f, 0.1f}}};
     constexpr int kCoins = 5;
     constexpr float kCoinStep = 0.09f;
     for (const jv::vec3& at : kStacks) {
@@ -80,22 +82,37 @@ void AddCoinStacks(jv::Object& stage) {
                  {90.0f, static_cast<float>(i) * 17.0f, 0.0f});
         }
     }
-    Prop(stage, "BigCoin", art::ParkPiece(art::Piece::Coin, 0, 1.0f), {-0.45f, 0.75f, -0.7f}, 1.2f);
-    Prop(stage, "BigCoin", art::ParkPiece(art::Piece::Coin, 0, 1.0f), {0.55f, 0.75f, -0.7f}, 1.2f);
+    Prop(stage, "BigCoin", art::ParkPiece(art::Piece::Coin, 0, 1.0f), {-0.78f, 0.75f, -0.75f}, 1.2f);
+    Prop(stage, "BigCoin", art::ParkPiece(art::Piece::Coin, 0, 1.0f), {0.82f, 0.75f, -0.75f}, 1.2f);
 }
 
 void AddBalloons(jv::Object& stage) {
-    constexpr std::array<jv::vec3, 6> kBalloons{{{-1.45f, 1.55f, 0.3f},
-                                                 {-1.7f, 1.95f, 0.7f},
-                                                 {-1.25f, 2.3f, 1.0f},
-                                                 {1.45f, 1.55f, 0.3f},
-                                                 {1.7f, 1.95f, 0.7f},
-                                                 {1.25f, 2.3f, 1.0f}}};
+    // Beside the hero, below the title that the popup lays over the stage's top.
+    constexpr std::array<jv::vec3, 6> kBalloons{{{-1.5f, 1.05f, 0.2f},
+                                                 {-1.8f, 1.45f, 0.6f},
+                                                 {-1.3f, 1.8f, 0.9f},
+                                                 {1.5f, 1.05f, 0.2f},
+                                                 {1.8f, 1.45f, 0.6f},
+                                                 {1.3f, 1.8f, 0.9f}}};
     for (std::size_t i = 0; i < kBalloons.size(); ++i) {
         Prop(stage, "Balloon", art::ParkPiece(art::Piece::Balloon, static_cast<std::uint32_t>(i + 1), 1.0f),
              kBalloons[i]);
     }
 }
+
+// The hero cheers a won level and hangs its head over a lost one.
+class HeroMood : public jv::Component, public ILevelEndMood {
+public:
+    explicit HeroMood(art::GuestRig* hero) : _hero(hero) {}
+
+    void ShowMood(bool success) override {
+        _hero->SetMood(success ? art::Mood::Joy : art::Mood::Sad);
+        _hero->Play(success ? art::ClipId::Cheer : art::ClipId::Sad, 0.0f);
+    }
+
+private:
+    art::GuestRig* _hero;
+};
 
 // Keeps the stage's picture in the screen's shape and the stage's width in it, so that it is never
 // stretched nor cut whatever the aspect ratio: the picture grows in height on tall screens.
@@ -139,8 +156,9 @@ void AddPodium(jv::Object& parent, jv::RectSettings rect, jv::Object& setParent)
     jv::Object& hero = stage.AddChild("Hero");
     hero.SetLocalPosition({0.0f, 0.45f, 0.2f});
     hero.SetLocalScale(jv::vec3(1.15f));
-    hero.Add<art::GuestRig>(
+    auto& rig = hero.Add<art::GuestRig>(
         art::GuestRigSettings{.seed = kHeroSeed, .detail = 1.25f, .clip = art::ClipId::Cheer, .mood = art::Mood::Joy});
+    hero.Add<HeroMood>(&rig);
     jv::Object& cameraObject = stage.AddChild("Camera");
     cameraObject.SetLocalPosition({0.0f, 2.3f, -kCameraDistance});
     cameraObject.LookAt(kStageAt + jv::vec3(0.0f, 1.05f, 0.0f));

@@ -1,7 +1,7 @@
 #pragma once
-// The level end's prize stage: a round podium with stacks of coins, balloons and a cheering guest, a
-// real 3D set drawn by its own camera into a picture that the popup shows between its backdrop and its
-// words. The set stands far from every mini-game's world and lives with the popup's copy.
+// The level end's prize stage: a round podium with stacks of coins, balloons and a guest who cheers a win
+// and is sad after a loss; a real 3D set drawn by its own camera into a picture that the popup shows
+// between its backdrop and its words. The set stands far from every mini-game's world and lives with the popup's copy.
 
 #include "engine/ui/RectTransform.h"
 

@@ -398,21 +398,22 @@ art::MotionPlayer& AddVariantMotions(jv::Object& variant, jv::Object& content, f
     return motion;
 }
 
-LevelEndWithAnimationBar& AddAttributeBar(jv::Object& card, float y, const std::string& icon) {
-    jv::Object& row = jv::CreateElement(card, "Attribute", At({0.5f, 1.0f}, {0, y}, {820, 130}));
-    art::AddIcon(row, "Icon", At({0.0f, 0.5f}, {56, 0}, {110, 110}), icon, 88);
+// One attribute in a column of the strip: its icon and level on top, the bar with its percentage, and the
+// level it leads to below.
+LevelEndWithAnimationBar& AddAttributeBar(jv::Object& strip, float x, const std::string& icon) {
+    jv::Object& row = jv::CreateElement(strip, "Attribute", At(kCentre, {x, 0}, {280, 180}));
+    art::AddIcon(row, "Icon", At({0.0f, 1.0f}, {42, -40}, {84, 84}), icon, 66);
     jv::Text& left =
-        art::AddText(row, "Level", At({0.0f, 1.0f}, {240, -28}, {250, 56}), "", TextRole::Counter, jv::kInk);
+        art::AddText(row, "Level", At({0.0f, 1.0f}, {180, -40}, {190, 56}), "", TextRole::Counter, jv::kInk);
     left.look = {.colour = jv::kInk};
     left.layout.horizontal = jv::HorizontalAlign::Left;
-    jv::Text& right =
-        art::AddText(row, "Next", At({1.0f, 1.0f}, {-80, -28}, {160, 56}), "", TextRole::Counter, jv::kInk);
-    right.look = {.colour = jv::kInk};
-    right.layout.horizontal = jv::HorizontalAlign::Right;
-    art::BarWidget bar = art::AddProgressBar(row, "Bar", At({0.0f, 0.0f}, {430, 36}, {560, 48}));
-    bar.object->Get<jv::RectTransform>()->pivot = {0.5f, 0.5f};
+    left.layout.bestFit = true;
+    art::BarWidget bar = art::AddProgressBar(row, "Bar", At(kCentre, {0, -8}, {260, 50}));
     jv::Text& percent = art::AddText(*bar.object, "Percent", Filling(), "", TextRole::Counter);
-    percent.layout.fontSize = 36;
+    percent.layout.fontSize = 34;
+    jv::Text& right = art::AddText(row, "Next", At(kBottom, {0, 24}, {260, 44}), "", TextRole::Counter, jv::kInk);
+    right.look = {.colour = jv::kInk};
+    right.layout.fontSize = 34;
     auto& grow = row.Add<art::MotionPlayer>();
     grow.Define("ScaleUp",
                 [&row](art::MotionPlayer& p) { p.Track(jv::Tweens::PunchScale(row, jv::vec3(0.12f), 0.4f)); });
@@ -423,9 +424,11 @@ LevelEndWithAnimationBar& AddAttributeBar(jv::Object& card, float y, const std::
 void AddPassSigns(jv::Object& card) {
     constexpr int kColumns = 10;
     constexpr float kGap = 76.0f;
+    constexpr float kRowGap = 68.0f;
+    constexpr float kFirstRow = -46.0f;  // below the card's top edge
     for (int day = 0; day < MiniGameSystem::GameDataClass::kDayCount; ++day) {
         const float x = (static_cast<float>(day % kColumns) - 4.5f) * kGap;
-        const float y = -60.0f - static_cast<float>(day / kColumns) * kGap;
+        const float y = kFirstRow - static_cast<float>(day / kColumns) * kRowGap;
         jv::Object& sign = jv::CreateElement(card, "Day", At(kTop, {x, y}, {64, 64}));
         auto& disc = sign.Add<jv::Panel>(
             jv::PanelLook{.top = jv::Rgb(0xB9AEF0), .bottom = jv::Rgb(0x8C7FD9), .radius = 32, .outline = 5});
@@ -457,19 +460,29 @@ struct PayPill {
     jv::Text* amount = nullptr;
 };
 
-PayPill AddPayPill(jv::Object& body, float y) {
-    jv::Object& pill = art::AddCard(body, "Amount", At(kCentre, {0, y}, {480, 130}),
+PayPill AddPayPill(jv::Object& body, float y, float height = 130.0f) {
+    jv::Object& pill = art::AddCard(body, "Amount", At(kCentre, {0, y}, {480, height}),
                                     {.top = jv::Rgb(0x33205E, 0.7f), .bottom = jv::Rgb(0x33205E, 0.7f), .radius = 65});
     art::AddIcon(pill, "Note", At({0.0f, 0.5f}, {40, 0}, {150, 150}), "\U0001F4B5", 120);
-    jv::Text& amount =
-        art::AddText(pill, "Reward", At(kCentre, {50, 0}, {300, 120}), "+0", TextRole::Reward, jv::Rgb(0xFFD22E));
+    jv::Text& amount = art::AddText(pill, "Reward", At(kCentre, {50, 0}, {300, height - 10}), "+0", TextRole::Reward,
+                                    jv::Rgb(0xFFD22E));
     return {.holder = &pill, .amount = &amount};
+}
+
+// The saved money at the top right, as the panel (hidden under the level end) would show it.
+void AddMoneyCounters(jv::Object& content) {
+    constexpr jv::vec2 kPill{236, 76};
+    constexpr float kTop = -64.0f;
+    art::PillWidget money = art::AddPill(content, "Money", At(kTopRight, {-150, kTop}, kPill), "\U0001F4B5", "0");
+    art::PillWidget gems = art::AddPill(content, "Gems", At(kTopRight, {-460, kTop}, kPill), "\U0001F48E", "0");
+    content.Add<LevelEndMoneyCounters>(money.amount, gems.amount);
 }
 
 art::MotionPlayer& AddContinueButton(jv::Object& content, jv::Button*& button) {
     constexpr float kCountdown = 5.0f;
-    art::ButtonWidget next =
-        art::AddButton(content, "Continue", At(kBottom, {0, 300}, {640, 170}), jv::ButtonLooks::Reward(), "NEXT");
+    constexpr float kAboveBottom = 270.0f;  // clear of the banner
+    art::ButtonWidget next = art::AddButton(content, "Continue", At(kBottom, {0, kAboveBottom}, {640, 170}),
+                                            jv::ButtonLooks::Reward(), "NEXT");
     jv::Object& ring = jv::CreateElement(*next.object, "Countdown", At({1.0f, 0.5f}, {-70, 4}, {84, 84}));
     auto& timer = ring.Add<jv::Image>(jv::ImageSettings{.colour = jv::Rgb(0xFFF8EC),
                                                         .cornerRadius = 42,
@@ -507,17 +520,25 @@ void BuildTrainingDay(jv::Object& root) {
     const Celebration celebration = AddCelebration(content);
     jv::Button& tap = *celebration.tap;
     jv::Object& body = Holder(content, "Body");
-    variantObject.Add<LevelEndMood>(LevelEndMood::Parts{.stars = AddStars(body, -170), .party = celebration.party});
+    AddMoneyCounters(content);
+    // From the top: stars on the ribbon, the hero on the prize stage, the attributes, the days, the pay,
+    // and NEXT once the bars and the day's sign have played.
+    constexpr float kStageY = 235.0f;
+    constexpr float kAttributesY = -135.0f;
+    constexpr float kDaysY = -350.0f;
+    constexpr float kPayPillY = -525.0f;
+    constexpr float kColumn = 290.0f;
+    variantObject.Add<LevelEndMood>(LevelEndMood::Parts{.stars = AddStars(body, -220), .party = celebration.party});
+    AddPodium(body, At(kCentre, {0, kStageY}, {940, 940}), root);
     jv::Text& title = art::AddRibbon(body, "Title", At(kTop, {0, -400}, {860, 156}), "Training Day");
-    jv::Object& card = art::AddCard(body, "Attributes", At(kCentre, {0, 250}, {900, 500}));
-    LevelEndWithAnimationBar& brain = AddAttributeBar(card, -90, "\U0001F9E0");
-    LevelEndWithAnimationBar& muscle = AddAttributeBar(card, -250, "\U0001F4AA");
-    LevelEndWithAnimationBar& charisma = AddAttributeBar(card, -410, "\U0001F60E");
-    jv::Object& days = art::AddCard(body, "Days", At(kCentre, {0, -200}, {900, 290}),
+    jv::Object& card = art::AddCard(body, "Attributes", At(kCentre, {0, kAttributesY}, {920, 200}));
+    LevelEndWithAnimationBar& brain = AddAttributeBar(card, -kColumn, "\U0001F9E0");
+    LevelEndWithAnimationBar& muscle = AddAttributeBar(card, 0, "\U0001F4AA");
+    LevelEndWithAnimationBar& charisma = AddAttributeBar(card, kColumn, "\U0001F60E");
+    jv::Object& days = art::AddCard(body, "Days", At(kCentre, {0, kDaysY}, {900, 226}),
                                     art::CardLook(jv::Rgb(0x6B4FD8), jv::Rgb(0x4A33B0)));
     AddPassSigns(days);
-    constexpr float kPayPillY = -470.0f;  // in the band between the days and NEXT
-    const PayPill pay = AddPayPill(body, kPayPillY);
+    const PayPill pay = AddPayPill(body, kPayPillY, 110);
     jv::Button* continueButton = nullptr;
     art::MotionPlayer& buttonMotion = AddContinueButton(body, continueButton);
     auto& motion = AddVariantMotions(variantObject, body, 0.2f, 0.8f);
@@ -538,6 +559,7 @@ void BuildLevelComplete(jv::Object& root) {
     jv::Object& variantObject = VariantRoot(root, "LevelComplete");
     jv::Object& content = Holder(variantObject, "Content");
     const Celebration celebration = AddCelebration(content);
+    AddMoneyCounters(content);
     jv::Object& body = Holder(content, "Body");
     AddPodium(body, At(kCentre, {0, 20}, {940, 940}), root);
     variantObject.Add<LevelEndMood>(LevelEndMood::Parts{.stars = AddStars(body, -300), .party = celebration.party});
@@ -552,6 +574,7 @@ void BuildX3(jv::Object& root) {
     jv::Object& variantObject = VariantRoot(root, "X3Collect");
     jv::Object& content = Holder(variantObject, "Content");
     const Celebration celebration = AddCelebration(content);
+    AddMoneyCounters(content);
     jv::Object& body = Holder(content, "Body");
     variantObject.Add<LevelEndMood>(LevelEndMood::Parts{.stars = AddStars(body, -170), .party = celebration.party});
     art::AddRibbon(body, "Title", At(kTop, {0, -400}, {860, 156}), "COMPLETE!");

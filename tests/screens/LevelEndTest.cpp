@@ -33,6 +33,12 @@ protected:
         const jv::Text* amount = reward ? reward->Get<jv::Text>() : nullptr;
         return pill && pill->ActiveInHierarchy() && amount ? amount->text : "";
     }
+    // The saved money that the screen's own counter shows, with the game panel's hidden under it.
+    std::string MoneyShown() const {
+        const jv::Object* amount = TrainingDay()->GetObject().Find("Content/Money/Amount");
+        const jv::Text* text = amount ? amount->Get<jv::Text>() : nullptr;
+        return amount && amount->ActiveInHierarchy() && text ? text->text : "";
+    }
 };
 
 TEST_F(LevelEnd, WonDaySavesGainsFillsBarsAndRecordsTheDay) {
@@ -47,6 +53,9 @@ TEST_F(LevelEnd, WonDaySavesGainsFillsBarsAndRecordsTheDay) {
     EXPECT_TRUE(GameDataManager::GameData()->GetDay(0)) << "the won day is recorded";
     EXPECT_TRUE(Celebrates());
     EXPECT_EQ(PayShown(), "+40") << "the level's end-game score";
+    Frames(1);
+    EXPECT_EQ(GameDataManager::Score(), 40) << "the pay is committed";
+    EXPECT_EQ(MoneyShown(), "40") << "and counted on the screen";
 
     Seconds(3.0f);
     EXPECT_TRUE(TrainingDay()->ButtonOpened()) << "about 3 s untouched until the button opens";
