@@ -255,7 +255,7 @@ void KeySlotsRect3DOverlayUI::SpeedUpForForceClose(int32_t slot) {
 // ---- Key system ----
 
 ChestroomKeySystemMicroGame::ChestroomKeySystemMicroGame(KeySystemSettings settings)
-    : MicroGameWithButtons(settings.buttons), _settings(settings), _world(settings.overlayWorld) {}
+    : MicroGameTemplate(settings.buttons), _settings(settings), _world(settings.overlayWorld) {}
 
 void ChestroomKeySystemMicroGame::CountKey() {
     if (GameDataManager::KeyCount() >= kKeySlots) {

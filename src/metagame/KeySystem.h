@@ -30,7 +30,7 @@
 #include "core/BaseUI.h"
 #include "engine/input/PointerEvents.h"
 #include "metagame/FloatingOverlays.h"
-#include "metagame/MicroGameWithButtons.h"
+#include "metagame/MicroGameTemplate.h"
 
 namespace jv {
 class Text;
@@ -160,7 +160,8 @@ struct KeySystemSettings {
     jv::Object* overlayWorld = nullptr;  // the 3D part: moved to the overlay plane while open
 };
 
-class ChestroomKeySystemMicroGame : public MicroGameWithButtons {
+// Uses none of the three buttons: their hooks stay the template's empty ones.
+class ChestroomKeySystemMicroGame : public MicroGameTemplate {
 public:
     static constexpr float kFullKeysOpenDelay = 1.0f;  // seconds after a start with three keys
 
@@ -182,12 +183,6 @@ protected:
     void BeforeActivated() override;
     void AfterActivated() override;
     void BeforeDeactivated() override;
-    void HandleRewardedButtonEvent() override {}
-    void HandleMoneyButtonEvent() override {}
-    void HandleNoThanksButtonEvent() override {}
-    void DoOnRewardedAdWatched() override {}
-    void DoOnBoughtWithMoney() override {}
-    void DoOnNoThanksClicked() override {}
     void _HandleMicroGameClosing(bool rewardedWatched) override;
     void OnDestroy() override;
 

@@ -1,5 +1,6 @@
 #pragma once
-// MicroGameTemplate: the empty micro game a new one starts from (every hook empty).
+// MicroGameTemplate: the empty micro game a new one starts from (every hook empty), and the base of those
+// that use none of the three buttons (the key system, the progression road).
 // MicroGameManipulator: runs one micro game alone in a test scene: when created it takes the first micro
 // game below `microManagerObject`, records the scene's lighting as the default render settings, puts a
 // two-dimensional micro game under `canvas2D` (or applies a 3D one's light override) and activates it

@@ -201,7 +201,7 @@ void ProgressionSystemUI::OnAchievementFinished() {
 // ---- The micro game ----
 
 ProgressionSystemMicroGame::ProgressionSystemMicroGame(ProgressionSettings settings)
-    : MicroGameWithButtons(settings.buttons), _settings(std::move(settings)) {}
+    : MicroGameTemplate(settings.buttons), _settings(std::move(settings)) {}
 
 std::string ProgressionSystemMicroGame::BadgeImage(const std::vector<std::string>& sprites, int count) {
     if (sprites.empty()) {

@@ -17,7 +17,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
-#include "metagame/MicroGameWithButtons.h"
+#include "metagame/MicroGameTemplate.h"
 
 namespace jv {
 class Text;
@@ -134,7 +134,8 @@ struct ProgressionSettings {
     jv::PreferenceStore* store = nullptr;  // null: the game's preference store
 };
 
-class ProgressionSystemMicroGame : public MicroGameWithButtons {
+// Uses none of the three buttons: their hooks stay the template's empty ones.
+class ProgressionSystemMicroGame : public MicroGameTemplate {
 public:
     static constexpr const char* _prefKey = "__PROGRESSION_DATA__";
 
@@ -150,12 +151,6 @@ protected:
     void BeforeActivated() override;
     void AfterActivated() override;
     void BeforeDeactivated() override;
-    void HandleRewardedButtonEvent() override {}
-    void HandleMoneyButtonEvent() override {}
-    void HandleNoThanksButtonEvent() override {}
-    void DoOnRewardedAdWatched() override {}
-    void DoOnBoughtWithMoney() override {}
-    void DoOnNoThanksClicked() override {}
     void _HandleMicroGameClosing(bool rewardedWatched) override;
 
 private:
