@@ -9,6 +9,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiRenderer.h"
+#include "metagame/ItemOffers.h"
 #include "metagame/KeySystem.h"
 #include "metagame/ScreenTour.h"
 #include "metagame/Spinner.h"
@@ -137,6 +138,17 @@ TEST_F(MetaPictures, Offers) {
         micro->DiscardOpenMicroGames();
         Frames(2);
     }
+    // The box opened: the item's picture and its name.
+    micro->OpenMicroGame(*Running(), ToInt(MicroGameTypes::MysteryBox));
+    Seconds(0.8f);
+    auto* box = Find<Metagame::ItemOfferBase>();
+    ASSERT_NE(box, nullptr);
+    Tap(box->ButtonSettings().rewardedButton);
+    sdk.FinishAd(true);
+    Seconds(0.5f);
+    Shoot("mystery-box-opened");
+    micro->DiscardOpenMicroGames();
+    Frames(2);
     GameConfig::SetProgressionCycle(5);
     micro->OpenMicroGame(*Running(), ToInt(MicroGameTypes::ProgressionSystem));
     Seconds(0.8f);
