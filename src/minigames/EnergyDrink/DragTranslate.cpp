@@ -14,36 +14,25 @@ void DragTranslate::SetDragEnabled(bool enabled) {
     _goal = GetObject().Position();
 }
 
-// A drag that begins while on starts where the finger was before this move.
 void DragTranslate::OnBeginDrag(jv::PointerEvent& event) {
     _tracking = false;
-    if (_dragEnabled) {
-        StartAt(event.position - event.delta);
-    }
     OnDrag(event);
 }
 
-void DragTranslate::StartAt(jv::vec2 screen) {
-    _planeOrigin = GetObject().Position();
-    _goal = _planeOrigin;
-    _tracking = PlanePoint(screen, _lastPoint);
-}
-
-// The first event of a drag (or the first once the drag is on) only sets where the finger starts.
+// The plane is taken where the object stands when the drag takes hold: at the first move once it is on.
 void DragTranslate::OnDrag(jv::PointerEvent& event) {
     if (!_dragEnabled) {
         return;
     }
     if (!_tracking) {
-        StartAt(event.position);
-        return;
+        _planeOrigin = GetObject().Position();
+        _tracking = true;
     }
     jv::vec3 point;
     if (!PlanePoint(event.position, point)) {
         return;
     }
-    _goal = Clamp(_goal + point - _lastPoint);
-    _lastPoint = point;
+    _goal = Clamp(point);
     _moving = true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Moves its object with the finger that presses it, while its drag is switched on. The component itself
 // stays enabled, so that a finger which pressed while the drag was off is followed once it is on. The finger's point is
-// taken on a plane through the object's position at the press (normal `planeNormal`), and the object moves by how far
-// that point has moved, clamped to a box. Each frame the object moves at most `maxStep` metres towards where the finger
+// taken on a plane through the object's position when the drag takes hold (normal `planeNormal`), and the object goes
+// to that point, clamped to a box: it stands under the finger, so a finger that slides to a place brings the object
+// there, wherever the finger began. Each frame the object moves at most `maxStep` metres towards where the finger
 // wants it, so a quick flick sweeps through every place on the way instead of jumping: whatever tests the object's
 // position each frame cannot be skipped over. A release leaves the object where it stands.
 
@@ -46,13 +47,11 @@ protected:
     void OnFrame() override;
 
 private:
-    void StartAt(jv::vec2 screen);
     bool PlanePoint(jv::vec2 screen, jv::vec3& point) const;
     jv::vec3 Clamp(jv::vec3 point) const;
 
     DragTranslateSettings _settings;
     jv::vec3 _planeOrigin{0.0f};
-    jv::vec3 _lastPoint{0.0f};
     jv::vec3 _goal{0.0f};
     bool _tracking = false;
     bool _dragEnabled = false;

@@ -1,14 +1,17 @@
 // EnergyDrink's scene: the stall scaled into a drink stand (Stand.cpp), its camera with the machine
 // close-up, the switch of every cup touch, and the mini-game's canvas with the customers' bubbles, the
-// pointing hand and the hint, which leave once the player has touched a cup. A served customer cheers or
-// stamps, walks off, and the queue steps up; the last order throws confetti.
+// pointing hand and the hint, which leave once the player has touched a cup. A served customer cheers
+// ("YUM!") or stamps under a puff of steam ("YUCK!"), walks off, and the queue steps up; the last order
+// throws confetti.
 
+#include <algorithm>
 #include <array>
 
 #include "art/Effects.h"
 #include "art/GuestRig.h"
 #include "art/StallScene.h"
 #include "art/widgets/Widgets.h"
+#include "engine/base/Screen.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/input/FingerSelectable.h"
 #include "engine/scene/Camera.h"
@@ -93,22 +96,50 @@ void HideTeachingAtFirstTouch(const GameplaySettings& gameplay, jv::Object& hand
     }
 }
 
-// How the shift's moments look: a customer who stops walking stands idle, and the last order throws
-// confetti over the counter while the customer still in sight cheers.
+// The customer's answer to the drink, where the order bubble was: "YUM!" for the right flavour; for the
+// wrong one "YUCK!" in red with a puff of steam over the stamping customer, so that a wrong pour shows.
+struct Reaction {
+    jv::Text* word = nullptr;
+    art::Effect* steam = nullptr;
+};
+
+constexpr float kReactionPopSeconds = 0.15f;
+constexpr float kReactionHoldSeconds = 0.9f;
+constexpr jv::vec2 kReactionSize{420.0f, 150.0f};
+constexpr float kSteamAbove = 4.3f;  // world metres over a customer's feet: the top of the head
+const jv::Colour kYumColour = jv::Rgb(0x5CE65C);
+const jv::Colour kYuckColour = jv::Rgb(0xFF4757);
+
+Reaction AddReaction(jv::Object& root, jv::Object& canvas) {
+    jv::Text& word =
+        art::AddText(canvas, "Reaction", art::At({0.0f, 0.0f}, {0.0f, 0.0f}, kReactionSize), "", art::TextRole::Praise);
+    word.raycastTarget = false;
+    word.GetObject().SetLocalScale(jv::vec3(0.0f));
+    art::EffectSettings steam = art::EffectSettings::Puff();
+    steam.colours = {{1.0f, 0.45f, 0.45f, 0.9f}, {0.85f, 0.85f, 0.95f, 0.9f}};
+    return {.word = &word, .steam = &root.AddChild("Steam").Add<art::Effect>(steam)};
+}
+
+// How the shift's moments look: a customer who stops walking stands idle, a served customer answers the
+// drink, and the last order throws confetti over the counter while the customer still in sight cheers.
 class ShiftMoments : public jv::Component {
 public:
     static constexpr float kConfettiSide = 0.5f;  // stall metres either side of the counter's middle
 
-    ShiftMoments(const GameplaySettings& gameplay, art::Effect& confetti)
-        : _customers(gameplay.customerList), _confetti(confetti) {
+    ShiftMoments(const GameplaySettings& gameplay, art::Effect& confetti, Reaction reaction)
+        : _customers(gameplay.customerList), _confetti(confetti), _reaction(reaction) {
         for (CupBehaviour* cup : gameplay.cupLists) {
-            cup->OnOrderCompleted.Subscribe(*this, [this] { ++_served; });
+            // Raised before the rules' own handlers, which subscribe when the game starts: the front customer
+            // is still the one served.
+            cup->OnCupFilled.Subscribe(*this, [this](CupSize size, DrinkFlavour flavour) { Filled(size, flavour); });
+            cup->OnOrderCompleted.Subscribe(*this, [this] { Answer(); });
         }
         _last.resize(_customers.size());
     }
 
 protected:
     void OnFrame() override {
+        FollowTheServed();
         for (std::size_t i = 0; i < _customers.size(); ++i) {
             StandStillWhenArrived(*_customers[i], _last[i]);
         }
@@ -121,6 +152,46 @@ protected:
     }
 
 private:
+    void Filled(CupSize size, DrinkFlavour flavour) {
+        _answering =
+            _served < static_cast<int>(_customers.size()) ? _customers[static_cast<std::size_t>(_served)] : nullptr;
+        _right = _answering && _answering->Order.Size == size && _answering->Order.Flavour == flavour;
+    }
+
+    void Answer() {
+        ++_served;
+        if (!_answering) {
+            return;
+        }
+        FollowTheServed();
+        jv::Text& word = *_reaction.word;
+        word.text = _right ? "YUM!" : "YUCK!";
+        word.look.colour = _right ? kYumColour : kYuckColour;
+        jv::Object& object = word.GetObject();
+        jv::Tweens::CancelAll(object);
+        object.SetLocalScale(jv::vec3(0.0f));
+        jv::Tweens::Sequence(object)
+            .Append(jv::Tweens::Scale(object, jv::vec3(1.0f), kReactionPopSeconds).SetEase(jv::Ease::OutBack))
+            .AppendDelay(kReactionHoldSeconds)
+            .Append(jv::Tweens::Scale(object, jv::vec3(0.0f), kReactionPopSeconds).SetEase(jv::Ease::InBack));
+        if (!_right) {
+            _reaction.steam->Burst(_answering->GetObject().Position() + kSteamAbove * jv::kUp);
+        }
+    }
+
+    // The word stands where the served customer's bubble stands (it follows the customer's head).
+    void FollowTheServed() {
+        const jv::Object* bubble = _answering ? _answering->Order.Bubble.Parent : nullptr;
+        const auto* from = bubble ? bubble->Get<jv::RectTransform>() : nullptr;
+        auto* to = _reaction.word->GetObject().Get<jv::RectTransform>();
+        if (from && to) {
+            // Kept whole on screen while the customer walks off past its edge.
+            const float half = kReactionSize.x * 0.5f;
+            const float x = std::clamp(from->anchoredPosition.x, half, std::max(half, jv::Screen::Width() - half));
+            to->anchoredPosition = {x, from->anchoredPosition.y + kReactionSize.y * 0.5f};
+        }
+    }
+
     static void StandStillWhenArrived(CustomerBehaviour& customer, jv::vec3& last) {
         art::GuestRig* rig = customer.Animator();
         const jv::vec3 now = customer.GetObject().Position();
@@ -134,6 +205,9 @@ private:
     std::vector<CustomerBehaviour*> _customers;
     std::vector<jv::vec3> _last;
     art::Effect& _confetti;
+    Reaction _reaction;
+    CustomerBehaviour* _answering = nullptr;
+    bool _right = false;
     int _served = 0;
     bool _celebrated = false;
 };
@@ -159,7 +233,7 @@ void BuildMiniGame(jv::Object& root) {
 
     jv::Object& confetti = stall.counter->AddChild("Confetti");
     auto& effect = confetti.Add<art::Effect>(art::EffectSettings::Confetti());
-    root.Add<ShiftMoments>(stand.gameplay, effect);
+    root.Add<ShiftMoments>(stand.gameplay, effect, AddReaction(root, canvas));
     auto& gameplay = root.AddChild("Gameplay").Add<EnergyDrinkGameplayManager>(stand.gameplay);
     root.Add<EnergyDrinkMinigameManager>(
         MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::EnergyDrink,

@@ -1,8 +1,12 @@
 // The drink stand, in the stall's own metres (the stall is scaled up so that the rules' world points,
-// which bind this layout, land on its counter): the shelf of cups on the counter's left, the drink
-// machine on its right with the orange tap left of where a cup arrives and the kiwi tap right of it, and
-// the queue behind the counter, its front customer where the served cup is carried to. The order bubbles
-// are canvas pieces that follow the customers' heads.
+// which bind this layout, land on its counter): the drink machine on the counter's right, with the
+// orange tap at its left end and the kiwi tap at its right end, the shelf of cups on the counter's front
+// right under the machine's middle, and the queue behind the counter, its front customer where the
+// served cup is carried to. The order bubbles are canvas pieces that follow the customers' heads.
+//
+// The shelf stands between the two taps as the screen shows them, both from the stall camera and from
+// the close-up: a finger that pressed a cup and then slides to either tap moves towards that tap from
+// where the cup arrives, so the cup, which follows the finger, reaches the tap the finger aims at.
 
 #include "minigames/EnergyDrink/Stand.h"
 
@@ -44,23 +48,27 @@ using art::Palette;
 constexpr float kStandScale = 2.0f;  // world metres a stall metre
 // Where a cup arrives at the machine, in stall metres; the stand is placed so that this is the rules' point.
 // It stands on the back of the counter and the shelf on its front, so that a cup sliding between shelf
-// and machine passes the orange tap far enough in front of it not to be filled on the way.
-constexpr jv::vec3 kArrival{0.45f, 1.2f, -1.3f};
+// and machine passes no tap near enough to be filled on the way.
+constexpr jv::vec3 kArrival{0.35f, 1.2f, -1.3f};
 constexpr float kPropDetail = 1.0f;
 
 // The machine: a cabinet on the counter's right, a tray at the arrival's height and a tap either side.
-constexpr float kTapOffset = 0.085f;  // stall metres from the arrival to each tap
-constexpr float kMachineHalfWidth = 0.19f;
+constexpr float kTapOffset = 0.3f;  // stall metres from the arrival to each tap
+constexpr float kMachineHalfWidth = 0.4f;
 constexpr float kMachineBack = 0.16f;  // the cabinet's depth behind the tray's middle
 constexpr float kNozzleAbove = 0.27f;  // above the tray
 constexpr float kCabinetTop = 0.55f;   // above the tray
-constexpr float kDragReach = 0.16f;    // how far either way of the arrival a cup can be dragged
+constexpr float kDragReach = 0.38f;    // how far either way of the arrival a cup can be dragged
+// World metres a dragged cup moves in a frame: under the width of a tap's reach (twice the machine's fill
+// distance), so that a cup never steps over a tap, and quick enough to keep up with a brisk slide.
+constexpr float kDragStep = 0.08f;
 constexpr float kDropRadius = 0.045f;
 constexpr float kDropPulseScale = 1.25f;
 constexpr float kDropPulseSeconds = 0.5f;
 
-// The shelf: one stack of nested cups a size, the top cup first, on a low board at the counter's front.
-constexpr std::array<float, kCupSizeCount> kGroupX{-0.42f, -0.2f, 0.02f};
+// The shelf: one stack of nested cups a size, the top cup first, on a low board at the counter's front,
+// its middle stack straight in front of where a cup arrives.
+constexpr std::array<float, kCupSizeCount> kGroupX{kArrival.x - 0.15f, kArrival.x, kArrival.x + 0.165f};
 constexpr float kShelfZ = -1.72f;
 constexpr float kShelfHeight = 0.05f;
 constexpr float kShelfDepth = 0.2f;
@@ -189,6 +197,7 @@ CupBehaviour& AddCup(jv::Object& group, CupSize size, int index, int count, cons
         .camera = &camera,
         .boundsMin = {CupBehaviour::kMachinePosition.x - kStandScale * kDragReach, machineY, machineZ},
         .boundsMax = {CupBehaviour::kMachinePosition.x + kStandScale * kDragReach, machineY, machineZ},
+        .maxStep = kDragStep,
     });
     return cup.Add<CupBehaviour>(CupSettings{.size = size,
                                              .orangeJuice = orange,
@@ -446,8 +455,8 @@ CustomerBehaviour& AddCustomer(jv::Object& stall, jv::Object& canvas, const Stan
 
 jv::Object& AddFocusPoint(jv::Object& stall) {
     jv::Object& focus = stall.AddChild("Close-up");
-    constexpr jv::vec3 kFrom{0.15f, 2.5f, -3.75f};
-    constexpr jv::vec3 kLookAt{0.15f, 1.72f, -1.3f};  // the shelf and the taps in its lower half
+    constexpr jv::vec3 kFrom{kArrival.x, 2.5f, -3.75f};
+    constexpr jv::vec3 kLookAt{kArrival.x, 1.72f, -1.3f};  // the shelf and the taps in its lower half
     focus.SetLocalPosition(kFrom);
     focus.LookAt(focus.Parent()->TransformPoint(kLookAt));
     return focus;

@@ -1,8 +1,10 @@
-// HeightPass's scene: the entrance of a ride on the park's paving, the height gauge beside the spot where
-// each guest is measured, the ride's gate on the right (where tall guests go) and the way back to the park
-// on the left, with rope posts lining the queue; and the canvas: a touch area over the whole screen, the
-// two decision indicators at the sides, the red flash, and the hand with its hint, which leave at the
-// first touch. The guests come from Levels.cpp.
+// HeightPass's scene: the entrance of a ride on the park's paving, the height gauge behind the spot where
+// each guest is measured, its striped arm swung out across behind the guest's head at the mark (and back
+// while guests step up, so that none walks through it), the ride's gate on the right (where tall guests
+// go) and the way back to the park on the left, with rope posts lining the queue; and the canvas: a touch
+// area over the whole screen, the two decision indicators at the sides, the red flash, and the hand with
+// its hint, which leave at the first touch. The camera's eye is at the mark's height, so the arm shows
+// exactly where a head of that height would reach, whatever their depths. The guests come from Levels.cpp.
 
 #include <cmath>
 
@@ -26,6 +28,7 @@
 #include "minigames/HeightPass/HeightPassLevelManager.h"
 #include "minigames/HeightPass/HeightPassMeterBehaviour.h"
 #include "minigames/HeightPass/HeightPassMinigameManager.h"
+#include "minigames/HeightPass/HeightPassQueueManager.h"
 #include "minigames/HeightPass/HeightPassersBehaviour.h"
 
 namespace MiniGames::HeightPass_Minigame {
@@ -37,23 +40,27 @@ using art::Palette;
 constexpr int kEndGameScore = 150;
 constexpr float kPropDetail = 1.0f;
 
-// The camera: the stall view, lowered and drawn back so that a whole guest and the gauge fill the frame.
+// The camera: the stall view drawn back so that a whole guest and the gauge fill the frame, its eye at the
+// gauge's mark (the level's own height replaces this one) and looking a little down.
 constexpr art::CameraPreset kView{.verticalFovDegrees = 46.0f,
-                                  .pitchDownDegrees = 9.0f,
-                                  .height = 2.35f,
-                                  .back = 5.6f,
+                                  .pitchDownDegrees = 6.0f,
+                                  .height = 1.8f,
+                                  .back = 5.0f,
                                   .fogNear = 18.0f,
                                   .fogFar = 130.0f,
                                   .bend = 0.0007f};
-constexpr jv::vec3 kViewSubject{0.4f, 0.0f, 0.0f};
+constexpr jv::vec3 kViewSubject{0.05f, 0.0f, 0.0f};
 
 // The gauge, in metres from its foot.
-constexpr float kGaugeX = 0.95f;  // from the spot
-constexpr float kGaugeZ = 0.1f;   // from the spot
+constexpr float kGaugeX = 0.8f;   // from the spot
+constexpr float kGaugeZ = 0.65f;  // from the spot: behind the guest's head
 constexpr float kPostRadius = 0.075f;
 constexpr float kPostHeight = 2.75f;
-constexpr float kArmLength = 0.3f;     // reaching towards the guest
-constexpr float kTargetDepth = 0.8f;   // the target's size across the ray
+constexpr float kArmLength = 1.6f;  // across behind the guest, past the head's far side
+constexpr float kArmRadius = 0.045f;
+constexpr float kArmSwungDegrees = 90.0f;  // about the post: the arm's free end back, along the queue
+constexpr float kArmSeconds = 0.25f;
+constexpr float kTargetDepth = 1.6f;   // the target's size across the ray: it reaches the spot's head
 constexpr float kTargetHeight = 3.0f;  // from the mark up
 
 // Where guests leave, from the spot.
@@ -64,7 +71,7 @@ constexpr float kFaceLeft = 90.0f;
 
 // Canvas layout, in canvas units.
 constexpr float kIndicatorInset = 170.0f;
-constexpr float kIndicatorRise = 40.0f;
+constexpr float kIndicatorRise = -330.0f;  // below the middle, where the arm crosses, beside the legs
 constexpr float kArrowSize = 150.0f;
 constexpr float kThumbSize = 150.0f;
 constexpr float kIconUnit = 100.0f;  // canvas units in one unit of the thumbs' motions
@@ -82,7 +89,7 @@ art::SharedMesh Mesh(const char* recipe, std::uint32_t seed, const art::MeshCach
     return art::MeshCache::Shared().Get(recipe, seed, kPropDetail, build);
 }
 
-// A candy-striped post with a star on top and an arm with a pointing star at the mark.
+// A candy-striped post with a star on top and a collar at the mark.
 jv::MeshData BuildGauge(float mark, float detail) {
     art::MeshBuilder b{detail};
     b.Lathe({.profile =
@@ -92,19 +99,60 @@ jv::MeshData BuildGauge(float mark, float detail) {
              .stripeColour = Palette::Candy.red,
              .gloss = art::Gloss::Paint});
     b.Star({.centre = {0.0f, kPostHeight + 0.2f, 0.0f}, .radius = 0.24f, .colour = Palette::Gold});
-    const jv::vec3 armEnd{-kArmLength, mark, 0.0f};
-    b.Tube({.points = {{0.0f, mark, 0.0f}, armEnd},
-            .radii = {0.05f},
-            .colour = Palette::Candy.yellow,
-            .gloss = art::Gloss::Paint});
     b.Torus({.centre = {0.0f, mark, 0.0f},
              .radius = kPostRadius + 0.02f,
              .thickness = 0.035f,
              .colour = Palette::Candy.yellow,
              .gloss = art::Gloss::Paint});
-    b.Star({.centre = armEnd + jv::vec3(-0.06f, 0.0f, 0.0f), .radius = 0.13f, .colour = Palette::Candy.yellow});
     return b.Build();
 }
+
+// The measuring arm from its hinge on the post: a yellow bar with red bands, ending in a star beyond the
+// guest's head.
+jv::MeshData BuildArm(std::uint32_t, float detail) {
+    art::MeshBuilder b{detail};
+    constexpr int kBands = 7;
+    const float band = kArmLength / (2.0f * kBands);
+    for (int i = 0; i < 2 * kBands; ++i) {
+        const float from = -band * static_cast<float>(i);
+        b.Tube({.points = {{from, 0.0f, 0.0f}, {from - band, 0.0f, 0.0f}},
+                .radii = {kArmRadius},
+                .colour = i % 2 == 0 ? Palette::Candy.yellow : Palette::Candy.red,
+                .gloss = art::Gloss::Paint});
+    }
+    b.Star({.centre = {-kArmLength - 0.1f, 0.0f, 0.0f}, .radius = 0.14f, .colour = Palette::Gold});
+    return b.Build();
+}
+
+// Swings the arm out across behind the guest once one stands on the spot, and back along the queue (away
+// from the camera, clear of the queue's heads) at the decision, so that neither the guest walking off nor
+// the next one stepping up passes through it. It starts swung back.
+class MeasuringArm : public jv::Component {
+protected:
+    void OnStart() override {
+        jv::Object* level = GetObject().Parent()->Parent();
+        if (auto* queue = level->Get<HeightPassQueueManager>()) {
+            queue->OnPasserMoved.Subscribe(this, &MeasuringArm::Lower);
+        }
+        if (auto* rules = level->Get<HeightPassLevelManager>()) {
+            rules->OnStageComplete.Subscribe(this, &MeasuringArm::Lift);
+        }
+    }
+
+private:
+    void Lift(bool) { SetAngle(kArmSwungDegrees, kArmSeconds); }
+    void Lower(HeightPassersBehaviour*) { SetAngle(0.0f, kArmSeconds); }
+
+    void SetAngle(float degrees, float seconds) {
+        jv::Object& arm = GetObject();
+        jv::Tweens::CancelAll(arm);
+        if (seconds <= 0.0f) {
+            arm.SetLocalEuler({0.0f, degrees, 0.0f});
+            return;
+        }
+        jv::Tweens::RotateLocal(arm, {0.0f, degrees, 0.0f}, seconds).SetEase(jv::Ease::OutQuad);
+    }
+};
 
 // The ride's gate: two striped posts and an arched sign.
 jv::MeshData BuildGate(std::uint32_t, float detail) {
@@ -162,13 +210,15 @@ void AddMesh(jv::Object& object, art::SharedMesh mesh) {
     object.Add<jv::MeshRenderer>(std::move(mesh), jv::Material{.perPixelLight = true});
 }
 
-jv::Camera& AddCamera(jv::Object& level, jv::vec3 spot) {
-    jv::SceneDrawer::Lighting() = art::ToLightingSettings(art::LightPresets::Day(), kView);
+jv::Camera& AddCamera(jv::Object& level, const StageLayout& layout) {
+    art::CameraPreset preset = kView;
+    preset.height = layout.gaugeHeight;
+    jv::SceneDrawer::Lighting() = art::ToLightingSettings(art::LightPresets::Day(), preset);
     jv::Object& camera = level.AddChild("Camera");
-    const art::CameraPose pose = art::CameraPoseOf(kView, spot + kViewSubject);
+    const art::CameraPose pose = art::CameraPoseOf(preset, layout.spot + kViewSubject);
     camera.SetLocalPose(pose.position, pose.rotation);
     camera.SetTag("MainCamera");
-    jv::Camera& view = camera.Add<jv::Camera>(art::CameraSettingsOf(kView));
+    jv::Camera& view = camera.Add<jv::Camera>(art::CameraSettingsOf(preset));
     camera.Add<art::FitWidth>();
     return view;
 }
@@ -182,7 +232,11 @@ jv::Object& AddGauge(jv::Object& level, const StageLayout& layout, Stage& stage)
     AddMesh(gauge,
             Mesh("heightpass/gauge", markCm, [mark](std::uint32_t, float detail) { return BuildGauge(mark, detail); }));
     stage.meter = &gauge.Add<HeightPassMeterBehaviour>();
-    Place(gauge, "GaugeLine", {-kArmLength, mark, 0.0f});
+    Place(gauge, "GaugeLine", {0.0f, mark, 0.0f});
+    jv::Object& arm = Place(gauge, "Arm", {0.0f, mark, 0.0f});
+    arm.SetLocalEuler({0.0f, kArmSwungDegrees, 0.0f});
+    AddMesh(arm, Mesh("heightpass/arm", 0, BuildArm));
+    arm.Add<MeasuringArm>();
     jv::Object& target = Place(gauge, "Target", {0.0f, mark + kTargetHeight / 2.0f, 0.0f});
     target.SetLayer(kGaugeLayer);
     AddTriggerBox(target, {0.3f, kTargetHeight, kTargetDepth});
@@ -259,8 +313,8 @@ jv::Object& AddCanvas(jv::Object& level, Stage& stage) {
     flash.Add<jv::Image>(jv::ImageSettings{.colour = jv::Rgb(0xFF4757, kFlashAlpha), .raycastTarget = false});
     flash.SetActive(false);
     stage.redFlash = &flash;
-    stage.accept = AddIndicator(canvas, "AcceptSide", 1.0f, -kIndicatorInset, "➡️", "👍");
-    stage.reject = AddIndicator(canvas, "RejectSide", 0.0f, kIndicatorInset, "⬅️", "👎");
+    stage.accept = AddIndicator(canvas, "AcceptSide", 1.0f, -kIndicatorInset, "\u27A1", "👍");
+    stage.reject = AddIndicator(canvas, "RejectSide", 0.0f, kIndicatorInset, "\u2B05", "👎");
     stage.tutorialHand = &AddTutorial(canvas);
     return canvas;
 }
@@ -332,7 +386,7 @@ void BuildMiniGame(jv::Object& root) {
 
 Stage BuildStage(jv::Object& level, const StageLayout& layout) {
     Stage stage;
-    stage.camera = &AddCamera(level, layout.spot);
+    stage.camera = &AddCamera(level, layout);
     AddPlace(level, layout);
     stage.heightMeter = &AddGauge(level, layout, stage);
     stage.acceptedOut = &Place(level, "AcceptedOut", layout.spot + kAcceptedOut, kFaceRight);

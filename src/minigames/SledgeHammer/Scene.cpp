@@ -1,8 +1,9 @@
 // SledgeHammer's scene: the park, the camera that pulls back at the strike so that the whole column shows,
 // and the canvas: a touch area over the whole screen, the prompt to start, the timing cross (a horizontal
-// and a vertical track with a marker each, green in the middle), the power gauge with the countdown and
-// the tapping prompt, and the praise word. Each piece comes in and goes out with a small clip; the clips'
-// events start the sweep and the countdown. The machine and the character come from Levels.cpp.
+// and a vertical track with a marker each, green in the middle, with the hint to stop each fist in the
+// green), the power gauge with the countdown and the tapping prompt, and the praise word. Each piece comes in and goes
+// out with a small clip; the clips' events start the sweep and the countdown. The machine and the character come from
+// Levels.cpp.
 
 #include "art/Backdrop.h"
 #include "art/FitWidth.h"
@@ -43,11 +44,13 @@ constexpr art::CameraPreset kFar{
 constexpr jv::vec3 kSubject{0.0f, 0.0f, 0.0f};
 constexpr float kZoomSeconds = 0.9f;
 
-// The timing cross, in canvas units.
-constexpr jv::vec2 kCrossAnchor{0.5f, 0.71f};
+// The timing cross, in canvas units, hung from the top of the screen so that its vertical track ends a
+// little under the panel at every screen shape.
 constexpr float kTrackHalf = 330.0f;  // the markers' travel either side of the middle
 constexpr float kTrackThickness = 64.0f;
 constexpr float kMarkerSize = 96.0f;
+constexpr float kUnderPanel = 40.0f;
+constexpr float kCrossBelowTop = art::kPanelHeight + kUnderPanel + kTrackHalf + kMarkerSize / 2.0f;
 constexpr float kSweetSpot = 0.1f;  // fraction of the track each side of the middle drawn green
 // The power gauge, on the left.
 constexpr jv::vec2 kGaugeAnchor{0.0f, 0.48f};
@@ -153,7 +156,7 @@ Track AddTrack(jv::Object& cross, const char* name, const char* markerName, bool
 
 SledgeHammerAccuracyIndicator& AddCross(jv::Object& canvas) {
     const Piece piece =
-        AddPiece(canvas, "Accuracy", art::At(kCrossAnchor, {0, 0}, {900, 900}), "StartLoop", "Feedback");
+        AddPiece(canvas, "Accuracy", art::At({0.5f, 1.0f}, {0, -kCrossBelowTop}, {900, 900}), "StartLoop", "Feedback");
     const Track x = AddTrack(*piece.body, "TrackX", "MarkerX", false);
     const Track y = AddTrack(*piece.body, "TrackY", "MarkerY", true);
     auto& indicator = piece.body->Parent()->Add<SledgeHammerAccuracyIndicator>(AccuracyIndicatorSettings{
@@ -171,6 +174,33 @@ SledgeHammerAccuracyIndicator& AddCross(jv::Object& canvas) {
     piece.animator->On(indicator, "Feedback",
                        [&indicator](const jv::AnimationEvent&) { indicator.Feedback(indicator.TotalAccuracy()); });
     return indicator;
+}
+
+// Shows its object while another is shown: a hint that stays with the piece it explains, whose clips
+// switch that piece's body on and off.
+class ShownWith : public jv::Component {
+public:
+    explicit ShownWith(jv::Object& piece) : _piece(piece) {}
+
+protected:
+    void OnLateFrame() override {
+        jv::Object& self = GetObject();
+        const bool shown = _piece.ActiveInHierarchy();
+        for (std::size_t i = 0; i < self.ChildCount(); ++i) {
+            self.Child(i).SetActive(shown);
+        }
+    }
+
+private:
+    jv::Object& _piece;
+};
+
+// What the sweeping fists ask for, at the bottom while the cross is shown: stop each in the green.
+void AddTimingHint(jv::Object& canvas, jv::Object& cross) {
+    jv::Object& holder = jv::CreateStretched(canvas, "TimingHint");
+    jv::Text& hint = art::AddHint(holder, "TAP TO STOP THE FIST IN THE GREEN!");
+    hint.GetObject().SetActive(false);
+    holder.Add<ShownWith>(cross);
 }
 
 std::shared_ptr<const jv::AnimatorController> FillController(jv::Image& fill) {
@@ -279,6 +309,7 @@ void BuildMiniGame(jv::Object& root) {
     touch.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f)});
     auto& input = touch.Add<GenericInputHandler>();
     SledgeHammerAccuracyIndicator& accuracy = AddCross(canvas);
+    AddTimingHint(canvas, *canvas.Find("AccuracyRoot/Accuracy"));
     const PowerWidgets power = AddPower(canvas);
     SledgeHammerFeedbackController& praise = AddPraise(canvas);
     jv::Object& tapToStart = AddTapToStart(canvas);

@@ -54,10 +54,11 @@ protected:
         jv::EventSystem::Instance().PointerDown(0, finger);
         Frames(1);
     }
-    // Moves the finger sideways by `pixels` in `frames` equal steps.
-    void Slide(float pixels, int frames) {
+    // Moves the finger in `frames` equal steps to where `world` shows.
+    void SlideTo(jv::vec3 world, int frames) {
+        const jv::vec2 step = (OnScreen(world) - finger) / static_cast<float>(frames);
         for (int i = 0; i < frames; ++i) {
-            finger.x += pixels / static_cast<float>(frames);
+            finger += step;
             jv::EventSystem::Instance().PointerMove(0, finger);
             Frames(1);
         }
@@ -67,11 +68,11 @@ protected:
         Frames(1);
     }
     float TapX(DrinkFlavour flavour) { return gameplay->Machine()->Tanker(flavour).FillingPoint->Position().x; }
-    float PixelsTo(const CupBehaviour& cup, float x) {
+    // The cup's place at the machine moved along the tray to `x`.
+    static jv::vec3 AlongTray(const CupBehaviour& cup, float x) {
         jv::vec3 at = cup.GetObject().Position();
-        const float from = OnScreen(at).x;
         at.x = x;
-        return OnScreen(at).x - from;
+        return at;
     }
 
     EnergyDrinkGameplayManager* gameplay = nullptr;
@@ -125,7 +126,7 @@ TEST_P(EnergyDrinkFlicks, TheCupStopsAtTheFirstTapItMeets) {
     Press(*cup);
     Frames(30);
     const float sign = flick.toward == DrinkFlavour::Orange ? -1.0f : 1.0f;
-    Slide(PixelsTo(*cup, TapX(flick.toward) + sign * flick.overshoot), flick.frames);
+    SlideTo(AlongTray(*cup, TapX(flick.toward) + sign * flick.overshoot), flick.frames);
     Frames(10);
     EXPECT_TRUE(cup->Filled());
     EXPECT_EQ(cup->Flavour, flick.toward);
@@ -139,11 +140,36 @@ INSTANTIATE_TEST_SUITE_P(Speeds, EnergyDrinkFlicks,
                                            FlickCase{DrinkFlavour::Orange, 0.0f, 40},
                                            FlickCase{DrinkFlavour::Kiwi, 0.02f, 20}));
 
+// A person holds the cup they pressed on the shelf and slides the finger to the tap they want, as it shows
+// once the camera has come close: the cup pours from that tap, whichever side it is on.
+class EnergyDrinkAim : public EnergyDrinkRules, public ::testing::WithParamInterface<DrinkFlavour> {};
+
+TEST_P(EnergyDrinkAim, ASlideToATapPoursFromIt) {
+    const DrinkFlavour wanted = GetParam();
+    CupBehaviour* cup = FrontCup(CupSize::S);
+    Press(*cup);
+    Frames(30);  // the cup has come to the machine and the close-up has settled
+    const jv::Object& tap = *gameplay->Machine()->Tanker(wanted).Juice->Parent();
+    const jv::vec2 target = OnScreen(tap.Position());
+    constexpr int kSteps = 20;  // about a third of a second
+    const jv::vec2 step = (target - finger) / static_cast<float>(kSteps);
+    for (int i = 0; i < kSteps && !cup->Filled(); ++i) {
+        finger += step;
+        jv::EventSystem::Instance().PointerMove(0, finger);
+        Frames(1);
+    }
+    Frames(10);
+    ASSERT_TRUE(cup->Filled());
+    EXPECT_EQ(cup->Flavour, wanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTaps, EnergyDrinkAim, ::testing::Values(DrinkFlavour::Orange, DrinkFlavour::Kiwi));
+
 TEST_F(EnergyDrinkRules, TheWrongFlavourScoresNothingButTheCustomerIsServed) {
     CupBehaviour* cup = FrontCup(CupSize::S);  // orange is ordered
     Press(*cup);
     Frames(30);
-    Slide(PixelsTo(*cup, TapX(DrinkFlavour::Kiwi)), 10);
+    SlideTo(AlongTray(*cup, TapX(DrinkFlavour::Kiwi)), 10);
     Release();
     Frames(60 * 4);
     EXPECT_EQ(gameplay->CustomerPassedCount(), 1);

@@ -22,6 +22,7 @@ TEST_F(HeightPassPictures, StartPlayAndEnd) {
     ShootRun(shooter, "HeightPass", playtest::Goal::Win,
              {
                  {0.1, "heightpass-start", true},
+                 {1.3, "heightpass-measured", true},
                  {2.5, "heightpass-play-1"},
                  {5.0, "heightpass-play-2"},
                  {9.0, "heightpass-play-3", true},

@@ -22,7 +22,7 @@ TEST_F(SledgeHammerPictures, StartPlayAndEnd) {
     ShootRun(shooter, "SledgeHammer", playtest::Goal::Win,
              {
                  {0.3, "sledgehammer-start", true},
-                 {2.0, "sledgehammer-play-1"},
+                 {2.0, "sledgehammer-play-1", true},
                  {6.0, "sledgehammer-play-2", true},
                  {8.6, "sledgehammer-play-3"},
                  {9.6, "sledgehammer-play-4"},

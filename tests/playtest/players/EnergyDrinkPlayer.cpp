@@ -26,7 +26,7 @@ constexpr float kOnTargetPixels = 10.0f;
 const char* const kOrangeGlyph = "\U0001F34A";
 
 constexpr float kOnShelf = 0.3f;        // world metres from its group: the cup still stands on the shelf
-constexpr float kNearMachine = 0.8f;    // world metres from a tap: the cup has come to the machine
+constexpr float kOnTray = 0.05f;        // world metres from the tray's height: the cup has come to the machine
 constexpr double kGiveUpSeconds = 1.5;  // a press that brought no cup to the machine is let go
 
 struct Order {
@@ -112,22 +112,28 @@ private:
         finger.Press(screen);
     }
 
-    // Where the ring of a flavour shows, or false when it is not in sight.
-    static bool RingOnScreen(const PlayerView& view, bool orange, jv::vec2& screen) {
-        const jv::Object* tap = view.Find(orange ? "Orange Tap" : "Kiwi Tap");
-        const jv::Object* machine = tap ? tap->Parent() : nullptr;
+    // The ring's place under a tap, on the machine's tray.
+    static const jv::Object* FillingPointUnder(const jv::Object& tap) {
+        const jv::Object* machine = tap.Parent();
         if (!machine) {
-            return false;
+            return nullptr;
         }
         for (std::size_t i = 0; i < machine->ChildCount(); ++i) {
             const jv::Object& point = machine->Child(i);
-            const jv::vec3 at = point.Position();
-            const bool underTap = point.Name() == "Filling Point" && glm::abs(at.x - tap->Position().x) < 0.01f;
+            const bool underTap =
+                point.Name() == "Filling Point" && glm::abs(point.Position().x - tap.Position().x) < 0.01f;
             if (underTap) {
-                return view.ToScreen(at, screen);
+                return &point;
             }
         }
-        return false;
+        return nullptr;
+    }
+
+    // Where the ring of a flavour shows, or false when it is not in sight.
+    static bool RingOnScreen(const PlayerView& view, bool orange, jv::vec2& screen) {
+        const jv::Object* tap = view.Find(orange ? "Orange Tap" : "Kiwi Tap");
+        const jv::Object* point = tap ? FillingPointUnder(*tap) : nullptr;
+        return point && view.ToScreen(point->Position(), screen);
     }
 
     void SlideToTap(const PlayerView& view, HumanFinger& finger) {
@@ -139,7 +145,8 @@ private:
             _servedBubble = _order.bubble;
             return;
         }
-        const bool atMachine = pour && _cup && glm::distance(_cup->Position(), pour->Position()) < kNearMachine;
+        const jv::Object* tray = pour ? FillingPointUnder(*pour) : nullptr;
+        const bool atMachine = tray && _cup && glm::abs(_cup->Position().y - tray->Position().y) < kOnTray;
         if (!atMachine && view.Seconds() - _pressedAt > kGiveUpSeconds) {
             finger.Release();
             return;
