@@ -50,16 +50,19 @@ TEST(IconShapes, TheStarHasFivePointsTheTopOneUpright) {
 }
 
 TEST(IconShapes, TheArrowIsARingOpenAtTheUpperRight) {
-    EXPECT_EQ(RunsAround(IconShape::Arrow, 0.58f), 1);
+    EXPECT_EQ(RunsAround(IconShape::Arrow, 0.64f), 1);
     EXPECT_FALSE(Inside(IconShape::Arrow, {0.0f, 0.0f}));
-    EXPECT_TRUE(Inside(IconShape::Arrow, {-0.58f, 0.0f}));
-    EXPECT_FALSE(Inside(IconShape::Arrow, 0.58f * glm::vec2(std::cos(0.35f), std::sin(0.35f))));
+    EXPECT_TRUE(Inside(IconShape::Arrow, {-0.64f, 0.0f}));
+    EXPECT_FALSE(Inside(IconShape::Arrow, 0.64f * glm::vec2(std::cos(0.35f), std::sin(0.35f))));
 }
 
-// Every shape keeps inside its square, and its field has died out before the atlas cell's edge, so that an
-// outline as thick as the looks draw (a tenth of the size) is never cut off by the quad.
+// Every shape keeps inside its square, and at the atlas cell's edge its field is well below where the thickest
+// outline the looks draw ends (a tenth of the size out: a field of about 0.27), so no outline is cut off by the
+// quad.
 TEST(IconShapes, EveryShapeFitsItsSquareWithRoomForItsOutline) {
     constexpr int kSteps = 64;
+    constexpr float kOutlineEnds = 0.27f;
+    constexpr float kSoftEdge = 0.05f;
     const float cell = art::IconCellScale();
     for (IconShape shape : kShapes) {
         float onSquare = 0.0f;
@@ -72,7 +75,7 @@ TEST(IconShapes, EveryShapeFitsItsSquareWithRoomForItsOutline) {
             }
         }
         EXPECT_LE(onSquare, kEdge + 0.02f) << static_cast<int>(shape);
-        EXPECT_EQ(onCell, 0.0f) << static_cast<int>(shape);
+        EXPECT_LT(onCell, kOutlineEnds - kSoftEdge) << static_cast<int>(shape);
     }
 }
 

@@ -75,12 +75,12 @@ vec2 Towards(float degrees) {
 // Six flat-topped teeth with round corners on a round body, one pointing up, and a hole in the middle.
 float Gear(vec2 p) {
     constexpr int kTeeth = 6;
-    constexpr float kBody = 0.72f;
-    constexpr vec2 kToothMiddle{0.0f, 0.76f};
-    constexpr vec2 kToothHalf{0.31f, 0.24f};  // reaches 1.0
-    constexpr float kToothCorner = 0.16f;
-    constexpr float kFillet = 0.08f;
-    constexpr float kHole = 0.36f;
+    constexpr float kBody = 0.64f;
+    constexpr vec2 kToothMiddle{0.0f, 0.74f};
+    constexpr vec2 kToothHalf{0.25f, 0.26f};  // reaches 1.0
+    constexpr float kToothCorner = 0.19f;
+    constexpr float kFillet = 0.06f;
+    constexpr float kHole = 0.32f;
     float distance = glm::length(p) - kBody;
     for (int i = 0; i < kTeeth; ++i) {
         const vec2 upright = Rotated(p, -glm::two_pi<float>() * static_cast<float>(i) / kTeeth);
@@ -105,12 +105,12 @@ float Star(vec2 p) {
 
 // A thick ring open at the upper right, its top end a head pointing clockwise: restart.
 float Arrow(vec2 p) {
-    constexpr float kRadius = 0.56f;
-    constexpr float kHalfThickness = 0.2f;
-    constexpr float kHeadDegrees = 78.0f;   // the ring runs anticlockwise from here ...
-    constexpr float kTailDegrees = 338.0f;  // ... to here
-    constexpr float kHeadHalfWidth = 0.42f;
-    constexpr float kHeadLength = 0.46f;
+    constexpr float kRadius = 0.64f;
+    constexpr float kHalfThickness = 0.245f;
+    constexpr float kHeadDegrees = 74.0f;   // the ring runs anticlockwise from here ...
+    constexpr float kTailDegrees = 334.0f;  // ... to here
+    constexpr float kHeadHalfWidth = 0.4f;
+    constexpr float kHeadLength = 0.52f;
     constexpr float kHeadRound = 0.05f;
     float degrees = glm::degrees(std::atan2(p.y, p.x));
     degrees = degrees < 0.0f ? degrees + 360.0f : degrees;

@@ -95,7 +95,7 @@ ButtonWidget AddButton(jv::Object& parent, std::string name, jv::RectSettings re
 ButtonWidget AddRoundButton(jv::Object& parent, std::string name, jv::RectSettings rect, jv::ButtonLook look,
                             IconShape icon) {
     // The look's gear and arrow span a little over half the button, without an outline of their own.
-    constexpr float kIconShare = 0.54f;
+    constexpr float kIconShare = 0.56f;
     look.radius = rect.sizeDelta.y * 0.5f;
     ButtonWidget widget = AddButton(parent, std::move(name), rect, look, "", TextRole::Level);
     const float lipLift = look.lipHeight * 0.5f;
