@@ -217,7 +217,8 @@ std::string FaceSheet(Studio& studio, const std::string& directory) {
         AddPiece(scene, Piece::Ground, 0, at);
         AddGuest(scene, {.seed = static_cast<std::uint32_t>(m * 3 + 40), .detail = 1.25f, .mood = static_cast<Mood>(m)},
                  at);
-        Aim(camera, at + glm::vec3(0.0f, 1.5f, -2.6f), at + glm::vec3(0.0f, 1.1f, 0.0f));
+        // Far enough back that spikes, caps and hats stay inside the cell.
+        Aim(camera, at + glm::vec3(0.0f, 1.6f, -3.0f), at + glm::vec3(0.0f, 1.18f, 0.0f));
         sheet.Paste(studio.Shoot({kCell, kCell}), {m * kCell, 0});
     }
     const std::string path = directory + "/guests-faces.png";
