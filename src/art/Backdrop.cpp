@@ -16,8 +16,6 @@
 namespace art {
 namespace {
 
-constexpr float kLampHeight = 3.4f;  // where bunting hangs
-
 struct Layout {
     const BackdropSettings& settings;
     jv::RandomStream random;
@@ -123,12 +121,15 @@ void AddHedge(Layout& layout, float near) {
 void AddLampsAndBunting(Layout& layout, float near) {
     constexpr int kLamps = 4;
     constexpr float kSpacing = 6.0f;
+    constexpr float kTieOnTheLamp = 3.4f;  // metres up the lamp piece, under its globe
+    const float lampScale = layout.settings.buntingHeight / kTieOnTheLamp;
     float z = near + 1.0f;
     for (int i = 0; i < kLamps; ++i) {
         float x = (float(i) - float(kLamps - 1) * 0.5f) * kSpacing;
-        layout.Add(Piece::Lamp, {x, 0, z});
+        layout.Add(Piece::Lamp, {x, 0, z}, 0, lampScale);
         if (i + 1 < kLamps) {
-            layout.Add(Piece::Bunting, {x + kSpacing * 0.5f, kLampHeight, z}, 0, 1, Motion::Sway, 3.0f);
+            layout.Add(Piece::Bunting, {x + kSpacing * 0.5f, layout.settings.buntingHeight, z}, 0, 1, Motion::Sway,
+                       3.0f);
         }
     }
 }

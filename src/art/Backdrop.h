@@ -46,7 +46,8 @@ struct BackdropSettings {
     float detail = 0.5f;    // backdrop detail factor (0.4-0.65)
     float nearEdge = 9.0f;  // metres ahead of the origin where the backdrop begins
     int strollingGuests = 4;
-    float cloudHeight = 16.0f;  // metres: the middle of the band that clouds drift in
+    float cloudHeight = 16.0f;   // metres: the middle of the band that clouds drift in
+    float buntingHeight = 3.4f;  // metres up where the bunting hangs; the lamps it hangs from are made to suit
 };
 
 std::vector<PlacedMesh> BuildBackdrop(const BackdropSettings& settings);

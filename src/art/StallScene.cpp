@@ -58,13 +58,17 @@ jv::Object& Prop(jv::Object& parent, Piece piece, std::uint32_t seed, glm::vec3 
     return Place(parent, piece, seed, kPropDetail, PropMaterial(piece), at, yaw, glm::vec3(scale));
 }
 
-// The park's edge behind the queue, which the backdrop leaves to the scene in front of it: a small carousel
-// at the far side of the plaza, low bunting just above the queue's heads, and firs among the trees beyond
-// the hedge.
+// The park's edge behind the queue, which the backdrop leaves to the scene in front of it: bushes closing the
+// plaza where its paving ends, a small carousel just past them, and firs among the trees beyond. The
+// backdrop itself stands well back, so that its attractions read as a small park beyond the plaza.
 constexpr float kParkDetail = 0.55f;
+constexpr float kPavingEnd = 12.0f;  // metres: the far edge of the plaza's paving
+constexpr float kParkEdge = 18.0f;   // metres: where the backdrop begins
+// Metres up the backdrop's lamps: its one string of flags crosses the picture just above the queue's heads.
+constexpr float kBuntingHeight = 2.4f;
 
 void AddCarousel(jv::Object& park, std::uint32_t seed) {
-    constexpr glm::vec3 kAt{-1.7f, 0.0f, 12.2f};
+    constexpr glm::vec3 kAt{-1.4f, 0.0f, kPavingEnd + 3.4f};
     constexpr float kScale = 0.62f;
     // The sun stands behind the camera, so the carousel's shadow falls behind it, out of sight, and its deck
     // hides the canopy's: drawn without shadows, its picture is kept between frames like the far park's.
@@ -72,52 +76,52 @@ void AddCarousel(jv::Object& park, std::uint32_t seed) {
     Place(park, Piece::Carousel, seed, kParkDetail, kUnshadowed, kAt, 20.0f, glm::vec3(kScale));
 }
 
-// A second string of flags on the backdrop's lamps, lower than its own: it crosses the picture just above
-// the queue's heads. The backdrop stands a lamp every 6 m along X, 1 m past its near edge, from -9 m.
-void AddLowBunting(jv::Object& park, std::uint32_t seed, float nearEdge) {
-    constexpr float kLampsPastTheEdge = 1.0f;  // metres
-    constexpr float kLampSpacing = 6.0f;       // metres: also the bunting piece's span
-    constexpr float kTieHeight = 2.3f;         // metres up the lamp's pole
-    // Bent with the lamps it hangs from; thin flags in the sun need no shadow. It hangs still: a sway about
-    // the string, seen end on from the stall, barely shows, and a still string is kept in the still-scenery
-    // picture instead of being drawn every frame.
-    constexpr jv::Material kFlagMaterial{.receivesShadow = false, .bend = true};
-    const float z = nearEdge + kLampsPastTheEdge;
-    for (int span = -1; span <= 1; ++span) {
-        const glm::vec3 at{kLampSpacing * static_cast<float>(span), kTieHeight, z};
-        Place(park, Piece::Bunting, seed + static_cast<std::uint32_t>(span + 1), kParkDetail, kFlagMaterial, at, 0.0f,
-              glm::vec3(1.0f));
+// Bushes along the paving's far edge, either side of a way in down the middle.
+void AddPlazaHedge(jv::Object& park, std::uint32_t seed) {
+    constexpr float kSection = 2.0f;  // metres: the hedge piece's length
+    constexpr int kSectionsASide = 4;
+    constexpr float kWayIn = 1.6f;  // metres either side of the middle
+    constexpr float kBehindTheEdge = 0.5f;
+    const jv::Material far{.bend = true};
+    for (int i = 0; i < kSectionsASide; ++i) {
+        for (float side : {-1.0f, 1.0f}) {
+            const float x = side * (kWayIn + kSection * (static_cast<float>(i) + 0.5f));
+            const auto pieceSeed = seed + static_cast<std::uint32_t>(i * 2 + (side > 0.0f ? 1 : 0));
+            Place(park, Piece::Hedge, pieceSeed, kParkDetail, far, {x, 0.0f, kPavingEnd + kBehindTheEdge},
+                  side * 3.0f * static_cast<float>(i), glm::vec3(1.0f));
+        }
     }
 }
 
 // Firs in the band between the tents and the castle, each where nothing of the backdrop stands: spots are
-// tried in turn until enough are clear.
+// tried in turn until enough are clear. Metres past the backdrop's near edge.
 void AddFirs(jv::Object& park, std::uint32_t seed, std::vector<Footprint> taken) {
     struct Fir {
-        glm::vec2 at;  // x, z
+        glm::vec2 at;  // x, metres past the near edge
         float scale;
     };
-    constexpr std::array<Fir, 10> kSpots{{{{-5.6f, 24.6f}, 1.05f},
-                                          {{-4.3f, 25.9f}, 0.9f},
-                                          {{-3.0f, 24.0f}, 1.1f},
-                                          {{2.9f, 25.2f}, 0.95f},
-                                          {{4.2f, 23.8f}, 1.15f},
-                                          {{5.7f, 25.4f}, 0.85f},
-                                          {{-6.8f, 23.4f}, 0.95f},
-                                          {{-1.6f, 25.6f}, 0.9f},
-                                          {{1.4f, 24.2f}, 1.0f},
-                                          {{6.9f, 23.6f}, 1.05f}}};
+    constexpr std::array<Fir, 10> kSpots{{{{-5.6f, 10.6f}, 1.05f},
+                                          {{-4.3f, 11.9f}, 0.9f},
+                                          {{-3.0f, 10.0f}, 1.1f},
+                                          {{2.9f, 11.2f}, 0.95f},
+                                          {{4.2f, 9.8f}, 1.15f},
+                                          {{5.7f, 11.4f}, 0.85f},
+                                          {{-6.8f, 9.4f}, 0.95f},
+                                          {{-1.6f, 11.6f}, 0.9f},
+                                          {{1.4f, 10.2f}, 1.0f},
+                                          {{6.9f, 9.6f}, 1.05f}}};
     constexpr std::size_t kFirs = 6;
     const float firRadius = ParkPiece(Piece::Conifer, seed, kParkDetail)->LocalBounds().Extents().x;
     const jv::Material far{.bend = true};
     std::size_t placed = 0;
     for (std::size_t i = 0; i < kSpots.size() && placed < kFirs; ++i) {
-        const Footprint fir{kSpots[i].at, firRadius * kSpots[i].scale};
+        const glm::vec2 at{kSpots[i].at.x, kParkEdge + kSpots[i].at.y};
+        const Footprint fir{at, firRadius * kSpots[i].scale};
         if (!IsClear(taken, fir)) {
             continue;
         }
-        Place(park, Piece::Conifer, seed + static_cast<std::uint32_t>(i), kParkDetail, far,
-              {kSpots[i].at.x, 0.0f, kSpots[i].at.y}, 0.0f, glm::vec3(kSpots[i].scale));
+        Place(park, Piece::Conifer, seed + static_cast<std::uint32_t>(i), kParkDetail, far, {at.x, 0.0f, at.y}, 0.0f,
+              glm::vec3(kSpots[i].scale));
         taken.push_back(fir);
         ++placed;
     }
@@ -125,8 +129,8 @@ void AddFirs(jv::Object& park, std::uint32_t seed, std::vector<Footprint> taken)
 
 void AddParkBehindTheQueue(jv::Object& root, std::uint32_t seed, const BackdropSettings& backdrop) {
     jv::Object& park = root.AddChild("ParkEdge");
+    AddPlazaHedge(park, seed);
     AddCarousel(park, seed);
-    AddLowBunting(park, seed, backdrop.nearEdge);
     AddFirs(park, seed, StandingFootprints(BuildBackdrop(backdrop)));
 }
 
@@ -205,9 +209,11 @@ StallScene BuildStallScene(jv::Object& parent, const StallSceneSettings& setting
     scene.root = &root;
     scene.camera = &AddCamera(root, CameraPresets::Stall);
     constexpr float kCloudHeight = 8.0f;  // metres: low enough to show under the panel
-    constexpr float kParkEdge = 14.0f;    // metres: where the backdrop begins
-    const BackdropSettings backdrop{
-        .seed = settings.seed, .detail = 0.5f, .nearEdge = kParkEdge, .cloudHeight = kCloudHeight};
+    const BackdropSettings backdrop{.seed = settings.seed,
+                                    .detail = 0.5f,
+                                    .nearEdge = kParkEdge,
+                                    .cloudHeight = kCloudHeight,
+                                    .buntingHeight = kBuntingHeight};
     SpawnBackdrop(root, backdrop);
     // The ring path curves round behind the queue, across the whole picture.
     constexpr glm::vec3 kRingAt{0.0f, 0.0f, 3.0f};

@@ -224,14 +224,15 @@ jv::Template RoadPoint(bool end) {
         root.Add<jv::RectTransform>(At(kCentre, {0, 0}, {size, size}));
         auto& disc = root.Add<jv::Panel>(
             jv::PanelLook{.top = jv::Rgb(0x9B5CFF), .bottom = jv::Rgb(0x6555CC), .radius = size * 0.5f, .outline = 6});
-        jv::Text& mark = art::AddText(root, "Mark", Filling(), end ? "" : "", TextRole::Counter);
+        constexpr float kTickShare = 0.56f;  // of the disc
+        jv::Object& tick =
+            art::AddShapeIcon(root, "Mark", Filling(), art::IconShape::Tick, size * kTickShare).GetObject();
+        tick.SetActive(false);
         auto& motion = root.Add<art::MotionPlayer>();
-        const auto done = [&disc, &mark, end] {
+        const auto done = [&disc, &tick, end] {
             disc.look.top = jv::Rgb(0x9BF046);
             disc.look.bottom = jv::Rgb(0x35C23A);
-            if (!end) {
-                mark.SetText("\u2714");
-            }
+            tick.SetActive(!end);
         };
         motion.Define("StartOpened", [done](art::MotionPlayer&) { done(); });
         motion.Define("Open", [done, &root](art::MotionPlayer& p) {

@@ -245,8 +245,8 @@ UseReadyComponents::ProgressBar::ProgressBarManager& AddStageBar(jv::Object& con
         root.Add<jv::RectTransform>(At(kCentre, {0, 0}, {44, 44}));
         root.Add<jv::Panel>(
             jv::PanelLook{.top = jv::Rgb(0x9B5CFF), .bottom = jv::Rgb(0x6555CC), .radius = 22, .outline = 5});
-        constexpr float kStarSize = 28.0f;  // the game's font has no star: the emoji font draws it
-        art::AddIcon(root, "Tick", Filling(), "\u2B50", kStarSize);
+        constexpr float kStarSize = 30.0f;
+        art::AddShapeIcon(root, "Tick", Filling(), art::IconShape::Star, kStarSize, art::GoldStar());
     });
     return bar.object->Add<ProgressBarManager>(
         UseReadyComponents::ProgressBar::ProgressBarSettings{.fillBar = bar.fill, .separator = std::move(separator)});
@@ -306,8 +306,8 @@ SettingsPopUp& AddSettingsPopUp(jv::Object& content) {
     slider.interactable = false;
     slider.fillRect = track.fill->GetObject().Get<jv::RectTransform>();
     track.fill->fillMethod = jv::FillMethod::None;
-    art::ButtonWidget close =
-        art::AddRoundButton(card, "Close", At(kTopRight, {-10, -10}, {100, 100}), jv::ButtonLooks::Orange(), "\u2716");
+    art::ButtonWidget close = art::AddRoundButton(card, "Close", At(kTopRight, {-10, -10}, {100, 100}),
+                                                  jv::ButtonLooks::Orange(), art::IconShape::Cross);
     auto& motion = root.Add<art::MotionPlayer>();
     DefinePopIn(motion, "Enter", root, 0.0f, "");
     motion.Define("Exit", [&root](art::MotionPlayer& p) {
@@ -355,15 +355,15 @@ Celebration AddCelebration(jv::Object& content) {
 class LevelEndMood : public jv::Component, public ILevelEndMood {
 public:
     struct Parts {
-        std::vector<jv::Text*> stars;
+        std::vector<jv::Graphic*> stars;
         jv::Object* party = nullptr;  // rays, glow and confetti
     };
     explicit LevelEndMood(Parts parts) : _parts(std::move(parts)) {}
 
     void ShowMood(bool success) override {
         static constexpr jv::Colour kDimmed{0.42f, 0.40f, 0.55f, 0.85f};
-        for (jv::Text* star : _parts.stars) {
-            star->look.colour = success ? jv::Colour(1.0f) : kDimmed;
+        for (jv::Graphic* star : _parts.stars) {
+            star->colour = success ? jv::Colour(1.0f) : kDimmed;
         }
         if (_parts.party) {
             _parts.party->SetActive(success);
@@ -374,14 +374,15 @@ private:
     Parts _parts;
 };
 
-std::vector<jv::Text*> AddStars(jv::Object& content, float y) {
+std::vector<jv::Graphic*> AddStars(jv::Object& content, float y) {
     constexpr std::array<float, 3> kSizes{168.0f, 216.0f, 168.0f};
     constexpr std::array<float, 3> kX{-230.0f, 0.0f, 230.0f};
     constexpr std::array<float, 3> kDrop{40.0f, 0.0f, 40.0f};
-    std::vector<jv::Text*> stars;
+    std::vector<jv::Graphic*> stars;
     for (std::size_t i = 0; i < kSizes.size(); ++i) {
-        jv::Text& star = art::AddIcon(
-            content, "Star", At(kTop, {kX[i], y - kDrop[i]}, {kSizes[i] + 20, kSizes[i] + 20}), "\u2B50", kSizes[i]);
+        art::ShapeIcon& star =
+            art::AddShapeIcon(content, "Star", At(kTop, {kX[i], y - kDrop[i]}, {kSizes[i] + 20, kSizes[i] + 20}),
+                              art::IconShape::Star, kSizes[i], art::GoldStar());
         art::PopIn(star.GetObject(), 0.25f + 0.15f * static_cast<float>(i), 0.45f);
         stars.push_back(&star);
     }
@@ -434,12 +435,18 @@ void AddPassSigns(jv::Object& card) {
             jv::PanelLook{.top = jv::Rgb(0xB9AEF0), .bottom = jv::Rgb(0x8C7FD9), .radius = 32, .outline = 5});
         jv::Text& mark = art::AddText(sign, "Mark", Filling(), std::to_string(day + 1), TextRole::Counter);
         mark.layout.fontSize = 30;
+        constexpr float kMarkSize = 40.0f;
+        jv::Object& tick = art::AddShapeIcon(sign, "Tick", Filling(), art::IconShape::Tick, kMarkSize).GetObject();
+        jv::Object& cross = art::AddShapeIcon(sign, "Cross", Filling(), art::IconShape::Cross, kMarkSize).GetObject();
+        tick.SetActive(false);
+        cross.SetActive(false);
         auto& motion = sign.Add<art::MotionPlayer>();
-        const auto show = [&disc, &mark](bool success) {
+        const auto show = [&disc, &mark, &tick, &cross](bool success) {
             disc.look.top = success ? jv::Rgb(0x8CF05A) : jv::Rgb(0xFF8A8A);
             disc.look.bottom = success ? jv::Rgb(0x3CC63C) : jv::Rgb(0xF5334F);
-            mark.SetText(success ? "\u2714" : "\u2716");
-            mark.layout.fontSize = 40;
+            mark.SetText("");
+            tick.SetActive(success);
+            cross.SetActive(!success);
         };
         motion.Define("AlreadyChecked", [show](art::MotionPlayer&) { show(true); });
         motion.Define("AlreadyCrossed", [show](art::MotionPlayer&) { show(false); });
@@ -661,7 +668,7 @@ void BuildRateUs(jv::Object& uiRoot) {
     art::AddVeil(content, 0.6f);
     jv::Object& card = art::AddCard(content, "Card", At(kCentre, {0, 80}, {820, 720}));
     art::AddRibbon(card, "Title", At(kTop, {0, 20}, {720, 140}), "ENJOYING IT?");
-    art::AddIcon(card, "Stars", At(kCentre, {0, 90}, {700, 160}), "\u2B50\u2B50\u2B50\u2B50\u2B50", 110);
+    art::AddStarRow(card, "Stars", At(kCentre, {0, 90}, {700, 160}), 5, 120);
     AddBodyText(card, "Ask", At(kCentre, {0, -60}, {700, 120}), "Tell us with a rating!", 52).look = {.colour =
                                                                                                           jv::kInk};
     art::ButtonWidget rate =
@@ -749,9 +756,9 @@ void BuildGamePanel(jv::Object& uiRoot) {
     jv::Object& effects = Holder(content, "Effects");
     jv::Object& controls = Holder(content, "Controls");
     art::ButtonWidget settings = art::AddRoundButton(controls, "Settings", At(kTopLeft, {kColumnX, -80}, {110, 110}),
-                                                     jv::ButtonLooks::Blue(), "\u2699");
+                                                     jv::ButtonLooks::Blue(), art::IconShape::Gear);
     art::ButtonWidget restart = art::AddRoundButton(controls, "Restart", At(kTopLeft, {kColumnX, -210}, {110, 110}),
-                                                    jv::ButtonLooks::Orange(), "\u21BB");
+                                                    jv::ButtonLooks::Orange(), art::IconShape::Arrow);
     art::ButtonWidget sound = art::AddRoundButton(controls, "Sound", At(kTopLeft, {kColumnX + 130, -80}, {110, 110}),
                                                   jv::ButtonLooks::Blue(), "");
     jv::Object& soundOn = art::AddIcon(*sound.object, "On", Filling(), "\U0001F50A", 56).GetObject();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "art/Backdrop.h"
 #include "art/Guest.h"
 #include "art/MeshChecks.h"
@@ -57,6 +59,41 @@ TEST(Backdrop, VariesBySeedStaysOutOfThePlayAreaAndFitsTheBudget) {
     }
     EXPECT_TRUE(differs);
     EXPECT_LE(triangles, kBackdropBudget);
+}
+
+// At whatever height the bunting is asked to hang, each string's ends meet a lamp whose globe sits just above
+// the tie: the lamps are made to suit, so no string hangs in the air or halfway down a tall pole.
+TEST(Backdrop, BuntingHangsFromTheLampTopsAtTheHeightAsked) {
+    constexpr float kHalfSpan = 3.0f;    // metres: the bunting piece's
+    constexpr float kPoleReach = 0.3f;   // metres from an end to its pole
+    constexpr float kGlobeAbove = 0.8f;  // metres the lamp may rise above the tie
+    for (float height : {3.4f, 2.4f}) {
+        SCOPED_TRACE(height);
+        const std::vector<PlacedMesh> layout = BuildBackdrop({.seed = 2, .buntingHeight = height});
+        int strings = 0;
+        for (const PlacedMesh& bunting : layout) {
+            if (bunting.motion != Motion::Sway) {
+                continue;
+            }
+            ++strings;
+            const glm::vec3 middle = bunting.transform[3];
+            EXPECT_FLOAT_EQ(middle.y, height);
+            for (float side : {-1.0f, 1.0f}) {
+                const glm::vec2 end{middle.x + side * kHalfSpan, middle.z};
+                const bool tied = std::any_of(layout.begin(), layout.end(), [&](const PlacedMesh& pole) {
+                    const glm::vec3 foot = pole.transform[3];
+                    if (!pole.mesh || pole.parent >= 0 || foot.y != 0.0f ||
+                        glm::distance(glm::vec2(foot.x, foot.z), end) > kPoleReach) {
+                        return false;
+                    }
+                    const float top = glm::length(glm::vec3(pole.transform[1])) * pole.mesh->LocalBounds().max.y;
+                    return top > height && top < height + kGlobeAbove;
+                });
+                EXPECT_TRUE(tied) << "an end at x " << end.x;
+            }
+        }
+        EXPECT_EQ(strings, 3);
+    }
 }
 
 }  // namespace

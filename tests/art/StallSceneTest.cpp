@@ -1,6 +1,5 @@
 // The stall scene's park edge against the backdrop it stands in front of: over many seeds, nothing of the
-// edge stands inside a backdrop piece, none of it reaches into the play area, and its bunting hangs from
-// the backdrop's lamps rather than from the air.
+// edge stands inside a backdrop piece and none of it reaches into the play area.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,11 +49,9 @@ jv::Object& Child(const StallScene& stall, const char* name) {
     return *child;
 }
 
-TEST(StallScene, TheParkEdgeStandsClearOfTheBackdropAndHangsItsFlagsFromLamps) {
+TEST(StallScene, TheParkEdgeStandsClearOfTheBackdropAndBehindTheQueue) {
     constexpr std::uint32_t kSeeds = 30;
     constexpr float kPastTheQueue = 1.0f;  // metres behind the farthest guest in the queue
-    constexpr float kTieReach = 0.3f;      // metres from a bunting's end to its lamp's pole
-    constexpr float kBuntingHalfSpan = 3.0f;
     for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
         SCOPED_TRACE(seed);
         jv::Scene scene;
@@ -72,19 +69,6 @@ TEST(StallScene, TheParkEdgeStandsClearOfTheBackdropAndHangsItsFlagsFromLamps) {
             for (const Standing& other : backdrop) {
                 EXPECT_GE(glm::distance(piece.centre, other.centre), std::max(piece.radius, other.radius))
                     << piece.name << " inside a backdrop piece at " << other.centre.x << ", " << other.centre.y;
-            }
-        }
-        for (std::size_t i = 0; i < edge.ChildCount(); ++i) {
-            const jv::Object& bunting = edge.Child(i);
-            if (bunting.Name() != "bunting") {
-                continue;
-            }
-            for (float side : {-1.0f, 1.0f}) {
-                const glm::vec3 end = bunting.Position() + glm::vec3(side * kBuntingHalfSpan, 0.0f, 0.0f);
-                const bool tied = std::any_of(backdrop.begin(), backdrop.end(), [&](const Standing& pole) {
-                    return glm::distance(pole.centre, glm::vec2(end.x, end.z)) < kTieReach && pole.top > end.y;
-                });
-                EXPECT_TRUE(tied) << "a bunting end hangs in the air at x " << end.x;
             }
         }
     }

@@ -116,7 +116,7 @@ void HouseAdScreen::BuildCard(jv::Object& root, const RideAdLook& look) {
         AddText(card, "Headline", At(kCentre, {0, -300}, {860, 90}), _card.request.headline, TextRole::Hint);
     headline.layout.bestFit = true;
     headline.layout.maxSize = RoleSize(TextRole::Level);
-    AddIcon(card, "Stars", At(kCentre, {0, -410}, {520, 90}), "\u2B50\u2B50\u2B50\u2B50\u2B50", 66);
+    AddStarRow(card, "Stars", At(kCentre, {0, -410}, {520, 90}), 5, 80);
     ButtonWidget invite =
         AddButton(card, "Invite", At(kBottom, {0, 170}, {620, 170}), jv::ButtonLooks::Reward(), "Play now!");
     _card.invite = invite.object;
@@ -128,7 +128,7 @@ void HouseAdScreen::BuildCard(jv::Object& root, const RideAdLook& look) {
     _card.countdown = &AddText(badge, "Seconds", Filling(), "", TextRole::Level, jv::kInk);
     _card.countdown->look = {.colour = jv::kInk};
     _card.close = AddRoundButton(root, "Close", At(kTopRight, {-95, kCardCornerY}, {110, 110}),
-                                 jv::ButtonLooks::Orange(), kCloseLabel);
+                                 jv::ButtonLooks::Orange(), IconShape::Cross);
     _card.close.object->SetActive(false);
     _card.close.button->Clicked.Subscribe(*this, [this] { Finish(); });
     if (_card.request.rewarded) {

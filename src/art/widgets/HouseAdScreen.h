@@ -56,7 +56,6 @@ public:
     // Over alerts (32000 up), the console (32766) and its lists and windows (32767).
     static constexpr int kCardSortOrder = 40000;
     static constexpr int kBannerSortOrder = 2000;  // over the game's screens
-    static constexpr const char* kCloseLabel = "\u2716";
     static constexpr const char* kSkipLabel = "Skip";
 
     HouseAdScreen() = default;

@@ -93,6 +93,17 @@ ButtonWidget AddButton(jv::Object& parent, std::string name, jv::RectSettings re
 }
 
 ButtonWidget AddRoundButton(jv::Object& parent, std::string name, jv::RectSettings rect, jv::ButtonLook look,
+                            IconShape icon) {
+    // The look's gear and arrow span a little over half the button, without an outline of their own.
+    constexpr float kIconShare = 0.56f;
+    look.radius = rect.sizeDelta.y * 0.5f;
+    ButtonWidget widget = AddButton(parent, std::move(name), rect, look, "", TextRole::Level);
+    const float lipLift = look.lipHeight * 0.5f;
+    widget.icon = &AddShapeIcon(*widget.object, "Icon", Inset(0, lipLift, 0, 0), icon, rect.sizeDelta.y * kIconShare);
+    return widget;
+}
+
+ButtonWidget AddRoundButton(jv::Object& parent, std::string name, jv::RectSettings rect, jv::ButtonLook look,
                             std::string icon) {
     constexpr float kIconSize = 60.0f;
     look.radius = rect.sizeDelta.y * 0.5f;
@@ -175,6 +186,7 @@ jv::Object& AddCard(jv::Object& parent, std::string name, jv::RectSettings rect,
 
 BarWidget AddProgressBar(jv::Object& parent, std::string name, jv::RectSettings rect, int nodeCount) {
     constexpr float kFillInset = 8.0f;
+    constexpr float kTickSize = 34.0f;
     BarWidget widget;
     const float radius = rect.sizeDelta.y * 0.5f;
     jv::Panel& track =
@@ -193,6 +205,7 @@ BarWidget AddProgressBar(jv::Object& parent, std::string name, jv::RectSettings 
         jv::Object& node = jv::CreateElement(*widget.object, "Node", At({along, 0.5f}, {0, 0}, {60, 60}));
         node.Add<jv::Panel>(jv::PanelLook{.radius = 30, .outline = 6});
         AddText(node, "Label", Filling(), "", TextRole::Counter);
+        AddShapeIcon(node, "Tick", Filling(), IconShape::Tick, kTickSize).GetObject().SetActive(false);
         ShowNode(node, NodeState::Ahead, std::to_string(i + 1));
         widget.nodes.push_back(&node);
     }
@@ -210,9 +223,13 @@ void ShowNode(jv::Object& node, NodeState state, const std::string& label) {
         panel->look.radius = size * 0.5f;
     }
     node.Get<jv::RectTransform>()->sizeDelta = {size, size};
+    const bool done = state == NodeState::Done;
     if (auto* text = node.GetInChildren<jv::Text>(true)) {
-        text->SetText(state == NodeState::Done ? "\u2714" : label);
+        text->SetText(done ? "" : label);
         text->look = {.colour = colours.text};
+    }
+    if (auto* tick = node.GetInChildren<ShapeIcon>(true)) {
+        tick->GetObject().SetActive(done);
     }
 }
 
@@ -233,6 +250,17 @@ BarWidget AddGauge(jv::Object& parent, std::string name, jv::RectSettings rect) 
                                                          .fillAmount = 0.0f,
                                                          .raycastTarget = false});
     return widget;
+}
+
+std::vector<ShapeIcon*> AddStarRow(jv::Object& parent, std::string name, jv::RectSettings rect, int count, float size) {
+    jv::Object& row = jv::CreateElement(parent, std::move(name), rect);
+    std::vector<ShapeIcon*> stars;
+    for (int i = 0; i < count; ++i) {
+        const float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+        stars.push_back(
+            &AddShapeIcon(row, "Star", At({along, 0.5f}, {0, 0}, {size, size}), IconShape::Star, size, GoldStar()));
+    }
+    return stars;
 }
 
 jv::Text& AddHeart(jv::Object& parent, std::string name, jv::RectSettings rect, float size) {

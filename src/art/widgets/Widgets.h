@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "art/widgets/IconShapes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -40,11 +41,15 @@ struct ButtonWidget {
     jv::Button* button = nullptr;
     jv::LippedBox* face = nullptr;
     jv::Text* label = nullptr;
+    ShapeIcon* icon = nullptr;  // a round button's drawn icon
 };
 // A lipped button with a label on its face.
 ButtonWidget AddButton(jv::Object& parent, std::string name, jv::RectSettings rect, jv::ButtonLook look,
                        std::string label, TextRole role = TextRole::Reward);
-// A round 100-unit button with an icon: blue (settings) or orange (restart) in the look.
+// A round 100-unit button with an icon: blue (settings) or orange (restart) in the look. The panel's icons
+// are drawn shapes, white as in the look; any other is a glyph (an emoji).
+ButtonWidget AddRoundButton(jv::Object& parent, std::string name, jv::RectSettings rect, jv::ButtonLook look,
+                            IconShape icon);
 ButtonWidget AddRoundButton(jv::Object& parent, std::string name, jv::RectSettings rect, jv::ButtonLook look,
                             std::string icon);
 // Keeps a graphic's own colour under a selectable (which otherwise tints it white when idle): for veils
@@ -78,9 +83,12 @@ BarWidget AddProgressBar(jv::Object& parent, std::string name, jv::RectSettings 
 // A vertical gauge (104 x 576 in the look): fill FFE03A to FF7A2A from the bottom. Its ends are rounded by
 // half the rect's width, so give it a sized rect (a stretched one has no width yet and square ends).
 BarWidget AddGauge(jv::Object& parent, std::string name, jv::RectSettings rect);
-// A node of a progress bar showing `label`, coloured done (green), current (gold) or ahead (violet).
+// A node of a progress bar showing `label`, coloured done (green, with a tick), current (gold) or ahead (violet).
 enum class NodeState { Done, Current, Ahead };
 void ShowNode(jv::Object& node, NodeState state, const std::string& label);
+
+// A row of `count` gold stars of `size`, spaced evenly across the rectangle (a rating).
+std::vector<ShapeIcon*> AddStarRow(jv::Object& parent, std::string name, jv::RectSettings rect, int count, float size);
 
 jv::Text& AddHeart(jv::Object& parent, std::string name, jv::RectSettings rect, float size = 88.0f);
 // A ring: an outlined disc with a hole of `hole` colour.

@@ -71,32 +71,63 @@ void UseLight(const LightPreset& light, const CameraPreset& camera) {
     jv::SceneDrawer::Lighting() = ToLightingSettings(light, camera);
 }
 
-// The guests of the look's line-up: each pose with the face that suits it, the park behind.
+// The first seed from `from` whose guest wears `hair` and `top`, in a top colour unlike `besides`; `from`
+// itself when none does within the search.
+std::uint32_t SeedWearing(HairStyle hair, TopStyle top, std::uint32_t from, Colour besides) {
+    constexpr std::uint32_t kSearch = 4000;
+    for (std::uint32_t seed = from; seed < from + kSearch; ++seed) {
+        const GuestLook look = GuestLook::FromSeed(seed);
+        if (look.hairStyle == hair && look.topStyle == top && look.top != besides) {
+            return seed;
+        }
+    }
+    return from;
+}
+
+// The guests of the look's line-up: each pose at the moment of its clip that shows it best, with the face that
+// suits it, the park behind. Each wears another hair style, as a showcase should.
 std::string LineUpSheet(Studio& studio, const std::string& directory) {
+    struct Pose {
+        ClipId clip;
+        float moment;  // of the clip's length
+        HairStyle hair;
+        TopStyle top;
+    };
+    constexpr std::array<Pose, 8> kPoses{{{ClipId::Idle, 0.3f, HairStyle::Quiff, TopStyle::Dungarees},
+                                          {ClipId::Walk, 0.25f, HairStyle::Cap, TopStyle::Stripes},
+                                          {ClipId::Cheer, 0.55f, HairStyle::Pigtails, TopStyle::Dress},
+                                          {ClipId::Scared, 0.3f, HairStyle::Spikes, TopStyle::Dungarees},
+                                          {ClipId::Sad, 0.3f, HairStyle::Bob, TopStyle::Dress},
+                                          {ClipId::Wave, 0.5f, HairStyle::Curls, TopStyle::Stripes},
+                                          {ClipId::Hold, 0.3f, HairStyle::Bun, TopStyle::Star},
+                                          {ClipId::Sit, 0.3f, HairStyle::Hat, TopStyle::Dungarees}}};
+    constexpr float kSpacing = 1.32f;  // metres between guests
+    constexpr glm::ivec2 kPicture{1600, 640};
     jv::Scene scene;
     UseLight(LightPresets::Day(), CameraPresets::Reward);
     jv::Object& world = scene.CreateObject("World");
     SpawnBackdrop(world, {.seed = 3, .detail = 0.5f, .nearEdge = 7.0f});
-    constexpr std::array<ClipId, 8> kPoses{ClipId::Idle, ClipId::Walk, ClipId::Cheer, ClipId::Scared,
-                                           ClipId::Sad,  ClipId::Wave, ClipId::Hold,  ClipId::Sit};
+    Colour neighbour{0.0f};
     for (std::size_t i = 0; i < kPoses.size(); ++i) {
-        const float x = (static_cast<float>(i) - 3.5f) * 1.15f;
-        GuestRig& rig =
-            AddGuest(scene, {.seed = static_cast<std::uint32_t>(i + 11), .clip = kPoses[i], .clipOffset = 0.3f},
-                     {x, 0.0f, 0.0f});
-        if (kPoses[i] == ClipId::Hold) {
+        const Pose& pose = kPoses[i];
+        const float x = (static_cast<float>(i) - 3.5f) * kSpacing;
+        const float offset = pose.moment * GuestClipOf(pose.clip).duration;
+        const std::uint32_t seed = SeedWearing(pose.hair, pose.top, static_cast<std::uint32_t>(i + 11), neighbour);
+        neighbour = GuestLook::FromSeed(seed).top;
+        GuestRig& rig = AddGuest(scene, {.seed = seed, .clip = pose.clip, .clipOffset = offset}, {x, 0.0f, 0.0f});
+        if (pose.clip == ClipId::Hold) {
             HoldBalloon(scene, *rig.Socket(GuestSocket::HandLeft), 2, 1.0f);
         }
-        if (kPoses[i] == ClipId::Sit) {
+        if (pose.clip == ClipId::Sit) {
             AddPiece(scene, Piece::Bench, 0, {x, 0.0f, 0.12f});
         }
     }
     // The line-up stands inside a ring path, seen nearly level so that the park fills the middle band.
-    constexpr float kRingScale = 0.7f;
+    constexpr float kRingScale = 0.75f;
     AddPiece(scene, Piece::Path, 0, {0.0f, 0.0f, 1.2f}).SetLocalScale(glm::vec3(kRingScale, 1.0f, kRingScale));
-    Aim(AddCamera(scene, 30.0f), {0.0f, 1.46f, -8.9f}, {0.0f, 1.32f, 0.0f});
+    Aim(AddCamera(scene, 30.0f), {0.0f, 1.6f, -9.6f}, {0.0f, 1.22f, 0.0f});
     const std::string path = directory + "/guests.png";
-    studio.Shoot({1600, 640}).Write(path);
+    studio.Shoot(kPicture).Write(path);
     return path;
 }
 
@@ -186,7 +217,8 @@ std::string FaceSheet(Studio& studio, const std::string& directory) {
         AddPiece(scene, Piece::Ground, 0, at);
         AddGuest(scene, {.seed = static_cast<std::uint32_t>(m * 3 + 40), .detail = 1.25f, .mood = static_cast<Mood>(m)},
                  at);
-        Aim(camera, at + glm::vec3(0.0f, 1.5f, -2.6f), at + glm::vec3(0.0f, 1.1f, 0.0f));
+        // Far enough back that spikes, caps and hats stay inside the cell.
+        Aim(camera, at + glm::vec3(0.0f, 1.6f, -3.0f), at + glm::vec3(0.0f, 1.18f, 0.0f));
         sheet.Paste(studio.Shoot({kCell, kCell}), {m * kCell, 0});
     }
     const std::string path = directory + "/guests-faces.png";

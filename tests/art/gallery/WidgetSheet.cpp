@@ -33,8 +33,8 @@ void AddBackdrop(jv::Object& canvas) {
 
 // The panel's row: round buttons, the level, counters and the progress bar with its nodes.
 void AddPanelRow(jv::Object& canvas) {
-    AddRoundButton(canvas, "Settings", FromTop({-440, -90}, {100, 100}), jv::ButtonLooks::Blue(), "\u2699");
-    AddRoundButton(canvas, "Restart", FromTop({-440, -220}, {100, 100}), jv::ButtonLooks::Orange(), "\u21BB");
+    AddRoundButton(canvas, "Settings", FromTop({-440, -90}, {100, 100}), jv::ButtonLooks::Blue(), IconShape::Gear);
+    AddRoundButton(canvas, "Restart", FromTop({-440, -220}, {100, 100}), jv::ButtonLooks::Orange(), IconShape::Arrow);
     AddText(canvas, "Level", FromTop({-20, -76}, {520, 110}), "LEVEL 7", TextRole::Level);
     AddPill(canvas, "Cash", FromTop({350, -80}, {236, 76}), "\U0001F4B5", "1,250");
     AddPill(canvas, "Gems", FromTop({350, -190}, {236, 76}), "\U0001F48E", "36");
@@ -52,7 +52,7 @@ void AddRewardTitle(jv::Object& canvas) {
     constexpr std::array<float, 3> kStarY{-390.0f, -350.0f, -390.0f};
     for (std::size_t i = 0; i < kStarSizes.size(); ++i) {
         const float size = kStarSizes[i];
-        AddIcon(canvas, "Star", FromTop({kStarX[i], kStarY[i]}, {size, size}), "\u2B50", size);
+        AddShapeIcon(canvas, "Star", FromTop({kStarX[i], kStarY[i]}, {size, size}), IconShape::Star, size, GoldStar());
     }
     AddRibbon(canvas, "Ribbon", FromTop({0, -540}, {812, 156}), "COMPLETE!");
     AddPraise(canvas, "Praise", FromTop({0, -740}, {900, 180}), "AWESOME!");
