@@ -202,13 +202,6 @@ IconLook WhiteIcon() {
     return {.top = jv::Colour(1.0f), .bottom = jv::Rgb(0xEEF1FF)};
 }
 
-IconLook InkedWhiteIcon() {
-    IconLook look = WhiteIcon();
-    look.outline = 0.1f;
-    look.shadow = 0.07f;
-    return look;
-}
-
 IconLook GoldStar() {
     return {.top = jv::Rgb(0xFFE45C),
             .bottom = jv::Rgb(0xFFBE1F),

@@ -36,8 +36,6 @@ struct IconLook {
 
 // White with no outline: the panel's icons on their round buttons, as the look draws them.
 IconLook WhiteIcon();
-// White with the ink outline, for icons that sit on busy ground.
-IconLook InkedWhiteIcon();
 // A gold star: FFE45C to FFB21F with an orange rim, the ink outline, a shadow and a glint.
 IconLook GoldStar();
 

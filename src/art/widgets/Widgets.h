@@ -1,8 +1,8 @@
 #pragma once
 // The look's interface pieces, built on engine/ui: outlined display text, lipped buttons that give way under
 // the finger, round buttons, pills with an overhanging icon, ribbons, cards, a progress bar with nodes, a
-// gauge, hearts, rings, the pointing hand, hint labels and emoji icons, plus the level-end backdrop (veil,
-// glow, rays, confetti).
+// gauge, hearts, rings, the pointing hand, hint labels, emoji icons and drawn ones (IconShapes.h: gear, arrow,
+// tick, cross, star), plus the level-end backdrop (veil, glow, rays, confetti).
 //
 // Every function adds a child to `parent` and returns what a screen needs to drive it. Sizes are canvas
 // units, that is game pixels of the 1080 x 1920 reference: twice the look's 540 x 960 figures.

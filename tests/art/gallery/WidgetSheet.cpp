@@ -111,6 +111,26 @@ void AddIcons(jv::Object& canvas) {
     }
 }
 
+// Every drawn icon, white with the ink outline and shadow of the chunky type (as on busy ground), the star
+// in gold.
+void AddDrawnIcons(jv::Object& canvas) {
+    constexpr std::array<IconShape, 5> kShapes{IconShape::Gear, IconShape::Arrow, IconShape::Tick, IconShape::Cross,
+                                               IconShape::Star};
+    constexpr float kSize = 76.0f;
+    constexpr float kSpacing = 100.0f;
+    constexpr float kRowMiddle = -50.0f;
+    for (std::size_t i = 0; i < kShapes.size(); ++i) {
+        const float x = kRowMiddle + kSpacing * (static_cast<float>(i) - 2.0f);
+        IconLook look = GoldStar();
+        if (kShapes[i] != IconShape::Star) {
+            look = WhiteIcon();
+            look.outline = 0.1f;
+            look.shadow = 0.07f;
+        }
+        AddShapeIcon(canvas, "Drawn", FromTop({x, -1560}, {kSize, kSize}), kShapes[i], kSize, look);
+    }
+}
+
 }  // namespace
 
 std::string WidgetSheet(Studio& studio, const std::string& directory) {
@@ -123,6 +143,7 @@ std::string WidgetSheet(Studio& studio, const std::string& directory) {
     AddCardsAndCounters(canvas);
     AddPlayPieces(canvas);
     AddIcons(canvas);
+    AddDrawnIcons(canvas);
     AddHint(canvas, "HOLD TO INFLATE");
     // One frame's starts and late frame: the buttons show their states (the held one stays down).
     scene.RunStarts();
