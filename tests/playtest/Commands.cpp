@@ -122,6 +122,22 @@ private:
                 {"transparent", ms.transparent}, {"post", ms.post},     {"overlay", ms.overlay}};
     }
 
+    static nlohmann::json SlowFramesJson(const std::vector<SlowFrame>& frames, bool passes) {
+        nlohmann::json json = nlohmann::json::array();
+        for (const SlowFrame& slow : frames) {
+            nlohmann::json entry = {{"frame", slow.frame},
+                                    {"ms", slow.ms},
+                                    {"cpuMs", slow.cpuMs},
+                                    {"drawCalls", slow.drawCalls},
+                                    {"triangles", slow.triangles}};
+            if (passes) {
+                entry["passMs"] = PassesJson(slow.passMs);
+            }
+            json.push_back(entry);
+        }
+        return json;
+    }
+
     nlohmann::json BenchHere(const CommonOptions& common, const std::string& game) const {
         const GameTimings timings = BenchGame(common, game, _passes);
         nlohmann::json entry = {
@@ -137,6 +153,7 @@ private:
             {"frames", timings.frames},
             {"triangles", timings.triangles},
             {"drawCalls", timings.drawCalls},
+            {"slowFrames", SlowFramesJson(timings.slowFrames, _passes)},
         };
         if (_passes) {
             entry["passMs"] = PassesJson(timings.passMs);
@@ -189,9 +206,13 @@ private:
         outcome.json["screens"] = nlohmann::json::array();
         for (const ScreenTimings& screen : bench.screens) {
             nlohmann::json entry = {
-                {"screen", screen.screen},         {"frameMs", screen.frameMs},
-                {"frameP99Ms", screen.frameP99Ms}, {"worstFrameMs", screen.worstFrameMs},
-                {"frameCpuMs", screen.frameCpuMs}, {"frames", screen.frames},
+                {"screen", screen.screen},
+                {"frameMs", screen.frameMs},
+                {"frameP99Ms", screen.frameP99Ms},
+                {"worstFrameMs", screen.worstFrameMs},
+                {"frameCpuMs", screen.frameCpuMs},
+                {"frames", screen.frames},
+                {"slowFrames", SlowFramesJson(screen.slowFrames, passes)},
             };
             if (passes) {
                 entry["passMs"] = PassesJson(screen.passMs);
