@@ -241,6 +241,7 @@ private:
         const jv::SpheresBenchResult result = jv::RenderSpheresBench(renderer);
         outcome.json = {
             {"frameMs", result.frameMs},
+            {"frameCpuMs", result.frameCpuMs},
             {"triangles", result.triangles},
             {"drawCalls", result.drawCalls},
         };
