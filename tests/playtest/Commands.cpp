@@ -550,6 +550,38 @@ nlohmann::json LapsToJson(const std::vector<LapCounts>& laps) {
     return json;
 }
 
+// With drawing on, times every frame of a run and keeps those over the slow-frame limit, each with the
+// mini-game whose level was in session then ("between levels" otherwise).
+class SlowFrameWatch {
+public:
+    explicit SlowFrameWatch(GameRun& run) : _run(run) {
+        _run.TimeEachFrame([this](double milliseconds) { Add(milliseconds); });
+    }
+    ~SlowFrameWatch() { _run.TimeEachFrame({}); }
+    SlowFrameWatch(const SlowFrameWatch&) = delete;
+    SlowFrameWatch& operator=(const SlowFrameWatch&) = delete;
+
+    nlohmann::json Json() const { return {{"frames", _frames}, {"worstFrameMs", _worstMs}, {"slowFrames", _slow}}; }
+
+private:
+    void Add(double milliseconds) {
+        ++_frames;
+        _worstMs = std::max(_worstMs, milliseconds);
+        if (milliseconds <= SlowFrame::kLimitMs) {
+            return;
+        }
+        const auto& level = MiniGameSystem::LevelManager::Session();
+        const std::string game =
+            level.HasSession() ? std::string(MiniGameSystem::Name(level.MiniGameType())) : "between levels";
+        _slow.push_back({{"seconds", _run.Seconds()}, {"ms", milliseconds}, {"game", game}});
+    }
+
+    GameRun& _run;
+    int _frames = 0;
+    double _worstMs = 0.0;
+    nlohmann::json _slow = nlohmann::json::array();
+};
+
 // Plays on from the saved level through the real level flow and whatever comes between the levels.
 class CampaignCommand : public Command {
 public:
@@ -562,18 +594,23 @@ public:
             ->capture_default_str()
             ->check(CLI::NonNegativeNumber);
         _sub->add_flag("--census", _settings.census, "Each lap also gives its objects by place in the scene");
+        _sub->add_flag("--slow-frames", _slowFrames, "Draw every frame and list those over 100 ms");
     }
     Outcome Run(const CommonOptions& common, ErrorCollector& errors) override {
         for (const std::string& line : SkippedLevelLines()) {
             errors.Excuse(line);
         }
         Outcome outcome;
-        GameRun run(common, !common.shotsDir.empty());
+        GameRun run(common, _slowFrames || !common.shotsDir.empty());
         std::string error;
         if (!run.Start(error)) {
             outcome.json["error"] = error;
             outcome.didWhatWasAsked = false;
             return outcome;
+        }
+        std::optional<SlowFrameWatch> watch;
+        if (_slowFrames) {
+            watch.emplace(run);
         }
         _settings.seed = common.seed;
         const CampaignResult result = PlayCampaign(run, _settings);
@@ -591,11 +628,15 @@ public:
         if (result.stuck) {
             outcome.json["stuckOn"] = result.stuckOn;
         }
+        if (watch) {
+            outcome.json["frames"] = watch->Json();
+        }
         return outcome;
     }
 
 private:
     CampaignSettings _settings;
+    bool _slowFrames = false;
 };
 
 }  // namespace
