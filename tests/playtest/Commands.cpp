@@ -122,6 +122,22 @@ private:
                 {"transparent", ms.transparent}, {"post", ms.post},     {"overlay", ms.overlay}};
     }
 
+    static nlohmann::json SlowFramesJson(const std::vector<SlowFrame>& frames, bool passes) {
+        nlohmann::json json = nlohmann::json::array();
+        for (const SlowFrame& slow : frames) {
+            nlohmann::json entry = {{"frame", slow.frame},
+                                    {"ms", slow.ms},
+                                    {"cpuMs", slow.cpuMs},
+                                    {"drawCalls", slow.drawCalls},
+                                    {"triangles", slow.triangles}};
+            if (passes) {
+                entry["passMs"] = PassesJson(slow.passMs);
+            }
+            json.push_back(entry);
+        }
+        return json;
+    }
+
     nlohmann::json BenchHere(const CommonOptions& common, const std::string& game) const {
         const GameTimings timings = BenchGame(common, game, _passes);
         nlohmann::json entry = {
@@ -137,6 +153,7 @@ private:
             {"frames", timings.frames},
             {"triangles", timings.triangles},
             {"drawCalls", timings.drawCalls},
+            {"slowFrames", SlowFramesJson(timings.slowFrames, _passes)},
         };
         if (_passes) {
             entry["passMs"] = PassesJson(timings.passMs);
@@ -189,9 +206,13 @@ private:
         outcome.json["screens"] = nlohmann::json::array();
         for (const ScreenTimings& screen : bench.screens) {
             nlohmann::json entry = {
-                {"screen", screen.screen},         {"frameMs", screen.frameMs},
-                {"frameP99Ms", screen.frameP99Ms}, {"worstFrameMs", screen.worstFrameMs},
-                {"frameCpuMs", screen.frameCpuMs}, {"frames", screen.frames},
+                {"screen", screen.screen},
+                {"frameMs", screen.frameMs},
+                {"frameP99Ms", screen.frameP99Ms},
+                {"worstFrameMs", screen.worstFrameMs},
+                {"frameCpuMs", screen.frameCpuMs},
+                {"frames", screen.frames},
+                {"slowFrames", SlowFramesJson(screen.slowFrames, passes)},
             };
             if (passes) {
                 entry["passMs"] = PassesJson(screen.passMs);
@@ -220,6 +241,7 @@ private:
         const jv::SpheresBenchResult result = jv::RenderSpheresBench(renderer);
         outcome.json = {
             {"frameMs", result.frameMs},
+            {"frameCpuMs", result.frameCpuMs},
             {"triangles", result.triangles},
             {"drawCalls", result.drawCalls},
         };
@@ -528,6 +550,38 @@ nlohmann::json LapsToJson(const std::vector<LapCounts>& laps) {
     return json;
 }
 
+// With drawing on, times every frame of a run and keeps those over the slow-frame limit, each with the
+// mini-game whose level was in session then ("between levels" otherwise).
+class SlowFrameWatch {
+public:
+    explicit SlowFrameWatch(GameRun& run) : _run(run) {
+        _run.TimeEachFrame([this](double milliseconds) { Add(milliseconds); });
+    }
+    ~SlowFrameWatch() { _run.TimeEachFrame({}); }
+    SlowFrameWatch(const SlowFrameWatch&) = delete;
+    SlowFrameWatch& operator=(const SlowFrameWatch&) = delete;
+
+    nlohmann::json Json() const { return {{"frames", _frames}, {"worstFrameMs", _worstMs}, {"slowFrames", _slow}}; }
+
+private:
+    void Add(double milliseconds) {
+        ++_frames;
+        _worstMs = std::max(_worstMs, milliseconds);
+        if (milliseconds <= SlowFrame::kLimitMs) {
+            return;
+        }
+        const auto& level = MiniGameSystem::LevelManager::Session();
+        const std::string game =
+            level.HasSession() ? std::string(MiniGameSystem::Name(level.MiniGameType())) : "between levels";
+        _slow.push_back({{"seconds", _run.Seconds()}, {"ms", milliseconds}, {"game", game}});
+    }
+
+    GameRun& _run;
+    int _frames = 0;
+    double _worstMs = 0.0;
+    nlohmann::json _slow = nlohmann::json::array();
+};
+
 // Plays on from the saved level through the real level flow and whatever comes between the levels.
 class CampaignCommand : public Command {
 public:
@@ -540,18 +594,23 @@ public:
             ->capture_default_str()
             ->check(CLI::NonNegativeNumber);
         _sub->add_flag("--census", _settings.census, "Each lap also gives its objects by place in the scene");
+        _sub->add_flag("--slow-frames", _slowFrames, "Draw every frame and list those over 100 ms");
     }
     Outcome Run(const CommonOptions& common, ErrorCollector& errors) override {
         for (const std::string& line : SkippedLevelLines()) {
             errors.Excuse(line);
         }
         Outcome outcome;
-        GameRun run(common, !common.shotsDir.empty());
+        GameRun run(common, _slowFrames || !common.shotsDir.empty());
         std::string error;
         if (!run.Start(error)) {
             outcome.json["error"] = error;
             outcome.didWhatWasAsked = false;
             return outcome;
+        }
+        std::optional<SlowFrameWatch> watch;
+        if (_slowFrames) {
+            watch.emplace(run);
         }
         _settings.seed = common.seed;
         const CampaignResult result = PlayCampaign(run, _settings);
@@ -569,11 +628,15 @@ public:
         if (result.stuck) {
             outcome.json["stuckOn"] = result.stuckOn;
         }
+        if (watch) {
+            outcome.json["frames"] = watch->Json();
+        }
         return outcome;
     }
 
 private:
     CampaignSettings _settings;
+    bool _slowFrames = false;
 };
 
 }  // namespace

@@ -101,8 +101,10 @@ public:
     jv::PassTimes PassMedians() const { return MedianPasses(_passes); }
     jv::PassTimes PassCpuMedians() const { return MedianPasses(_passesCpu); }
     int Count() const { return static_cast<int>(_frames.size()); }
+    const std::vector<SlowFrame>& Slow() const { return _slow; }
     void Clear() {
         _frames.clear();
+        _slow.clear();
         _cpu.clear();
         _passes.clear();
         _passesCpu.clear();
@@ -118,10 +120,21 @@ private:
         const jv::RenderStats drawn = _run.App().DrawStats();
         _passes.push_back(drawn.passMs);
         _passesCpu.push_back(drawn.passCpuMs);
+        if (milliseconds > SlowFrame::kLimitMs) {
+            _slow.push_back({
+                .frame = Count() - 1,
+                .ms = milliseconds,
+                .cpuMs = _cpu.back(),
+                .drawCalls = drawn.drawCalls,
+                .triangles = drawn.triangles,
+                .passMs = drawn.passMs,
+            });
+        }
     }
 
     GameRun& _run;
     std::vector<double> _frames;
+    std::vector<SlowFrame> _slow;
     std::vector<double> _cpu;
     std::vector<jv::PassTimes> _passes;
     std::vector<jv::PassTimes> _passesCpu;
@@ -156,6 +169,7 @@ public:
         timings.drawCalls = Percentile(_drawCalls, 0.5);
         timings.passMs = _frames.PassMedians();
         timings.passCpuMs = _frames.PassCpuMedians();
+        timings.slowFrames = _frames.Slow();
     }
 
 private:
@@ -183,6 +197,7 @@ public:
             .frames = _frames.Count(),
             .passMs = _frames.PassMedians(),
             .passCpuMs = _frames.PassCpuMedians(),
+            .slowFrames = _frames.Slow(),
         });
         _frames.Clear();
     }

@@ -16,6 +16,17 @@ namespace playtest {
 
 struct CommonOptions;
 
+// A frame over the slow-frame limit, with what the renderer did in it: the clue to its cause.
+struct SlowFrame {
+    static constexpr double kLimitMs = 100.0;
+    int frame = 0;  // counted from the first frame gathered for the game or screen
+    double ms = 0.0;
+    double cpuMs = 0.0;  // processor time of all threads
+    std::size_t drawCalls = 0;
+    std::size_t triangles = 0;
+    jv::PassTimes passMs;  // when passes were timed
+};
+
 struct GameTimings {
     std::string game;
     std::string result;  // "won", or why it was not measured
@@ -33,6 +44,7 @@ struct GameTimings {
     double drawCalls = 0.0;  // median a frame, every pass
     jv::PassTimes passMs;    // median of each pass, when passes were timed
     jv::PassTimes passCpuMs;
+    std::vector<SlowFrame> slowFrames;
 };
 
 // With timePasses, each drawing pass is finished and timed on its own: the frame times then include
@@ -53,6 +65,7 @@ struct ScreenTimings {
     int frames = 0;
     jv::PassTimes passMs;  // median of each pass, when passes were timed
     jv::PassTimes passCpuMs;
+    std::vector<SlowFrame> slowFrames;
 };
 
 struct ScreensBench {

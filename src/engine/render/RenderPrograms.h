@@ -78,7 +78,10 @@ struct RenderPrograms {
 
     // Compiles the fixed programs; false (with the compiler's message) when any fails.
     bool Build(std::string& error);
-    // The scene program of a variant, compiled at its first use; null when it fails to build.
+    // The scene program of a variant, compiled at its first use; null when it fails to build. Linking is
+    // the smaller share of a first use: the software rasteriser makes a program's machine code at its first
+    // draw in each pipeline state (100-450 ms apiece with an empty driver shader cache, 1-25 ms with a
+    // filled one), so linking variants ahead without drawing with them spares a level's first frame little.
     SceneProgram* Scene(int variant);
     void Release();
 };

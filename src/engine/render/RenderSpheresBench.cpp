@@ -1,7 +1,9 @@
 #include "engine/render/RenderSpheresBench.h"
 
+#include <time.h>
 #include <algorithm>
 #include <array>
+
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -95,28 +97,49 @@ void Animate(BenchScene& scene, float seconds) {
     frame.seconds = seconds;
 }
 
-// Median milliseconds of the timed frames; `prepare` sets up each frame before its clock starts.
+// Processor time used so far by all the process's threads.
+double ProcessCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    constexpr double MsPerSecond = 1000.0;
+    constexpr double NsPerMs = 1e6;
+    return static_cast<double>(now.tv_sec) * MsPerSecond + static_cast<double>(now.tv_nsec) / NsPerMs;
+}
+
+double Median(std::vector<double> samples) {
+    if (samples.empty()) {
+        return 0.0;
+    }
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    return *middle;
+}
+
+struct FrameMedians {
+    double wallMs = 0.0;
+    double cpuMs = 0.0;
+};
+
+// Medians of the timed frames; `prepare` sets up each frame before its clocks start.
 template <typename Prepare>
-double MedianFrameMs(Renderer& renderer, const FrameBenchSettings& settings, const RenderFrame& frame,
-                     Prepare prepare) {
-    std::vector<double> frameMs;
+FrameMedians MedianFrameMs(Renderer& renderer, const FrameBenchSettings& settings, const RenderFrame& frame,
+                           Prepare prepare) {
+    std::vector<double> wallMs;
+    std::vector<double> cpuMs;
     for (int index = 0; index < settings.warmUpFrames + settings.timedFrames; ++index) {
         prepare(index);
+        const double cpuStart = ProcessCpuMs();
         const auto start = std::chrono::steady_clock::now();
         renderer.Render(frame, settings.size);
         renderer.EndFrame();
         renderer.Finish();
         const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
         if (index >= settings.warmUpFrames) {
-            frameMs.push_back(elapsed.count());
+            wallMs.push_back(elapsed.count());
+            cpuMs.push_back(ProcessCpuMs() - cpuStart);
         }
     }
-    if (frameMs.empty()) {
-        return 0.0;
-    }
-    const auto middle = frameMs.begin() + static_cast<std::ptrdiff_t>(frameMs.size() / 2);
-    std::nth_element(frameMs.begin(), middle, frameMs.end());
-    return *middle;
+    return {.wallMs = Median(std::move(wallMs)), .cpuMs = Median(std::move(cpuMs))};
 }
 
 }  // namespace
@@ -126,9 +149,14 @@ SpheresBenchResult RenderSpheresBench(Renderer& renderer, const FrameBenchSettin
         return {};
     }
     BenchScene scene = BuildScene(settings.size);
-    const double frameMs = MedianFrameMs(renderer, settings, scene.frame,
-                                         [&](int index) { Animate(scene, static_cast<float>(index) * FrameSeconds); });
-    return {.frameMs = frameMs, .triangles = renderer.Stats().triangles, .drawCalls = renderer.Stats().drawCalls};
+    const FrameMedians medians = MedianFrameMs(
+        renderer, settings, scene.frame, [&](int index) { Animate(scene, static_cast<float>(index) * FrameSeconds); });
+    return {
+        .frameMs = medians.wallMs,
+        .frameCpuMs = medians.cpuMs,
+        .triangles = renderer.Stats().triangles,
+        .drawCalls = renderer.Stats().drawCalls,
+    };
 }
 
 double RenderEmptyFrameBench(Renderer& renderer, const FrameBenchSettings& settings) {
@@ -140,7 +168,7 @@ double RenderEmptyFrameBench(Renderer& renderer, const FrameBenchSettings& setti
     const float aspect = static_cast<float>(settings.size.x) / static_cast<float>(settings.size.y);
     camera.projection = glm::perspectiveLH_NO(glm::radians(EmptyFrameFov), aspect, EmptyFrameNear, EmptyFrameFar);
     frame.cameras.push_back(camera);
-    return MedianFrameMs(renderer, settings, frame, [](int) {});
+    return MedianFrameMs(renderer, settings, frame, [](int) {}).wallMs;
 }
 
 }  // namespace jv

@@ -22,7 +22,10 @@ struct FrameBenchSettings {
 };
 
 struct SpheresBenchResult {
-    double frameMs = 0.0;       // median of the timed frames, milliseconds
+    double frameMs = 0.0;  // median of the timed frames, milliseconds
+    // Median processor time of a timed frame, all the process's threads (the rasteriser's too): it grows
+    // less than the frame time when other work shares the machine.
+    double frameCpuMs = 0.0;
     std::size_t triangles = 0;  // one frame, shadow maps included
     std::size_t drawCalls = 0;  // one frame, shadow maps included
 };

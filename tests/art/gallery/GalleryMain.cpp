@@ -22,8 +22,10 @@ int Time(const std::string& antiAliasing) {
         std::fprintf(stderr, "gallery: %s\n", error.c_str());
         return 1;
     }
-    std::printf("{\"buildMs\": %.2f, \"drawMs\": %.2f, \"triangles\": %zu, \"drawCalls\": %zu, \"spheresMs\": %.2f}\n",
-                t.buildMs, t.drawMs, t.triangles, t.drawCalls, t.spheresMs);
+    std::printf(
+        "{\"buildMs\": %.2f, \"drawMs\": %.2f, \"triangles\": %zu, \"drawCalls\": %zu, \"spheresMs\": %.2f, "
+        "\"spheresCpuMs\": %.2f}\n",
+        t.buildMs, t.drawMs, t.triangles, t.drawCalls, t.spheresMs, t.spheresCpuMs);
     return 0;
 }
 

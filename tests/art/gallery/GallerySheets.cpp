@@ -479,7 +479,9 @@ StallTimings TimeStallScene(int builds, int frames, jv::AntiAliasing antiAliasin
         }
     }
     timings.buildMs = Median(buildMs);
-    timings.spheresMs = studio->TimeSpheres();
+    const jv::SpheresBenchResult spheres = studio->TimeSpheres();
+    timings.spheresMs = spheres.frameMs;
+    timings.spheresCpuMs = spheres.frameCpuMs;
     studio.reset();
     MeshCache::Shared().Clear();
     return timings;

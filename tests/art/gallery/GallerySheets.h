@@ -24,7 +24,8 @@ struct StallTimings {
     double drawMs = 0.0;   // one frame at 540 x 960 with a finish, median
     std::size_t triangles = 0;
     std::size_t drawCalls = 0;
-    double spheresMs = 0.0;  // the renderers' reference scene on the same context, for comparison
+    double spheresMs = 0.0;     // the renderers' reference scene on the same context, for comparison
+    double spheresCpuMs = 0.0;  // its processor time a frame, all threads
 };
 // Times the stall scene (after one build to warm the kit).
 StallTimings TimeStallScene(int builds, int frames, jv::AntiAliasing antiAliasing, std::string& error);

@@ -110,8 +110,8 @@ double Studio::TimeDraws(glm::ivec2 size, int frames) {
 
 namespace art::gallery {
 
-double Studio::TimeSpheres() {
-    return jv::RenderSpheresBench(_renderer).frameMs;
+jv::SpheresBenchResult Studio::TimeSpheres() {
+    return jv::RenderSpheresBench(_renderer);
 }
 
 }  // namespace art::gallery

@@ -12,6 +12,7 @@
 
 #include "engine/platform/Display.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/RenderSpheresBench.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiRenderer.h"
 
@@ -43,7 +44,7 @@ public:
     double TimeDraws(glm::ivec2 size, int frames);
     const jv::RenderStats& Stats() const { return _renderer.Stats(); }
     // The renderers' reference scene at 540 x 960, median milliseconds.
-    double TimeSpheres();
+    jv::SpheresBenchResult TimeSpheres();
 
 private:
     Studio(std::unique_ptr<jv::Display> display, const StudioSettings& settings)
