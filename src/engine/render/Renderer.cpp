@@ -274,6 +274,33 @@ private:
     double _cpu = 0.0;
 };
 
+// Keeps the processor at most one frame ahead of the rasteriser. A window's swap makes a driver wait for
+// an earlier frame, but an off-screen surface's swap does nothing, and a frame that only copies finished
+// pictures never waits for one of its own: without this, such frames queue up in the driver, each holding
+// its binned triangles, and the memory grows by tens of megabytes.
+class FrameFence {
+public:
+    // Marks the end of this frame's work and waits for the previous frame's to be done.
+    void Throttle() {
+        if (_previous) {
+            glClientWaitSync(_previous, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWaitNs);
+            glDeleteSync(_previous);
+        }
+        _previous = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+    }
+    void Release() {
+        glDeleteSync(_previous);
+        _previous = nullptr;
+    }
+
+private:
+    // A frame that takes longer than this is let go rather than waited for without end.
+    static constexpr GLuint64 kLongestWaitNs = 1'000'000'000;
+
+    GLsync _previous = nullptr;
+};
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -282,6 +309,7 @@ struct Renderer::Impl {
     ShadowMaps shadows;
     SceneBuffer sceneBuffer;
     StillCache stillCache;
+    FrameFence frameFence;
     std::vector<StillDraw> stillOffered;  // this frame's draws that may be cached
     std::vector<StillDraw> stillBefore;   // last frame's
     std::vector<int> stillAges;           // frames each offered draw has stood unchanged
@@ -362,6 +390,7 @@ void Renderer::Impl::Release() {
     shadows.Release();
     sceneBuffer.Release();
     stillCache.Release();
+    frameFence.Release();
     batches.Release();
     glDeleteVertexArrays(1, &emptyVertexArray);
     ready = false;
@@ -861,6 +890,7 @@ void Renderer::EndFrame() {
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     _impl->passClock.Lap(&PassTimes::overlay, _stats);
+    _impl->frameFence.Throttle();
 }
 
 void Renderer::Finish() {
