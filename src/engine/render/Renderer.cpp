@@ -14,6 +14,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/render/FrameRepeat.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshGpu.h"
@@ -309,6 +310,7 @@ struct Renderer::Impl {
     ShadowMaps shadows;
     SceneBuffer sceneBuffer;
     StillCache stillCache;
+    FrameRepeat frameRepeat;
     FrameFence frameFence;
     std::vector<StillDraw> stillOffered;  // this frame's draws that may be cached
     std::vector<StillDraw> stillBefore;   // last frame's
@@ -390,6 +392,7 @@ void Renderer::Impl::Release() {
     shadows.Release();
     sceneBuffer.Release();
     stillCache.Release();
+    frameRepeat.Release();
     frameFence.Release();
     batches.Release();
     glDeleteVertexArrays(1, &emptyVertexArray);
@@ -399,6 +402,12 @@ void Renderer::Impl::Release() {
 void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats) {
     const Effective effective = Resolve(frame.lighting);
     passClock.Start();
+    const bool repeats = frameRepeat.SameAsLast(frame, screenSize, shadows.FarVersion()) && !shadows.FarPending();
+    if (repeats && frameRepeat.HasPicture()) {
+        frameRepeat.Restore();
+        passClock.Lap(&PassTimes::post, stats);
+        return;
+    }
     cameras.clear();
     for (const CameraView& camera : frame.cameras) {
         cameras.push_back(&camera);
@@ -429,6 +438,11 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
     }
     const FxaaProgram& fxaa = sceneSize == screenSize ? programs.fxaaFullSize : programs.fxaa;
     sceneBuffer.Finish(fxaa, emptyVertexArray, stats);
+    if (repeats) {
+        frameRepeat.Keep(screenSize);
+    } else {
+        frameRepeat.Forget();
+    }
     passClock.Lap(&PassTimes::post, stats);
 }
 
