@@ -14,6 +14,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/render/FrameRepeat.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshGpu.h"
@@ -274,6 +275,33 @@ private:
     double _cpu = 0.0;
 };
 
+// Keeps the processor at most one frame ahead of the rasteriser. A window's swap makes a driver wait for
+// an earlier frame, but an off-screen surface's swap does nothing, and a frame that only copies finished
+// pictures never waits for one of its own: without this, such frames queue up in the driver, each holding
+// its binned triangles, and the memory grows by tens of megabytes.
+class FrameFence {
+public:
+    // Marks the end of this frame's work and waits for the previous frame's to be done.
+    void Throttle() {
+        if (_previous) {
+            glClientWaitSync(_previous, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWaitNs);
+            glDeleteSync(_previous);
+        }
+        _previous = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+    }
+    void Release() {
+        glDeleteSync(_previous);
+        _previous = nullptr;
+    }
+
+private:
+    // A frame that takes longer than this is let go rather than waited for without end.
+    static constexpr GLuint64 kLongestWaitNs = 1'000'000'000;
+
+    GLsync _previous = nullptr;
+};
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -282,6 +310,8 @@ struct Renderer::Impl {
     ShadowMaps shadows;
     SceneBuffer sceneBuffer;
     StillCache stillCache;
+    FrameRepeat frameRepeat;
+    FrameFence frameFence;
     std::vector<StillDraw> stillOffered;  // this frame's draws that may be cached
     std::vector<StillDraw> stillBefore;   // last frame's
     std::vector<int> stillAges;           // frames each offered draw has stood unchanged
@@ -362,6 +392,8 @@ void Renderer::Impl::Release() {
     shadows.Release();
     sceneBuffer.Release();
     stillCache.Release();
+    frameRepeat.Release();
+    frameFence.Release();
     batches.Release();
     glDeleteVertexArrays(1, &emptyVertexArray);
     ready = false;
@@ -370,6 +402,12 @@ void Renderer::Impl::Release() {
 void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats) {
     const Effective effective = Resolve(frame.lighting);
     passClock.Start();
+    const bool repeats = frameRepeat.SameAsLast(frame, screenSize, shadows.FarVersion()) && !shadows.FarPending();
+    if (repeats && frameRepeat.HasPicture()) {
+        frameRepeat.Restore();
+        passClock.Lap(&PassTimes::post, stats);
+        return;
+    }
     cameras.clear();
     for (const CameraView& camera : frame.cameras) {
         cameras.push_back(&camera);
@@ -400,6 +438,11 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
     }
     const FxaaProgram& fxaa = sceneSize == screenSize ? programs.fxaaFullSize : programs.fxaa;
     sceneBuffer.Finish(fxaa, emptyVertexArray, stats);
+    if (repeats) {
+        frameRepeat.Keep(screenSize);
+    } else {
+        frameRepeat.Forget();
+    }
     passClock.Lap(&PassTimes::post, stats);
 }
 
@@ -861,6 +904,7 @@ void Renderer::EndFrame() {
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     _impl->passClock.Lap(&PassTimes::overlay, _stats);
+    _impl->frameFence.Throttle();
 }
 
 void Renderer::Finish() {
