@@ -38,6 +38,7 @@ const glm::vec3 CameraTarget{0.0f, 0.0f, -1.0f};
 constexpr float EmptyFrameFov = 50.0f;  // degrees: the stall view's
 constexpr float EmptyFrameNear = 0.3f;  // metres
 constexpr float EmptyFrameFar = 200.0f;
+constexpr float EmptyFrameTurn = 0.001f;  // radians a frame: enough that no frame repeats the one before
 
 constexpr std::array<glm::u8vec4, 8> Candy{{{0xFF, 0x47, 0x57, 255},
                                             {0xFF, 0x93, 0x30, 255},
@@ -168,7 +169,13 @@ double RenderEmptyFrameBench(Renderer& renderer, const FrameBenchSettings& setti
     const float aspect = static_cast<float>(settings.size.x) / static_cast<float>(settings.size.y);
     camera.projection = glm::perspectiveLH_NO(glm::radians(EmptyFrameFov), aspect, EmptyFrameNear, EmptyFrameFar);
     frame.cameras.push_back(camera);
-    return MedianFrameMs(renderer, settings, frame, [](int) {}).wallMs;
+    // The camera turns a little each frame: a frame that repeats the one before is copied, not drawn, and
+    // this figure is meant as the cost of drawing the sky and the passes after the scene.
+    const auto turn = [&frame](int index) {
+        const float yaw = static_cast<float>(index) * EmptyFrameTurn;
+        frame.cameras.front().view = glm::rotate(glm::mat4(1.0f), yaw, glm::vec3(0.0f, 1.0f, 0.0f));
+    };
+    return MedianFrameMs(renderer, settings, frame, turn).wallMs;
 }
 
 }  // namespace jv
