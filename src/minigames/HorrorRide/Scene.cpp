@@ -264,10 +264,15 @@ void BuildMiniGame(jv::Object& root) {
 
 }  // namespace
 
+// The park's night, brighter in the shade so that the tunnel's colours and its scares read, with a fog
+// that lets the next stations show down the tunnel.
 art::LightPreset TunnelLight() {
+    constexpr float kAmbientGain = 1.2f;
     art::LightPreset light = art::LightPresets::Night();
+    light.ambientDown *= kAmbientGain;
+    light.ambientUp *= kAmbientGain;
     light.fog = kTunnelFog;
-    light.fogMax = 0.92f;
+    light.fogMax = 0.85f;
     return light;
 }
 
@@ -276,8 +281,8 @@ art::CameraPreset TunnelCamera() {
             .pitchDownDegrees = 12.0f,
             .height = 2.6f,
             .back = 4.4f,
-            .fogNear = 7.0f,
-            .fogFar = 38.0f,
+            .fogNear = 8.0f,
+            .fogFar = 46.0f,
             .bend = 0.0f};
 }
 
