@@ -247,7 +247,7 @@ void AddBricks(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed
                               .radius = 0.05f,
                               .rotation = jv::LookRotation(frame.forward, -out),
                               .colour = (course + i) % 2 == 0 ? kBrick : kBrickDark,
-                              .bevelSegments = 2});
+                              .bevelSegments = 1});
             }
         }
     }
