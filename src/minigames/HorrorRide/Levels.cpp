@@ -1,6 +1,7 @@
 // HorrorRide's level variants: a row each. A level is a vaulted tunnel around a winding track, the car
-// with two guests at its start, lanterns along the walls, one scare station a swipe (a ghost behind a
-// tombstone, a pumpkin in a crate, a spider on its thread, in turn) and the glowing exit. The track's
+// with two guests at its start, lanterns and clusters of candles along the walls, one scare station a
+// swipe (a ghost behind a tombstone, a pumpkin in a crate, a spider on its thread, in turn, each on a
+// glowing ring of its colour) and the glowing exit. The track's
 // trigger points bring in each arrow a little before its scare, so that the arrow's ready time runs out
 // just before the car reaches the scare. Later rows have more scares, a faster car and less time to swipe.
 
