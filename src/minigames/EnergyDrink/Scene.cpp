@@ -44,9 +44,10 @@ const std::vector<StandOrder> kOrders{
     {.size = CupSize::L, .flavour = DrinkFlavour::Orange},
 };
 
-// The pointing hand, pressing on the first order's cup and sliding it towards the tap.
+// The pointing hand, pressing on the first order's cup and sliding it up towards the ordered tap: the
+// orange one on the left, the kiwi one on the right.
 constexpr jv::vec2 kHandSize{220.0f, 220.0f};
-constexpr float kHandSlide = 160.0f;  // canvas units to the right
+constexpr float kHandSlide = 160.0f;  // canvas units sideways
 constexpr float kHandSlideSeconds = 0.9f;
 
 // The stall's distances of fog and shadow were chosen for its own size.
@@ -80,8 +81,10 @@ void AddHand(jv::Object& canvas, const GameplaySettings& gameplay, const jv::Cam
         return;
     }
     auto& follow = hand.Add<ScreenFollow>(first->GetObject(), camera, jv::vec3(0.0f));
-    jv::Tweens::Value(hand, 0.0f, 1.0f, kHandSlideSeconds,
-                      [&follow](float t) { follow.screenOffset = jv::vec2(kHandSlide * t, kHandSlide * 0.5f * t); })
+    const float side = kOrders.front().flavour == DrinkFlavour::Orange ? -1.0f : 1.0f;
+    jv::Tweens::Value(
+        hand, 0.0f, 1.0f, kHandSlideSeconds,
+        [&follow, side](float t) { follow.screenOffset = jv::vec2(side * kHandSlide * t, kHandSlide * 0.5f * t); })
         .SetEase(jv::Ease::InOutSine)
         .SetLoops(jv::kLoopForever, jv::LoopMode::PingPong);
 }

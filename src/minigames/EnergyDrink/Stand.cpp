@@ -1,8 +1,8 @@
 // The drink stand, in the stall's own metres (the stall is scaled up so that the rules' world points,
 // which bind this layout, land on its counter): the drink machine on the counter's right, with the
-// orange tap at its left end and the kiwi tap at its right end, the shelf of cups on the counter's front
-// right under the machine's middle, and the queue behind the counter, its front customer where the
-// served cup is carried to. The order bubbles are canvas pieces that follow the customers' heads.
+// orange tap at its left end and the kiwi tap at its right end, each under a big fruit, the shelf of cups
+// on the counter's front straight before the machine's middle, and the queue behind the counter, its front
+// customer where the served cup is carried to. The order bubbles are canvas pieces that follow the customers' heads.
 //
 // The shelf stands between the two taps as the screen shows them, both from the stall camera and from
 // the close-up: a finger that pressed a cup and then slides to either tap moves towards that tap from
@@ -286,16 +286,18 @@ art::SharedMesh TapMesh(DrinkFlavour flavour) {
                      .profile = {{0.012f, 0.0f}, {0.02f, 0.03f}, {0.03f, 0.06f}},
                      .colour = colour,
                      .gloss = art::Gloss::Paint});
-            const float fruitY = kCabinetTop - kNozzleAbove - 0.12f;
-            b.Ellipsoid({.centre = {0.0f, fruitY, 0.1f}, .radii = jv::vec3(0.045f), .colour = colour, .gloss = 0.5f});
+            // The fruit names the tap from across the stand.
+            constexpr float kFruit = 0.08f;
+            const float fruitY = kCabinetTop - kNozzleAbove - 0.11f;
+            b.Ellipsoid({.centre = {0.0f, fruitY, 0.1f}, .radii = jv::vec3(kFruit), .colour = colour, .gloss = 0.5f});
             if (flavour == DrinkFlavour::Kiwi) {
-                b.Ellipsoid({.centre = {0.0f, fruitY, 0.075f},
-                             .radii = {0.03f, 0.03f, 0.02f},
+                b.Ellipsoid({.centre = {0.0f, fruitY, 0.1f - kFruit * 0.6f},
+                             .radii = {kFruit * 0.7f, kFruit * 0.7f, kFruit * 0.45f},
                              .colour = art::Hex(0xD8F27A),
                              .gloss = 0.5f});
             } else {
-                b.Ellipsoid({.centre = {0.0f, fruitY + 0.045f, 0.1f},
-                             .radii = {0.015f, 0.008f, 0.01f},
+                b.Ellipsoid({.centre = {0.0f, fruitY + kFruit, 0.1f},
+                             .radii = {kFruit * 0.35f, kFruit * 0.18f, kFruit * 0.22f},
                              .colour = art::Hex(0x3CC63C)});
             }
             return b.Build();

@@ -1,6 +1,7 @@
 // HorrorRide's level variants: a row each. A level is a vaulted tunnel around a winding track, the car
-// with two guests at its start, lanterns along the walls, one scare station a swipe (a ghost behind a
-// tombstone, a pumpkin in a crate, a spider on its thread, in turn) and the glowing exit. The track's
+// with two guests at its start, lanterns and clusters of candles along the walls, one scare station a
+// swipe (a ghost behind a tombstone, a pumpkin in a crate, a spider on its thread, in turn, each on a
+// glowing ring of its colour) and the glowing exit. The track's
 // trigger points bring in each arrow a little before its scare, so that the arrow's ready time runs out
 // just before the car reaches the scare. Later rows have more scares, a faster car and less time to swipe.
 
@@ -78,9 +79,10 @@ constexpr float kPointSpacing = 3.0f;   // metres between the spline's points
 constexpr float kSwayWavelength = 34.0f;
 constexpr float kScareMargin = 0.2f;  // seconds between an arrow's time-out and its scare
 constexpr float kScareAhead = 7.5f;   // metres ahead of the scare point where the scare stands
-constexpr float kScareSide = 1.7f;    // metres beside the track
+constexpr float kScareSide = 1.5f;    // metres beside the track
 constexpr float kSpiderFurther = 0.5f;
-constexpr float kScareTurn = 0.35f;  // how far a scare turns towards the track
+constexpr float kScareTurn = 0.35f;   // how far a scare turns towards the track
+constexpr float kScareScale = 1.35f;  // larger than life, so that it reads from the car's camera
 constexpr float kTunnelRadius = 4.2f;
 constexpr float kTunnelRise = 1.05f;  // the vault is a little taller than wide
 constexpr float kRibSpacing = 6.0f;
@@ -92,8 +94,8 @@ constexpr float kWebAngleDegrees = 55.0f;  // up the vault from the floor
 constexpr float kLanternHeight = 2.2f;
 constexpr float kLanternFirst = kLanternSpacing * 0.5f;  // metres along the track to the first lantern
 constexpr float kLanternInset = 0.9f;                    // metres in from the wall
-constexpr float kPoolRadius = 3.2f;                      // metres: the warm light each lantern throws
-constexpr float kPoolStrength = 0.7f;
+constexpr float kPoolRadius = 3.8f;                      // metres: the warm light each lantern throws
+constexpr float kPoolStrength = 0.75f;
 constexpr float kBrickSpacing = 7.0f;                 // metres between patches of bare brick
 constexpr float kPumpkinFurther = 0.7f;               // metres: its crate stands back from the car's path
 constexpr float kEyesSpacing = 4.5f;                  // metres along the tunnel between pairs of eyes
@@ -108,8 +110,8 @@ constexpr float kPropDetail = 1.0f;
 constexpr std::uint32_t kTrackSeedOffset = 100;  // the track's cached mesh is keyed apart from the tunnel's
 
 const art::Colour kFloor = art::Hex(0x4B3A8E);
-const art::Colour kWall = art::Hex(0x5A3FA8);
-const art::Colour kVault = art::Hex(0x3A2C7E);
+const art::Colour kWall = art::Hex(0x6646BC);
+const art::Colour kVault = art::Hex(0x45339A);
 const art::Colour kRib = art::Hex(0x7B4FD0);
 const art::Colour kLanternGlow = art::Hex(0xFFB23D);
 const art::Colour kGhostGreen = art::Hex(0x7CFFB2);
@@ -246,7 +248,7 @@ void AddBricks(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed
                               .radius = 0.05f,
                               .rotation = jv::LookRotation(frame.forward, -out),
                               .colour = (course + i) % 2 == 0 ? kBrick : kBrickDark,
-                              .bevelSegments = 2});
+                              .bevelSegments = 1});
             }
         }
     }
@@ -393,6 +395,53 @@ art::SharedMesh EyesMesh(const jv::Spline& spline, std::uint32_t seed) {
             }
             return b.Build();
         });
+}
+
+// Clusters of candles on the floor along both walls, their flames unlit so that they glow: they line the
+// ride with small lights between the lanterns. One mesh for the whole tunnel.
+constexpr float kCandleSpacing = 4.0f;  // metres along the tunnel between clusters
+constexpr float kCandleInset = 1.0f;    // metres in from the wall's foot
+const art::Colour kWax = art::Hex(0xFFF8EC);
+const art::Colour kFlame = art::Hex(0xFFD22E);
+
+void AddCandle(art::MeshBuilder& wax, art::MeshBuilder& flames, jv::vec3 at, float height) {
+    constexpr float kRadius = 0.07f;
+    wax.Lathe(
+        {.base = at, .profile = {{kRadius, 0.0f}, {kRadius, height}, {0.0f, height}}, .colour = kWax, .segments = 8});
+    flames.Ellipsoid({.centre = at + jv::vec3(0.0f, height + 0.09f, 0.0f),
+                      .radii = {0.05f, 0.09f, 0.05f},
+                      .colour = kFlame,
+                      .segments = 6,
+                      .rings = 4});
+}
+
+art::SharedMesh CandleMesh(const jv::Spline& spline, std::uint32_t seed, bool flames) {
+    return art::MeshCache::Shared().Get(
+        flames ? "HorrorRideFlames" : "HorrorRideCandles", seed, kPropDetail,
+        [&spline, flames](std::uint32_t key, float detail) {
+            art::MeshBuilder wax(detail);
+            art::MeshBuilder fire(detail);
+            jv::RandomStream random(key);
+            int index = 0;
+            for (float d = kCandleSpacing; d < spline.Length(); d += kCandleSpacing, ++index) {
+                const GroundFrame frame = GroundAt(spline, d / spline.Length());
+                const float side = index % 2 == 0 ? -1.0f : 1.0f;
+                const jv::vec3 foot = frame.ground + frame.right * (side * (kTunnelRadius - kCandleInset));
+                constexpr std::array<jv::vec2, 3> kCluster{{{0.0f, 0.0f}, {0.17f, 0.12f}, {-0.1f, 0.18f}}};
+                for (const jv::vec2 offset : kCluster) {
+                    const jv::vec3 at = foot + frame.right * offset.x + frame.forward * offset.y;
+                    AddCandle(wax, fire, at, random.Range(0.25f, 0.55f));
+                }
+            }
+            return flames ? fire.Build() : wax.Build();
+        });
+}
+
+void AddCandles(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
+    level.AddChild("Candles").Add<jv::MeshRenderer>(CandleMesh(spline, seed, false),
+                                                    jv::Material{.castsShadow = false});
+    level.AddChild("Flames").Add<jv::MeshRenderer>(
+        CandleMesh(spline, seed, true), jv::Material{.emission = kFlame * 0.6f, .unlit = true, .castsShadow = false});
 }
 
 void AddEyes(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
@@ -649,17 +698,43 @@ art::SharedMesh BodyMesh(ScareKind kind) {
     return SpiderMesh();
 }
 
-// The ghost and the pumpkin glow a little in the dark; the spider stays a shadow with red eyes.
+// The scares glow in the dark, so that each reads from afar as it leaps: the ghost green, the pumpkin
+// orange and the spider a dim violet round its red eyes.
 jv::vec3 GlowOf(ScareKind kind) {
     switch (kind) {
         case ScareKind::Ghost:
-            return kGhostGreen * 0.28f;
+            return kGhostGreen * 0.45f;
         case ScareKind::Pumpkin:
-            return art::Palette::Candy.orange * 0.2f;
+            return art::Palette::Candy.orange * 0.35f;
         case ScareKind::Spider:
             break;
     }
-    return jv::vec3(0.0f);
+    return kSpiderBody * 0.3f;
+}
+
+// Each scare station is lit from below by a glowing ring on the floor in its kind's colour, so the
+// stations ahead show down the tunnel before they play.
+constexpr float kStationRingRadius = 1.05f;
+const std::array<art::Colour, kScareKinds> kStationColours{kGhostGreen, art::Palette::Candy.orange,
+                                                           art::Palette::Candy.red};
+
+art::SharedMesh StationRingMesh() {
+    return art::MeshCache::Shared().Get("HorrorRideStationRing", 1, kPropDetail, [](std::uint32_t, float detail) {
+        art::MeshBuilder b(detail);
+        b.Torus({.centre = {0.0f, 0.05f, 0.0f},
+                 .radius = kStationRingRadius,
+                 .thickness = 0.08f,
+                 .segments = 24,
+                 .sides = 4});
+        return b.Build();
+    });
+}
+
+void AddStationRing(jv::Object& scare, ScareKind kind) {
+    const art::Colour colour = kStationColours[static_cast<std::size_t>(kind)];
+    scare.AddChild("Ring").Add<jv::MeshRenderer>(
+        StationRingMesh(),
+        jv::Material{.tint = jv::vec4(colour, 1.0f), .emission = colour * 0.8f, .unlit = true, .castsShadow = false});
 }
 
 HorrorRideScareItemBehaviour& AddScare(jv::Object& level, const jv::Spline& spline, float distance, int index) {
@@ -676,7 +751,9 @@ HorrorRideScareItemBehaviour& AddScare(jv::Object& level, const jv::Spline& spli
     scare.SetLocalPosition(frame.ground + frame.right * sideways);
     // Its face (the meshes' -Z) looks back along the track and a little across it, at the coming car.
     scare.SetLocalRotation(jv::LookRotation(frame.forward + kScareTurn * side * frame.right));
-    scare.AddChild("Cover").Add<jv::MeshRenderer>(CoverMesh(kind), jv::Material{});
+    scare.SetLocalScale(jv::vec3(kScareScale));
+    scare.AddChild("Cover").Add<jv::MeshRenderer>(CoverMesh(kind), jv::Material{.emission = kStone * 0.12f});
+    AddStationRing(scare, kind);
     jv::Object& body = scare.AddChild("Body");
     body.SetLocalPosition(PosesOf(kind).hidden);
     body.SetLocalScale(jv::vec3(0.5f));
@@ -782,6 +859,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     AddLanterns(level, spline);
     AddCobwebs(level, spline, row.seed);
     AddEyes(level, spline, row.seed);
+    AddCandles(level, spline, row.seed);
     AddExit(level, spline);
     jv::SplinePath& path = art::AddTrack(
         level, spline, row.seed + kTrackSeedOffset,

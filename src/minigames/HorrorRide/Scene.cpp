@@ -1,8 +1,10 @@
 // HorrorRide's scene: the tunnel's night light and the mini-game's canvas: a touch area over the whole
-// screen with a glow under the finger, the fear bar above the banner (a ghost marker sliding from bored to terrified),
-// the places the arrows slide between, and the interface's answer to each scare: "BOO!" when a swipe was right, a red
-// flash and "YAWN..." when it was wrong or late. The tunnel, the car and the scares are the level
-// variants' (Levels.cpp), and so is the tutorial's hand.
+// screen with a glow under the finger, the fear bar above the banner (a ghost marker sliding from bored to
+// terrified over a fill of its colour), the places the arrows slide between, and the interface's answer to
+// each scare: "BOO!" when a swipe was right, a red flash and "YAWN..." when it was wrong or late. The
+// tunnel, the car and the scares are the level variants' (Levels.cpp), and so is the tutorial's hand.
+
+#include <algorithm>
 
 #include "art/Effects.h"
 #include "art/GuestRig.h"
@@ -144,16 +146,53 @@ void AddBarEnds(jv::Object& bar) {
     notch.Add<jv::Image>(jv::ImageSettings{.colour = kTerrified, .cornerRadius = 4.0f, .raycastTarget = false});
 }
 
+// Fills the bar from its left end up to the ghost marker in the marker's colour, so that the bar reads as
+// a level of fear and not only as a marker on a track.
+class FearFill : public jv::Component {
+public:
+    static constexpr float kInset = 8.0f;  // canvas units inside the track's outline
+
+    FearFill(const jv::RectTransform& marker, const jv::Image& indicator, jv::Image& fill)
+        : _marker(marker), _indicator(indicator), _fill(fill) {}
+
+protected:
+    void OnLateFrame() override {
+        auto* rect = _fill.GetObject().Get<jv::RectTransform>();
+        const float reach = _marker.anchoredPosition.x + kBarSize.x / 2.0f - kInset;
+        rect->sizeDelta.x = std::max(reach, kBarSize.y - 2.0f * kInset);
+        _fill.colour = _indicator.colour;
+    }
+
+private:
+    const jv::RectTransform& _marker;
+    const jv::Image& _indicator;
+    jv::Image& _fill;
+};
+
+jv::Image& AddFill(jv::Object& bar) {
+    const float height = kBarSize.y - 2.0f * FearFill::kInset;
+    jv::Object& fill = jv::CreateElement(bar, "Fill",
+                                         {.anchorMin = {0.0f, 0.5f},
+                                          .anchorMax = {0.0f, 0.5f},
+                                          .pivot = {0.0f, 0.5f},
+                                          .anchoredPosition = {FearFill::kInset, 0.0f},
+                                          .sizeDelta = {height, height}});
+    return fill.Add<jv::Image>(
+        jv::ImageSettings{.colour = FearColour(0.5f), .cornerRadius = height / 2.0f, .raycastTarget = false});
+}
+
 HorrorRideUIBarBehaviour& AddFearBar(jv::Object& canvas) {
     jv::Object& bar = jv::CreateElement(canvas, "FearBar", art::At({0.5f, 0.0f}, {0.0f, kBarAboveBottom}, kBarSize));
     auto& track = bar.Add<jv::Panel>(jv::PanelLook{
         .top = kBarTop, .bottom = kBarBottom, .radius = kBarSize.y / 2, .outline = 6.0f, .shadowAlpha = 0.35f});
     track.raycastTarget = false;
+    jv::Image& fill = AddFill(bar);
     AddBarEnds(bar);
     jv::Object& marker = jv::CreateElement(bar, "Marker", art::At({0.5f, 0.5f}, {0.0f, 0.0f}, jv::vec2(kMarkerSize)));
     AddDisc(marker, "Rim", {0.0f, 0.0f}, kMarkerSize + 12.0f, jv::kInk);
     jv::Image& indicator = AddDisc(marker, "Indicator", {0.0f, 0.0f}, kMarkerSize, FearColour(0.5f));
     art::AddIcon(marker, "Ghost", art::Filling(), "\U0001F47B", kMarkerSize * 0.72f).raycastTarget = false;
+    bar.Add<FearFill>(*marker.Get<jv::RectTransform>(), indicator, fill);
     return bar.Add<HorrorRideUIBarBehaviour>(FearBarSettings{
         .carSpriteParent = marker.Get<jv::RectTransform>(),
         .characterIndicator = &indicator,
@@ -264,10 +303,15 @@ void BuildMiniGame(jv::Object& root) {
 
 }  // namespace
 
+// The park's night, brighter in the shade so that the tunnel's colours and its scares read, with a fog
+// that lets the next stations show down the tunnel.
 art::LightPreset TunnelLight() {
+    constexpr float kAmbientGain = 1.2f;
     art::LightPreset light = art::LightPresets::Night();
+    light.ambientDown *= kAmbientGain;
+    light.ambientUp *= kAmbientGain;
     light.fog = kTunnelFog;
-    light.fogMax = 0.92f;
+    light.fogMax = 0.85f;
     return light;
 }
 
@@ -276,8 +320,8 @@ art::CameraPreset TunnelCamera() {
             .pitchDownDegrees = 12.0f,
             .height = 2.6f,
             .back = 4.4f,
-            .fogNear = 7.0f,
-            .fogFar = 38.0f,
+            .fogNear = 8.0f,
+            .fogFar = 46.0f,
             .bend = 0.0f};
 }
 

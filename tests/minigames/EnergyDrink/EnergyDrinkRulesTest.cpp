@@ -141,29 +141,45 @@ INSTANTIATE_TEST_SUITE_P(Speeds, EnergyDrinkFlicks,
                                            FlickCase{DrinkFlavour::Kiwi, 0.02f, 20}));
 
 // A person holds the cup they pressed on the shelf and slides the finger to the tap they want, as it shows
-// once the camera has come close: the cup pours from that tap, whichever side it is on.
-class EnergyDrinkAim : public EnergyDrinkRules, public ::testing::WithParamInterface<DrinkFlavour> {};
+// once the camera has come close: the cup pours from that tap, whichever side it is on, for every cup
+// size down the queue.
+class EnergyDrinkAim : public EnergyDrinkRules, public ::testing::WithParamInterface<bool> {
+protected:
+    // Slides the finger from where it pressed to the tap, in about a third of a second.
+    void SlideToTap(const CupBehaviour& cup, DrinkFlavour flavour) {
+        const jv::Object& tap = *gameplay->Machine()->Tanker(flavour).Juice->Parent();
+        constexpr int kSteps = 20;
+        const jv::vec2 step = (OnScreen(tap.Position()) - finger) / static_cast<float>(kSteps);
+        for (int i = 0; i < kSteps && !cup.Filled(); ++i) {
+            finger += step;
+            jv::EventSystem::Instance().PointerMove(0, finger);
+            Frames(1);
+        }
+    }
+};
 
 TEST_P(EnergyDrinkAim, ASlideToATapPoursFromIt) {
-    const DrinkFlavour wanted = GetParam();
-    CupBehaviour* cup = FrontCup(CupSize::S);
-    Press(*cup);
-    Frames(30);  // the cup has come to the machine and the close-up has settled
-    const jv::Object& tap = *gameplay->Machine()->Tanker(wanted).Juice->Parent();
-    const jv::vec2 target = OnScreen(tap.Position());
-    constexpr int kSteps = 20;  // about a third of a second
-    const jv::vec2 step = (target - finger) / static_cast<float>(kSteps);
-    for (int i = 0; i < kSteps && !cup->Filled(); ++i) {
-        finger += step;
-        jv::EventSystem::Instance().PointerMove(0, finger);
-        Frames(1);
+    const bool theOrderedTap = GetParam();
+    const int customers = static_cast<int>(gameplay->Customers().size());
+    for (int served = 0; served < customers; ++served) {
+        const DrinkOrder order = gameplay->CurrentCustomer()->Order;
+        const DrinkFlavour wanted =
+            theOrderedTap ? order.Flavour
+                          : (order.Flavour == DrinkFlavour::Orange ? DrinkFlavour::Kiwi : DrinkFlavour::Orange);
+        CupBehaviour* cup = FrontCup(order.Size);
+        ASSERT_NE(cup, nullptr);
+        Press(*cup);
+        Frames(30);  // the cup has come to the machine and the close-up has settled
+        SlideToTap(*cup, wanted);
+        Frames(10);
+        ASSERT_TRUE(cup->Filled()) << "order " << served;
+        EXPECT_EQ(cup->Flavour, wanted) << "order " << served;
+        Release();
+        Frames(60 * 4);  // handed over; the next customer has stepped up
     }
-    Frames(10);
-    ASSERT_TRUE(cup->Filled());
-    EXPECT_EQ(cup->Flavour, wanted);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothTaps, EnergyDrinkAim, ::testing::Values(DrinkFlavour::Orange, DrinkFlavour::Kiwi));
+INSTANTIATE_TEST_SUITE_P(OrderedOrOther, EnergyDrinkAim, ::testing::Bool());
 
 TEST_F(EnergyDrinkRules, TheWrongFlavourScoresNothingButTheCustomerIsServed) {
     CupBehaviour* cup = FrontCup(CupSize::S);  // orange is ordered
