@@ -15,6 +15,7 @@
 #include "art/MeshCache.h"
 #include "art/Palette.h"
 #include "art/Park.h"
+#include "art/SeedMix.h"
 #include "art/Stream.h"
 #include "art/WaterChute.h"
 #include "art/widgets/Widgets.h"
@@ -148,14 +149,6 @@ jv::Material Lit() {
 // The lane's X: the list runs from the right (index 0) to the left.
 float LaneX(const LevelRow& row, int index) {
     return (static_cast<float>(row.lanes - 1) * 0.5f - static_cast<float>(index)) * kLaneWidth;
-}
-
-std::uint32_t Mix(std::uint32_t seed, std::uint32_t salt) {
-    std::uint32_t value = seed * 2654435761u + salt * 40503u + 0x9E3779B9u;
-    value ^= value >> 15;
-    value *= 2246822519u;
-    value ^= value >> 13;
-    return value;
 }
 
 art::WaterChuteSettings ChuteOf(const LevelRow& row) {
@@ -306,7 +299,7 @@ void AddBoosts(jv::Object& level, const LevelRow& row) {
     const auto sideLanes = static_cast<std::uint32_t>(row.lanes - 1);
     int index = 0;
     for (float z = kFirstBoost; z < row.length - kLastBoostGap; z += row.boostEvery) {
-        int lane = static_cast<int>(Mix(row.seed, static_cast<std::uint32_t>(index)) % sideLanes);
+        int lane = static_cast<int>(art::MixSeed(row.seed, static_cast<std::uint32_t>(index)) % sideLanes);
         lane += lane >= row.lanes / 2 ? 1 : 0;
         AddBoost(level, {LaneX(row, lane), kSlideY + kStarHeight, z}, index);
         ++index;
@@ -496,7 +489,7 @@ void AddProps(jv::Object& scenery, const LevelRow& row) {
     int index = 0;
     for (float z = -kRunIn; z < row.length + kPoolDepth; z += kEvery) {
         for (float side : {-1.0f, 1.0f}) {
-            const std::uint32_t pick = Mix(row.seed + 7, static_cast<std::uint32_t>(index++));
+            const std::uint32_t pick = art::MixSeed(row.seed + 7, static_cast<std::uint32_t>(index++));
             const art::Piece piece = kPieces[pick % kPieces.size()];
             const float aside = piece == art::Piece::Tent ? kTentAside : kAside;
             jv::Object& prop = scenery.AddChild("Prop");
