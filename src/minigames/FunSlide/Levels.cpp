@@ -330,9 +330,10 @@ art::StreamSettings Wake() {
 
 SliderSettings SliderBase(jv::Object& slider, const LevelRow& row, FunSlidePath& lane, std::uint32_t seed, bool player,
                           jv::Object& endPoint) {
-    jv::Object& tube = slider.AddChild("Tube");
+    jv::Object& ride = slider.AddChild("Ride");  // what is drawn; a hop lifts it (FunSlideRideEffects)
+    jv::Object& tube = ride.AddChild("Tube");
     tube.Add<jv::MeshRenderer>(TubeMesh(seed), Lit());
-    jv::Object& rider = slider.AddChild("Rider");
+    jv::Object& rider = ride.AddChild("Rider");
     rider.SetLocalPosition({0.0f, -0.05f, 0.0f});
     rider.SetLocalEuler({0.0f, kFacingCamera, 0.0f});
     rider.SetLocalScale(jv::vec3(kRiderScale));
@@ -595,7 +596,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     auto& bump = playerObject.AddChild("Bump").Add<art::Effect>(art::EffectSettings::Splash());
     players.push_back(&playerObject.Add<FunSlidePlayerController>(
         playerBase, PlayerSliderSettings{.inputManager = &input, .rightParticle = &bump, .leftParticle = &bump}));
-    effectRiders.push_back({players.back(), &AddSpray(playerObject)});
+    effectRiders.push_back({players.back(), &AddSpray(playerObject), playerObject.Find("Ride")});
     for (int lane = 0, rival = 1; lane < row.lanes && rival <= row.rivals; ++lane) {
         if (lane == playerLane) {
             continue;
@@ -606,7 +607,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
         players.push_back(&object.Add<FunSlideEnemyController>(
             base,
             RivalSettings{.randPathChangeMinTime = row.rivalMinChange, .randPathChangeMaxTime = row.rivalMaxChange}));
-        effectRiders.push_back({players.back(), &AddSpray(object)});
+        effectRiders.push_back({players.back(), &AddSpray(object), object.Find("Ride")});
         ++rival;
     }
 
