@@ -28,7 +28,7 @@ struct RideEffectsSettings {
     float splashBelow = 0.45f;  // metres: a slider lower than this has dropped into the pool
     float tubeRadius = 0.59f;   // metres, to the tube's outer edge
     float riderRadius = 0.35f;  // metres: the rider's body seen from above
-    float hopHeight = 1.6f;     // metres: clears a sitting rider's head
+    float hopHeight = 1.25f;    // metres: a tube resting just over a sitting rider's head
     float hopEarly = 0.2f;      // metres before the tubes touch where the hop begins
 };
 

@@ -113,13 +113,13 @@ TEST_F(FunSlideRules, RivalsNeverLeaveTheSlide) {
 
 // A lane change into a rival riding level with the player bumps the rival to a stop, and the rules let
 // the player ride on through it; what is drawn must never show one rider inside another. A tube is
-// 1.18 m across and a sitting rider about 1.5 m tall: tubes that overlap from above must be a tube's
-// thickness apart in height, and a tube over a rider's body must clear the rider.
+// 1.18 m across and a sitting rider's head about 1 m over its tube's middle: tubes that overlap from above
+// must be a tube's thickness apart in height, and a tube over a rider's body must clear the head.
 TEST_F(FunSlideRules, NoRiderIsEverSeenInsideAnother) {
     constexpr float kTubeAcross = 1.18f;
     constexpr float kTubeOverBody = 0.59f + 0.35f;  // tube's outer radius and a body's
     constexpr float kTubeThickness = 0.38f;
-    constexpr float kRiderHeight = 1.5f;
+    constexpr float kRiderHeight = 1.2f;  // the head over the tube's middle, and the upper tube's lower half
     Touch({540.0f, 1000.0f});
     Swipe(150.0f);  // into the rival on the right, level with the player
     int hops = 0;
