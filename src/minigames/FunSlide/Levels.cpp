@@ -9,6 +9,7 @@
 
 #include "art/Backdrop.h"
 #include "art/Effects.h"
+#include "art/FarForms.h"
 #include "art/GuestRig.h"
 #include "art/Light.h"
 #include "art/MeshBuilder.h"
@@ -480,7 +481,15 @@ art::SharedMesh WalkMesh(const LevelRow& row) {
         });
 }
 
-void AddProps(jv::Object& scenery, const LevelRow& row) {
+// A park piece beside the slide, in its far form while the camera is far enough off.
+void AddPieceRenderer(jv::Object& prop, art::FarForms& forms, art::Piece piece, std::uint32_t seed) {
+    const art::SharedMesh near = art::ParkPiece(piece, seed, kSceneryDetail);
+    auto& renderer = prop.Add<jv::MeshRenderer>(near, jv::Material{});
+    forms.Add(
+        {.renderer = &renderer, .near = near, .far = art::ParkPiece(piece, seed, kSceneryDetail, art::Form::Far)});
+}
+
+void AddProps(jv::Object& scenery, art::FarForms& forms, const LevelRow& row) {
     constexpr std::array<art::Piece, 6> kPieces{art::Piece::Tree, art::Piece::Tent,  art::Piece::Tree,
                                                 art::Piece::Lamp, art::Piece::Bench, art::Piece::Tree};
     constexpr float kEvery = 7.5f;      // metres along the slide
@@ -498,13 +507,13 @@ void AddProps(jv::Object& scenery, const LevelRow& row) {
             // Benches face the slide; the rest turn as they please.
             const float yaw = piece == art::Piece::Bench ? side * 90.0f : static_cast<float>(pick % 360);
             prop.SetLocalEuler({0.0f, yaw, 0.0f});
-            prop.Add<jv::MeshRenderer>(art::ParkPiece(piece, pick, kSceneryDetail), jv::Material{});
+            AddPieceRenderer(prop, forms, piece, pick);
         }
     }
 }
 
 // Lamps either side of the slide with bunting strung across it, every so often: they sweep over the camera.
-void AddGates(jv::Object& scenery, const LevelRow& row) {
+void AddGates(jv::Object& scenery, art::FarForms& forms, const LevelRow& row) {
     constexpr float kEvery = 16.0f;
     constexpr float kFirst = 10.0f;
     constexpr float kAside = 0.5f;           // metres beyond the slide's wall
@@ -516,7 +525,7 @@ void AddGates(jv::Object& scenery, const LevelRow& row) {
         for (float side : {-1.0f, 1.0f}) {
             jv::Object& lamp = scenery.AddChild("Gate Lamp");
             lamp.SetLocalPosition({side * half, 0.0f, z});
-            lamp.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Lamp, seed, kSceneryDetail), jv::Material{});
+            AddPieceRenderer(lamp, forms, art::Piece::Lamp, seed);
         }
         jv::Object& bunting = scenery.AddChild("Gate Bunting");
         bunting.SetLocalPosition({0.0f, kBuntingHeight, z});
@@ -553,8 +562,9 @@ void AddOnlookers(jv::Object& scenery, const LevelRow& row) {
 void AddSideScenery(jv::Object& level, const LevelRow& row) {
     jv::Object& scenery = level.AddChild("Scenery");
     scenery.AddChild("Walks").Add<jv::MeshRenderer>(WalkMesh(row), jv::Material{.softShadow = true});
-    AddProps(scenery, row);
-    AddGates(scenery, row);
+    auto& forms = scenery.Add<art::FarForms>();
+    AddProps(scenery, forms, row);
+    AddGates(scenery, forms, row);
     AddOnlookers(scenery, row);
 }
 
