@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "art/FarForms.h"
 #include "art/Guest.h"
 #include "art/GuestRig.h"
 #include "art/MeshBuilder.h"
@@ -27,6 +28,12 @@ struct Layout {
         auto seed = static_cast<std::uint32_t>(random.Range(0, 1 << 16));
         placed.push_back({ParkPiece(piece, seed, settings.detail), Place(at, Euler(0, yawDegrees, 0), glm::vec3(scale)),
                           motion, speed});
+        placed.back().far = FarFormOf(piece, seed, placed.back().mesh);
+    }
+
+    SharedMesh FarFormOf(Piece piece, std::uint32_t seed, const SharedMesh& near) const {
+        SharedMesh far = ParkPiece(piece, seed, settings.detail, Form::Far);
+        return far->TriangleCount() < near->TriangleCount() ? far : nullptr;
     }
 };
 
@@ -263,6 +270,7 @@ void BackdropMotion::Move(Mover& mover) const {
 jv::Object& SpawnBackdrop(jv::Object& parent, const BackdropSettings& settings) {
     jv::Object& root = parent.AddChild("Backdrop");
     auto& motion = root.Add<BackdropMotion>();
+    auto& forms = root.Add<FarForms>();
     const std::vector<PlacedMesh> pieces = BuildBackdrop(settings);
     std::vector<jv::Object*> spawned(pieces.size(), nullptr);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -280,7 +288,10 @@ jv::Object& SpawnBackdrop(jv::Object& parent, const BackdropSettings& settings) 
         piece.SetLocalPose(glm::vec3(placed.transform[3]),
                            glm::quat_cast(glm::mat3(axes[0] / scale.x, axes[1] / scale.y, axes[2] / scale.z)));
         piece.SetLocalScale(scale);
-        piece.Add<jv::MeshRenderer>(placed.mesh, BackdropMaterial(placed));
+        auto& renderer = piece.Add<jv::MeshRenderer>(placed.mesh, BackdropMaterial(placed));
+        if (placed.far) {
+            forms.Add({.renderer = &renderer, .near = placed.mesh, .far = placed.far});
+        }
         if (placed.motion != Motion::Still) {
             motion.Add(
                 {piece, placed.motion, placed.speed, piece.LocalPosition(), static_cast<float>(root.ChildCount() % 5)});

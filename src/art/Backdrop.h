@@ -39,6 +39,7 @@ struct PlacedMesh {
     std::uint32_t guestSeed = 0;  // for Stroll: who is walking
     bool ground = false;          // paving and lawn: soft shadows, no bend
     int parent = -1;              // index of the piece this one hangs on; its transform is then local
+    SharedMesh far;               // the far form (FarForms.h), or null where it would be the same mesh
 };
 
 struct BackdropSettings {
@@ -73,7 +74,8 @@ private:
     float _time = 0.0f;
 };
 
-// The backdrop's objects under a new child "Backdrop" of `parent`. Far pieces bend with distance.
+// The backdrop's objects under a new child "Backdrop" of `parent`. Far pieces bend with distance, and
+// take their far form when the camera is far enough off (FarForms).
 jv::Object& SpawnBackdrop(jv::Object& parent, const BackdropSettings& settings);
 
 }  // namespace art

@@ -79,6 +79,26 @@ void AddHead(MeshBuilder& b, const GuestLook& look) {
     b.PopTransform();
 }
 
+// How far down the back of the head each style's shell reaches, degrees from the crown.
+float ShellBackDegrees(HairStyle style) {
+    switch (style) {
+        case HairStyle::Quiff:
+        case HairStyle::Curls:
+        case HairStyle::Bun:
+            return 128.0f;
+        case HairStyle::Pigtails:
+        case HairStyle::Bob:
+            return 130.0f;
+        case HairStyle::Cap:
+            return 110.0f;
+        case HairStyle::Spikes:
+            return 125.0f;
+        case HairStyle::Hat:
+            return 115.0f;
+    }
+    return 128.0f;
+}
+
 // The hair shell reaches `frontDegrees` from the crown in front (52 in the recipe), 90 at the sides
 // and `backDegrees` behind (128).
 void AddHairShell(MeshBuilder& b, const GuestLook& look, float backDegrees, float frontDegrees) {
@@ -111,14 +131,14 @@ void AddLock(MeshBuilder& b, const GuestLook& look, glm::vec3 centre, glm::vec3 
 }
 
 void AddQuiff(MeshBuilder& b, const GuestLook& look) {
-    AddHairShell(b, look, 128.0f, 52.0f);
+    AddHairShell(b, look, ShellBackDegrees(HairStyle::Quiff), 52.0f);
     AddLock(b, look, {0.02f, 0.33f, -0.2f}, {0.2f, 0.1f, 0.14f}, {-30, 0, -10});
     AddLock(b, look, {-0.12f, 0.3f, -0.22f}, {0.12f, 0.08f, 0.1f}, {-35, 20, 15});
     AddLock(b, look, {0.14f, 0.31f, -0.19f}, {0.11f, 0.07f, 0.1f}, {-30, -20, -20});
 }
 
 void AddPigtails(MeshBuilder& b, const GuestLook& look) {
-    AddHairShell(b, look, 130.0f, 48.0f);
+    AddHairShell(b, look, ShellBackDegrees(HairStyle::Pigtails), 48.0f);
     for (float side : {-1.0f, 1.0f}) {
         AddLock(b, look, {side * 0.5f, 0.02f, 0.05f}, {0.13f, 0.2f, 0.13f}, {0, 0, side * 25.0f});
         b.Ellipsoid({.centre = {side * 0.41f, 0.1f, 0.04f},
@@ -132,7 +152,7 @@ void AddPigtails(MeshBuilder& b, const GuestLook& look) {
 }
 
 void AddCap(MeshBuilder& b, const GuestLook& look) {
-    AddHairShell(b, look, 110.0f, 70.0f);
+    AddHairShell(b, look, ShellBackDegrees(HairStyle::Cap), 70.0f);
     glm::vec3 dome = kHeadRadii * 1.12f;
     b.Ellipsoid({.centre = {0, 0.1f, 0},
                  .radii = dome,
@@ -157,7 +177,7 @@ void AddCap(MeshBuilder& b, const GuestLook& look) {
 }
 
 void AddCurls(MeshBuilder& b, const GuestLook& look) {
-    AddHairShell(b, look, 128.0f, 55.0f);
+    AddHairShell(b, look, ShellBackDegrees(HairStyle::Curls), 55.0f);
     int curls = b.Detail() < kCheapDetail ? 6 : 10;
     for (int i = 0; i < curls; ++i) {
         float phi = glm::two_pi<float>() * float(i) / float(curls);
@@ -170,7 +190,7 @@ void AddCurls(MeshBuilder& b, const GuestLook& look) {
 }
 
 void AddBob(MeshBuilder& b, const GuestLook& look) {
-    AddHairShell(b, look, 130.0f, 50.0f);
+    AddHairShell(b, look, ShellBackDegrees(HairStyle::Bob), 50.0f);
     for (float side : {-1.0f, 1.0f}) {
         AddLock(b, look, {side * 0.36f, -0.1f, 0.06f}, {0.13f, 0.24f, 0.22f}, {0, 0, side * -8.0f});
     }
@@ -179,7 +199,7 @@ void AddBob(MeshBuilder& b, const GuestLook& look) {
 }
 
 void AddSpikes(MeshBuilder& b, const GuestLook& look) {
-    AddHairShell(b, look, 125.0f, 55.0f);
+    AddHairShell(b, look, ShellBackDegrees(HairStyle::Spikes), 55.0f);
     int spikes = b.Detail() < kCheapDetail ? 5 : 9;
     for (int i = 0; i < spikes; ++i) {
         float phi = glm::two_pi<float>() * float(i) / float(spikes) + 0.3f;
@@ -196,7 +216,7 @@ void AddSpikes(MeshBuilder& b, const GuestLook& look) {
 }
 
 void AddBun(MeshBuilder& b, const GuestLook& look) {
-    AddHairShell(b, look, 128.0f, 50.0f);
+    AddHairShell(b, look, ShellBackDegrees(HairStyle::Bun), 50.0f);
     AddLock(b, look, {0, 0.45f, 0.05f}, {0.15f, 0.14f, 0.15f}, {0, 0, 0});
     b.Torus({.centre = {0, 0.36f, 0.04f},
              .radius = 0.1f,
@@ -208,7 +228,7 @@ void AddBun(MeshBuilder& b, const GuestLook& look) {
 }
 
 void AddHat(MeshBuilder& b, const GuestLook& look) {
-    AddHairShell(b, look, 115.0f, 75.0f);
+    AddHairShell(b, look, ShellBackDegrees(HairStyle::Hat), 75.0f);
     b.Lathe({.base = {0, 0.18f, 0},
              .rotation = Euler(-6, 0, 0),
              .profile = {{0.0f, 0.0f},
@@ -350,6 +370,39 @@ void AddCostumeHeadwear(MeshBuilder& b, const GuestLook& look) {
     }
 }
 
+// Seen from behind, a shell alone reads as a cap or a helmet: three overlapping tufts a shade darker
+// along its lower edge at the back give it the layered hairline of hair. They sit a little above the
+// edge so that they cover no collar, and are left out where the guest is too small to show them.
+void AddNapeTufts(MeshBuilder& b, const GuestLook& look, float backDegrees) {
+    if (b.Detail() < kCheapDetail) {
+        return;
+    }
+    constexpr float kAboveEdgeDegrees = 36.0f;       // where a camera behind and above the guest looks
+    constexpr float kSpreadDegrees = 38.0f;          // round the back of the head from the middle tuft
+    constexpr float kShade = 0.14f;                  // darker than the shell, so the layers read
+    constexpr glm::vec3 kTuft{0.17f, 0.13f, 0.07f};  // flat against the head
+    const float theta = glm::radians(backDegrees - kAboveEdgeDegrees);
+    const glm::vec3 radii = kHeadRadii * kHairShellScale;
+    for (float spread : {-kSpreadDegrees, 0.0f, kSpreadDegrees}) {
+        const float phi = glm::pi<float>() + glm::radians(spread);
+        const glm::vec3 unit{std::sin(theta) * std::sin(phi), std::cos(theta), -std::sin(theta) * std::cos(phi)};
+        b.Ellipsoid({.centre = unit * radii,
+                     .radii = kTuft,
+                     .rotation = Euler(-kAboveEdgeDegrees, -spread, 0.0f),
+                     .colour = Darken(look.hair, kShade),
+                     .gloss = Gloss::Hair,
+                     .segments = 6,
+                     .rings = 4});
+    }
+}
+
+// Curls and spikes break up the back of the head by themselves; under a cap or a hat's brim the shell's
+// edge already shows as hair below it.
+bool SmoothAtTheBack(HairStyle style) {
+    return style == HairStyle::Quiff || style == HairStyle::Pigtails || style == HairStyle::Bob ||
+           style == HairStyle::Bun;
+}
+
 void AddHair(MeshBuilder& b, const GuestLook& look) {
     b.SetJoint(J(GuestJoint::Head));
     b.PushTransform(HeadTransform(look));
@@ -383,6 +436,9 @@ void AddHair(MeshBuilder& b, const GuestLook& look) {
         case HairStyle::Hat:
             AddHat(b, look);
             break;
+    }
+    if (SmoothAtTheBack(look.hairStyle)) {
+        AddNapeTufts(b, look, ShellBackDegrees(look.hairStyle));
     }
     b.PopTransform();
 }

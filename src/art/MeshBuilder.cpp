@@ -245,9 +245,14 @@ void MeshBuilder::EmitFan(glm::vec3 centre, const std::vector<glm::vec3>& ring, 
     }
 }
 
+// A dot of a few pixels needs no more than the fewest faces that close it.
+constexpr int kDotSegments = 4;
+constexpr int kDotRings = 2;
+
 MeshBuilder& MeshBuilder::Ellipsoid(const EllipsoidShape& s) {
-    int cols = Scaled(s.segments, 6);
-    int rows = Scaled(s.rings, 4);
+    const bool dot = _form == Form::Far && std::max({s.radii.x, s.radii.y, s.radii.z}) <= kFarDot;
+    int cols = dot ? kDotSegments : Scaled(s.segments, 6);
+    int rows = dot ? kDotRings : Scaled(s.rings, 4);
     glm::mat4 local = Place(s.centre, s.rotation);
     std::vector<GridVertex> grid;
     grid.reserve(static_cast<std::size_t>((cols + 1) * (rows + 1)));
@@ -360,6 +365,10 @@ MeshBuilder& MeshBuilder::Lathe(const LatheShape& s) {
 }
 
 MeshBuilder& MeshBuilder::RoundedBox(const RoundedBoxShape& s) {
+    if (_form == Form::Far && s.radius <= kFarBevel) {
+        PlainBox(s);
+        return *this;
+    }
     float radius = std::clamp(s.radius, 0.0f, 0.999f * std::min({s.halfSize.x, s.halfSize.y, s.halfSize.z}));
     glm::vec3 inner = s.halfSize - radius;
     int bevel = Scaled(s.bevelSegments, 1);
@@ -404,6 +413,31 @@ MeshBuilder& MeshBuilder::RoundedBox(const RoundedBoxShape& s) {
         }
     }
     return *this;
+}
+
+// Flat faces with flat normals, each corner its own vertex so that the edges stay sharp.
+void MeshBuilder::PlainBox(const RoundedBoxShape& s) {
+    const glm::mat4 local = Place(s.centre, s.rotation);
+    const glm::mat3 turn(local);
+    for (int axis = 0; axis < 3; ++axis) {
+        const int ua = (axis + 1) % 3;
+        const int va = (axis + 2) % 3;
+        for (float sign : {-1.0f, 1.0f}) {
+            glm::vec3 normal(0.0f);
+            normal[axis] = sign;
+            std::vector<GridVertex> grid;
+            for (float v : {-1.0f, 1.0f}) {
+                for (float u : {-1.0f, 1.0f}) {
+                    glm::vec3 q;
+                    q[axis] = sign * s.halfSize[axis];
+                    q[ua] = u * s.halfSize[ua];
+                    q[va] = v * s.halfSize[va];
+                    grid.push_back({glm::vec3(local * glm::vec4(q, 1.0f)), turn * normal, s.colour});
+                }
+            }
+            EmitGrid(grid, 1, 1, s.gloss, s.underside, false, false);
+        }
+    }
 }
 
 MeshBuilder& MeshBuilder::Tube(const TubeShape& s) {

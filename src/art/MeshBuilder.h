@@ -43,6 +43,14 @@ struct Gloss {
     static constexpr float Balloon = 1.0f;
 };
 
+// Near: every shape as described. Far: for a piece seen from so far off that a bevel of kFarBevel covers
+// a pixel or less (FarForms.h says where that is); rounded boxes with no larger bevel are built as plain
+// boxes (12 triangles in place of 108 or more), ellipsoids no larger than kFarDot (a flower, a knob: a
+// dot of two or three pixels there) as eight triangles, and everything else as in the near form.
+enum class Form { Near, Far };
+inline constexpr float kFarBevel = 0.05f;  // metres
+inline constexpr float kFarDot = 0.08f;    // metres, the largest radius
+
 // Rotation from Euler degrees, applied Z, then X, then Y (the engine's order).
 glm::quat Euler(float xDegrees, float yDegrees, float zDegrees);
 
@@ -136,7 +144,7 @@ struct StarShape {
 
 class MeshBuilder {
 public:
-    explicit MeshBuilder(float detail = 1.0f) : _detail(detail) {}
+    explicit MeshBuilder(float detail = 1.0f, Form form = Form::Near) : _detail(detail), _form(form) {}
 
     MeshBuilder& Ellipsoid(const EllipsoidShape& shape);
     MeshBuilder& Lathe(const LatheShape& shape);
@@ -164,6 +172,7 @@ public:
     // A count at detail 1, scaled by the builder's detail and kept at or above `minimum`.
     int Scaled(int count, int minimum = 3) const;
     float Detail() const { return _detail; }
+    Form GetForm() const { return _form; }
     std::size_t TriangleCount() const { return _mesh.TriangleCount(); }
     // The finished mesh, wound as the engine expects (see MeshData).
     jv::MeshData Build();
@@ -178,6 +187,7 @@ private:
     // along the vertex normals. A pole row has all its vertices at one point.
     void EmitGrid(const std::vector<GridVertex>& grid, int cols, int rows, float gloss, float underside,
                   bool poleFirstRow, bool poleLastRow);
+    void PlainBox(const RoundedBoxShape& shape);
     void EmitFan(glm::vec3 centre, const std::vector<glm::vec3>& ring, glm::vec3 normal, Colour colour, float gloss,
                  float underside);
     glm::mat4 Current() const;
@@ -189,6 +199,7 @@ private:
     };
 
     float _detail;
+    Form _form;
     jv::MeshData _mesh;
     std::vector<Transform> _transforms;
     glm::u8vec4 _joints{0, 0, 0, 0};

@@ -1025,8 +1025,8 @@ Colour BalloonColour(std::uint32_t seed) {
     return kColours[seed % kColours.size()];
 }
 
-jv::MeshData BuildPiece(Piece piece, std::uint32_t seed, float detail) {
-    MeshBuilder b{detail};
+jv::MeshData BuildPiece(Piece piece, std::uint32_t seed, float detail, Form form) {
+    MeshBuilder b{detail, form};
     jv::RandomStream random(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(piece));
     switch (piece) {
         case Piece::Tent:
@@ -1117,10 +1117,10 @@ jv::MeshData BuildPiece(Piece piece, std::uint32_t seed, float detail) {
     return b.Build();
 }
 
-SharedMesh ParkPiece(Piece piece, std::uint32_t seed, float detail) {
-    std::string recipe = "park." + std::string(PieceName(piece));
+SharedMesh ParkPiece(Piece piece, std::uint32_t seed, float detail, Form form) {
+    std::string recipe = "park." + std::string(PieceName(piece)) + (form == Form::Far ? ".far" : "");
     return MeshCache::Shared().Get(recipe, seed, detail,
-                                   [piece](std::uint32_t s, float d) { return BuildPiece(piece, s, d); });
+                                   [piece, form](std::uint32_t s, float d) { return BuildPiece(piece, s, d, form); });
 }
 
 }  // namespace art

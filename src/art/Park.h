@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
 #include "art/Palette.h"
 #include "engine/render/MeshData.h"
@@ -52,10 +53,11 @@ inline constexpr int kFerrisCabins = 12;
 glm::vec3 FerrisCabinPivot(int index);
 std::string_view PieceName(Piece piece);
 
-// Built fresh; `seed` picks colours and small variations.
-jv::MeshData BuildPiece(Piece piece, std::uint32_t seed, float detail);
+// Built fresh; `seed` picks colours and small variations. The far form (see Form) is for a piece
+// standing beyond FarFormFrom() of the camera.
+jv::MeshData BuildPiece(Piece piece, std::uint32_t seed, float detail, Form form = Form::Near);
 // Built once and shared.
-SharedMesh ParkPiece(Piece piece, std::uint32_t seed, float detail);
+SharedMesh ParkPiece(Piece piece, std::uint32_t seed, float detail, Form form = Form::Near);
 
 // The balloon's colour, so that a game's bar can show a matching icon.
 Colour BalloonColour(std::uint32_t seed);

@@ -7,6 +7,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "art/MeshBuilder.h"
+#include "art/SeedMix.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Host.h"
 #include "engine/time/Time.h"
@@ -30,14 +31,6 @@ constexpr float kDividerSink = 0.3f;   // of the divider's radius: its centre be
 constexpr float kRailOverhang = 0.3f;  // of the rail's radius: outwards of the wall
 constexpr float kSheenLift = 0.015f;   // metres above the water
 constexpr int kStreaksPerPeriod = 3;
-
-std::uint32_t Mix(std::uint32_t a, std::uint32_t b) {
-    std::uint32_t value = a * 2654435761u + b * 40503u + 0x9E3779B9u;
-    value ^= value >> 15;
-    value *= 2246822519u;
-    value ^= value >> 13;
-    return value;
-}
 
 float Unit(std::uint32_t value) {
     constexpr float kScale = 1.0f / 65535.0f;
@@ -232,8 +225,9 @@ SharedMesh WaterSheenMesh(const WaterChuteSettings& settings, std::uint32_t key,
             for (int lane = 0; lane < settings.lanes; ++lane) {
                 for (int period = 0; period < periods; ++period) {
                     for (int streak = 0; streak < kStreaksPerPeriod; ++streak) {
-                        const std::uint32_t pick = Mix(seed + static_cast<std::uint32_t>(lane) * 131u,
-                                                       static_cast<std::uint32_t>(period * kStreaksPerPeriod + streak));
+                        const std::uint32_t pick =
+                            MixSeed(seed + static_cast<std::uint32_t>(lane) * 131u,
+                                    static_cast<std::uint32_t>(period * kStreaksPerPeriod + streak));
                         const float length = glm::mix(kShortest, kLongest, Unit(pick));
                         const float x =
                             LaneMiddle(settings, lane) + (Unit(pick >> 8) - 0.5f) * settings.laneWidth * kSpread;

@@ -7,6 +7,7 @@
 
 #include "art/MeshCache.h"
 #include "art/MeshChecks.h"
+#include "engine/render/Bounds.h"
 
 namespace art {
 namespace {
@@ -65,19 +66,28 @@ std::vector<ShapeCase> ClosedShapes() {
     };
 }
 
-TEST(MeshBuilder, ClosedShapesAreWatertightFaceOutwardAndWellFormed) {
-    for (float detail : {0.4f, 1.0f, 1.25f}) {
-        for (const ShapeCase& shape : ClosedShapes()) {
-            MeshBuilder b{detail};
-            shape.add(b);
-            jv::MeshData mesh = b.Build();
-            SCOPED_TRACE(shape.name + " at detail " + std::to_string(detail));
-            ASSERT_FALSE(mesh.Empty());
-            EXPECT_EQ(GeometryFaults(mesh), "");
-            EXPECT_EQ(OpenEdges(mesh), 0);
-            EXPECT_LT(InsideOutFraction(mesh), 0.01f);
-        }
+std::vector<glm::vec3> Positions(const jv::MeshData& mesh) {
+    std::vector<glm::vec3> points;
+    for (const jv::MeshVertex& v : mesh.vertices) {
+        points.push_back(v.position);
     }
+    return points;
+}
+
+TEST(MeshBuilder, ClosedShapesAreWatertightFaceOutwardAndWellFormed) {
+    for (Form form : {Form::Near, Form::Far})
+        for (float detail : {0.4f, 1.0f, 1.25f}) {
+            for (const ShapeCase& shape : ClosedShapes()) {
+                MeshBuilder b{detail, form};
+                shape.add(b);
+                jv::MeshData mesh = b.Build();
+                SCOPED_TRACE(shape.name + " at detail " + std::to_string(detail) + (form == Form::Far ? ", far" : ""));
+                ASSERT_FALSE(mesh.Empty());
+                EXPECT_EQ(GeometryFaults(mesh), "");
+                EXPECT_EQ(OpenEdges(mesh), 0);
+                EXPECT_LT(InsideOutFraction(mesh), 0.01f);
+            }
+        }
 }
 
 TEST(MeshBuilder, DetailScalesSegmentCountsButKeepsAFloor) {
@@ -90,6 +100,60 @@ TEST(MeshBuilder, DetailScalesSegmentCountsButKeepsAFloor) {
     EXPECT_EQ(triangles(1.0f), 720u);
     EXPECT_LT(triangles(0.5f), triangles(1.0f) / 3);
     EXPECT_GE(triangles(0.01f), 6u * 3u);
+}
+
+// The far form leaves out what covers a pixel or less there, and nothing that shows: a bevel over
+// kFarBevel and a ball over kFarDot stay as they are, and a plain box keeps its bevelled twin's extent.
+TEST(MeshBuilder, TheFarFormDropsOnlyBevelsAndDotsTooSmallToSee) {
+    struct Case {
+        std::string name;
+        std::function<void(MeshBuilder&)> add;
+        std::size_t farTriangles;  // 0: as many as the near form
+    };
+    const glm::quat turned = Euler(10, 35, 0);
+    const std::vector<Case> cases{
+        {"small bevel",
+         [&](MeshBuilder& b) {
+             b.RoundedBox({.halfSize = {0.5f, 0.2f, 0.3f}, .radius = 0.04f, .rotation = turned});
+         },
+         12},
+        {"large bevel",
+         [](MeshBuilder& b) {
+             b.RoundedBox({.halfSize = {0.3f, 0.3f, 0.3f}, .radius = 0.12f});
+         },
+         0},
+        {"flower",
+         [](MeshBuilder& b) {
+             b.Ellipsoid({.centre = {0, 1, 0}, .radii = glm::vec3(0.06f)});
+         },
+         8},
+        {"bush",
+         [](MeshBuilder& b) {
+             b.Ellipsoid({.radii = {0.45f, 0.4f, 0.4f}});
+         },
+         0},
+        {"tube",
+         [](MeshBuilder& b) {
+             b.Tube({.points = {{0, 0, 0}, {0, 1, 0}}, .radii = {0.03f}});
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshBuilder near{0.4f};
+        MeshBuilder far{0.4f, Form::Far};
+        c.add(near);
+        c.add(far);
+        const jv::MeshData nearMesh = near.Build();
+        const jv::MeshData farMesh = far.Build();
+        EXPECT_EQ(farMesh.TriangleCount(), c.farTriangles ? c.farTriangles : nearMesh.TriangleCount());
+        const jv::Bounds nearBounds = jv::Bounds::Of(Positions(nearMesh));
+        const jv::Bounds farBounds = jv::Bounds::Of(Positions(farMesh));
+        constexpr float kBevelCorner =
+            0.04f;  // metres, the small bevel: a turned plain corner reaches past a round one
+        EXPECT_LT(glm::distance(nearBounds.min, farBounds.min), kBevelCorner);
+        EXPECT_LT(glm::distance(nearBounds.max, farBounds.max), kBevelCorner);
+    }
 }
 
 TEST(MeshBuilder, UndersidesAreBakedTowardsViolet) {

@@ -1,7 +1,10 @@
 #pragma once
 // What the race looks like beyond its rules: every moving slider throws spray behind its tube, a slider
 // that drops into the pool at the finish splashes, and speed lines rush past the camera, thick while the
-// player's slider is boosted. It only reads the sliders; it changes nothing that the race depends on.
+// player's slider is boosted. Where the rules let one slider run through another (a lane change into a
+// slider that a bump has stopped), the quicker one's tube and rider hop over the other, so that no two
+// riders are ever seen inside each other. It moves only what is drawn; the sliders themselves, their
+// trigger volumes and everything the race depends on stay where the rules put them.
 
 #include <vector>
 
@@ -23,6 +26,10 @@ struct RideEffectsSettings {
     float boostLines = 26.0f;   // while the player rides faster than that
     float playerSpeed = 7.0f;   // metres a second: the player's default speed
     float splashBelow = 0.45f;  // metres: a slider lower than this has dropped into the pool
+    float tubeRadius = 0.59f;   // metres, to the tube's outer edge
+    float riderRadius = 0.35f;  // metres: the rider's body seen from above
+    float hopHeight = 1.25f;    // metres: a tube resting just over a sitting rider's head
+    float hopEarly = 0.2f;      // metres before the tubes touch where the hop begins
 };
 
 class FunSlideRideEffects : public jv::Component {
@@ -30,6 +37,7 @@ public:
     struct Rider {
         FunSlidePlayerBase* slider = nullptr;
         art::Stream* spray = nullptr;
+        jv::Object* ride = nullptr;  // the tube and the rider, lifted for a hop
     };
 
     FunSlideRideEffects(RideEffectsSettings settings, std::vector<Rider> riders, art::Effect& splash,
@@ -42,9 +50,12 @@ private:
     struct Watched {
         jv::Ref<FunSlidePlayerBase> slider;
         jv::Ref<art::Stream> spray;
+        jv::Ref<jv::Object> ride;
         bool splashed = false;
     };
     void Update(Watched& rider);
+    void HopOver();
+    float HopLift(const FunSlidePlayerBase& self, std::size_t index) const;
     float LineRate() const;
 
     RideEffectsSettings _settings;

@@ -9,12 +9,14 @@
 
 #include "art/Backdrop.h"
 #include "art/Effects.h"
+#include "art/FarForms.h"
 #include "art/GuestRig.h"
 #include "art/Light.h"
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
 #include "art/Palette.h"
 #include "art/Park.h"
+#include "art/SeedMix.h"
 #include "art/Stream.h"
 #include "art/WaterChute.h"
 #include "art/widgets/Widgets.h"
@@ -148,14 +150,6 @@ jv::Material Lit() {
 // The lane's X: the list runs from the right (index 0) to the left.
 float LaneX(const LevelRow& row, int index) {
     return (static_cast<float>(row.lanes - 1) * 0.5f - static_cast<float>(index)) * kLaneWidth;
-}
-
-std::uint32_t Mix(std::uint32_t seed, std::uint32_t salt) {
-    std::uint32_t value = seed * 2654435761u + salt * 40503u + 0x9E3779B9u;
-    value ^= value >> 15;
-    value *= 2246822519u;
-    value ^= value >> 13;
-    return value;
 }
 
 art::WaterChuteSettings ChuteOf(const LevelRow& row) {
@@ -306,7 +300,7 @@ void AddBoosts(jv::Object& level, const LevelRow& row) {
     const auto sideLanes = static_cast<std::uint32_t>(row.lanes - 1);
     int index = 0;
     for (float z = kFirstBoost; z < row.length - kLastBoostGap; z += row.boostEvery) {
-        int lane = static_cast<int>(Mix(row.seed, static_cast<std::uint32_t>(index)) % sideLanes);
+        int lane = static_cast<int>(art::MixSeed(row.seed, static_cast<std::uint32_t>(index)) % sideLanes);
         lane += lane >= row.lanes / 2 ? 1 : 0;
         AddBoost(level, {LaneX(row, lane), kSlideY + kStarHeight, z}, index);
         ++index;
@@ -337,9 +331,10 @@ art::StreamSettings Wake() {
 
 SliderSettings SliderBase(jv::Object& slider, const LevelRow& row, FunSlidePath& lane, std::uint32_t seed, bool player,
                           jv::Object& endPoint) {
-    jv::Object& tube = slider.AddChild("Tube");
+    jv::Object& ride = slider.AddChild("Ride");  // what is drawn; a hop lifts it (FunSlideRideEffects)
+    jv::Object& tube = ride.AddChild("Tube");
     tube.Add<jv::MeshRenderer>(TubeMesh(seed), Lit());
-    jv::Object& rider = slider.AddChild("Rider");
+    jv::Object& rider = ride.AddChild("Rider");
     rider.SetLocalPosition({0.0f, -0.05f, 0.0f});
     rider.SetLocalEuler({0.0f, kFacingCamera, 0.0f});
     rider.SetLocalScale(jv::vec3(kRiderScale));
@@ -486,7 +481,15 @@ art::SharedMesh WalkMesh(const LevelRow& row) {
         });
 }
 
-void AddProps(jv::Object& scenery, const LevelRow& row) {
+// A park piece beside the slide, in its far form while the camera is far enough off.
+void AddPieceRenderer(jv::Object& prop, art::FarForms& forms, art::Piece piece, std::uint32_t seed) {
+    const art::SharedMesh near = art::ParkPiece(piece, seed, kSceneryDetail);
+    auto& renderer = prop.Add<jv::MeshRenderer>(near, jv::Material{});
+    forms.Add(
+        {.renderer = &renderer, .near = near, .far = art::ParkPiece(piece, seed, kSceneryDetail, art::Form::Far)});
+}
+
+void AddProps(jv::Object& scenery, art::FarForms& forms, const LevelRow& row) {
     constexpr std::array<art::Piece, 6> kPieces{art::Piece::Tree, art::Piece::Tent,  art::Piece::Tree,
                                                 art::Piece::Lamp, art::Piece::Bench, art::Piece::Tree};
     constexpr float kEvery = 7.5f;      // metres along the slide
@@ -496,7 +499,7 @@ void AddProps(jv::Object& scenery, const LevelRow& row) {
     int index = 0;
     for (float z = -kRunIn; z < row.length + kPoolDepth; z += kEvery) {
         for (float side : {-1.0f, 1.0f}) {
-            const std::uint32_t pick = Mix(row.seed + 7, static_cast<std::uint32_t>(index++));
+            const std::uint32_t pick = art::MixSeed(row.seed + 7, static_cast<std::uint32_t>(index++));
             const art::Piece piece = kPieces[pick % kPieces.size()];
             const float aside = piece == art::Piece::Tent ? kTentAside : kAside;
             jv::Object& prop = scenery.AddChild("Prop");
@@ -504,13 +507,13 @@ void AddProps(jv::Object& scenery, const LevelRow& row) {
             // Benches face the slide; the rest turn as they please.
             const float yaw = piece == art::Piece::Bench ? side * 90.0f : static_cast<float>(pick % 360);
             prop.SetLocalEuler({0.0f, yaw, 0.0f});
-            prop.Add<jv::MeshRenderer>(art::ParkPiece(piece, pick, kSceneryDetail), jv::Material{});
+            AddPieceRenderer(prop, forms, piece, pick);
         }
     }
 }
 
 // Lamps either side of the slide with bunting strung across it, every so often: they sweep over the camera.
-void AddGates(jv::Object& scenery, const LevelRow& row) {
+void AddGates(jv::Object& scenery, art::FarForms& forms, const LevelRow& row) {
     constexpr float kEvery = 16.0f;
     constexpr float kFirst = 10.0f;
     constexpr float kAside = 0.5f;           // metres beyond the slide's wall
@@ -522,7 +525,7 @@ void AddGates(jv::Object& scenery, const LevelRow& row) {
         for (float side : {-1.0f, 1.0f}) {
             jv::Object& lamp = scenery.AddChild("Gate Lamp");
             lamp.SetLocalPosition({side * half, 0.0f, z});
-            lamp.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Lamp, seed, kSceneryDetail), jv::Material{});
+            AddPieceRenderer(lamp, forms, art::Piece::Lamp, seed);
         }
         jv::Object& bunting = scenery.AddChild("Gate Bunting");
         bunting.SetLocalPosition({0.0f, kBuntingHeight, z});
@@ -559,8 +562,9 @@ void AddOnlookers(jv::Object& scenery, const LevelRow& row) {
 void AddSideScenery(jv::Object& level, const LevelRow& row) {
     jv::Object& scenery = level.AddChild("Scenery");
     scenery.AddChild("Walks").Add<jv::MeshRenderer>(WalkMesh(row), jv::Material{.softShadow = true});
-    AddProps(scenery, row);
-    AddGates(scenery, row);
+    auto& forms = scenery.Add<art::FarForms>();
+    AddProps(scenery, forms, row);
+    AddGates(scenery, forms, row);
     AddOnlookers(scenery, row);
 }
 
@@ -602,7 +606,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     auto& bump = playerObject.AddChild("Bump").Add<art::Effect>(art::EffectSettings::Splash());
     players.push_back(&playerObject.Add<FunSlidePlayerController>(
         playerBase, PlayerSliderSettings{.inputManager = &input, .rightParticle = &bump, .leftParticle = &bump}));
-    effectRiders.push_back({players.back(), &AddSpray(playerObject)});
+    effectRiders.push_back({players.back(), &AddSpray(playerObject), playerObject.Find("Ride")});
     for (int lane = 0, rival = 1; lane < row.lanes && rival <= row.rivals; ++lane) {
         if (lane == playerLane) {
             continue;
@@ -613,7 +617,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
         players.push_back(&object.Add<FunSlideEnemyController>(
             base,
             RivalSettings{.randPathChangeMinTime = row.rivalMinChange, .randPathChangeMaxTime = row.rivalMaxChange}));
-        effectRiders.push_back({players.back(), &AddSpray(object)});
+        effectRiders.push_back({players.back(), &AddSpray(object), object.Find("Ride")});
         ++rival;
     }
 

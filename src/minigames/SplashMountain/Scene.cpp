@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "art/FarForms.h"
 #include "art/FenceRun.h"
 #include "art/Guest.h"
 #include "art/GuestRig.h"
@@ -57,12 +58,11 @@ constexpr float kPropDetail = 1.0f;
 constexpr float kBackdropDetail = 0.5f;
 constexpr float kFenceDetail = 0.4f;
 constexpr float kDressingEnd = 200.0f;  // metres: the walks are dressed past the longest level's finish
-// Sections whose near end lies this far ahead of or behind the camera are drawn in their far form: plain
-// boxes in place of bevelled ones, fewer segments. A 4 cm bevel there covers well under a pixel.
+// Sections this far ahead of or behind the camera are drawn in their far form: plain boxes in place of
+// bevelled ones, fewer segments. A 4 cm bevel there covers well under a pixel.
 constexpr float kFarSectionFrom = 30.0f;  // metres
 constexpr float kFarFlumeDetail = 0.3f;
 constexpr float kFarFenceDetail = 0.2f;
-constexpr float kPlainBoxesBelow = 0.5f;  // builder detail under which the flume's boxes lose their bevels
 const jv::Colour kClear(0.0f);
 
 constexpr float kWallHalfThickness = 0.16f;
@@ -77,49 +77,20 @@ constexpr art::Colour kLightWater = art::Hex(0x9BE6FF);
 constexpr art::Colour kWalk = art::Hex(0xF7C98C);
 constexpr art::Colour kPlankDark = art::Hex(0xA8643A);
 
-// A flat-faced box without its bottom, which always rests on something: 10 triangles where a bevelled
-// box has 108 or more. The flume's boxes are axis-aligned, so the shape's rotation is not applied.
-void AddPlainBox(art::MeshBuilder& builder, const art::RoundedBoxShape& shape) {
-    const jv::vec3 low = shape.centre - shape.halfSize;
-    const jv::vec3 high = shape.centre + shape.halfSize;
-    auto face = [&](jv::vec3 normal, jv::vec3 a, jv::vec3 b, jv::vec3 c, jv::vec3 d) {
-        const std::uint32_t ia = builder.AddVertex(a, normal, shape.colour, shape.gloss, shape.underside);
-        const std::uint32_t ib = builder.AddVertex(b, normal, shape.colour, shape.gloss, shape.underside);
-        const std::uint32_t ic = builder.AddVertex(c, normal, shape.colour, shape.gloss, shape.underside);
-        const std::uint32_t id = builder.AddVertex(d, normal, shape.colour, shape.gloss, shape.underside);
-        builder.AddOrientedTriangle(ia, ib, ic);
-        builder.AddOrientedTriangle(ia, ic, id);
-    };
-    face({0, 1, 0}, {low.x, high.y, low.z}, {high.x, high.y, low.z}, {high.x, high.y, high.z}, {low.x, high.y, high.z});
-    face({-1, 0, 0}, {low.x, low.y, low.z}, {low.x, high.y, low.z}, {low.x, high.y, high.z}, {low.x, low.y, high.z});
-    face({1, 0, 0}, {high.x, low.y, low.z}, {high.x, high.y, low.z}, {high.x, high.y, high.z}, {high.x, low.y, high.z});
-    face({0, 0, -1}, {low.x, low.y, low.z}, {high.x, low.y, low.z}, {high.x, high.y, low.z}, {low.x, high.y, low.z});
-    face({0, 0, 1}, {low.x, low.y, high.z}, {high.x, low.y, high.z}, {high.x, high.y, high.z}, {low.x, high.y, high.z});
-}
-
-// Every box of the flume: bevelled near the camera, plain in the far form.
-void AddBox(art::MeshBuilder& builder, const art::RoundedBoxShape& shape) {
-    if (builder.Detail() < kPlainBoxesBelow) {
-        AddPlainBox(builder, shape);
-    } else {
-        builder.RoundedBox(shape);
-    }
-}
-
 // The stream itself: deep blue water with foam along both walls.
 void AddWater(art::MeshBuilder& builder, float middle, float half) {
-    AddBox(builder, {.centre = {0.0f, kWaterHeight / 2.0f, middle},
-                     .halfSize = {kFlumeHalfWidth, kWaterHeight / 2.0f, half},
-                     .radius = 0.05f,
-                     .colour = kDeepWater,
-                     .gloss = art::Gloss::Paint,
-                     .bevelSegments = 1});
+    builder.RoundedBox({.centre = {0.0f, kWaterHeight / 2.0f, middle},
+                        .halfSize = {kFlumeHalfWidth, kWaterHeight / 2.0f, half},
+                        .radius = 0.05f,
+                        .colour = kDeepWater,
+                        .gloss = art::Gloss::Paint,
+                        .bevelSegments = 1});
     for (float side : {-1.0f, 1.0f}) {
-        AddBox(builder, {.centre = {side * (kFlumeHalfWidth - 0.09f), kWaterHeight + 0.01f, middle},
-                         .halfSize = {0.09f, 0.02f, half},
-                         .radius = 0.02f,
-                         .colour = art::Palette::Cream,
-                         .bevelSegments = 1});
+        builder.RoundedBox({.centre = {side * (kFlumeHalfWidth - 0.09f), kWaterHeight + 0.01f, middle},
+                            .halfSize = {0.09f, 0.02f, half},
+                            .radius = 0.02f,
+                            .colour = art::Palette::Cream,
+                            .bevelSegments = 1});
     }
 }
 
@@ -142,47 +113,48 @@ void AddStreaks(art::MeshBuilder& builder) {
 // A wooden channel wall: planks in two tones of wood under a cream rail, posts outside it.
 void AddWall(art::MeshBuilder& builder, float side, float middle, float half) {
     const float x = side * (kFlumeHalfWidth + kWallHalfThickness);
-    AddBox(builder, {.centre = {x, kWallHeight / 2.0f, middle},
-                     .halfSize = {kWallHalfThickness, kWallHeight / 2.0f, half},
-                     .radius = 0.04f,
-                     .colour = art::Palette::Wood,
-                     .gloss = art::Gloss::Paint,
-                     .bevelSegments = 1});
-    AddBox(builder, {.centre = {x, kWallHeight * 0.45f, middle},
-                     .halfSize = {kWallHalfThickness + 0.01f, 0.05f, half},
-                     .radius = 0.02f,
-                     .colour = kPlankDark,
-                     .bevelSegments = 1});
-    AddBox(builder, {.centre = {x, kWallHeight, middle},
-                     .halfSize = {kWallHalfThickness * 0.7f, 0.06f, half},
-                     .radius = 0.05f,
-                     .colour = side < 0.0f ? art::Palette::Candy.pink : art::Palette::Candy.yellow,
-                     .gloss = art::Gloss::Paint,
-                     .bevelSegments = 2});
+    builder.RoundedBox({.centre = {x, kWallHeight / 2.0f, middle},
+                        .halfSize = {kWallHalfThickness, kWallHeight / 2.0f, half},
+                        .radius = 0.04f,
+                        .colour = art::Palette::Wood,
+                        .gloss = art::Gloss::Paint,
+                        .bevelSegments = 1});
+    builder.RoundedBox({.centre = {x, kWallHeight * 0.45f, middle},
+                        .halfSize = {kWallHalfThickness + 0.01f, 0.05f, half},
+                        .radius = 0.02f,
+                        .colour = kPlankDark,
+                        .bevelSegments = 1});
+    builder.RoundedBox({.centre = {x, kWallHeight, middle},
+                        .halfSize = {kWallHalfThickness * 0.7f, 0.06f, half},
+                        .radius = 0.05f,
+                        .colour = side < 0.0f ? art::Palette::Candy.pink : art::Palette::Candy.yellow,
+                        .gloss = art::Gloss::Paint,
+                        .bevelSegments = 2});
     for (float z = middle - half; z < middle + half; z += kPostEvery) {
-        AddBox(builder, {.centre = {x + side * (kWallHalfThickness + 0.06f), kWallHeight * 0.5f, z},
-                         .halfSize = {0.08f, kWallHeight * 0.5f + 0.04f, 0.1f},
-                         .radius = 0.04f,
-                         .colour = kPlankDark,
-                         .bevelSegments = 1});
+        builder.RoundedBox({.centre = {x + side * (kWallHalfThickness + 0.06f), kWallHeight * 0.5f, z},
+                            .halfSize = {0.08f, kWallHeight * 0.5f + 0.04f, 0.1f},
+                            .radius = 0.04f,
+                            .colour = kPlankDark,
+                            .bevelSegments = 1});
     }
 }
 
 // Paved walks beside the walls, where the bystanders stand.
 void AddBanks(art::MeshBuilder& builder, float middle, float half) {
     for (float side : {-1.0f, 1.0f}) {
-        AddBox(builder, {.centre = {side * kBankX, 0.02f, middle},
-                         .halfSize = {kBankHalfWidth, 0.03f, half},
-                         .radius = 0.02f,
-                         .colour = kWalk,
-                         .bevelSegments = 1});
+        builder.RoundedBox({.centre = {side * kBankX, 0.02f, middle},
+                            .halfSize = {kBankHalfWidth, 0.03f, half},
+                            .radius = 0.02f,
+                            .colour = kWalk,
+                            .bevelSegments = 1});
     }
 }
 
 // One section of flume from z = 0 to kSectionLength: water, both walls and both walks.
-art::SharedMesh FlumeSectionMesh(float detail) {
-    return art::MeshCache::Shared().Get("SplashFlumeSection", 1, detail, [](std::uint32_t, float detail) {
-        art::MeshBuilder builder(detail);
+art::SharedMesh FlumeSectionMesh(float detail, art::Form form) {
+    const std::string recipe = form == art::Form::Far ? "SplashFlumeSection.far" : "SplashFlumeSection";
+    return art::MeshCache::Shared().Get(recipe, 1, detail, [form](std::uint32_t, float detail) {
+        art::MeshBuilder builder(detail, form);
         // Built in short pieces: fog is worked out at the corners, so one long face would take the far end's.
         const float half = kFlumePiece / 2.0f;
         for (float start = 0.0f; start < kSectionLength; start += kFlumePiece) {
@@ -220,37 +192,6 @@ art::SharedMesh BankRockMesh(std::uint32_t seed) {
     });
 }
 
-// A renderer along the flume with a near and a far form of its mesh, and the stretch of z it covers.
-struct DistantForm {
-    jv::MeshRenderer* renderer = nullptr;
-    art::SharedMesh near;
-    art::SharedMesh far;
-    float startZ = 0.0f;
-    float endZ = 0.0f;
-};
-
-// Gives each flume section the form that suits its distance from the chase camera, once a frame.
-class SectionDetail : public jv::Component {
-public:
-    SectionDetail(std::vector<DistantForm> forms, jv::Camera* camera) : _forms(std::move(forms)), _camera(camera) {}
-
-    void OnLateFrame() override {
-        // The forms' stretches are in the space of the scene root, which this component sits on.
-        const float cameraZ = GetObject().InverseTransformPoint(_camera->GetObject().Position()).z;
-        for (DistantForm& form : _forms) {
-            const float gap = std::max({form.startZ - cameraZ, cameraZ - form.endZ, 0.0f});
-            const art::SharedMesh& wanted = gap >= kFarSectionFrom ? form.far : form.near;
-            if (form.renderer->mesh != wanted) {
-                form.renderer->mesh = wanted;
-            }
-        }
-    }
-
-private:
-    std::vector<DistantForm> _forms;
-    jv::Camera* _camera;
-};
-
 void AddPiece(jv::Object& root, art::Piece piece, std::uint32_t seed, jv::vec3 at, float yaw,
               float detail = kBackdropDetail) {
     jv::Object& prop = root.AddChild(std::string(art::PieceName(piece)));
@@ -261,18 +202,17 @@ void AddPiece(jv::Object& root, art::Piece piece, std::uint32_t seed, jv::vec3 a
 
 // A fence run along the outer edge of each walk of a section, a lamp outside it on one side, a rock on
 // the lawn beside each walk.
-void AddBankDressing(jv::Object& section, int index, std::vector<DistantForm>& forms) {
+void AddBankDressing(jv::Object& section, int index, art::FarForms& forms) {
     constexpr float kFenceX = kBankX + kBankHalfWidth + 0.1f;
     constexpr float kLampOutside = 0.35f;  // metres beyond the fence
     constexpr float kRockOutside = 0.9f;
     const art::SharedMesh fence = art::FenceRunMesh({.length = kSectionLength}, kFenceDetail);
     const art::SharedMesh farFence = art::FenceRunMesh({.length = kSectionLength}, kFarFenceDetail);
-    const float startZ = section.LocalPosition().z;
     for (float side : {-1.0f, 1.0f}) {
         jv::Object& run = section.AddChild("Fence");
         run.SetLocalPosition({side * kFenceX, 0.0f, 0.0f});
         auto& renderer = run.Add<jv::MeshRenderer>(fence, jv::Material{});
-        forms.push_back({&renderer, fence, farFence, startZ, startZ + kSectionLength});
+        forms.Add({.renderer = &renderer, .near = fence, .far = farFence, .from = kFarSectionFrom});
         const float rockZ = kSectionLength * (side < 0.0f ? 0.3f : 0.75f);
         jv::Object& rock = section.AddChild("Rock");
         rock.SetLocalPosition({side * (kFenceX + kRockOutside), 0.0f, rockZ});
@@ -286,18 +226,17 @@ void AddBankDressing(jv::Object& section, int index, std::vector<DistantForm>& f
              {lampSide * (kFenceX + kLampOutside), 0.0f, kSectionLength / 2.0f}, 0.0f);
 }
 
-// Returns the renderers that change form with distance.
-std::vector<DistantForm> AddScenery(jv::Object& root) {
-    std::vector<DistantForm> forms;
-    const art::SharedMesh flume = FlumeSectionMesh(kPropDetail);
-    const art::SharedMesh farFlume = FlumeSectionMesh(kFarFlumeDetail);
+// Sections and fences take their far form by their distance from the camera.
+void AddScenery(jv::Object& root, art::FarForms& forms) {
+    const art::SharedMesh flume = FlumeSectionMesh(kPropDetail, art::Form::Near);
+    const art::SharedMesh farFlume = FlumeSectionMesh(kFarFlumeDetail, art::Form::Far);
     for (int i = 0; i < kSections; ++i) {
         const float start = kFlumeStart + kSectionLength * static_cast<float>(i);
         jv::Object& section = root.AddChild("Flume");
         section.SetLocalPosition({0.0f, 0.0f, start});
         // The flume is ground: it takes the boat's shadow but throws none over its own long walks.
         auto& renderer = section.Add<jv::MeshRenderer>(flume, jv::Material{.castsShadow = false, .softShadow = true});
-        forms.push_back({&renderer, flume, farFlume, start, start + kSectionLength});
+        forms.Add({.renderer = &renderer, .near = flume, .far = farFlume, .from = kFarSectionFrom});
         if (start < kDressingEnd) {
             AddBankDressing(section, i, forms);
         }
@@ -315,7 +254,6 @@ std::vector<DistantForm> AddScenery(jv::Object& root) {
         const float x = side * (kTreeNear + static_cast<float>(index % 3) * 1.5f);
         AddPiece(root, piece, static_cast<std::uint32_t>(index), {x, 0.0f, z}, 0.0f);
     }
-    return forms;
 }
 
 std::shared_ptr<const jv::AnimatorController> PopController(const char* trigger, bool outward) {
@@ -359,9 +297,10 @@ jv::Object& AddTutorial(jv::Object& canvas) {
 
 void BuildMiniGame(jv::Object& root) {
     jv::SceneDrawer::Lighting() = art::ToLightingSettings(art::LightPresets::Day(), art::CameraPresets::Chase);
-    std::vector<DistantForm> forms = AddScenery(root);
+    auto& forms = root.Add<art::FarForms>();
+    AddScenery(root, forms);
     Boat boat = AddBoat(root);
-    root.Add<SectionDetail>(std::move(forms), boat.camera);
+    forms.SetCamera(boat.camera);
 
     jv::Object& canvas = root.AddChild("Canvas");
     canvas.Add<jv::RectTransform>();

@@ -111,6 +111,42 @@ TEST_F(FunSlideRules, RivalsNeverLeaveTheSlide) {
     EXPECT_GE(changes, 3);
 }
 
+// A lane change into a rival riding level with the player bumps the rival to a stop, and the rules let
+// the player ride on through it; what is drawn must never show one rider inside another. A tube is
+// 1.18 m across and a sitting rider's head about 1 m over its tube's middle: tubes that overlap from above
+// must be a tube's thickness apart in height, and a tube over a rider's body must clear the head.
+TEST_F(FunSlideRules, NoRiderIsEverSeenInsideAnother) {
+    constexpr float kTubeAcross = 1.18f;
+    constexpr float kTubeOverBody = 0.59f + 0.35f;  // tube's outer radius and a body's
+    constexpr float kTubeThickness = 0.38f;
+    constexpr float kRiderHeight = 1.2f;  // the head over the tube's middle, and the upper tube's lower half
+    Touch({540.0f, 1000.0f});
+    Swipe(150.0f);  // into the rival on the right, level with the player
+    int hops = 0;
+    for (int frame = 0; frame < 60 * 3 && result == Result::Running; ++frame) {
+        Frame();
+        const auto& sliders = level->Players();
+        for (std::size_t i = 0; i < sliders.size(); ++i) {
+            for (std::size_t j = i + 1; j < sliders.size(); ++j) {
+                const jv::Object* a = sliders[i]->GetObject().Find("Ride");
+                const jv::Object* b = sliders[j]->GetObject().Find("Ride");
+                ASSERT_TRUE(a && b);
+                const jv::vec3 d = a->Position() - b->Position();
+                const float apart = std::hypot(d.x, d.z);
+                const float above = std::abs(d.y);
+                hops += above > kTubeThickness ? 1 : 0;
+                if (apart < kTubeAcross) {
+                    EXPECT_GE(above, kTubeThickness) << "frame " << frame << ", " << apart << " m apart";
+                }
+                if (apart < kTubeOverBody) {
+                    EXPECT_GE(above, kRiderHeight) << "frame " << frame << ", " << apart << " m apart";
+                }
+            }
+        }
+    }
+    EXPECT_GT(hops, 0);  // the two did meet
+}
+
 TEST_F(FunSlideRules, ABoostWearsOffToTheDefaultSpeed) {
     Touch({540.0f, 1000.0f});
     const float cruise = player->MoveSpeed();
