@@ -1,8 +1,8 @@
 // PopcornMaster's physical content: a box is a visible root (scaled in by the rules) holding a striped
 // paper box whose walls are solid, and its kernels lying on the floor. Each kernel is a small kinematic
 // body on the popcorn layer whose sphere collider is off until the pop; popped, it grows into a dynamic
-// piece of popcorn several times its size, so the pile in the box is the bodies themselves. The front wall is see-through, so the pile and
-// the lines across it can be watched as the box fills.
+// piece of popcorn several times its size, so the pile in the box is the bodies themselves. The front wall is
+// see-through, so the pile and the lines across it can be watched as the box fills.
 
 #include <string>
 

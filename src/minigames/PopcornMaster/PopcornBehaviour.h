@@ -21,9 +21,9 @@ struct PopcornSettings {
     jv::Object* popcorn = nullptr;  // shown from the pop
     jv::Rigidbody* rigidbody = nullptr;
     jv::Collider* collider = nullptr;  // off until the pop
-    jv::vec3 poppedScale{1.0f};  // the piece's local scale once popped (its collider grows with it)
-    float growSeconds = 0.1f;    // how long the pop takes to reach that size
-    jv::vec3 popVelocity{0.0f};  // m/s, world space: the jump of the pop
+    jv::vec3 poppedScale{1.0f};        // the piece's local scale once popped (its collider grows with it)
+    float growSeconds = 0.1f;          // how long the pop takes to reach that size
+    jv::vec3 popVelocity{0.0f};        // m/s, world space: the jump of the pop
 };
 
 class PopcornBehaviour : public jv::Component {
