@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/base/Log.h"
@@ -65,6 +66,17 @@ void NearPairsOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, co
     }
 }
 
+// A sphere and a box meet by the exact closest-point test of the two rather than the library's general
+// convex search, which is several times dearer: in a pile of round pieces in a box, most pairs not
+// between two pieces are of this kind.
+void MeetSpheresAndBoxesDirectly(btCollisionDispatcher& dispatcher) {
+    static btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
+    static btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
+    boxSphere.m_swapped = true;
+    dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+}
+
 int Depth(const Object& object) {
     int depth = 0;
     for (const Object* parent = object.Parent(); parent; parent = parent->Parent()) {
@@ -120,6 +132,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& owner, Scene& scene, PhysicsSet
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     dispatcher->setNearCallback(&NearPairsOnly);
+    MeetSpheresAndBoxesDirectly(*dispatcher);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
