@@ -297,13 +297,14 @@ void PhysicsWorldImpl::RemoveRigidbody(Rigidbody& rigidbody) {
     for (Collider* collider : orphans) {
         collider->_record = nullptr;
     }
-    for (auto& each : records) {
-        if (each->role == BodyRole::Trigger && each->rigidbody == &rigidbody) {
-            each->rigidbody = nullptr;
-        }
-    }
     rigidbody._record = nullptr;
     rigidbody._world = nullptr;
+    // Its triggers now belong to the next body up, if any.
+    for (auto& each : records) {
+        if (each->role == BodyRole::Trigger && each->rigidbody == &rigidbody) {
+            each->rigidbody = each->colliders.empty() ? nullptr : FindRigidbodyFor(*each->colliders.front());
+        }
+    }
     DestroyRecord(*record);
     // The body is gone (or disabled): its colliders go to the next body up, or stand alone.
     for (Collider* collider : orphans) {
@@ -670,7 +671,7 @@ void PhysicsWorld::Step() {
     impl.WriteBack();
     std::map<PairKey, PhysicsPair> touching;
     impl.CollectPairs(touching);
-    impl.DeliverContacts(touching);
+    impl.DeliverContacts(std::move(touching));
 }
 
 float PhysicsWorld::FixedStep() const {
