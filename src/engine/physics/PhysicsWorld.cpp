@@ -418,6 +418,11 @@ void PhysicsWorldImpl::ApplyGravity(PhysicsBodyRecord& record) {
 
 void PhysicsWorldImpl::Sync() {
     for (auto& record : records) {
+        // A body without colliders is not in the library's world (kernels waiting to pop are many); it
+        // takes its pose at the first sync after a collider joins it, before any step or query uses it.
+        if (record->colliders.empty()) {
+            continue;
+        }
         SyncFreeze(*record);
         SyncShapes(*record);
         SyncPose(*record);
@@ -599,6 +604,9 @@ void PhysicsWorldImpl::SyncPose(PhysicsBodyRecord& record) {
 }
 
 void PhysicsWorldImpl::ApplyConstantForces() {
+    if (ConstantForce::EnabledCount() == 0) {
+        return;
+    }
     for (auto& record : records) {
         if (!record->Dynamic() || !record->inBulletWorld) {
             continue;
