@@ -64,7 +64,7 @@ Bounds Collider::WorldBounds() const {
     const auto& colliders = _record->colliders;
     const int index = static_cast<int>(std::find(colliders.begin(), colliders.end(), const_cast<Collider*>(this)) -
                                        colliders.begin());
-    const btTransform world = _record->ObjectFrame() * _record->compound->getChildTransform(index);
+    const btTransform world = _record->body->getWorldTransform() * _record->compound->getChildTransform(index);
     btVector3 min;
     btVector3 max;
     _record->compound->getChildShape(index)->getAabb(world, min, max);

@@ -74,11 +74,6 @@ struct PhysicsBodyRecord {
     std::unique_ptr<btDefaultMotionState> motion;
     std::unique_ptr<btRigidBody> body;
     std::uint64_t poseVersion = 0;  // the object's pose version when the body and object last agreed
-    // Where the library's body stands in its object's frame. Only a transform-driven body that collides
-    // through its lone shape directly, away from its origin, stands elsewhere than its object: at that
-    // shape's place.
-    vec3 shapeOffsetPosition{0.0f};
-    quat shapeOffsetRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool inBulletWorld = false;
     bool frozen = false;  // a dynamic body held still by its paused scope
     vec3 frozenVelocity{0.0f};
@@ -86,8 +81,6 @@ struct PhysicsBodyRecord {
 
     bool Dynamic() const;
     bool TransformDriven() const { return !Dynamic(); }
-    // The object's frame in the world, as the library's body stands now.
-    btTransform ObjectFrame() const;
 };
 
 struct PhysicsJointRecord {
@@ -170,7 +163,6 @@ struct PhysicsWorldImpl {
     void UseTheLoneShapeDirectly(PhysicsBodyRecord& record, bool cleanPairs = false);
     // Makes `shape` the body's and drops its pairs' collision algorithms when it changed, or when asked.
     void SetCollisionShape(PhysicsBodyRecord& record, btCollisionShape& shape, bool cleanPairs = false);
-    void SetShapeOffset(PhysicsBodyRecord& record, vec3 position, quat rotation);
     void SyncPose(PhysicsBodyRecord& record);
     void SyncFreeze(PhysicsBodyRecord& record);
     void ApplyConstantForces();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/base/Log.h"
@@ -44,38 +43,6 @@ struct PairFilter : btOverlapFilterCallback {
 
     const PhysicsWorldImpl& impl;
 };
-
-// The broad phase keeps a pair from when the two bodies' padded bounds last met until a later sweep finds
-// them apart, and the library runs the exact test on every pair it keeps. Pairs whose bounds are apart
-// now cannot touch: they are left out, and the contacts kept from before are dropped, as the exact test
-// would drop them once the bodies are that far apart.
-void NearPairsOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    const btBroadphaseProxy& a = *pair.m_pProxy0;
-    const btBroadphaseProxy& b = *pair.m_pProxy1;
-    if (TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) {
-        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-        return;
-    }
-    if (pair.m_algorithm) {
-        static btManifoldArray manifolds;  // main thread only; kept to spare an allocation a pair
-        manifolds.resize(0);
-        pair.m_algorithm->getAllContactManifolds(manifolds);
-        for (int i = 0; i < manifolds.size(); ++i) {
-            manifolds[i]->clearManifold();
-        }
-    }
-}
-
-// A sphere and a box meet by the exact closest-point test of the two rather than the library's general
-// convex search, which is several times dearer: in a pile of round pieces in a box, most pairs not
-// between two pieces are of this kind.
-void MeetSpheresAndBoxesDirectly(btCollisionDispatcher& dispatcher) {
-    static btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
-    static btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
-    boxSphere.m_swapped = true;
-    dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
-    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
-}
 
 int Depth(const Object& object) {
     int depth = 0;
@@ -122,17 +89,11 @@ bool PhysicsBodyRecord::Dynamic() const {
     return role == BodyRole::Body && !rigidbody->IsKinematic() && !frozen;
 }
 
-btTransform PhysicsBodyRecord::ObjectFrame() const {
-    return body->getWorldTransform() * ToBullet(shapeOffsetPosition, shapeOffsetRotation).inverse();
-}
-
 PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& owner, Scene& scene, PhysicsSettings settings)
     : owner(owner), scene(scene), settings(settings) {
     std::fill(std::begin(layerMatrix), std::end(layerMatrix), kAllLayers);
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
-    dispatcher->setNearCallback(&NearPairsOnly);
-    MeetSpheresAndBoxesDirectly(*dispatcher);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
@@ -537,36 +498,17 @@ void PhysicsWorldImpl::SyncShapes(PhysicsBodyRecord& record) {
     }
 }
 
-// A body of one collider collides through that shape itself: pairs of compounds go through the library's
-// slowest path (child trees and a contact manifold made afresh every step), and a pile of small bodies is
-// made of such pairs. A shape at the body's origin is used as it is. One away from it (a box collider with
-// a centre) is used so too by a transform-driven body that cannot turn dynamic, which then stands at the
-// shape's place; a dynamic body turns about its origin, so it keeps the compound. The compound stays as
-// the record of the shapes and masses.
+// A body of one collider at its own origin collides through that shape itself: pairs of compounds go
+// through the library's slowest path (child trees and a contact manifold made afresh every step), and a
+// pile of small bodies is made of such pairs. The compound stays as the record of the shapes and masses.
 void PhysicsWorldImpl::UseTheLoneShapeDirectly(PhysicsBodyRecord& record, bool cleanPairs) {
     btCollisionShape* wanted = record.compound.get();
-    btTransform offset = btTransform::getIdentity();
     if (record.compound->getNumChildShapes() == 1) {
-        const btTransform& place = record.compound->getChildTransform(0);
-        if (IsIdentity(place)) {
+        if (IsIdentity(record.compound->getChildTransform(0))) {
             wanted = record.compound->getChildShape(0);
-        } else if (record.role != BodyRole::Body) {
-            wanted = record.compound->getChildShape(0);
-            offset = place;
         }
     }
     SetCollisionShape(record, *wanted, cleanPairs);
-    SetShapeOffset(record, FromBullet(offset.getOrigin()), FromBullet(offset.getRotation()));
-}
-
-void PhysicsWorldImpl::SetShapeOffset(PhysicsBodyRecord& record, vec3 position, quat rotation) {
-    if (position == record.shapeOffsetPosition && rotation == record.shapeOffsetRotation) {
-        return;
-    }
-    record.shapeOffsetPosition = position;
-    record.shapeOffsetRotation = rotation;
-    record.poseVersion = 0;  // the body moves to the shape's new place
-    SyncPose(record);
 }
 
 void PhysicsWorldImpl::SetCollisionShape(PhysicsBodyRecord& record, btCollisionShape& shape, bool cleanPairs) {
@@ -588,8 +530,7 @@ void PhysicsWorldImpl::SyncPose(PhysicsBodyRecord& record) {
         return;
     }
     record.poseVersion = version;
-    const btTransform pose = ToBullet(record.object->Position(), record.object->Rotation()) *
-                             ToBullet(record.shapeOffsetPosition, record.shapeOffsetRotation);
+    const btTransform pose = ToBullet(record.object->Position(), record.object->Rotation());
     btRigidBody& body = *record.body;
     record.motion->setWorldTransform(pose);
     body.setWorldTransform(pose);
