@@ -18,17 +18,13 @@ constexpr float kTriggerTouchDistance = 0.0f;  // metres
 enum class Phase { Enter, Stay, Exit };
 
 // What one delivery asks again and again: which body a collider belongs to and whether an object has
-// handlers of a kind. The answers hold until a handler runs (only handlers change the scene meanwhile),
-// so they are kept until then. Most pairs in a pile have no handler on either side and cost a lookup.
+// handlers of a kind. The handlers' answers hold until a handler runs (only handlers change the scene
+// meanwhile), so they are kept until then. Most pairs in a pile have no handler on either side and cost a
+// lookup.
 class DeliveryLookup {
 public:
-    Rigidbody* BodyFor(const Collider& collider) {
-        auto [it, added] = _bodies.try_emplace(&collider, nullptr);
-        if (added) {
-            it->second = FindRigidbodyFor(collider);
-        }
-        return it->second;
-    }
+    // The world keeps each collider's body in its record, up to date as bodies come and go.
+    static Rigidbody* BodyFor(const Collider& collider) { return collider.AttachedRigidbody(); }
 
     // The collider's object, then its body's object when that is another one.
     std::pair<Object*, Object*> Sides(Collider& collider) {
@@ -60,13 +56,11 @@ public:
     }
 
     void Forget() {
-        _bodies.clear();
         _triggerHandlers.clear();
         _collisionHandlers.clear();
     }
 
 private:
-    std::unordered_map<const Collider*, Rigidbody*> _bodies;
     std::unordered_map<const Object*, bool> _triggerHandlers;
     std::unordered_map<const Object*, bool> _collisionHandlers;
 };
@@ -233,19 +227,21 @@ void PhysicsWorldImpl::CollectPairs(std::map<PairKey, PhysicsPair>& touching) {
     }
 }
 
-void PhysicsWorldImpl::DeliverContacts(const std::map<PairKey, PhysicsPair>& touching) {
+void PhysicsWorldImpl::DeliverContacts(std::map<PairKey, PhysicsPair>&& touching) {
     std::map<PairKey, PhysicsPair> before;
     before.swap(pairs);
-    pairs = touching;
-    // One ordered walk over both: each pair is Enter, Stay or Exit.
+    pairs = std::move(touching);
+    // One ordered walk over both: each pair is Enter, Stay or Exit. The calls hold copies, so that the
+    // handlers they run cannot pull a pair from under them.
     std::vector<std::pair<PhysicsPair, Phase>> calls;
-    auto now = touching.begin();
+    calls.reserve(pairs.size() + before.size());
+    auto now = pairs.begin();
     auto old = before.begin();
-    while (now != touching.end() || old != before.end()) {
-        if (old == before.end() || (now != touching.end() && now->first < old->first)) {
+    while (now != pairs.end() || old != before.end()) {
+        if (old == before.end() || (now != pairs.end() && now->first < old->first)) {
             calls.emplace_back(now->second, Phase::Enter);
             ++now;
-        } else if (now == touching.end() || old->first < now->first) {
+        } else if (now == pairs.end() || old->first < now->first) {
             calls.emplace_back(old->second, Phase::Exit);
             ++old;
         } else {

@@ -168,7 +168,8 @@ struct PhysicsWorldImpl {
     void ApplyConstantForces();
     void WriteBack();
     void CollectPairs(std::map<PairKey, PhysicsPair>& touching);
-    void DeliverContacts(const std::map<PairKey, PhysicsPair>& touching);
+    // Takes the pairs found by CollectPairs as the ones touching now.
+    void DeliverContacts(std::map<PairKey, PhysicsPair>&& touching);
 
     // Lookup
     static PhysicsBodyRecord* RecordOf(const btCollisionObject* object);

@@ -258,13 +258,14 @@ void PhysicsWorldImpl::RemoveRigidbody(Rigidbody& rigidbody) {
     for (Collider* collider : orphans) {
         collider->_record = nullptr;
     }
-    for (auto& each : records) {
-        if (each->role == BodyRole::Trigger && each->rigidbody == &rigidbody) {
-            each->rigidbody = nullptr;
-        }
-    }
     rigidbody._record = nullptr;
     rigidbody._world = nullptr;
+    // Its triggers now belong to the next body up, if any.
+    for (auto& each : records) {
+        if (each->role == BodyRole::Trigger && each->rigidbody == &rigidbody) {
+            each->rigidbody = each->colliders.empty() ? nullptr : FindRigidbodyFor(*each->colliders.front());
+        }
+    }
     DestroyRecord(*record);
     // The body is gone (or disabled): its colliders go to the next body up, or stand alone.
     for (Collider* collider : orphans) {
@@ -378,6 +379,11 @@ void PhysicsWorldImpl::ApplyGravity(PhysicsBodyRecord& record) {
 
 void PhysicsWorldImpl::Sync() {
     for (auto& record : records) {
+        // A body without colliders is not in the library's world (kernels waiting to pop are many); it
+        // takes its pose at the first sync after a collider joins it, before any step or query uses it.
+        if (record->colliders.empty()) {
+            continue;
+        }
         SyncFreeze(*record);
         SyncShapes(*record);
         SyncPose(*record);
@@ -539,6 +545,9 @@ void PhysicsWorldImpl::SyncPose(PhysicsBodyRecord& record) {
 }
 
 void PhysicsWorldImpl::ApplyConstantForces() {
+    if (ConstantForce::EnabledCount() == 0) {
+        return;
+    }
     for (auto& record : records) {
         if (!record->Dynamic() || !record->inBulletWorld) {
             continue;
@@ -611,7 +620,7 @@ void PhysicsWorld::Step() {
     impl.WriteBack();
     std::map<PairKey, PhysicsPair> touching;
     impl.CollectPairs(touching);
-    impl.DeliverContacts(touching);
+    impl.DeliverContacts(std::move(touching));
 }
 
 float PhysicsWorld::FixedStep() const {

@@ -109,6 +109,16 @@ public:
     vec3 relativeForce{0.0f};   // N, the body's own axes
     vec3 torque{0.0f};          // N·m, world space
     vec3 relativeTorque{0.0f};  // N·m, the body's own axes
+
+    // How many are enabled, in every scene: while there are none, steps do not look for them.
+    static int EnabledCount() { return _enabledCount; }
+
+protected:
+    void OnEnable() override { ++_enabledCount; }
+    void OnDisable() override { --_enabledCount; }
+
+private:
+    static inline int _enabledCount = 0;
 };
 
 }  // namespace jv

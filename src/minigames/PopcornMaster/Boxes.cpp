@@ -1,8 +1,8 @@
 // PopcornMaster's physical content: a box is a visible root (scaled in by the rules) holding a striped
 // paper box whose walls are solid, and its kernels lying on the floor. Each kernel is a small kinematic
-// sphere on the popcorn layer that grows, once popped, into a dynamic piece of popcorn several times its
-// size, so the pile in the box is the bodies themselves. The front wall is see-through, so the pile and
-// the lines across it can be watched as the box fills.
+// body on the popcorn layer whose sphere collider is off until the pop; popped, it grows into a dynamic
+// piece of popcorn several times its size, so the pile in the box is the bodies themselves. The front wall is
+// see-through, so the pile and the lines across it can be watched as the box fills.
 
 #include <string>
 
@@ -192,7 +192,8 @@ PopcornBehaviour& AddPiece(jv::Object& content, jv::RandomStream& random, int in
                                                                 .angularDrag = kPieceAngularDrag,
                                                                 .isKinematic = true,
                                                                 .friction = kPieceFriction});
-    piece.Add<jv::SphereCollider>(jv::SphereColliderSettings{.radius = kPoppedRadius});
+    auto& collider = piece.Add<jv::SphereCollider>(jv::SphereColliderSettings{.radius = kPoppedRadius});
+    collider.SetEnabled(false);
     jv::Object& kernel = piece.AddChild("Kernel");
     kernel.Add<jv::MeshRenderer>(KernelMesh(), jv::Material{.castsShadow = false});
     jv::Object& popcorn = piece.AddChild("Popcorn");
@@ -203,6 +204,7 @@ PopcornBehaviour& AddPiece(jv::Object& content, jv::RandomStream& random, int in
     return piece.Add<PopcornBehaviour>(PopcornSettings{.kernel = &kernel,
                                                        .popcorn = &popcorn,
                                                        .rigidbody = &body,
+                                                       .collider = &collider,
                                                        .poppedScale = jv::vec3(1.0f),
                                                        .growSeconds = kGrowSeconds,
                                                        .popVelocity = jump});

@@ -1,6 +1,7 @@
 #include "minigames/PopcornMaster/PopcornBehaviour.h"
 
 #include "core/VibrationManager.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Tween.h"
@@ -20,6 +21,9 @@ void PopcornBehaviour::Pop() {
     }
     if (_settings.rigidbody && !_fall) {
         _settings.rigidbody->SetKinematic(false);
+        if (_settings.collider) {
+            _settings.collider->SetEnabled(true);  // joins the body, now dynamic
+        }
         _settings.rigidbody->SetVelocity(_settings.popVelocity);
     }
     jv::Tweens::Scale(GetObject(), _settings.poppedScale, _settings.growSeconds).SetEase(jv::Ease::OutBack);

@@ -1,15 +1,18 @@
 #pragma once
 // One piece in a box: a kernel until it pops, then a piece of popcorn. Before its pop the piece lies
-// still (its body kinematic); Pop gives the pop's haptic, swaps the kernel visual for the popcorn one,
-// hands the body to physics and grows the piece to its popped size, so the pile rises by the bodies
+// still (its body kinematic) and takes no part in collisions: a kernel is a grain on the floor, and a
+// hundred of them under the pile would make the physics pair every piece with the grains below it.
+// Pop gives the pop's haptic, swaps the kernel visual for the popcorn one, turns the collider on, hands
+// the body to physics and grows the piece to its popped size, so the pile rises by the bodies
 // themselves. Fall marks a piece that a fall detector has caught.
 
 #include "engine/math/Space.h"
 #include "engine/scene/Component.h"
 
 namespace jv {
+class Collider;
 class Rigidbody;
-}
+}  // namespace jv
 
 namespace MiniGames::PopcornMaster_Minigame::PopcornMasterScripts {
 
@@ -17,9 +20,10 @@ struct PopcornSettings {
     jv::Object* kernel = nullptr;   // shown until the pop
     jv::Object* popcorn = nullptr;  // shown from the pop
     jv::Rigidbody* rigidbody = nullptr;
-    jv::vec3 poppedScale{1.0f};  // the piece's local scale once popped (its collider grows with it)
-    float growSeconds = 0.1f;    // how long the pop takes to reach that size
-    jv::vec3 popVelocity{0.0f};  // m/s, world space: the jump of the pop
+    jv::Collider* collider = nullptr;  // off until the pop
+    jv::vec3 poppedScale{1.0f};        // the piece's local scale once popped (its collider grows with it)
+    float growSeconds = 0.1f;          // how long the pop takes to reach that size
+    jv::vec3 popVelocity{0.0f};        // m/s, world space: the jump of the pop
 };
 
 class PopcornBehaviour : public jv::Component {

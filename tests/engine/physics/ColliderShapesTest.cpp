@@ -104,5 +104,43 @@ TEST(ColliderShapes, ABodyRestsOnAStaticMeshAndADynamicMeshFallsAsItsHull) {
     EXPECT_NEAR(crate.Position().y, 0.5f, 0.06f);
 }
 
+// A collider away from its object's origin on an object without a body: the world keeps it where the
+// centre, the object's turn and its moves put it, and bodies meet it there.
+TEST(ColliderShapes, ACentredColliderWithoutABodyStandsWhereItsObjectAndCentrePutIt) {
+    Scene scene;
+    PhysicsWorld world(scene);
+    Object& shelf = scene.CreateObject("Shelf");
+    shelf.SetPosition(vec3(2.0f, 0.0f, 0.0f));
+    shelf.SetEuler(vec3(0.0f, 90.0f, 0.0f));  // its z along the world's x
+    auto& box = shelf.Add<BoxCollider>(BoxColliderSettings{.center = vec3(0, 0, 1), .size = vec3(1.0f, 0.2f, 3.0f)});
+    const auto expectBounds = [&](vec3 min, vec3 max, const char* when) {
+        world.SyncTransforms();
+        const Bounds bounds = box.WorldBounds();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(bounds.min[axis], min[axis], 0.05f) << when << ", axis " << axis;
+            EXPECT_NEAR(bounds.max[axis], max[axis], 0.05f) << when << ", axis " << axis;
+        }
+    };
+    expectBounds(vec3(1.5f, -0.1f, -0.5f), vec3(4.5f, 0.1f, 0.5f), "placed");
+
+    Object& ball = scene.CreateObject("Ball");
+    ball.SetPosition(vec3(4.0f, 1.0f, 0.0f));
+    ball.Add<SphereCollider>(SphereColliderSettings{.radius = 0.25f});
+    ball.Add<Rigidbody>();
+    for (int step = 0; step < 100; ++step) {
+        world.Step();
+    }
+    EXPECT_NEAR(ball.Position().y, 0.35f, 0.03f);  // resting on the shelf's top
+
+    box.SetCenter(vec3(0, 0, -1));
+    expectBounds(vec3(-0.5f, -0.1f, -0.5f), vec3(2.5f, 0.1f, 0.5f), "centre changed");
+    shelf.SetPosition(vec3(2.0f, -1.0f, 3.0f));
+    expectBounds(vec3(-0.5f, -1.1f, 2.5f), vec3(2.5f, -0.9f, 3.5f), "moved");
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({vec3(0.0f, 5.0f, 3.0f), -kUp}, hit));
+    EXPECT_EQ(hit.collider, &box);
+    EXPECT_NEAR(hit.distance, 5.9f, 0.01f);
+}
+
 }  // namespace
 }  // namespace jv

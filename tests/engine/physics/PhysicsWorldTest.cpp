@@ -280,6 +280,27 @@ TEST_F(PhysicsTest, ChildCollidersMoveWithTheirBodyAndAreReportedThemselves) {
     (void)ground;
 }
 
+// Colliders, solid and trigger, belong to the nearest body above them; when that body goes they pass to
+// the next one up, and contacts name that body.
+TEST_F(PhysicsTest, CollidersPassToTheNextBodyUpWhenTheirOwnGoes) {
+    Object& cart = scene.CreateObject("Cart");
+    Rigidbody& outer = cart.Add<Rigidbody>(RigidbodySettings{.useGravity = false});
+    Object& seat = cart.AddChild("Seat");
+    Rigidbody& inner = seat.Add<Rigidbody>(RigidbodySettings{.useGravity = false});
+    Object& sensor = seat.AddChild("Sensor");
+    Collider& trigger = sensor.Add<SphereCollider>(SphereColliderSettings{.radius = 0.5f, .isTrigger = true});
+    Object& cushion = seat.AddChild("Cushion");
+    Collider& solid = cushion.Add<SphereCollider>(SphereColliderSettings{.radius = 0.2f});
+    EXPECT_EQ(trigger.AttachedRigidbody(), &inner);
+    EXPECT_EQ(solid.AttachedRigidbody(), &inner);
+    inner.SetEnabled(false);
+    EXPECT_EQ(trigger.AttachedRigidbody(), &outer);
+    EXPECT_EQ(solid.AttachedRigidbody(), &outer);
+    outer.SetEnabled(false);
+    EXPECT_EQ(trigger.AttachedRigidbody(), nullptr);
+    EXPECT_EQ(solid.AttachedRigidbody(), nullptr);
+}
+
 TEST_F(PhysicsTest, PausedScopeFreezesItsBodiesAndResumesTheirMotion) {
     Object& root = scene.CreateObject("MiniGame");
     const ScopeId scope = Scopes::Create();
