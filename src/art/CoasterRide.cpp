@@ -342,10 +342,10 @@ void AddFarPark(Placer& placer, const jv::Spline& track, const Bounds& bounds, c
 // too near some part of it for the far park's rows, and this is what the camera looks across on a climb or
 // out of a bend. A few seeds only, so that the copies of each mesh merge into one draw.
 void AddMidPark(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
-    constexpr float kSpacing = 3.5f;                  // metres along the track
-    constexpr glm::vec2 kBand{10.0f, 24.0f};          // metres from the track's middle
-    constexpr float kClear = 5.5f;                    // metres beyond the clearance, from any part of the track
-    constexpr float kConiferShare = 0.35f;            // the rest are round trees
+    constexpr float kSpacing = 3.5f;          // metres along the track
+    constexpr glm::vec2 kBand{10.0f, 24.0f};  // metres from the track's middle
+    constexpr float kClear = 5.5f;            // metres beyond the clearance, from any part of the track
+    constexpr float kConiferShare = 0.35f;    // the rest are round trees
     constexpr int kVariety = 5;
     const float clearance = settings.clearance + kClear;
     const int count = std::max(2, static_cast<int>(track.Length() / kSpacing));
@@ -415,10 +415,9 @@ void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSetting
                 placer.Put(Piece::Tree, seed, spot, yaw, placer.random.Range(0.9f, 1.4f), kFarDetail);
             } else if (pick < kPondShare) {
                 const glm::vec3 pond = spot + side * sign * kSmallPond;
-                const bool laid =
-                    placer.Free(pond, settings.clearance + kSmallPond, kSmallPond) &&
-                    placer.PutFlat("Pond", PondMesh(), pond, yaw, kPondScale, kSmallPond, {.castsShadow = false},
-                                   {.plain = PondMesh(kPlainFlatDetail)});
+                const bool laid = placer.Free(pond, settings.clearance + kSmallPond, kSmallPond) &&
+                                  placer.PutFlat("Pond", PondMesh(), pond, yaw, kPondScale, kSmallPond,
+                                                 {.castsShadow = false}, {.plain = PondMesh(kPlainFlatDetail)});
                 if (!laid) {
                     placer.Put(Piece::Tree, seed, spot, yaw, placer.random.Range(0.9f, 1.4f), kFarDetail);
                 }
