@@ -26,6 +26,10 @@ constexpr float kPlainFlatDetail = 0.4f;  // ponds and plazas seen from afar: a 
 constexpr float kRiderDetail = 0.75f;
 // The track is long: at full detail it alone would spend the frame's triangles.
 constexpr float kTrackDetail = 0.35f;
+constexpr float kPlainTrackDetail = 0.2f;
+// Metres of track a part: the parts behind the camera and outside the near shadow map are left out.
+constexpr float kTrackPartMetres = 20.0f;
+constexpr int kMostTrackParts = 64;
 constexpr float kSampleMetres = 2.0f;   // spacing of the track samples that scenery keeps clear of
 constexpr float kCartRearSeat = -0.3f;  // metres: the seat nearer the following camera
 
@@ -665,8 +669,9 @@ glm::vec3 BentPoint(glm::vec3 world, glm::vec3 eye) {
     return world;
 }
 
-void RideDistanceForms::Add(jv::MeshRenderer& renderer, SharedMesh plain, bool low) {
-    _pieces.push_back({.renderer = &renderer, .near = renderer.mesh, .plain = std::move(plain), .low = low});
+void RideDistanceForms::Add(jv::MeshRenderer& renderer, SharedMesh plain, bool low, glm::vec3 centre) {
+    _pieces.push_back(
+        {.renderer = &renderer, .near = renderer.mesh, .plain = std::move(plain), .low = low, .centre = centre});
 }
 
 RideDistanceForms::Form RideDistanceForms::FormAt(const Piece& piece, float distance) {
@@ -678,7 +683,7 @@ RideDistanceForms::Form RideDistanceForms::FormAt(const Piece& piece, float dist
 
 void RideDistanceForms::ShowFrom(glm::vec3 eye) {
     for (Piece& piece : _pieces) {
-        const glm::vec3 at = piece.renderer->GetObject().Position();
+        const glm::vec3 at = piece.renderer->GetObject().TransformPoint(piece.centre);
         const Form form = FormAt(piece, glm::distance(glm::vec2(at.x, at.z), glm::vec2(eye.x, eye.z)));
         if (form == piece.form) {
             continue;
@@ -755,10 +760,19 @@ jv::SplinePath& AddTrack(jv::Object& parent, const jv::Spline& spline, std::uint
                          const TrackSettings& settings) {
     jv::Object& track = parent.AddChild("Track");
     auto& path = track.Add<jv::SplinePath>(spline);
-    const SharedMesh mesh =
-        MeshCache::Shared().Get("CoasterTrack", seed, kTrackDetail,
-                                [&](std::uint32_t, float detail) { return BuildTrack(spline, settings, detail); });
-    track.Add<jv::MeshRenderer>(mesh, RideMaterial());
+    auto& forms = track.Add<RideDistanceForms>();
+    const int parts = std::clamp(static_cast<int>(std::ceil(spline.Length() / kTrackPartMetres)), 1, kMostTrackParts);
+    for (int i = 0; i < parts; ++i) {
+        const TrackPart part{static_cast<float>(i) / static_cast<float>(parts),
+                             static_cast<float>(i + 1) / static_cast<float>(parts)};
+        const auto key = seed * static_cast<std::uint32_t>(kMostTrackParts) + static_cast<std::uint32_t>(i);
+        const auto build = [&](std::uint32_t, float detail) { return BuildTrack(spline, settings, detail, part); };
+        jv::Object& piece = track.AddChild("TrackPart");
+        auto& renderer = piece.Add<jv::MeshRenderer>(MeshCache::Shared().Get("CoasterTrack", key, kTrackDetail, build),
+                                                     RideMaterial());
+        forms.Add(renderer, MeshCache::Shared().Get("CoasterTrack", key, kPlainTrackDetail, build), false,
+                  spline.PositionAt((part.from + part.to) * 0.5f));
+    }
     return path;
 }
 

@@ -67,7 +67,8 @@ inline constexpr float kRideHiddenFrom = 100.0f;  // metres: the hills stand at 
 class RideDistanceForms : public jv::Component {
 public:
     // `plain` may be null: the piece keeps its mesh out to the hills. A piece that is not `low` stays in sight.
-    void Add(jv::MeshRenderer& renderer, SharedMesh plain, bool low);
+    // Its distance is measured from `centre`, in its object's space.
+    void Add(jv::MeshRenderer& renderer, SharedMesh plain, bool low, glm::vec3 centre = glm::vec3(0.0f));
     // Gives every piece its form as seen from `eye`; each frame does this for the main camera.
     void ShowFrom(glm::vec3 eye);
 
@@ -81,6 +82,7 @@ private:
         SharedMesh near;
         SharedMesh plain;
         bool low = true;
+        glm::vec3 centre{0.0f};
         Form form = Form::Unset;
     };
     static Form FormAt(const Piece& piece, float distance);
