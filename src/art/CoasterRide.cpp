@@ -282,14 +282,17 @@ void PutFarPiece(Placer& placer, glm::vec3 at, float clearance) {
     }
 }
 
+// Where the walk's middle runs, metres from the track's middle, and its half width.
+constexpr float kWalkOffsetShare = 0.62f;  // of the clearance
+constexpr float kWalkHalfWidth = 1.1f;
+
 // A sandy walk that follows the track on its right, the side away from the station, inside the clearance
 // so that no scenery stands on it: the lawn reads as a park, not a field.
 SharedMesh WalkMesh(const jv::Spline& track, std::uint32_t seed, const RideParkSettings& settings) {
     return MeshCache::Shared().Get("RideWalk", seed, 1.0f, [&](std::uint32_t, float detail) {
-        constexpr float kHalfWidth = 1.1f;     // metres
-        constexpr float kHeight = 0.012f;      // metres above the lawn, clear of it in the depth buffer
-        constexpr float kOffsetShare = 0.62f;  // of the clearance, from the track's middle to the walk's
-        const float offset = settings.clearance * kOffsetShare;
+        constexpr float kHalfWidth = kWalkHalfWidth;
+        constexpr float kHeight = 0.012f;  // metres above the lawn, clear of it in the depth buffer
+        const float offset = settings.clearance * kWalkOffsetShare;
         const glm::vec3 up{0.0f, 1.0f, 0.0f};
         MeshBuilder b(detail);
         const int count = std::max(2, static_cast<int>(track.Length() / kSampleMetres));
@@ -339,6 +342,59 @@ void AddFarPark(Placer& placer, const jv::Spline& track, const Bounds& bounds, c
         const glm::vec3 at{placer.random.Range(bounds.low.x, bounds.high.x), 0.0f,
                            placer.random.Range(bounds.low.y, bounds.high.y)};
         PutFarPiece(placer, at, clearance);
+    }
+}
+
+// Stretches of the walk lined with lamps, flags strung between them and flowering hedges behind, as a
+// promenade beside the ride: the cart passes a string of them every so often.
+void AddPromenades(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
+    constexpr float kEvery = 34.0f;       // metres along the track from one promenade to the next
+    constexpr float kFirst = 22.0f;       // metres: past the station
+    constexpr int kSpans = 3;             // of flags, between kSpans + 1 lamps
+    constexpr float kSpan = 6.0f;         // metres: the flags' piece spans this much
+    constexpr float kLampAside = 0.35f;   // metres beyond the walk's edge
+    constexpr float kHedgeAside = 1.1f;   // metres beyond the lamps
+    constexpr float kTieHeight = 2.3f;    // metres up the lamp's pole
+    constexpr float kHedgeLength = 2.0f;  // metres: one piece
+    constexpr int kVariety = 3;
+    constexpr jv::Material kFlagMaterial{.receivesShadow = false};
+    const float length = track.Length();
+    const float aside = settings.clearance * kWalkOffsetShare + kWalkHalfWidth + kLampAside;
+    for (float along = kFirst; along + kSpan * kSpans < length - kFirst; along += kEvery) {
+        std::vector<glm::vec3> lamps;
+        for (int i = 0; i <= kSpans; ++i) {
+            const float fraction = (along + kSpan * static_cast<float>(i)) / length;
+            lamps.push_back(OnGround(track.PositionAt(fraction)) + GroundRight(track, fraction) * aside);
+        }
+        const bool clear = std::all_of(lamps.begin(), lamps.end(), [&](glm::vec3 at) {
+            return placer.Free(at, aside - 0.3f, kStandingRadius + kHedgeAside);
+        });
+        if (!clear) {
+            continue;
+        }
+        const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, kVariety));
+        for (std::size_t i = 0; i < lamps.size(); ++i) {
+            placer.Put(Piece::Lamp, seed, lamps[i], placer.random.Range(0.0f, 360.0f), 1.0f, kSceneryDetail);
+            if (i + 1 == lamps.size()) {
+                break;
+            }
+            const glm::vec3 chord = lamps[i + 1] - lamps[i];
+            const float yaw = glm::degrees(std::atan2(-chord.z, chord.x));  // the piece's X along the chord
+            jv::Object& flags = placer.Spawn(
+                PieceName(Piece::Bunting),
+                ParkPiece(Piece::Bunting, seed + static_cast<std::uint32_t>(i) % kVariety, kSceneryDetail),
+                (lamps[i] + lamps[i + 1]) * 0.5f + glm::vec3(0.0f, kTieHeight, 0.0f), yaw, 1.0f, kFlagMaterial);
+            flags.SetLocalScale({glm::length(chord) / kSpan, 1.0f, 1.0f});
+            const glm::vec3 out = glm::normalize(glm::vec3(-chord.z, 0.0f, chord.x));
+            const glm::vec3 behind =
+                glm::dot(out, lamps[i] - OnGround(track.PositionAt(along / length))) > 0.0f ? out : -out;
+            for (float t : {0.25f, 0.75f}) {
+                const glm::vec3 at = glm::mix(lamps[i], lamps[i + 1], t) + behind * kHedgeAside;
+                placer.Spawn(PieceName(Piece::Hedge), ParkPiece(Piece::Hedge, seed, kSceneryDetail), at, yaw,
+                             glm::length(chord) * 0.5f / kHedgeLength, {});
+                placer.flats.push_back({{at.x, at.z}, kHedgeLength});  // trees keep off the hedges
+            }
+        }
     }
 }
 
@@ -748,6 +804,7 @@ jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const Rid
     AddLandmarks(placer, track, settings);
     AddPonds(placer, track);
     AddPlazas(placer, track, settings);
+    AddPromenades(placer, track, settings);
     AddTrackside(placer, track, settings);
     AddMidPark(placer, track, settings);
     AddFarPark(placer, track, bounds, settings);
