@@ -588,17 +588,20 @@ void AddPlazas(Placer& placer, const jv::Spline& track, const RideParkSettings& 
 }
 
 // The wheel on its stand, turning, its cabins hanging level.
-void AddFerrisWheel(jv::Object& stand, std::uint32_t seed) {
+void AddFerrisWheel(jv::Object& stand, std::uint32_t seed, RideDistanceForms& forms) {
     auto& motion = stand.Add<BackdropMotion>();
     jv::Object& wheel = stand.AddChild("FerrisWheel");
     wheel.SetLocalPosition(kFerrisHub);
-    wheel.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisWheel, 1, kFarDetail), RideMaterial());
+    forms.Add(wheel.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisWheel, 1, kFarDetail), RideMaterial()),
+              PlainPiece(Piece::FerrisWheel, 1, kFarDetail), false);
     motion.Add({wheel, Motion::Spin, kFerrisDegreesPerSecond});
     for (int i = 0; i < kFerrisCabins; ++i) {
         jv::Object& cabin = wheel.AddChild("FerrisCabin");
         cabin.SetLocalPosition(FerrisCabinPivot(i));
         const auto cabinSeed = seed * static_cast<std::uint32_t>(kFerrisCabins) + static_cast<std::uint32_t>(i);
-        cabin.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisCabin, cabinSeed % 6u, kFarDetail), RideMaterial());
+        forms.Add(
+            cabin.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisCabin, cabinSeed % 6u, kFarDetail), RideMaterial()),
+            PlainPiece(Piece::FerrisCabin, cabinSeed % 6u, kFarDetail), false);
         motion.Add({cabin, Motion::Upright, kFerrisDegreesPerSecond});
     }
 }
@@ -632,7 +635,7 @@ void AddLandmarks(Placer& placer, const jv::Spline& track, const RideParkSetting
             jv::Object& object = placer.PutMesh(PieceName(piece), ParkPiece(piece, seed, kFarDetail), at, yaw, kScale,
                                                 {}, {.plain = PlainPiece(piece, seed, kFarDetail), .low = false});
             if (piece == Piece::FerrisStand) {
-                AddFerrisWheel(object, seed);
+                AddFerrisWheel(object, seed, placer.forms);
             }
             placer.flats.push_back({{at.x, at.z}, kRoom});
             break;

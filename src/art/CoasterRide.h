@@ -61,7 +61,7 @@ protected:
 // The park's pieces in the form their distance from the camera calls for: each its own mesh near, a plainer
 // one from kRidePlainFrom metres (pieces that have one), and none past kRideHiddenFrom, where the hills round
 // the horizon stand before the low pieces. The tall attractions, which show over the hills, always stay.
-inline constexpr float kRidePlainFrom = 50.0f;    // metres on the ground from the camera
+inline constexpr float kRidePlainFrom = 40.0f;    // metres on the ground from the camera
 inline constexpr float kRideHiddenFrom = 100.0f;  // metres: the hills stand at 92
 
 class RideDistanceForms : public jv::Component {
