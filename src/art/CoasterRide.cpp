@@ -22,9 +22,14 @@ constexpr float kGrassScale = 1.8f;  // the lawn's patches are broad; larger til
 constexpr float kSceneryDetail = 0.45f;
 constexpr float kFarDetail = 0.4f;
 constexpr float kFarParkDetail = 0.25f;
+constexpr float kPlainFlatDetail = 0.4f;  // ponds and plazas seen from afar: a third of their segments
 constexpr float kRiderDetail = 0.75f;
 // The track is long: at full detail it alone would spend the frame's triangles.
 constexpr float kTrackDetail = 0.35f;
+constexpr float kPlainTrackDetail = 0.2f;
+// Metres of track a part: the parts behind the camera and outside the near shadow map are left out.
+constexpr float kTrackPartMetres = 20.0f;
+constexpr int kMostTrackParts = 64;
 constexpr float kSampleMetres = 2.0f;   // spacing of the track samples that scenery keeps clear of
 constexpr float kCartRearSeat = -0.3f;  // metres: the seat nearer the following camera
 
@@ -37,8 +42,21 @@ struct Flat {
 // Metres about a standing piece (a tree, a lamp) that must stay off ponds and plazas.
 constexpr float kStandingRadius = 1.8f;
 
+// How a piece shows with distance (see RideDistanceForms): its plainer mesh, if any, and whether the hills
+// hide it.
+struct Sight {
+    SharedMesh plain;
+    bool low = true;
+};
+
+// A park piece's plainer form, when it is made finer than the plainest.
+SharedMesh PlainPiece(Piece piece, std::uint32_t seed, float detail) {
+    return detail > kFarParkDetail ? ParkPiece(piece, seed, kFarParkDetail) : nullptr;
+}
+
 struct Placer {
     jv::Object& root;
+    RideDistanceForms& forms;
     std::vector<glm::vec3> trackSamples;  // on the ground below the track
     jv::RandomStream random;
     std::vector<Flat> flats;
@@ -59,37 +77,39 @@ struct Placer {
 
     jv::Object& Put(Piece piece, std::uint32_t seed, glm::vec3 at, float yaw, float scale, float detail,
                     jv::Material material = {}) {
-        return PutMesh(PieceName(piece), ParkPiece(piece, seed, detail), at, yaw, scale, material);
+        return PutMesh(PieceName(piece), ParkPiece(piece, seed, detail), at, yaw, scale, material,
+                       {.plain = PlainPiece(piece, seed, detail)});
     }
 
     // A piece that stands on the lawn: ponds and plazas are not laid where it stands.
     jv::Object& PutMesh(std::string_view name, SharedMesh mesh, glm::vec3 at, float yaw, float scale,
-                        jv::Material material = {}) {
+                        jv::Material material = {}, Sight sight = {}) {
         standers.emplace_back(at.x, at.z);
-        return Spawn(name, std::move(mesh), at, yaw, scale, material);
+        return Spawn(name, std::move(mesh), at, yaw, scale, material, std::move(sight));
     }
 
     // A pond or plaza of `radius` metres, unless something already stands there; nothing stands on it later.
     bool PutFlat(std::string_view name, SharedMesh mesh, glm::vec3 at, float yaw, float scale, float radius,
-                 jv::Material material = {}) {
+                 jv::Material material = {}, Sight sight = {}) {
         const glm::vec2 centre{at.x, at.z};
         const bool taken = std::any_of(standers.begin(), standers.end(),
                                        [&](glm::vec2 stander) { return glm::distance(stander, centre) < radius; });
         if (taken) {
             return false;
         }
-        Spawn(name, std::move(mesh), at, yaw, scale, material);
+        Spawn(name, std::move(mesh), at, yaw, scale, material, std::move(sight));
         flats.push_back({centre, radius});
         return true;
     }
 
     jv::Object& Spawn(std::string_view name, SharedMesh mesh, glm::vec3 at, float yaw, float scale,
-                      jv::Material material) {
+                      jv::Material material, Sight sight = {}) {
         jv::Object& object = root.AddChild(std::string(name));
         object.SetLocalPosition(at);
         object.SetLocalEuler({0.0f, yaw, 0.0f});
         object.SetLocalScale(glm::vec3(scale));
-        object.Add<jv::MeshRenderer>(std::move(mesh), RideMaterial(material));
+        auto& renderer = object.Add<jv::MeshRenderer>(std::move(mesh), RideMaterial(material));
+        forms.Add(renderer, std::move(sight.plain), sight.low);
         return object;
     }
 };
@@ -147,7 +167,7 @@ Bounds LawnBounds(const std::vector<glm::vec3>& samples) {
 // A flat disc facing up at `height`, coloured from its middle outwards by `colourAt` (0 middle, 1 edge).
 void FlatDisc(MeshBuilder& b, float inner, float outer, float height, std::function<Colour(float)> colourAt,
               float gloss) {
-    constexpr int kSegments = 40;
+    const int segments = b.Scaled(40, 12);
     constexpr int kRings = 3;
     b.Patch({.surface =
                  [=](float u, float v) {
@@ -158,7 +178,7 @@ void FlatDisc(MeshBuilder& b, float inner, float outer, float height, std::funct
              .colourAt = [=](float, float v) { return colourAt(glm::mix(inner / outer, 1.0f, v)); },
              .gloss = gloss,
              .underside = 0.0f,
-             .uSegments = kSegments,
+             .uSegments = segments,
              .vSegments = kRings,
              .wrapU = true});
 }
@@ -167,8 +187,8 @@ constexpr float kPondRadius = 5.0f;  // metres of water at scale 1
 constexpr float kPondBank = 0.9f;    // metres of sand round it
 
 // A round pond, deep blue in the middle and pale at its shallow edge, in a sandy bank.
-SharedMesh PondMesh() {
-    return MeshCache::Shared().Get("RidePond", 0, 1.0f, [](std::uint32_t, float detail) {
+SharedMesh PondMesh(float detail = 1.0f) {
+    return MeshCache::Shared().Get("RidePond", 0, detail, [](std::uint32_t, float detail) {
         constexpr Colour kShallows = Hex(0x9BE8FF);
         constexpr Colour kBank = Hex(0xF7CF8E);
         MeshBuilder b(detail);
@@ -185,8 +205,8 @@ SharedMesh PondMesh() {
 constexpr float kPlazaRadius = 4.4f;  // metres
 
 // A round sandy plaza with a lilac paved rim, for a tent to stand on.
-SharedMesh PlazaMesh() {
-    return MeshCache::Shared().Get("RidePlaza", 0, 1.0f, [](std::uint32_t, float detail) {
+SharedMesh PlazaMesh(float detail = 1.0f) {
+    return MeshCache::Shared().Get("RidePlaza", 0, detail, [](std::uint32_t, float detail) {
         constexpr float kRim = 0.55f;  // metres
         MeshBuilder b(detail);
         FlatDisc(
@@ -230,7 +250,7 @@ void AddLawn(Placer& placer, const Bounds& bounds) {
         for (float z = bounds.low.y; z < bounds.high.y; z += tile) {
             jv::Object& lawn = placer.Spawn(PieceName(Piece::Grass), ParkPiece(Piece::Grass, 0, 1.0f),
                                             {x + tile * 0.5f, 0.0f, z + tile * 0.5f}, 0.0f, 1.0f,
-                                            {.castsShadow = false, .softShadow = true});
+                                            {.castsShadow = false, .softShadow = true}, {.low = false});
             lawn.SetLocalScale({kGrassScale, 1.0f, kGrassScale});
         }
     }
@@ -251,7 +271,8 @@ void PutFarPiece(Placer& placer, glm::vec3 at, float clearance) {
     const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, kVariety));
     const float yaw = placer.random.Range(0.0f, 360.0f);
     if (pick < kPondShare) {
-        placer.PutFlat("Pond", PondMesh(), at, yaw, kPondScale, (kPondRadius + kPondBank) * kPondScale, kFarMaterial);
+        placer.PutFlat("Pond", PondMesh(), at, yaw, kPondScale, (kPondRadius + kPondBank) * kPondScale, kFarMaterial,
+                       {.plain = PondMesh(kPlainFlatDetail)});
     } else if (pick < kTentShare) {
         placer.Put(Piece::Tent, seed, at, yaw, placer.random.Range(1.1f, 1.4f), kFarParkDetail, kFarMaterial);
     } else if (pick < kConiferShare) {
@@ -261,14 +282,17 @@ void PutFarPiece(Placer& placer, glm::vec3 at, float clearance) {
     }
 }
 
+// Where the walk's middle runs, metres from the track's middle, and its half width.
+constexpr float kWalkOffsetShare = 0.62f;  // of the clearance
+constexpr float kWalkHalfWidth = 1.1f;
+
 // A sandy walk that follows the track on its right, the side away from the station, inside the clearance
 // so that no scenery stands on it: the lawn reads as a park, not a field.
 SharedMesh WalkMesh(const jv::Spline& track, std::uint32_t seed, const RideParkSettings& settings) {
     return MeshCache::Shared().Get("RideWalk", seed, 1.0f, [&](std::uint32_t, float detail) {
-        constexpr float kHalfWidth = 1.1f;     // metres
-        constexpr float kHeight = 0.012f;      // metres above the lawn, clear of it in the depth buffer
-        constexpr float kOffsetShare = 0.62f;  // of the clearance, from the track's middle to the walk's
-        const float offset = settings.clearance * kOffsetShare;
+        constexpr float kHalfWidth = kWalkHalfWidth;
+        constexpr float kHeight = 0.012f;  // metres above the lawn, clear of it in the depth buffer
+        const float offset = settings.clearance * kWalkOffsetShare;
         const glm::vec3 up{0.0f, 1.0f, 0.0f};
         MeshBuilder b(detail);
         const int count = std::max(2, static_cast<int>(track.Length() / kSampleMetres));
@@ -321,6 +345,91 @@ void AddFarPark(Placer& placer, const jv::Spline& track, const Bounds& bounds, c
     }
 }
 
+// Stretches of the walk lined with lamps, flags strung between them and flowering hedges behind, as a
+// promenade beside the ride: the cart passes a string of them every so often.
+void AddPromenades(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
+    constexpr float kEvery = 34.0f;       // metres along the track from one promenade to the next
+    constexpr float kFirst = 22.0f;       // metres: past the station
+    constexpr int kSpans = 3;             // of flags, between kSpans + 1 lamps
+    constexpr float kSpan = 6.0f;         // metres: the flags' piece spans this much
+    constexpr float kLampAside = 0.35f;   // metres beyond the walk's edge
+    constexpr float kHedgeAside = 1.1f;   // metres beyond the lamps
+    constexpr float kTieHeight = 2.3f;    // metres up the lamp's pole
+    constexpr float kHedgeLength = 2.0f;  // metres: one piece
+    constexpr int kVariety = 3;
+    constexpr jv::Material kFlagMaterial{.receivesShadow = false};
+    const float length = track.Length();
+    const float aside = settings.clearance * kWalkOffsetShare + kWalkHalfWidth + kLampAside;
+    for (float along = kFirst; along + kSpan * kSpans < length - kFirst; along += kEvery) {
+        std::vector<glm::vec3> lamps;
+        for (int i = 0; i <= kSpans; ++i) {
+            const float fraction = (along + kSpan * static_cast<float>(i)) / length;
+            lamps.push_back(OnGround(track.PositionAt(fraction)) + GroundRight(track, fraction) * aside);
+        }
+        const bool clear = std::all_of(lamps.begin(), lamps.end(), [&](glm::vec3 at) {
+            return placer.Free(at, aside - 0.3f, kStandingRadius + kHedgeAside);
+        });
+        if (!clear) {
+            continue;
+        }
+        const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, kVariety));
+        for (std::size_t i = 0; i < lamps.size(); ++i) {
+            placer.Put(Piece::Lamp, seed, lamps[i], placer.random.Range(0.0f, 360.0f), 1.0f, kSceneryDetail);
+            if (i + 1 == lamps.size()) {
+                break;
+            }
+            const glm::vec3 chord = lamps[i + 1] - lamps[i];
+            const float yaw = glm::degrees(std::atan2(-chord.z, chord.x));  // the piece's X along the chord
+            jv::Object& flags = placer.Spawn(
+                PieceName(Piece::Bunting),
+                ParkPiece(Piece::Bunting, seed + static_cast<std::uint32_t>(i) % kVariety, kSceneryDetail),
+                (lamps[i] + lamps[i + 1]) * 0.5f + glm::vec3(0.0f, kTieHeight, 0.0f), yaw, 1.0f, kFlagMaterial);
+            flags.SetLocalScale({glm::length(chord) / kSpan, 1.0f, 1.0f});
+            const glm::vec3 out = glm::normalize(glm::vec3(-chord.z, 0.0f, chord.x));
+            const glm::vec3 behind =
+                glm::dot(out, lamps[i] - OnGround(track.PositionAt(along / length))) > 0.0f ? out : -out;
+            for (float t : {0.25f, 0.75f}) {
+                const glm::vec3 at = glm::mix(lamps[i], lamps[i + 1], t) + behind * kHedgeAside;
+                placer.Spawn(PieceName(Piece::Hedge), ParkPiece(Piece::Hedge, seed, kSceneryDetail), at, yaw,
+                             glm::length(chord) * 0.5f / kHedgeLength, {});
+                placer.flats.push_back({{at.x, at.z}, kHedgeLength});  // trees keep off the hedges
+            }
+        }
+    }
+}
+
+// Groves between the trackside rows and the far park. Where the track winds, the lawn between its bends lies
+// too near some part of it for the far park's rows, and this is what the camera looks across on a climb or
+// out of a bend. A few seeds only, so that the copies of each mesh merge into one draw.
+void AddMidPark(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
+    constexpr float kSpacing = 3.5f;          // metres along the track
+    constexpr glm::vec2 kBand{10.0f, 24.0f};  // metres from the track's middle
+    constexpr float kClear = 5.5f;            // metres beyond the clearance, from any part of the track
+    constexpr float kConiferShare = 0.35f;    // the rest are round trees
+    constexpr int kVariety = 5;
+    const float clearance = settings.clearance + kClear;
+    const int count = std::max(2, static_cast<int>(track.Length() / kSpacing));
+    for (int i = 0; i < count; ++i) {
+        const float fraction = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+        const glm::vec3 side = GroundRight(track, fraction);
+        for (float sign : {-1.0f, 1.0f}) {
+            const glm::vec3 at =
+                OnGround(track.PositionAt(fraction)) + side * sign * placer.random.Range(kBand.x, kBand.y);
+            if (!placer.Free(at, clearance)) {
+                continue;
+            }
+            const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, kVariety));
+            const float yaw = placer.random.Range(0.0f, 360.0f);
+            if (placer.random.Value() < kConiferShare) {
+                placer.PutMesh("conifer", ConiferMesh(kFarDetail), at, yaw, placer.random.Range(1.1f, 1.6f), {},
+                               {.plain = ConiferMesh(kFarParkDetail)});
+            } else {
+                placer.Put(Piece::Tree, seed, at, yaw, placer.random.Range(1.1f, 1.6f), kFarDetail);
+            }
+        }
+    }
+}
+
 // A second row of trees behind the trackside ones, so that the lawn beside the ride is no open field.
 void AddBackRowTree(Placer& placer, glm::vec3 at, float clearance) {
     if (!placer.Free(at, clearance)) {
@@ -360,14 +469,15 @@ void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSetting
             const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
             const float yaw = placer.random.Range(0.0f, 360.0f);
             if (pick < kConiferShare) {
-                placer.PutMesh("conifer", ConiferMesh(kFarDetail), spot, yaw, placer.random.Range(1.0f, 1.5f));
+                placer.PutMesh("conifer", ConiferMesh(kFarDetail), spot, yaw, placer.random.Range(1.0f, 1.5f), {},
+                               {.plain = ConiferMesh(kFarParkDetail)});
             } else if (pick < kTreeShare) {
                 placer.Put(Piece::Tree, seed, spot, yaw, placer.random.Range(0.9f, 1.4f), kFarDetail);
             } else if (pick < kPondShare) {
                 const glm::vec3 pond = spot + side * sign * kSmallPond;
-                const bool laid =
-                    placer.Free(pond, settings.clearance + kSmallPond, kSmallPond) &&
-                    placer.PutFlat("Pond", PondMesh(), pond, yaw, kPondScale, kSmallPond, {.castsShadow = false});
+                const bool laid = placer.Free(pond, settings.clearance + kSmallPond, kSmallPond) &&
+                                  placer.PutFlat("Pond", PondMesh(), pond, yaw, kPondScale, kSmallPond,
+                                                 {.castsShadow = false}, {.plain = PondMesh(kPlainFlatDetail)});
                 if (!laid) {
                     placer.Put(Piece::Tree, seed, spot, yaw, placer.random.Range(0.9f, 1.4f), kFarDetail);
                 }
@@ -425,7 +535,7 @@ void AddPonds(Placer& placer, const jv::Spline& track) {
             continue;
         }
         placer.PutFlat("Pond", PondMesh(), at, placer.random.Range(0.0f, 360.0f), scale, reach + kPondBank * scale,
-                       {.castsShadow = false});
+                       {.castsShadow = false}, {.plain = PondMesh(kPlainFlatDetail)});
     }
 }
 
@@ -464,7 +574,7 @@ void AddPlazas(Placer& placer, const jv::Spline& track, const RideParkSettings& 
         const float yaw = placer.random.Range(0.0f, 360.0f);
         if (!placer.Free(at, settings.clearance + kTentReach, kPlazaRadius) ||
             !placer.PutFlat("Plaza", PlazaMesh(), at, yaw, 1.0f, kPlazaRadius,
-                            {.castsShadow = false, .softShadow = true})) {
+                            {.castsShadow = false, .softShadow = true}, {.plain = PlazaMesh(kPlainFlatDetail)})) {
             continue;
         }
         const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
@@ -478,17 +588,20 @@ void AddPlazas(Placer& placer, const jv::Spline& track, const RideParkSettings& 
 }
 
 // The wheel on its stand, turning, its cabins hanging level.
-void AddFerrisWheel(jv::Object& stand, std::uint32_t seed) {
+void AddFerrisWheel(jv::Object& stand, std::uint32_t seed, RideDistanceForms& forms) {
     auto& motion = stand.Add<BackdropMotion>();
     jv::Object& wheel = stand.AddChild("FerrisWheel");
     wheel.SetLocalPosition(kFerrisHub);
-    wheel.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisWheel, 1, kFarDetail), RideMaterial());
+    forms.Add(wheel.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisWheel, 1, kFarDetail), RideMaterial()),
+              PlainPiece(Piece::FerrisWheel, 1, kFarDetail), false);
     motion.Add({wheel, Motion::Spin, kFerrisDegreesPerSecond});
     for (int i = 0; i < kFerrisCabins; ++i) {
         jv::Object& cabin = wheel.AddChild("FerrisCabin");
         cabin.SetLocalPosition(FerrisCabinPivot(i));
         const auto cabinSeed = seed * static_cast<std::uint32_t>(kFerrisCabins) + static_cast<std::uint32_t>(i);
-        cabin.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisCabin, cabinSeed % 6u, kFarDetail), RideMaterial());
+        forms.Add(
+            cabin.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisCabin, cabinSeed % 6u, kFarDetail), RideMaterial()),
+            PlainPiece(Piece::FerrisCabin, cabinSeed % 6u, kFarDetail), false);
         motion.Add({cabin, Motion::Upright, kFerrisDegreesPerSecond});
     }
 }
@@ -518,9 +631,11 @@ void AddLandmarks(Placer& placer, const jv::Spline& track, const RideParkSetting
             const Piece piece = kPieces[index % kPieces.size()];
             const float yaw = YawFacing(TowardsTheRide(track, fraction, sign));
             const auto seed = static_cast<std::uint32_t>(index + settings.seed);
-            jv::Object& object = placer.Put(piece, seed, at, yaw, kScale, kFarDetail);
+            // Tall enough to show over the hills from anywhere on the lawn.
+            jv::Object& object = placer.PutMesh(PieceName(piece), ParkPiece(piece, seed, kFarDetail), at, yaw, kScale,
+                                                {}, {.plain = PlainPiece(piece, seed, kFarDetail), .low = false});
             if (piece == Piece::FerrisStand) {
-                AddFerrisWheel(object, seed);
+                AddFerrisWheel(object, seed, placer.forms);
             }
             placer.flats.push_back({{at.x, at.z}, kRoom});
             break;
@@ -613,6 +728,37 @@ glm::vec3 BentPoint(glm::vec3 world, glm::vec3 eye) {
     return world;
 }
 
+void RideDistanceForms::Add(jv::MeshRenderer& renderer, SharedMesh plain, bool low, glm::vec3 centre) {
+    _pieces.push_back(
+        {.renderer = &renderer, .near = renderer.mesh, .plain = std::move(plain), .low = low, .centre = centre});
+}
+
+RideDistanceForms::Form RideDistanceForms::FormAt(const Piece& piece, float distance) {
+    if (piece.low && distance >= kRideHiddenFrom) {
+        return Form::Hidden;
+    }
+    return piece.plain && distance >= kRidePlainFrom ? Form::Plain : Form::Near;
+}
+
+void RideDistanceForms::ShowFrom(glm::vec3 eye) {
+    for (Piece& piece : _pieces) {
+        const glm::vec3 at = piece.renderer->GetObject().TransformPoint(piece.centre);
+        const Form form = FormAt(piece, glm::distance(glm::vec2(at.x, at.z), glm::vec2(eye.x, eye.z)));
+        if (form == piece.form) {
+            continue;
+        }
+        piece.form = form;
+        piece.renderer->mesh = form == Form::Plain ? piece.plain : piece.near;
+        piece.renderer->SetEnabled(form != Form::Hidden);
+    }
+}
+
+void RideDistanceForms::OnLateFrame() {
+    if (const jv::Camera* camera = jv::Camera::Main()) {
+        ShowFrom(camera->GetObject().Position());
+    }
+}
+
 void RideHorizon::CentreOn(glm::vec3 eye) {
     GetObject().SetPosition({eye.x, 0.0f, eye.z});
 }
@@ -652,15 +798,18 @@ jv::Object& AddStation(jv::Object& parent, const jv::Spline& track, std::uint32_
 
 jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const RideParkSettings& settings) {
     jv::Object& root = parent.AddChild("Park");
-    Placer placer{root, SampleGround(track), jv::RandomStream(settings.seed * 7919u + 3u)};
+    auto& forms = root.Add<RideDistanceForms>();
+    Placer placer{root, forms, SampleGround(track), jv::RandomStream(settings.seed * 7919u + 3u)};
     const Bounds bounds = LawnBounds(placer.trackSamples);
     AddLawn(placer, bounds);
     placer.Spawn("Walk", WalkMesh(track, settings.seed, settings), {}, 0.0f, 1.0f,
-                 {.castsShadow = false, .softShadow = true});
+                 {.castsShadow = false, .softShadow = true}, {.low = false});
     AddLandmarks(placer, track, settings);
     AddPonds(placer, track);
     AddPlazas(placer, track, settings);
+    AddPromenades(placer, track, settings);
     AddTrackside(placer, track, settings);
+    AddMidPark(placer, track, settings);
     AddFarPark(placer, track, bounds, settings);
     AddNearTrees(placer, track, settings);
     AddHorizon(root, settings.seed);
@@ -671,10 +820,19 @@ jv::SplinePath& AddTrack(jv::Object& parent, const jv::Spline& spline, std::uint
                          const TrackSettings& settings) {
     jv::Object& track = parent.AddChild("Track");
     auto& path = track.Add<jv::SplinePath>(spline);
-    const SharedMesh mesh =
-        MeshCache::Shared().Get("CoasterTrack", seed, kTrackDetail,
-                                [&](std::uint32_t, float detail) { return BuildTrack(spline, settings, detail); });
-    track.Add<jv::MeshRenderer>(mesh, RideMaterial());
+    auto& forms = track.Add<RideDistanceForms>();
+    const int parts = std::clamp(static_cast<int>(std::ceil(spline.Length() / kTrackPartMetres)), 1, kMostTrackParts);
+    for (int i = 0; i < parts; ++i) {
+        const TrackPart part{static_cast<float>(i) / static_cast<float>(parts),
+                             static_cast<float>(i + 1) / static_cast<float>(parts)};
+        const auto key = seed * static_cast<std::uint32_t>(kMostTrackParts) + static_cast<std::uint32_t>(i);
+        const auto build = [&](std::uint32_t, float detail) { return BuildTrack(spline, settings, detail, part); };
+        jv::Object& piece = track.AddChild("TrackPart");
+        auto& renderer = piece.Add<jv::MeshRenderer>(MeshCache::Shared().Get("CoasterTrack", key, kTrackDetail, build),
+                                                     RideMaterial());
+        forms.Add(renderer, MeshCache::Shared().Get("CoasterTrack", key, kPlainTrackDetail, build), false,
+                  spline.PositionAt((part.from + part.to) * 0.5f));
+    }
     return path;
 }
 

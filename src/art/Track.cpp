@@ -42,11 +42,36 @@ void Sweep(MeshBuilder& b, const std::vector<glm::vec3>& points, float radius, C
             .samplesPerSpan = 1});
 }
 
-void Rails(MeshBuilder& b, const jv::Spline& spline, const TrackSettings& s) {
+// The part's own share of `all`: a tie or support at the part's end belongs to the next part, but for the last.
+std::vector<float> Within(const std::vector<float>& all, TrackPart part) {
+    std::vector<float> within;
+    for (float f : all) {
+        if (f >= part.from && (f < part.to || part.to >= 1.0f)) {
+            within.push_back(f);
+        }
+    }
+    return within;
+}
+
+// The swept samples that cover the part: from the last at or before its start to the first at or after its
+// end, so that neighbouring parts share their end samples.
+std::vector<float> Covering(const std::vector<float>& all, TrackPart part) {
+    std::vector<float> covering;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const bool beforeEnd = i == 0 || all[i - 1] < part.to;
+        const bool afterStart = i + 1 == all.size() || all[i + 1] > part.from;
+        if (beforeEnd && afterStart) {
+            covering.push_back(all[i]);
+        }
+    }
+    return covering;
+}
+
+void Rails(MeshBuilder& b, const jv::Spline& spline, const TrackSettings& s, TrackPart part) {
     std::vector<glm::vec3> left;
     std::vector<glm::vec3> right;
     std::vector<glm::vec3> spine;
-    for (float f : Fractions(spline, s.sampleSpacing / b.Detail())) {
+    for (float f : Covering(Fractions(spline, s.sampleSpacing / b.Detail()), part)) {
         const TrackFrame frame = TrackFrameAt(spline, f, s);
         left.push_back(frame.position - frame.right * (s.railGap * 0.5f));
         right.push_back(frame.position + frame.right * (s.railGap * 0.5f));
@@ -58,8 +83,8 @@ void Rails(MeshBuilder& b, const jv::Spline& spline, const TrackSettings& s) {
 }
 
 // Each tie dips from one rail to the spine and back up: a shallow curve, not a plank.
-void Ties(MeshBuilder& b, const jv::Spline& spline, const TrackSettings& s) {
-    for (float f : Fractions(spline, s.tieSpacing)) {
+void Ties(MeshBuilder& b, const jv::Spline& spline, const TrackSettings& s, TrackPart part) {
+    for (float f : Within(Fractions(spline, s.tieSpacing), part)) {
         const TrackFrame frame = TrackFrameAt(spline, f, s);
         const glm::vec3 half = frame.right * (s.railGap * 0.5f);
         b.Tube(
@@ -72,8 +97,8 @@ void Ties(MeshBuilder& b, const jv::Spline& spline, const TrackSettings& s) {
     }
 }
 
-void Supports(MeshBuilder& b, const jv::Spline& spline, const TrackSettings& s) {
-    for (float f : Fractions(spline, s.supportSpacing)) {
+void Supports(MeshBuilder& b, const jv::Spline& spline, const TrackSettings& s, TrackPart part) {
+    for (float f : Within(Fractions(spline, s.supportSpacing), part)) {
         const TrackFrame frame = TrackFrameAt(spline, f, s);
         const glm::vec3 top = frame.position - frame.up * s.spineDrop;
         if (top.y < s.minSupportHeight) {
@@ -117,14 +142,14 @@ TrackFrame TrackFrameAt(const jv::Spline& spline, float fraction, const TrackSet
     return frame;
 }
 
-jv::MeshData BuildTrack(const jv::Spline& spline, const TrackSettings& settings, float detail) {
+jv::MeshData BuildTrack(const jv::Spline& spline, const TrackSettings& settings, float detail, TrackPart part) {
     MeshBuilder b{detail};
-    if (spline.Length() <= 0.0f) {
+    if (spline.Length() <= 0.0f || part.to <= part.from) {
         return b.Build();
     }
-    Rails(b, spline, settings);
-    Ties(b, spline, settings);
-    Supports(b, spline, settings);
+    Rails(b, spline, settings, part);
+    Ties(b, spline, settings, part);
+    Supports(b, spline, settings, part);
     return b.Build();
 }
 

@@ -6,6 +6,9 @@
 //
 // TrackFrameAt gives the rails' frame at a point, so that carts ride on the same banking as the
 // track they sit on.
+//
+// A long track is drawn in parts, so that what lies behind the camera or outside a shadow map is left
+// out of it: the parts of one spline, built at one detail, meet without a seam.
 
 #include "art/Palette.h"
 #include "engine/animation/Spline.h"
@@ -39,7 +42,13 @@ struct TrackFrame {
     glm::vec3 right{1.0f, 0.0f, 0.0f};
 };
 
+// A stretch of a track, as fractions of its spline.
+struct TrackPart {
+    float from = 0.0f;
+    float to = 1.0f;
+};
+
 TrackFrame TrackFrameAt(const jv::Spline& spline, float fraction, const TrackSettings& settings = {});
-jv::MeshData BuildTrack(const jv::Spline& spline, const TrackSettings& settings, float detail);
+jv::MeshData BuildTrack(const jv::Spline& spline, const TrackSettings& settings, float detail, TrackPart part = {});
 
 }  // namespace art

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -106,6 +107,56 @@ TEST(RidePark, TheHorizonStaysAtItsDistanceFromTheCamera) {
         const glm::vec3 at = hills.Position();
         EXPECT_NEAR(glm::distance(glm::vec2(at.x, at.z), glm::vec2(eye.x, eye.z)), 92.0f, 0.01f);
         EXPECT_FLOAT_EQ(at.y, 0.0f);
+    }
+}
+
+// Low pieces past the hills are not drawn, tall attractions are; pieces far off take their plainer meshes,
+// and each takes its own again when the camera comes near.
+TEST(RidePark, PiecesTakeTheirDistanceForms) {
+    const std::set<std::string> tall{"castle", "ferris stand"};
+    jv::Scene scene;
+    const jv::Spline track = LevelLikeTrack(9.0f);
+    jv::Object& park = SpawnRidePark(scene.CreateObject("Level"), track, {.seed = 5});
+    auto* forms = park.Get<RideDistanceForms>();
+    ASSERT_NE(forms, nullptr);
+    std::map<const jv::MeshRenderer*, std::size_t> nearTriangles;
+    for (const jv::MeshRenderer* renderer : park.GetAllInChildren<jv::MeshRenderer>(true)) {
+        nearTriangles[renderer] = renderer->mesh->TriangleCount();
+    }
+    const glm::vec3 eye = track.PositionAt(0.5f) + glm::vec3(0.0f, 4.0f, 0.0f);
+    forms->ShowFrom(eye);
+    int hidden = 0;
+    int plainer = 0;
+    for (std::size_t i = 0; i < park.ChildCount(); ++i) {
+        const jv::Object& piece = park.Child(i);
+        const auto* renderer = piece.Get<jv::MeshRenderer>();
+        if (!renderer || piece.Name() == "grass" || piece.Name() == "Walk") {
+            continue;
+        }
+        const glm::vec3 at = piece.Position();
+        const float distance = glm::distance(glm::vec2(at.x, at.z), glm::vec2(eye.x, eye.z));
+        if (distance >= kRideHiddenFrom && !tall.contains(piece.Name())) {
+            EXPECT_FALSE(renderer->Enabled()) << piece.Name() << " at " << distance << " m";
+            hidden += renderer->Enabled() ? 0 : 1;
+            continue;
+        }
+        EXPECT_TRUE(renderer->Enabled()) << piece.Name() << " at " << distance << " m";
+        if (distance < kRidePlainFrom) {
+            EXPECT_EQ(renderer->mesh->TriangleCount(), nearTriangles[renderer]) << piece.Name();
+        } else if (renderer->mesh->TriangleCount() < nearTriangles[renderer]) {
+            ++plainer;
+        }
+    }
+    EXPECT_GT(hidden, 10);
+    EXPECT_GT(plainer, 10);
+    forms->ShowFrom(track.PositionAt(0.0f));
+    forms->ShowFrom(eye);
+    for (const jv::MeshRenderer* renderer : park.GetAllInChildren<jv::MeshRenderer>(true)) {
+        const glm::vec3 at = renderer->GetObject().Position();
+        if (glm::distance(glm::vec2(at.x, at.z), glm::vec2(eye.x, eye.z)) < kRidePlainFrom) {
+            EXPECT_EQ(renderer->mesh->TriangleCount(), nearTriangles[renderer]) << renderer->GetObject().Name();
+            EXPECT_TRUE(renderer->Enabled());
+        }
     }
 }
 

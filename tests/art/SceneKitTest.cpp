@@ -166,6 +166,35 @@ TEST(Track, BanksIntoTurnsWithinTheLimitAndIsWellFormed) {
     EXPECT_TRUE(BuildTrack(jv::Spline(), settings, 1.0f).Empty());
 }
 
+// A long track drawn in parts: each part holds only its own stretch, and the parts together are the track,
+// each tie and support once (the shared end samples add only a few rings).
+TEST(Track, PartsHoldTheirOwnStretchAndTogetherTheWholeTrack) {
+    std::vector<glm::vec3> points;
+    for (int i = 0; i <= 20; ++i) {
+        points.push_back({6.0f * std::sin(static_cast<float>(i) * 0.5f), 3.0f, static_cast<float>(i) * 6.0f});
+    }
+    const jv::Spline track(std::move(points));
+    const TrackSettings settings;
+    constexpr int kParts = 4;
+    constexpr float kReach = 2.0f;  // metres: rails, ties and supports round the spline
+    const std::size_t whole = BuildTrack(track, settings, 0.5f).TriangleCount();
+    std::size_t together = 0;
+    for (int i = 0; i < kParts; ++i) {
+        const TrackPart part{static_cast<float>(i) / kParts, static_cast<float>(i + 1) / kParts};
+        const jv::MeshData mesh = BuildTrack(track, settings, 0.5f, part);
+        EXPECT_EQ(testing::GeometryFaults(mesh), "") << "part " << i;
+        together += mesh.TriangleCount();
+        const float from = track.PositionAt(part.from).z - kReach - settings.sampleSpacing / 0.5f;
+        const float to = track.PositionAt(part.to).z + kReach + settings.sampleSpacing / 0.5f;
+        for (const jv::MeshVertex& vertex : mesh.vertices) {
+            ASSERT_GE(vertex.position.z, from) << "part " << i;
+            ASSERT_LE(vertex.position.z, to) << "part " << i;
+        }
+    }
+    EXPECT_GE(together, whole);
+    EXPECT_LT(static_cast<float>(together), static_cast<float>(whole) * 1.05f);
+}
+
 // A tall screen widens the field until the framed width fits; 9:16 and wider keep it.
 TEST(FitWidth, WidensTheFieldOnlyOnScreensNarrowerThanTheFrame) {
     constexpr float kField = 50.0f;

@@ -93,8 +93,8 @@ constexpr float kLeanRoll = 18.0f;     // degrees
 constexpr float kCartLift = 0.22f;     // metres from the rails' centre up to the cart's floor
 constexpr jv::vec3 kRiderVolumeSize{1.0f, 0.6f, 0.7f};
 constexpr float kRiderVolumeHeight = 1.45f;  // metres above the rails
-constexpr jv::vec3 kCameraOffset{0.0f, 2.7f, -4.0f};
-constexpr float kCameraPitch = 15.0f;
+constexpr jv::vec3 kCameraOffset{0.0f, 3.3f, -4.4f};
+constexpr float kCameraPitch = 21.0f;
 constexpr float kCameraRoll = 3.0f;
 
 // The arms, posts and finish gate are seen at a few metres at most, and there are many along the track.

@@ -409,9 +409,9 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
         .fireSparkleParticles = sparks,
         .maxSpeedReachTime = kReachTime,
         .batteryDecreasePerFrame = row.drain,
-        .cameraNormalAngle = {0.0f, 3.4f, -6.2f},
+        .cameraNormalAngle = {0.0f, 3.9f, -5.6f},
         .cameraLongAngle = {0.0f, 5.6f, -8.8f},
-        .cameraNormalEuler = {16.0f, 0.0f, 0.0f},
+        .cameraNormalEuler = {22.0f, 0.0f, 0.0f},
         .cameraLongEuler = {23.0f, 0.0f, 0.0f},
         .maxSpeed = kMaxSpeed,
     });
