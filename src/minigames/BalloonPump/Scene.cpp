@@ -4,6 +4,7 @@
 
 #include "art/Effects.h"
 #include "art/StallScene.h"
+#include "art/widgets/IconShapes.h"
 #include "art/widgets/Widgets.h"
 #include "components/GenericInputHandler.h"
 #include "components/LevelResultMoments.h"
@@ -40,6 +41,7 @@ constexpr float kGaugeInset = 10.0f;  // the gauge widget's fill inset
 constexpr float kGlowSpread = 36.0f;
 constexpr float kIconSize = 96.0f;
 constexpr float kWindowOverhang = 24.0f;
+constexpr float kWindowStarSize = 56.0f;  // the star on the serving window
 
 // The pointing hand, pressing where the finger goes, above the hint.
 constexpr jv::vec2 kHandSize{240.0f, 240.0f};
@@ -188,7 +190,7 @@ void AddServingWindow(jv::Object& gauge) {
     auto& panel = window.Add<jv::Panel>(
         jv::PanelLook{.top = kWindowTop, .bottom = kWindowBottom, .radius = 18, .outline = 6, .shadowAlpha = 0.3f});
     panel.raycastTarget = false;
-    art::AddIcon(window, "Star", art::Filling(), "\u2B50", 56.0f).raycastTarget = false;
+    art::AddShapeIcon(window, "Star", art::Filling(), art::IconShape::Star, kWindowStarSize).raycastTarget = false;
 }
 
 // The balloon's icon over the gauge: a body in the balloon's colour (the bar sets it) inside an ink outline,
