@@ -15,9 +15,17 @@
 namespace jv {
 namespace {
 
-constexpr glm::ivec2 kAtlasSize{2048, 2048};
+// The atlas is always this wide and starts this tall, doubling its height up to the width when full.
+constexpr int kAtlasWidth = 2048;
+constexpr int kAtlasFirstHeight = 256;
 constexpr int kAtlasGap = 2;  // pixels between glyphs so filtering never bleeds
 constexpr float kInfinity = 1e20f;
+
+int atlasGrowths = 0;
+
+UiRect AtlasUv(const UiRect& pixels, glm::ivec2 atlasSize) {
+    return {pixels.min / vec2(atlasSize), pixels.max / vec2(atlasSize)};
+}
 
 FT_Library Library() {
     static FT_Library library = [] {
@@ -228,7 +236,7 @@ bool Font::Open() {
     _descender = static_cast<float>(face->size->metrics.descender) / 64.0f * metricScale;
     _lineHeight = static_cast<float>(face->size->metrics.height) / 64.0f * metricScale;
     const UiTextureFormat format = _colour ? UiTextureFormat::Rgba8 : UiTextureFormat::R8;
-    _atlas = UiTexture::Blank(kAtlasSize, format, _colour);
+    _atlas = UiTexture::Blank({kAtlasWidth, kAtlasFirstHeight}, format, _colour);
     _shelf = glm::ivec2(kAtlasGap);
     return true;
 }
@@ -270,19 +278,43 @@ const FontGlyph* Font::Glyph(char32_t character, const Font** owner) {
     return nullptr;
 }
 
+int Font::AtlasGrowths() {
+    return atlasGrowths;
+}
+
 bool Font::Pack(glm::ivec2 size, glm::ivec2& at) {
-    if (_shelf.x + size.x + kAtlasGap > kAtlasSize.x) {
+    if (_shelf.x + size.x + kAtlasGap > kAtlasWidth) {
         _shelf = {kAtlasGap, _shelf.y + _shelfHeight + kAtlasGap};
         _shelfHeight = 0;
     }
-    if (_shelf.y + size.y + kAtlasGap > kAtlasSize.y || size.x + 2 * kAtlasGap > kAtlasSize.x) {
+    const int bottom = _shelf.y + size.y + kAtlasGap;
+    if (bottom > kAtlasWidth || size.x + 2 * kAtlasGap > kAtlasWidth) {
         Log::Error("Glyph atlas of {} is full", _path);
         return false;
     }
+    int height = _atlas->Size().y;
+    while (height < bottom) {
+        height *= 2;
+    }
+    GrowAtlas(height);
     at = _shelf;
     _shelf.x += size.x + kAtlasGap;
     _shelfHeight = std::max(_shelfHeight, size.y);
     return true;
+}
+
+// Every glyph keeps its pixels; only the height its texture coordinates are a fraction of changes.
+void Font::GrowAtlas(int height) {
+    if (height <= _atlas->Size().y) {
+        return;
+    }
+    _atlas->GrowRows(height);
+    for (auto& [character, glyph] : _glyphs) {
+        if (const auto placed = _placed.find(character); placed != _placed.end()) {
+            glyph.uv = AtlasUv(placed->second, _atlas->Size());
+        }
+    }
+    ++atlasGrowths;
 }
 
 }  // namespace jv
@@ -388,7 +420,9 @@ const FontGlyph* Font::Make(char32_t character) {
         const vec2 low{static_cast<float>(slot->bitmap_left - pad),
                        static_cast<float>(slot->bitmap_top - size.y - pad)};
         glyph.plane = {low * scale, (low + vec2(bitmap.size)) * scale};
-        glyph.uv = {vec2(at) / vec2(kAtlasSize), vec2(at + bitmap.size) / vec2(kAtlasSize)};
+        const UiRect pixels{vec2(at), vec2(at + bitmap.size)};
+        _placed[character] = pixels;
+        glyph.uv = AtlasUv(pixels, _atlas->Size());
         glyph.texture = _atlas.get();
     }
     return &(_glyphs[character] = glyph);

@@ -6,6 +6,9 @@
 // Colour fonts (the emoji font) keep their colour bitmaps, with an ink outline drawn from their alpha, in a
 // mipmapped RGBA atlas. Glyphs are made on first use; `Prepare` makes a range ahead of time (the printable
 // ASCII range is prepared when a font loads, in a few milliseconds, so no frame stalls on it later).
+// An atlas starts a few rows of glyphs tall and doubles its height when a glyph does not fit, so a font
+// costs about the glyphs it was asked for. Its width never changes, so glyphs keep their place; growing
+// only rescales their texture coordinates, which text already laid out reads afresh when drawn.
 //
 // A font may name fallbacks: a character it lacks comes from the first fallback that has it. A fallback
 // may be limited to a few characters, so a broad font lends only the glyphs it is wanted for.
@@ -35,7 +38,7 @@ struct FontSettings {
 
 struct FontGlyph {
     UiRect plane;          // quad relative to the pen on the baseline, in pixels of the font's base size
-    UiRect uv;             // in the atlas
+    UiRect uv;             // in the atlas, 0 to 1 of its current size
     float advance = 0.0f;  // pixels of the base size
     bool colour = false;   // a colour picture rather than a distance field
     const UiTexture* texture = nullptr;
@@ -72,6 +75,9 @@ public:
     bool Has(char32_t character) const;
     void Prepare(char32_t first, char32_t last);
     const UiTexture& Atlas() const { return *_atlas; }
+    // How many times any font's atlas has grown: a draw list built while this changed holds texture
+    // coordinates from before.
+    static int AtlasGrowths();
 
 private:
     struct Impl;
@@ -79,6 +85,7 @@ private:
     bool Open();
     const FontGlyph* Make(char32_t character);
     bool Pack(glm::ivec2 size, glm::ivec2& at);
+    void GrowAtlas(int height);
 
     std::string _path;
     FontSettings _settings;
@@ -92,6 +99,7 @@ private:
     glm::ivec2 _shelf{0};  // pen of the atlas packer
     int _shelfHeight = 0;
     std::unordered_map<char32_t, FontGlyph> _glyphs;
+    std::unordered_map<char32_t, UiRect> _placed;  // each glyph's atlas pixels, for its texture coordinates
     std::unordered_map<char32_t, bool> _missing;
     struct Fallback {
         std::shared_ptr<Font> font;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -101,6 +102,18 @@ void UiSystem::UpdateLayout() {
 
 void UiSystem::BuildMesh(UiMesh& mesh) {
     UpdateLayout();
+    const bool startedEmpty = mesh.Vertices().empty();
+    const int growths = Font::AtlasGrowths();
+    AddCanvases(mesh);
+    // Text drawn before a glyph atlas grew has texture coordinates of its old height: draw it all again
+    // (no new glyph is made the second time, so nothing grows).
+    if (startedEmpty && Font::AtlasGrowths() != growths) {
+        mesh.Clear();
+        AddCanvases(mesh);
+    }
+}
+
+void UiSystem::AddCanvases(UiMesh& mesh) {
     const RectTransform::SteadyScope steady;
     for (Canvas* canvas : Canvas::DrawOrder()) {
         Walk(*canvas, canvas->GetObject(), Above(*canvas), [&](Graphic& graphic, const WalkState& state) {

@@ -28,6 +28,9 @@ public:
     static Graphic* GraphicAt(vec2 screenPoint);
     // Whether the object lies on a canvas that takes input while the game is frozen.
     static bool TakesInputWhileFrozen(const Object& object);
+
+private:
+    static void AddCanvases(UiMesh& mesh);
 };
 
 class UiRaycaster : public IPointerRaycaster {

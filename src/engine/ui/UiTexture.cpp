@@ -135,6 +135,42 @@ void UiTexture::MarkChanged(glm::ivec2 min, glm::ivec2 max) {
     Include(_levelsStaleMin, _levelsStaleMax, min, max);
 }
 
+void UiTexture::GrowRows(int height) {
+    if (height <= _size.y || IsExternal()) {
+        return;
+    }
+    RemakeLevels();
+    const glm::ivec2 oldSize = _size;
+    _size.y = height;
+    _pixels.resize(static_cast<std::size_t>(_size.x) * _size.y * Channels(), 0);
+    GrowLevels(oldSize);
+    _resized = _name != 0;
+}
+
+// A level whose rows were not clamped to one keeps them, and zero rows below give zero texels: it only
+// gains zero rows. A level that was clamped (or is new) is remade whole from the one above; these are a
+// few texels each.
+void UiTexture::GrowLevels(glm::ivec2 oldSize) {
+    if (!KeepsLevels()) {
+        _levels.clear();
+        return;
+    }
+    const int oldCount = static_cast<int>(_levels.size());
+    _levels.resize(LevelCount(_size));
+    for (int level = 1; level < static_cast<int>(_levels.size()); ++level) {
+        const glm::ivec2 size = LevelSize(_size, level);
+        const std::size_t bytes = static_cast<std::size_t>(size.x) * size.y * Channels();
+        const bool keeps = level < oldCount && (oldSize.y >> level) > 0 && LevelSize(oldSize, level).x == size.x;
+        if (keeps) {
+            _levels[level].resize(bytes, 0);
+            continue;
+        }
+        _levels[level].assign(bytes, 0);
+        const std::uint8_t* larger = level == 1 ? _pixels.data() : _levels[level - 1].data();
+        Downsample(larger, LevelSize(_size, level - 1), _levels[level].data(), size, glm::ivec2(0), size, Channels());
+    }
+}
+
 bool UiTexture::KeepsLevels() const {
     return _mipmaps && IsPowerOfTwo(_size.x) && IsPowerOfTwo(_size.y);
 }
@@ -173,9 +209,11 @@ const std::vector<std::uint8_t>& UiTexture::Level(int level) const {
     return level > 0 && level < static_cast<int>(_levels.size()) ? _levels[level] : kNone;
 }
 
-// Gives every level its storage and its whole contents, once.
+// Gives every level its storage and its whole contents: once, and again after the rows grew.
 void UiTexture::Allocate() const {
-    glGenTextures(1, &_name);
+    if (_name == 0) {
+        glGenTextures(1, &_name);
+    }
     glBindTexture(GL_TEXTURE_2D, _name);
     const bool single = _format == UiTextureFormat::R8;
     const GLenum internal = single ? GL_R8 : GL_RGBA8;
@@ -196,6 +234,7 @@ void UiTexture::Allocate() const {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     _changedMin = _changedMax = glm::ivec2(0);
+    _resized = false;
 }
 
 // Uploads the region changed since the last bind, at every level it reaches.
@@ -224,7 +263,7 @@ unsigned UiTexture::Bind() const {
     if (_externalName) {
         return _externalName();
     }
-    if (_name == 0) {
+    if (_name == 0 || _resized) {
         Allocate();
         return _name;
     }

@@ -7,6 +7,9 @@
 // mipmapped texture whose sides are powers of two keeps its smaller levels on the CPU too and remakes only
 // the changed region of each (each texel the mean of the four below it), so no frame waits for the driver
 // to remake a whole chain; other sizes leave their levels to the driver.
+//
+// A picture drawn into piece by piece (a glyph atlas) may start short and gain rows as it fills: the
+// pixels already there keep their place, and the texture gets its new storage, whole, at the next bind.
 
 #include <cstdint>
 #include <functional>
@@ -45,6 +48,8 @@ public:
     // Marks the pixels from `min` up to, not including, `max` changed (x right, y down from the top row).
     void MarkChanged(glm::ivec2 min, glm::ivec2 max);
     bool IsExternal() const { return static_cast<bool>(_externalName); }
+    // Adds rows of zero pixels at the bottom, up to `height` rows in all; a smaller height does nothing.
+    void GrowRows(int height);
 
     // Renderer use: the GL name, uploading first when the pixels changed. Needs a current context.
     unsigned Bind() const;
@@ -59,6 +64,7 @@ private:
     int Channels() const { return _format == UiTextureFormat::R8 ? 1 : 4; }
     bool KeepsLevels() const;
     void MakeZeroLevels();
+    void GrowLevels(glm::ivec2 oldSize);
     void RemakeLevels() const;
     void Allocate() const;
     void UploadChanged() const;
@@ -70,6 +76,7 @@ private:
     std::function<unsigned()> _externalName;
     mutable std::vector<std::vector<std::uint8_t>> _levels;  // index 0 unused: level 0 is _pixels
     mutable unsigned _name = 0;
+    mutable bool _resized = false;  // the GL texture still has the size from before `GrowRows`
     // The changed region not yet uploaded (empty when min reaches max), in level 0's pixels.
     mutable glm::ivec2 _changedMin{0};
     mutable glm::ivec2 _changedMax{0};
