@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/Backdrop.h"
+#include "art/FarForms.h"
 #include "art/Light.h"
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
@@ -42,12 +43,23 @@ struct Flat {
 // Metres about a standing piece (a tree, a lamp) that must stay off ponds and plazas.
 constexpr float kStandingRadius = 1.8f;
 
-// How a piece shows with distance (see RideDistanceForms): its plainer mesh, if any, and whether the hills
+// How a piece shows with distance (see kRidePlainFrom): its plainer mesh, if any, and whether the hills
 // hide it.
 struct Sight {
     SharedMesh plain;
     bool low = true;
 };
+
+// The ride's distance rule for `renderer`'s piece, measured on the ground from `centre` (in its object's space).
+FarForms::Form RideForm(jv::MeshRenderer& renderer, Sight sight, glm::vec3 centre = glm::vec3(0.0f)) {
+    return {.renderer = &renderer,
+            .near = renderer.mesh,
+            .far = std::move(sight.plain),
+            .from = kRidePlainFrom,
+            .hiddenFrom = sight.low ? kRideHiddenFrom : 0.0f,
+            .distance = FarForms::Distance::OnGround,
+            .centre = centre};
+}
 
 // A park piece's plainer form, when it is made finer than the plainest.
 SharedMesh PlainPiece(Piece piece, std::uint32_t seed, float detail) {
@@ -56,7 +68,7 @@ SharedMesh PlainPiece(Piece piece, std::uint32_t seed, float detail) {
 
 struct Placer {
     jv::Object& root;
-    RideDistanceForms& forms;
+    FarForms& forms;
     std::vector<glm::vec3> trackSamples;  // on the ground below the track
     jv::RandomStream random;
     std::vector<Flat> flats;
@@ -109,7 +121,7 @@ struct Placer {
         object.SetLocalEuler({0.0f, yaw, 0.0f});
         object.SetLocalScale(glm::vec3(scale));
         auto& renderer = object.Add<jv::MeshRenderer>(std::move(mesh), RideMaterial(material));
-        forms.Add(renderer, std::move(sight.plain), sight.low);
+        forms.Add(RideForm(renderer, std::move(sight)));
         return object;
     }
 };
@@ -588,20 +600,21 @@ void AddPlazas(Placer& placer, const jv::Spline& track, const RideParkSettings& 
 }
 
 // The wheel on its stand, turning, its cabins hanging level.
-void AddFerrisWheel(jv::Object& stand, std::uint32_t seed, RideDistanceForms& forms) {
+void AddFerrisWheel(jv::Object& stand, std::uint32_t seed, FarForms& forms) {
     auto& motion = stand.Add<BackdropMotion>();
     jv::Object& wheel = stand.AddChild("FerrisWheel");
     wheel.SetLocalPosition(kFerrisHub);
-    forms.Add(wheel.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisWheel, 1, kFarDetail), RideMaterial()),
-              PlainPiece(Piece::FerrisWheel, 1, kFarDetail), false);
+    forms.Add(RideForm(wheel.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisWheel, 1, kFarDetail), RideMaterial()),
+                       {.plain = PlainPiece(Piece::FerrisWheel, 1, kFarDetail), .low = false}));
     motion.Add({wheel, Motion::Spin, kFerrisDegreesPerSecond});
     for (int i = 0; i < kFerrisCabins; ++i) {
         jv::Object& cabin = wheel.AddChild("FerrisCabin");
         cabin.SetLocalPosition(FerrisCabinPivot(i));
         const auto cabinSeed = seed * static_cast<std::uint32_t>(kFerrisCabins) + static_cast<std::uint32_t>(i);
-        forms.Add(
-            cabin.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisCabin, cabinSeed % 6u, kFarDetail), RideMaterial()),
-            PlainPiece(Piece::FerrisCabin, cabinSeed % 6u, kFarDetail), false);
+        const Sight sight{.plain = PlainPiece(Piece::FerrisCabin, cabinSeed % 6u, kFarDetail), .low = false};
+        auto& renderer =
+            cabin.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisCabin, cabinSeed % 6u, kFarDetail), RideMaterial());
+        forms.Add(RideForm(renderer, sight));
         motion.Add({cabin, Motion::Upright, kFerrisDegreesPerSecond});
     }
 }
@@ -728,37 +741,6 @@ glm::vec3 BentPoint(glm::vec3 world, glm::vec3 eye) {
     return world;
 }
 
-void RideDistanceForms::Add(jv::MeshRenderer& renderer, SharedMesh plain, bool low, glm::vec3 centre) {
-    _pieces.push_back(
-        {.renderer = &renderer, .near = renderer.mesh, .plain = std::move(plain), .low = low, .centre = centre});
-}
-
-RideDistanceForms::Form RideDistanceForms::FormAt(const Piece& piece, float distance) {
-    if (piece.low && distance >= kRideHiddenFrom) {
-        return Form::Hidden;
-    }
-    return piece.plain && distance >= kRidePlainFrom ? Form::Plain : Form::Near;
-}
-
-void RideDistanceForms::ShowFrom(glm::vec3 eye) {
-    for (Piece& piece : _pieces) {
-        const glm::vec3 at = piece.renderer->GetObject().TransformPoint(piece.centre);
-        const Form form = FormAt(piece, glm::distance(glm::vec2(at.x, at.z), glm::vec2(eye.x, eye.z)));
-        if (form == piece.form) {
-            continue;
-        }
-        piece.form = form;
-        piece.renderer->mesh = form == Form::Plain ? piece.plain : piece.near;
-        piece.renderer->SetEnabled(form != Form::Hidden);
-    }
-}
-
-void RideDistanceForms::OnLateFrame() {
-    if (const jv::Camera* camera = jv::Camera::Main()) {
-        ShowFrom(camera->GetObject().Position());
-    }
-}
-
 void RideHorizon::CentreOn(glm::vec3 eye) {
     GetObject().SetPosition({eye.x, 0.0f, eye.z});
 }
@@ -798,7 +780,7 @@ jv::Object& AddStation(jv::Object& parent, const jv::Spline& track, std::uint32_
 
 jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const RideParkSettings& settings) {
     jv::Object& root = parent.AddChild("Park");
-    auto& forms = root.Add<RideDistanceForms>();
+    auto& forms = root.Add<FarForms>();
     Placer placer{root, forms, SampleGround(track), jv::RandomStream(settings.seed * 7919u + 3u)};
     const Bounds bounds = LawnBounds(placer.trackSamples);
     AddLawn(placer, bounds);
@@ -820,7 +802,7 @@ jv::SplinePath& AddTrack(jv::Object& parent, const jv::Spline& spline, std::uint
                          const TrackSettings& settings) {
     jv::Object& track = parent.AddChild("Track");
     auto& path = track.Add<jv::SplinePath>(spline);
-    auto& forms = track.Add<RideDistanceForms>();
+    auto& forms = track.Add<FarForms>();
     const int parts = std::clamp(static_cast<int>(std::ceil(spline.Length() / kTrackPartMetres)), 1, kMostTrackParts);
     for (int i = 0; i < parts; ++i) {
         const TrackPart part{static_cast<float>(i) / static_cast<float>(parts),
@@ -830,8 +812,9 @@ jv::SplinePath& AddTrack(jv::Object& parent, const jv::Spline& spline, std::uint
         jv::Object& piece = track.AddChild("TrackPart");
         auto& renderer = piece.Add<jv::MeshRenderer>(MeshCache::Shared().Get("CoasterTrack", key, kTrackDetail, build),
                                                      RideMaterial());
-        forms.Add(renderer, MeshCache::Shared().Get("CoasterTrack", key, kPlainTrackDetail, build), false,
-                  spline.PositionAt((part.from + part.to) * 0.5f));
+        const Sight sight{.plain = MeshCache::Shared().Get("CoasterTrack", key, kPlainTrackDetail, build),
+                          .low = false};
+        forms.Add(RideForm(renderer, sight, spline.PositionAt((part.from + part.to) * 0.5f)));
     }
     return path;
 }

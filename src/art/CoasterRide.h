@@ -58,37 +58,12 @@ protected:
     void OnLateFrame() override;
 };
 
-// The park's pieces in the form their distance from the camera calls for: each its own mesh near, a plainer
-// one from kRidePlainFrom metres (pieces that have one), and none past kRideHiddenFrom, where the hills round
-// the horizon stand before the low pieces. The tall attractions, which show over the hills, always stay.
+// The park's pieces in the form their distance from the camera on the ground calls for (a FarForms on the
+// park and on the track): each its own mesh near, a plainer one from kRidePlainFrom metres (pieces that have
+// one), and none past kRideHiddenFrom, where the hills round the horizon stand before the low pieces. The tall
+// attractions, which show over the hills, always stay.
 inline constexpr float kRidePlainFrom = 40.0f;    // metres on the ground from the camera
 inline constexpr float kRideHiddenFrom = 100.0f;  // metres: the hills stand at 92
-
-class RideDistanceForms : public jv::Component {
-public:
-    // `plain` may be null: the piece keeps its mesh out to the hills. A piece that is not `low` stays in sight.
-    // Its distance is measured from `centre`, in its object's space.
-    void Add(jv::MeshRenderer& renderer, SharedMesh plain, bool low, glm::vec3 centre = glm::vec3(0.0f));
-    // Gives every piece its form as seen from `eye`; each frame does this for the main camera.
-    void ShowFrom(glm::vec3 eye);
-
-protected:
-    void OnLateFrame() override;
-
-private:
-    enum class Form { Unset, Near, Plain, Hidden };
-    struct Piece {
-        jv::MeshRenderer* renderer = nullptr;
-        SharedMesh near;
-        SharedMesh plain;
-        bool low = true;
-        glm::vec3 centre{0.0f};
-        Form form = Form::Unset;
-    };
-    static Form FormAt(const Piece& piece, float distance);
-
-    std::vector<Piece> _pieces;
-};
 
 // Lawn, paths and scenery under a new child "Park" of `parent`.
 jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const RideParkSettings& settings);

@@ -17,6 +17,19 @@ float DistanceToMesh(const jv::MeshRenderer& renderer, glm::vec3 point) {
     return glm::distance(point, nearest);
 }
 
+// Metres on the ground (height left out) from `eye` to `centre`, given in the renderer's object's space.
+float GroundDistance(const jv::MeshRenderer& renderer, glm::vec3 centre, glm::vec3 eye) {
+    const glm::vec3 at = renderer.GetObject().TransformPoint(centre);
+    return glm::distance(glm::vec2(at.x, at.z), glm::vec2(eye.x, eye.z));
+}
+
+float DistanceOf(const FarForms::Form& form, glm::vec3 eye) {
+    if (form.distance == FarForms::Distance::OnGround) {
+        return GroundDistance(*form.renderer, form.centre, eye);
+    }
+    return DistanceToMesh(*form.renderer, eye);
+}
+
 }  // namespace
 
 float FarFormFrom(const jv::Camera& camera) {
@@ -29,14 +42,19 @@ void FarForms::Choose(const jv::Camera& camera) {
     const float farFrom = FarFormFrom(camera);
     const glm::vec3 eye = camera.GetObject().Position();
     for (Form& form : _forms) {
-        if (!form.renderer || !form.near || !form.far) {
+        if (!form.renderer || !form.near) {
             continue;
         }
+        const float distance = DistanceOf(form, eye);
         const float from = form.from > 0.0f ? form.from : farFrom;
-        const bool far = DistanceToMesh(*form.renderer, eye) >= from;
+        const bool far = form.far && distance >= from;
         const SharedMesh& wanted = far ? form.far : form.near;
         if (form.renderer->mesh != wanted) {
             form.renderer->mesh = wanted;
+        }
+        // Only a form that hides touches the renderer's switch, which is its owner's otherwise.
+        if (form.hiddenFrom > 0.0f && form.renderer->Enabled() != (distance < form.hiddenFrom)) {
+            form.renderer->SetEnabled(distance < form.hiddenFrom);
         }
     }
 }

@@ -1,10 +1,12 @@
 #pragma once
-// Pieces with a near and a far form (MeshBuilder's Form). Once a frame each renderer shows its far
-// mesh while the nearest point of its mesh's bounds lies FarFormFrom() or more from the main camera,
-// and its near mesh otherwise, so that a moving camera sees bevels come back as it nears a piece.
+// Pieces that change form with their distance from the camera. Once a frame each renderer shows its far
+// mesh while it lies `from` or more off and its near mesh otherwise, so that a moving camera sees bevels
+// come back as it nears a piece; a form with a `hiddenFrom` is switched off from there on.
 // Without a camera every renderer keeps the form it has.
 
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
@@ -26,11 +28,19 @@ float FarFormFrom(const jv::Camera& camera);
 
 class FarForms : public jv::Component {
 public:
+    // Where a piece's distance is measured to.
+    enum class Distance {
+        ToBounds,  // the nearest point of its mesh's bounds, in space: a long piece changes at its near end
+        OnGround,  // its `centre`, on the ground: a piece on a wide lawn changes where the lawn is that far
+    };
     struct Form {
         jv::MeshRenderer* renderer = nullptr;
         SharedMesh near;
-        SharedMesh far;
-        float from = 0.0f;  // metres from the camera where the far form begins; 0: FarFormFrom(camera)
+        SharedMesh far;           // null: the near mesh at every distance
+        float from = 0.0f;        // metres from the camera where the far form begins; 0: FarFormFrom(camera)
+        float hiddenFrom = 0.0f;  // metres from which the renderer is off; 0: it is never hidden
+        Distance distance = Distance::ToBounds;
+        glm::vec3 centre{0.0f};  // for Distance::OnGround, in the renderer's object's space
     };
     void Add(Form form) { _forms.push_back(std::move(form)); }
     // The camera whose distance counts; null (the default): the main camera.

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "art/CoasterRide.h"
+#include "art/FarForms.h"
 #include "engine/draw/MeshRenderer.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 
 namespace art {
@@ -117,14 +119,20 @@ TEST(RidePark, PiecesTakeTheirDistanceForms) {
     jv::Scene scene;
     const jv::Spline track = LevelLikeTrack(9.0f);
     jv::Object& park = SpawnRidePark(scene.CreateObject("Level"), track, {.seed = 5});
-    auto* forms = park.Get<RideDistanceForms>();
+    auto* forms = park.Get<FarForms>();
     ASSERT_NE(forms, nullptr);
+    jv::Object& viewer = scene.CreateObject("Camera");
+    const jv::Camera& camera = viewer.Add<jv::Camera>(RideCameraSettings());
+    const auto showFrom = [&](glm::vec3 eye) {
+        viewer.SetLocalPosition(eye);
+        forms->Choose(camera);
+    };
     std::map<const jv::MeshRenderer*, std::size_t> nearTriangles;
     for (const jv::MeshRenderer* renderer : park.GetAllInChildren<jv::MeshRenderer>(true)) {
         nearTriangles[renderer] = renderer->mesh->TriangleCount();
     }
     const glm::vec3 eye = track.PositionAt(0.5f) + glm::vec3(0.0f, 4.0f, 0.0f);
-    forms->ShowFrom(eye);
+    showFrom(eye);
     int hidden = 0;
     int plainer = 0;
     for (std::size_t i = 0; i < park.ChildCount(); ++i) {
@@ -149,8 +157,8 @@ TEST(RidePark, PiecesTakeTheirDistanceForms) {
     }
     EXPECT_GT(hidden, 10);
     EXPECT_GT(plainer, 10);
-    forms->ShowFrom(track.PositionAt(0.0f));
-    forms->ShowFrom(eye);
+    showFrom(track.PositionAt(0.0f));
+    showFrom(eye);
     for (const jv::MeshRenderer* renderer : park.GetAllInChildren<jv::MeshRenderer>(true)) {
         const glm::vec3 at = renderer->GetObject().Position();
         if (glm::distance(glm::vec2(at.x, at.z), glm::vec2(eye.x, eye.z)) < kRidePlainFrom) {

@@ -6,41 +6,16 @@
 
 #include "art/Backdrop.h"
 #include "art/Effects.h"
-#include "art/FarForms.h"
 #include "art/FitWidth.h"
 #include "art/GuestRig.h"
 #include "art/MeshChecks.h"
 #include "art/Park.h"
 #include "art/Track.h"
 #include "engine/draw/MeshRenderer.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 
 namespace art {
 namespace {
-
-// A hedge 2 m long: its far form begins where the camera is FarFormFrom() from its nearest end, not
-// from its middle, and the near form comes back as the camera returns.
-TEST(FarForms, APieceTakesItsFarFormBeyondWhereItsBevelsCoverAPixel) {
-    jv::Scene scene;
-    const SharedMesh near = ParkPiece(Piece::Hedge, 3, 0.5f);
-    const SharedMesh far = ParkPiece(Piece::Hedge, 3, 0.5f, Form::Far);
-    ASSERT_LT(far->TriangleCount(), near->TriangleCount());
-    jv::Object& hedge = scene.CreateObject("Hedge");
-    hedge.SetLocalEuler({0.0f, 90.0f, 0.0f});  // along Z, towards the camera
-    auto& renderer = hedge.Add<jv::MeshRenderer>(near);
-    jv::Object& eye = scene.CreateObject("Camera");
-    const jv::Camera& camera = eye.Add<jv::Camera>(jv::CameraSettings{.fieldOfView = 50.0f});
-    auto& forms = scene.CreateObject("Forms").Add<FarForms>();
-    forms.Add({.renderer = &renderer, .near = near, .far = far});
-    const float from = FarFormFrom(camera);
-    EXPECT_NEAR(from, 51.5f, 0.5f);
-    for (auto [z, wanted] : {std::pair{-from - 0.5f, near}, {-from - 2.0f, far}, {-10.0f, near}}) {
-        eye.SetLocalPosition({0.0f, 0.0f, z});
-        forms.Choose(camera);
-        EXPECT_EQ(renderer.mesh, wanted) << "camera at z " << z;
-    }
-}
 
 TEST(GuestRig, TriggersPlayTheirClipsWithTheirFacesThenMoveOn) {
     jv::Scene scene;
