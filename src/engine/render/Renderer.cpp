@@ -263,6 +263,27 @@ glm::ivec4 SeenPixels(const CameraView& camera, glm::ivec2 size) {
     return Intersection(widened, viewport);
 }
 
+// A camera stacked on the one before it in the screen (clearing at most depth) adds to that one's picture,
+// which the same interface covers: unless it says otherwise, it is seen through the same part. `copies`
+// holds the cameras given that part, in place of the frame's.
+void InheritSeenParts(std::vector<const CameraView*>& cameras, std::vector<CameraView>& copies) {
+    copies.clear();
+    copies.reserve(cameras.size());  // no reallocation: the pointers into it stay valid
+    const CameraView* below = nullptr;
+    for (const CameraView*& camera : cameras) {
+        if (camera->target) {
+            continue;
+        }
+        const bool stacked = !ClearsColour(*camera);
+        if (stacked && below && camera->seen == WholeTarget && below->seen != WholeTarget) {
+            copies.push_back(*camera);
+            copies.back().seen = below->seen;
+            camera = &copies.back();
+        }
+        below = camera;
+    }
+}
+
 // The part of the screen its cameras are seen through, as fractions: all of it unless one says otherwise.
 glm::vec4 SeenOnScreen(std::span<const CameraView* const> cameras) {
     bool narrowed = false;
@@ -388,6 +409,7 @@ struct Renderer::Impl {
     std::vector<Run> runs;
     std::vector<Prepared> runScratch;
     std::vector<const CameraView*> cameras;
+    std::vector<CameraView> stackedCameras;  // see InheritSeenParts
     std::vector<DrawItem> cloudItems;
     std::vector<glm::mat4> instanceMatrices;
     DrawState drawStates[SceneVariantCount];
@@ -468,6 +490,7 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
     }
     std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
     DropHiddenCameras(cameras);
+    InheritSeenParts(cameras, stackedCameras);
     const auto main = std::find_if(cameras.begin(), cameras.end(), [](const CameraView* c) { return !c->target; });
     if (effective.shadows && main != cameras.end()) {
         shadows.Update(frame, **main, effective.softShadows, programs, stats);

@@ -304,9 +304,22 @@ TEST_F(RendererPicture, PartSeenThroughShowsExactlyTheWholePictureThere) {
     // Turned on edge where the seen part ends, so its slanted, high-contrast outline crosses the boundary.
     const glm::mat4 onEdge = glm::rotate(glm::translate(glm::mat4(1), {0.0f, 0.7f, 1.0f}), 0.785f, {0, 0, 1});
     whole.items.push_back({.mesh = cube.get(), .world = onEdge, .material = RenderFixture::Unlit(Red)});
+    // Drawn by a camera stacked on the first, low on the screen: under the cover, as the first camera's is.
+    CameraView stacked = camera;
+    stacked.clear = CameraClear::DepthOnly;
+    stacked.cullingMask = 1u << 2;
+    stacked.depth = 1;
+    whole.cameras.push_back(stacked);
+    const glm::vec3 low{0.0f, 0.3f, -2.0f};
+    const glm::ivec2 lowOnScreen = OnScreen(camera, low);
+    whole.items.push_back({.mesh = cube.get(),
+                           .world = glm::translate(glm::mat4(1), low),
+                           .material = RenderFixture::Unlit(Green),
+                           .layer = 1u << 2});
     whole.items.push_back({.mesh = cube.get(), .material = {.tint = {1.0f, 0.3f, 0.3f, 1.0f}}});
     constexpr float SeenFrom = 0.43f;  // of the height, from the bottom; not on a pixel boundary
     const int seenRows = static_cast<int>(std::lround((1.0f - SeenFrom) * Small.y));
+    ASSERT_GT(lowOnScreen.y, seenRows + 8) << "the stacked camera's cube must lie under the cover";
     struct Path {
         AntiAliasing antiAliasing;
         float renderScale;
@@ -336,6 +349,8 @@ TEST_F(RendererPicture, PartSeenThroughShowsExactlyTheWholePictureThere) {
                 << "the seen part differs from the whole picture";
             ExpectColour(Pixel(seen, {Small.x / 2, Small.y - 2}), glm::vec3(Backdrop), "under the cover");
             EXPECT_NE(Pixel(full, {Small.x / 2, Small.y - 2}), Pixel(seen, {Small.x / 2, Small.y - 2}));
+            ExpectColour(Pixel(full, lowOnScreen), Green, "the stacked camera's cube");
+            ExpectColour(Pixel(seen, lowOnScreen), glm::vec3(Backdrop), "the stacked camera's cube, covered");
         }
         if (path.antiAliasing != AntiAliasing::None) {  // the direct way to the screen keeps no cache
             EXPECT_GT(cached, 0u) << "the still scenery never came from the cache";
