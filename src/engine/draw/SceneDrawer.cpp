@@ -32,6 +32,7 @@ void AddCameras(RenderFrame& frame) {
         view.view = camera->View();
         view.projection = camera->Projection();
         view.viewport = camera->settings.viewport;
+        view.seen = camera->settings.seen;
         view.clear = ToRenderClear(camera->settings.clear);
         view.clearColour = camera->settings.clearColour;
         view.cullingMask = camera->settings.cullingMask;

@@ -46,6 +46,10 @@ struct CameraView {
     glm::mat4 view{1.0f};
     glm::mat4 projection{1.0f};
     glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height as fractions of the target, y up
+    // The part of the target the picture is seen through, in the same terms as `viewport`; the rest is
+    // covered by something opaque (an on-screen keyboard), so it is only cleared, never shaded or smoothed.
+    // The projection stays the viewport's: what is seen is exactly what the whole picture has there.
+    glm::vec4 seen{0.0f, 0.0f, 1.0f, 1.0f};
     CameraClear clear = CameraClear::Sky;
     glm::vec4 clearColour{0.78f, 0.93f, 1.0f, 1.0f};
     LayerMask cullingMask = AllLayers;

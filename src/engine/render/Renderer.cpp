@@ -237,6 +237,81 @@ glm::ivec4 PixelViewport(const glm::vec4& fraction, glm::ivec2 size) {
     return {from, glm::max(to - from, glm::ivec2(1))};
 }
 
+glm::ivec4 Intersection(const glm::ivec4& a, const glm::ivec4& b) {
+    const glm::ivec2 from = glm::max(glm::ivec2(a.x, a.y), glm::ivec2(b.x, b.y));
+    const glm::ivec2 to = glm::min(glm::ivec2(a.x + a.z, a.y + a.w), glm::ivec2(b.x + b.z, b.y + b.w));
+    return {from, glm::max(to - from, glm::ivec2(0))};
+}
+
+const glm::vec4 WholeTarget{0.0f, 0.0f, 1.0f, 1.0f};
+
+// FXAA reads up to half its longest span (4 texels) from a pixel, through filtered reads that reach one
+// texel further, and a stretched picture rounds the seen edge to its own pixels. Drawn this far past the
+// part that is seen, every pixel inside it is smoothed from the same neighbours as in the whole picture.
+constexpr int SeenMargin = 6;
+
+// The pixels a camera draws into: the part it is seen through, widened by the smoothing's reach, within
+// its viewport.
+glm::ivec4 SeenPixels(const CameraView& camera, glm::ivec2 size) {
+    const glm::ivec4 viewport = PixelViewport(camera.viewport, size);
+    if (camera.seen == WholeTarget) {
+        return viewport;
+    }
+    const glm::ivec4 seen = PixelViewport(camera.seen, size);
+    const glm::ivec4 widened{seen.x - SeenMargin, seen.y - SeenMargin, seen.z + 2 * SeenMargin,
+                             seen.w + 2 * SeenMargin};
+    return Intersection(widened, viewport);
+}
+
+// A camera stacked on the one before it in the screen (clearing at most depth) adds to that one's picture,
+// which the same interface covers: unless it says otherwise, it is seen through the same part. `copies`
+// holds the cameras given that part, in place of the frame's.
+void InheritSeenParts(std::vector<const CameraView*>& cameras, std::vector<CameraView>& copies) {
+    copies.clear();
+    copies.reserve(cameras.size());  // no reallocation: the pointers into it stay valid
+    const CameraView* below = nullptr;
+    for (const CameraView*& camera : cameras) {
+        if (camera->target) {
+            continue;
+        }
+        const bool stacked = !ClearsColour(*camera);
+        if (stacked && below && camera->seen == WholeTarget && below->seen != WholeTarget) {
+            copies.push_back(*camera);
+            copies.back().seen = below->seen;
+            camera = &copies.back();
+        }
+        below = camera;
+    }
+}
+
+// The part of the screen its cameras are seen through, as fractions: all of it unless one says otherwise.
+glm::vec4 SeenOnScreen(std::span<const CameraView* const> cameras) {
+    bool narrowed = false;
+    glm::vec2 low{1.0f};
+    glm::vec2 high{0.0f};
+    for (const CameraView* camera : cameras) {
+        if (camera->target) {
+            continue;
+        }
+        const glm::vec4& seen = camera->seen;
+        narrowed = narrowed || seen != WholeTarget;
+        low = glm::min(low, glm::vec2(seen.x, seen.y));
+        high = glm::max(high, glm::vec2(seen.x + seen.z, seen.y + seen.w));
+    }
+    if (!narrowed) {
+        return WholeTarget;
+    }
+    return {low, glm::max(high - low, glm::vec2(0.0f))};
+}
+
+// The colour a camera's clear leaves.
+glm::vec4 ClearColourOf(const CameraView& camera, const LightingSettings& lighting) {
+    if (camera.clear == CameraClear::Colour) {
+        return camera.clearColour;
+    }
+    return {lighting.skyHorizon, 1.0f};
+}
+
 // When profiling, finishes the GPU's work at each pass's end and adds the time since the last one: wall
 // time, and the processor time of all the process's threads (the rasteriser's workers included), which
 // other work on a shared machine disturbs less.
@@ -334,6 +409,7 @@ struct Renderer::Impl {
     std::vector<Run> runs;
     std::vector<Prepared> runScratch;
     std::vector<const CameraView*> cameras;
+    std::vector<CameraView> stackedCameras;  // see InheritSeenParts
     std::vector<DrawItem> cloudItems;
     std::vector<glm::mat4> instanceMatrices;
     DrawState drawStates[SceneVariantCount];
@@ -345,7 +421,7 @@ struct Renderer::Impl {
     void Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats);
     void DrawCamera(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, const Effective& effective,
                     RenderStats& stats);
-    void Clear(const CameraView& camera, const LightingSettings& lighting);
+    void Clear(const CameraView& camera, const LightingSettings& lighting, glm::ivec2 size);
     void Collect(const RenderFrame& frame, const CameraView& camera, const CameraFrame& eye, const Effective& effective,
                  RenderStats& stats);
     void AddClouds(const RenderFrame& frame, std::vector<DrawItem>& clouds);
@@ -414,6 +490,7 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
     }
     std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
     DropHiddenCameras(cameras);
+    InheritSeenParts(cameras, stackedCameras);
     const auto main = std::find_if(cameras.begin(), cameras.end(), [](const CameraView* c) { return !c->target; });
     if (effective.shadows && main != cameras.end()) {
         shadows.Update(frame, **main, effective.softShadows, programs, stats);
@@ -437,7 +514,9 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
         DrawCamera(frame, *camera, size, effective, stats);
     }
     const FxaaProgram& fxaa = sceneSize == screenSize ? programs.fxaaFullSize : programs.fxaa;
-    sceneBuffer.Finish(fxaa, emptyVertexArray, stats);
+    const glm::ivec4 seen = PixelViewport(SeenOnScreen(cameras), screenSize);
+    const glm::vec4 outside = main != cameras.end() ? ClearColourOf(**main, frame.lighting) : glm::vec4(0.0f);
+    sceneBuffer.Finish(fxaa, emptyVertexArray, seen, outside, stats);
     if (repeats) {
         frameRepeat.Keep(screenSize);
     } else {
@@ -446,7 +525,11 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
     passClock.Lap(&PassTimes::post, stats);
 }
 
-void Renderer::Impl::Clear(const CameraView& camera, const LightingSettings& lighting) {
+// Clears the camera's whole viewport, what is covered too (so that it holds no stale picture), and leaves
+// the scissor on the part that is drawn.
+void Renderer::Impl::Clear(const CameraView& camera, const LightingSettings& lighting, glm::ivec2 size) {
+    const glm::ivec4 viewport = PixelViewport(camera.viewport, size);
+    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
     glDepthMask(GL_TRUE);
     switch (camera.clear) {
         case CameraClear::Sky:
@@ -463,14 +546,17 @@ void Renderer::Impl::Clear(const CameraView& camera, const LightingSettings& lig
         case CameraClear::Nothing:
             break;
     }
+    const glm::ivec4 seen = SeenPixels(camera, size);
+    glScissor(seen.x, seen.y, seen.z, seen.w);
 }
 
 void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size,
                                 const Effective& effective, RenderStats& stats) {
     currentProgram = 0;
     const glm::ivec4 viewport = PixelViewport(camera.viewport, size);
+    const glm::ivec4 seen = SeenPixels(camera, size);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+    glScissor(seen.x, seen.y, seen.z, seen.w);
     glEnable(GL_SCISSOR_TEST);
     const CameraFrame eye = MakeCameraFrame(camera.view, camera.projection);
     ++pass;
@@ -485,7 +571,7 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
     // A copy of the still scenery replaces the whole picture, so clearing it first would be wasted.
     const bool fromCache = MayUseStillCache(camera) && UseStillCache(frame, camera, size, eye, stats);
     if (!fromCache) {
-        Clear(camera, frame.lighting);
+        Clear(camera, frame.lighting, size);
     }
     OrderRunsFrontToBack(opaque, runs, runScratch);
     DrawOpaque(opaque, eye, frame.lighting, stats);
@@ -713,6 +799,7 @@ bool Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& c
         .farShadowVersion = shadows.FarVersion(),
         .nearStillVersion = shadows.NearStillValid() ? shadows.NearStillVersion() : 0,
         .size = size,
+        .seen = SeenPixels(camera, size),
         .multisampled = sceneBuffer.Multisampled(),
     };
     const StillUse use = stillCache.Decide(stillDraws, view);
@@ -732,7 +819,7 @@ bool Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& c
     OrderRunsFrontToBack(still, runs, runScratch);  // the same order each frame: redraws match the cache
     if (use == StillUse::Rebuild) {
         stillCache.BindForDrawing(size, sceneBuffer.Multisampled());
-        Clear(camera, frame.lighting);
+        Clear(camera, frame.lighting, size);
         // Lit by the still casters only; the moving ones' shadows are drawn over the copy each frame.
         glActiveTexture(GL_TEXTURE0 + ShadowTextureUnit);
         glBindTexture(GL_TEXTURE_2D, shadows.NearStillTexture());
@@ -775,9 +862,13 @@ void Renderer::Impl::RedrawMovingShadows(const CameraView& camera, glm::ivec2 si
         runBoxes.push_back(box);
         first = end;
     }
-    const glm::ivec4 viewport = PixelViewport(camera.viewport, size);
+    const glm::ivec4 seen = SeenPixels(camera, size);
     for (const ShadowRegion& region : shadowRegions) {
-        glScissor(region.rect.x, region.rect.y, region.rect.z, region.rect.w);
+        const glm::ivec4 rect = Intersection(region.rect, seen);
+        if (rect.z == 0 || rect.w == 0) {
+            continue;  // all of it covered
+        }
+        glScissor(rect.x, rect.y, rect.z, rect.w);
         std::size_t run = 0;
         for (std::size_t first = 0; first < still.size(); ++run) {
             const std::size_t end = MergedRunEnd(still, first);
@@ -787,7 +878,7 @@ void Renderer::Impl::RedrawMovingShadows(const CameraView& camera, glm::ivec2 si
             first = end;
         }
     }
-    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+    glScissor(seen.x, seen.y, seen.z, seen.w);
 }
 
 void Renderer::Impl::DrawRun(std::span<const Prepared> run, const CameraFrame& eye, const LightingSettings& lighting,

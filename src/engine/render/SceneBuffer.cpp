@@ -68,7 +68,8 @@ void SceneBuffer::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, Target());
 }
 
-void SceneBuffer::Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, RenderStats& stats) const {
+void SceneBuffer::Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, const glm::ivec4& seen, glm::vec4 outside,
+                         RenderStats& stats) const {
     if (_direct) {
         return;
     }
@@ -88,6 +89,13 @@ void SceneBuffer::Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, Ren
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, _screen.x, _screen.y);
+    const bool wholeScreen = seen == glm::ivec4(0, 0, _screen.x, _screen.y);
+    if (!wholeScreen) {
+        glClearColor(outside.r, outside.g, outside.b, outside.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glScissor(seen.x, seen.y, seen.z, seen.w);
+        glEnable(GL_SCISSOR_TEST);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -98,6 +106,7 @@ void SceneBuffer::Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, Ren
     glUniform2f(fxaa.texel, 1.0f / static_cast<float>(_size.x), 1.0f / static_cast<float>(_size.y));
     glBindVertexArray(emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_SCISSOR_TEST);
     ++stats.drawCalls;
     ++stats.triangles;
 }

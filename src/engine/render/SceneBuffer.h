@@ -22,7 +22,10 @@ public:
     unsigned Target() const;
     bool Direct() const { return _direct; }
     bool Multisampled() const { return _multisampled && !_direct; }
-    void Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, RenderStats& stats) const;
+    // `seen`: the screen's pixels that are seen (x, y, width, height); only they are smoothed, the rest
+    // takes `outside`.
+    void Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, const glm::ivec4& seen, glm::vec4 outside,
+                RenderStats& stats) const;
     void Release();
 
 private:

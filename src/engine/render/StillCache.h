@@ -45,6 +45,7 @@ struct StillView {
     std::uint64_t farShadowVersion = 0;
     std::uint64_t nearStillVersion = 0;  // 0: no draw reads the near map
     glm::ivec2 size{0};
+    glm::ivec4 seen{0};  // the pixels drawn: outside them the cache holds only the clear
     bool multisampled = false;
 
     bool operator==(const StillView&) const = default;

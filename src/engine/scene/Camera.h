@@ -33,6 +33,9 @@ struct CameraSettings {
     ClearMode clear = ClearMode::Sky;
     vec4 clearColour{0.78f, 0.93f, 1.0f, 1.0f};
     vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};  // normalised x, y, width, height
+    // The part of the screen the picture is seen through, normalised like `viewport`: what lies outside is
+    // covered by opaque interface, so it is not drawn. The projection still spans the viewport.
+    vec4 seen{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 class Camera : public Component {

@@ -3,12 +3,16 @@
 
 #include "minigames/TypeCoaster/KeyboardLook.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "components/Keyboard.h"
 #include "components/KeyboardFunction.h"
 #include "core/PlayerInputBase.h"
+#include "engine/base/Screen.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -37,6 +41,9 @@ const jv::Colour kPressed = jv::Rgb(0xFFD22E);
 const jv::Colour kInk = jv::Rgb(0x33205E);
 const jv::Colour kExpectedGlow = jv::Rgb(0xFFE27A);
 constexpr float kGlowInset = 6.0f;
+constexpr float kPanelAlpha = 0.92f;
+constexpr float kPanelCorner = 40.0f;
+const glm::vec4 kWholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
 
 struct KeyShape {
     KeyCode code = KeyCode::Normal;
@@ -147,6 +154,46 @@ private:
     KeyboardFunction* _function;
 };
 
+// An opaque panel behind the keyboard's own, from its top edge down past the screen's bottom (behind the
+// banner), so the scene never shows through the keyboard or the gap below it and need not be drawn there.
+jv::Object& AddBacking(jv::Object& root) {
+    jv::Object& backing = jv::CreateElement(root, "Backing",
+                                            {.anchorMin = {0.0f, 0.0f},
+                                             .anchorMax = {1.0f, 1.0f},
+                                             .pivot = {0.5f, 1.0f},
+                                             .sizeDelta = {0.0f, kKeyboardBottom + kPanelCorner}});
+    backing.Add<jv::Image>(jv::ImageSettings{.colour = kPanel, .cornerRadius = kPanelCorner, .raycastTarget = false});
+    return backing;
+}
+
+// Keeps the camera from drawing what the keyboard covers while it is shown whole: the scene is seen above
+// the backing's top edge, less its rounded corners, where the scene shows beside them.
+class SceneAboveKeyboard : public jv::Component {
+public:
+    SceneAboveKeyboard(jv::Camera* camera, jv::CanvasGroup* group, jv::RectTransform* backing)
+        : _camera(camera), _group(group), _backing(backing) {}
+
+protected:
+    void OnLateFrame() override { _camera->settings.seen = Seen(); }
+
+private:
+    glm::vec4 Seen() const {
+        const float height = _backing->Size().y;
+        if (_group->alpha < 1.0f || !_backing->GetObject().ActiveInHierarchy() || height <= 0.0f) {
+            return kWholeScreen;
+        }
+        const jv::UiRect onScreen = _backing->ScreenRect();
+        const float cornerOnScreen = kPanelCorner * onScreen.Height() / height;
+        const float coveredUpTo = (onScreen.max.y - cornerOnScreen) / jv::Screen::Size().y;
+        const float from = std::clamp(coveredUpTo, 0.0f, 1.0f);
+        return {0.0f, from, 1.0f, 1.0f - from};
+    }
+
+    jv::Camera* _camera;
+    jv::CanvasGroup* _group;
+    jv::RectTransform* _backing;
+};
+
 std::vector<KeyShape> Letters(const std::string& letters) {
     return std::vector<KeyShape>(letters.size());
 }
@@ -161,9 +208,10 @@ VirtualKeyboard::Keyboard& BuildKeyboard(jv::Object& canvas) {
                                           .anchoredPosition = {0.0f, kKeyboardBottom},
                                           .sizeDelta = {0.0f, kKeyboardHeight}});
     auto& group = root.Add<jv::CanvasGroup>();
+    AddBacking(root);
     jv::Object& panel = jv::CreateStretched(root, "Panel");
-    panel.Add<jv::Image>(
-        jv::ImageSettings{.colour = jv::Colour(kPanel.r, kPanel.g, kPanel.b, 0.92f), .cornerRadius = 40.0f});
+    panel.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(kPanel.r, kPanel.g, kPanel.b, kPanelAlpha),
+                                           .cornerRadius = kPanelCorner});
     jv::Object& panelArea = jv::CreateStretched(panel, "Touch");
     panelArea.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f)});
     panel.Add<KeyFunction>(
@@ -189,6 +237,12 @@ VirtualKeyboard::Keyboard& BuildKeyboard(jv::Object& canvas) {
     });
     root.Add<ExpectedKeyGlow>(&function);
     return root.Add<Keyboard>(KeyboardFacadeSettings{.keyboardFunction = &function});
+}
+
+void DrawSceneAboveKeyboard(VirtualKeyboard::Keyboard& keyboard, jv::Camera& camera) {
+    jv::Object& root = keyboard.GetObject();
+    auto* backing = root.Find("Backing")->Get<jv::RectTransform>();
+    root.Add<SceneAboveKeyboard>(&camera, root.Get<jv::CanvasGroup>(), backing);
 }
 
 }  // namespace MiniGames::TypeCoaster_Minigame

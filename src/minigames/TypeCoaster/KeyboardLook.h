@@ -4,6 +4,10 @@
 
 #include "engine/scene/Object.h"
 
+namespace jv {
+class Camera;
+}
+
 namespace VirtualKeyboard {
 class Keyboard;
 }
@@ -15,5 +19,8 @@ inline constexpr float kKeyboardHeight = 600.0f;
 
 // Builds the keyboard under `canvas` and returns its facade (on the keyboard's root).
 VirtualKeyboard::Keyboard& BuildKeyboard(jv::Object& canvas);
+
+// While the keyboard is shown fully opaque, `camera` draws only the part of the scene above it.
+void DrawSceneAboveKeyboard(VirtualKeyboard::Keyboard& keyboard, jv::Camera& camera);
 
 }  // namespace MiniGames::TypeCoaster_Minigame

@@ -116,6 +116,7 @@ void BuildMiniGame(jv::Object& root) {
     canvas.Add<jv::RectTransform>();
     canvas.Add<jv::Canvas>();
     VirtualKeyboard::Keyboard& keyboard = BuildKeyboard(canvas);
+    DrawSceneAboveKeyboard(keyboard, camera);
     AddHint(canvas);
 
     root.Add<TypeCoasterMinigameManager>(

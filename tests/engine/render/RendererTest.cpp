@@ -285,6 +285,79 @@ TEST_F(RendererPicture, MovingShadowsFallOnCachedNearScenery) {
     EXPECT_GT(cachedWhileMoving, 0) << "the near scenery never came from the cache under a moving shadow";
 }
 
+// A camera seen only through the upper part of the screen (the rest lies under an opaque keyboard) shows
+// there, pixel for pixel, what the whole picture shows, on every way to the screen and while the still
+// scenery comes from the cache under a moving shadow; below, only the clear is left.
+TEST_F(RendererPicture, PartSeenThroughShowsExactlyTheWholePictureThere) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto ground = Mesh::Create(shapes::Ground(30.0f, 8, {}));
+    const auto cube = Cube(1.0f);
+    RenderFrame whole;
+    CameraView camera = LookAt({0, 4, -6}, {0, 0, 3}, 50.0f, Small);
+    camera.clear = CameraClear::Colour;
+    camera.clearColour = Backdrop;
+    whole.cameras.push_back(camera);
+    whole.items.push_back({.mesh = ground.get(), .material = {.tint = {0.8f, 0.7f, 1.0f, 1.0f}, .softShadow = true}});
+    // Turned on edge where the seen part ends, so its slanted, high-contrast outline crosses the boundary.
+    const glm::mat4 onEdge = glm::rotate(glm::translate(glm::mat4(1), {0.0f, 0.7f, 1.0f}), 0.785f, {0, 0, 1});
+    whole.items.push_back({.mesh = cube.get(), .world = onEdge, .material = RenderFixture::Unlit(Red)});
+    // Drawn by a camera stacked on the first, low on the screen: under the cover, as the first camera's is.
+    CameraView stacked = camera;
+    stacked.clear = CameraClear::DepthOnly;
+    stacked.cullingMask = 1u << 2;
+    stacked.depth = 1;
+    whole.cameras.push_back(stacked);
+    const glm::vec3 low{0.0f, 0.3f, -2.0f};
+    const glm::ivec2 lowOnScreen = OnScreen(camera, low);
+    whole.items.push_back({.mesh = cube.get(),
+                           .world = glm::translate(glm::mat4(1), low),
+                           .material = RenderFixture::Unlit(Green),
+                           .layer = 1u << 2});
+    whole.items.push_back({.mesh = cube.get(), .material = {.tint = {1.0f, 0.3f, 0.3f, 1.0f}}});
+    constexpr float SeenFrom = 0.43f;  // of the height, from the bottom; not on a pixel boundary
+    const int seenRows = static_cast<int>(std::lround((1.0f - SeenFrom) * Small.y));
+    ASSERT_GT(lowOnScreen.y, seenRows + 8) << "the stacked camera's cube must lie under the cover";
+    struct Path {
+        AntiAliasing antiAliasing;
+        float renderScale;
+    };
+    for (const Path path : {Path{AntiAliasing::None, 1.0f}, Path{AntiAliasing::Fxaa, 1.0f},
+                            Path{AntiAliasing::Msaa4, 1.0f}, Path{AntiAliasing::Fxaa, 0.5f}}) {
+        SCOPED_TRACE(static_cast<int>(path.antiAliasing) * 10 + static_cast<int>(path.renderScale * 10));
+        whole.lighting.antiAliasing = path.antiAliasing;
+        whole.lighting.renderScale = path.renderScale;
+        RenderFrame part = whole;
+        part.cameras[0].seen = {0.0f, SeenFrom, 1.0f, 1.0f - SeenFrom};
+        _renderer = std::make_unique<Renderer>();
+        Renderer wholeRenderer;
+        std::size_t cached = 0;
+        for (int step = 0; step < 2 * HoldFrames; ++step) {
+            SCOPED_TRACE(step);
+            const glm::mat4 mover = glm::translate(glm::mat4(1), {-3.0f + 0.1f * step, 2.5f, 1.6f});
+            part.items.back().world = mover;
+            whole.items.back().world = mover;
+            const auto seen = Draw(part);
+            cached += _renderer->Stats().cached;
+            wholeRenderer.Render(whole, _display->DrawableSize());
+            wholeRenderer.EndFrame();
+            const auto full = _display->ReadPixels();
+            const auto rowsSeen = static_cast<std::ptrdiff_t>(seenRows) * Small.x * 4;
+            EXPECT_TRUE(std::equal(seen.begin(), seen.begin() + rowsSeen, full.begin()))
+                << "the seen part differs from the whole picture";
+            ExpectColour(Pixel(seen, {Small.x / 2, Small.y - 2}), glm::vec3(Backdrop), "under the cover");
+            EXPECT_NE(Pixel(full, {Small.x / 2, Small.y - 2}), Pixel(seen, {Small.x / 2, Small.y - 2}));
+            ExpectColour(Pixel(full, lowOnScreen), Green, "the stacked camera's cube");
+            ExpectColour(Pixel(seen, lowOnScreen), glm::vec3(Backdrop), "the stacked camera's cube, covered");
+        }
+        if (path.antiAliasing != AntiAliasing::None) {  // the direct way to the screen keeps no cache
+            EXPECT_GT(cached, 0u) << "the still scenery never came from the cache";
+        }
+    }
+}
+
 TEST_F(RendererPicture, CameraDrawsIntoARenderTexture) {
     Open(Small);
     if (!_display) {
@@ -488,6 +561,10 @@ TEST_F(RendererPicture, RepeatedFramesAreCopiedAndAnyChangeDrawsAgain) {
              frame.cameras[0] = LookAt({0.5f, 5, -6}, {0, 0, 0}, 45.0f, Small);
          }},
         {"a draw is added", [&] { frame.items.push_back({.mesh = cube.get()}); }},
+        {"the part seen",
+         [&] {
+             frame.cameras[0].seen = {0.0f, 0.3f, 1.0f, 0.7f};
+         }},
     };
     Renderer fresh;
     for (const auto& [what, change] : changes) {
