@@ -17,6 +17,7 @@
 #include "engine/render/GlResources.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshGpu.h"
+#include "engine/render/ProgramWarmup.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/RenderPrograms.h"
 #include "engine/render/RenderTexture.h"
@@ -39,6 +40,9 @@ struct Effective {
 };
 
 constexpr float LeastRenderScale = 0.25f;
+
+// What warming the programs may add to a frame (a draw that has begun always finishes).
+constexpr std::chrono::milliseconds WarmupBudget{10};
 
 // A software rasteriser shades vertices on the calling thread and pixels on its workers, and its
 // workers start only when the commands are flushed. Flushing every so many draws lets them work
@@ -282,6 +286,7 @@ struct Renderer::Impl {
     ShadowMaps shadows;
     SceneBuffer sceneBuffer;
     StillCache stillCache;
+    ProgramWarmup warmup;
     std::vector<StillDraw> stillOffered;  // this frame's draws that may be cached
     std::vector<StillDraw> stillBefore;   // last frame's
     std::vector<int> stillAges;           // frames each offered draw has stood unchanged
@@ -363,6 +368,7 @@ void Renderer::Impl::Release() {
     sceneBuffer.Release();
     stillCache.Release();
     batches.Release();
+    warmup.Release();
     glDeleteVertexArrays(1, &emptyVertexArray);
     ready = false;
 }
@@ -397,6 +403,10 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
         }
         const glm::ivec2 size = camera->target ? camera->target->Size() : sceneSize;
         DrawCamera(frame, *camera, size, effective, stats);
+    }
+    if (!warmup.Done()) {
+        sceneBuffer.Bind();
+        warmup.Step(programs, WarmupBudget);
     }
     const FxaaProgram& fxaa = sceneSize == screenSize ? programs.fxaaFullSize : programs.fxaa;
     sceneBuffer.Finish(fxaa, emptyVertexArray, stats);
@@ -831,7 +841,9 @@ void Renderer::Render(const RenderFrame& frame, glm::ivec2 screenSize) {
     if (screenSize.x <= 0 || screenSize.y <= 0 || !HasContext() || !_impl->EnsureReady()) {
         return;
     }
+    const std::size_t built = _impl->programs.sceneBuilt;
     _impl->Draw(frame, screenSize, _stats);
+    _stats.programsBuilt = _impl->programs.sceneBuilt - built;
 }
 
 OverlayTarget Renderer::BeginOverlay() {
