@@ -175,9 +175,10 @@ struct RenderStats {
     std::size_t drawCalls = 0;  // all passes
     std::size_t culled = 0;     // camera-pass items skipped by the frustum
     std::size_t cached = 0;     // camera-pass items whose picture came from the still-scenery cache
-    std::size_t programsBuilt = 0;  // scene variants first used in this frame, each at a build's cost
     PassTimes passMs;           // zero unless passes are timed
     PassTimes passCpuMs;        // the processor time of all threads in each timed pass
+    // Scene variants first used in this frame, each at a build's cost.
+    std::size_t programsBuilt = 0;
 };
 
 }  // namespace jv

@@ -76,7 +76,9 @@ struct RenderPrograms {
     BillboardProgram billboard;
     FxaaProgram fxaa;          // also stretches a picture drawn smaller than the screen
     FxaaProgram fxaaFullSize;  // for a picture of the screen's size
-    std::size_t sceneBuilt = 0;  // scene variants built so far
+
+    // Scene variants built so far.
+    std::size_t sceneBuilt = 0;
 
     // Compiles the fixed programs; false (with the compiler's message) when any fails.
     bool Build(std::string& error);
