@@ -14,6 +14,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/render/FrameRepeat.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshGpu.h"
@@ -278,6 +279,33 @@ private:
     double _cpu = 0.0;
 };
 
+// Keeps the processor at most one frame ahead of the rasteriser. A window's swap makes a driver wait for
+// an earlier frame, but an off-screen surface's swap does nothing, and a frame that only copies finished
+// pictures never waits for one of its own: without this, such frames queue up in the driver, each holding
+// its binned triangles, and the memory grows by tens of megabytes.
+class FrameFence {
+public:
+    // Marks the end of this frame's work and waits for the previous frame's to be done.
+    void Throttle() {
+        if (_previous) {
+            glClientWaitSync(_previous, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWaitNs);
+            glDeleteSync(_previous);
+        }
+        _previous = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+    }
+    void Release() {
+        glDeleteSync(_previous);
+        _previous = nullptr;
+    }
+
+private:
+    // A frame that takes longer than this is let go rather than waited for without end.
+    static constexpr GLuint64 kLongestWaitNs = 1'000'000'000;
+
+    GLsync _previous = nullptr;
+};
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -287,6 +315,8 @@ struct Renderer::Impl {
     SceneBuffer sceneBuffer;
     StillCache stillCache;
     ProgramWarmup warmup;
+    FrameRepeat frameRepeat;
+    FrameFence frameFence;
     std::vector<StillDraw> stillOffered;  // this frame's draws that may be cached
     std::vector<StillDraw> stillBefore;   // last frame's
     std::vector<int> stillAges;           // frames each offered draw has stood unchanged
@@ -317,6 +347,7 @@ struct Renderer::Impl {
 
     bool EnsureReady();
     void Release();
+    void WarmUp();
     void Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats);
     void DrawCamera(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, const Effective& effective,
                     RenderStats& stats);
@@ -367,15 +398,31 @@ void Renderer::Impl::Release() {
     shadows.Release();
     sceneBuffer.Release();
     stillCache.Release();
+    frameRepeat.Release();
+    frameFence.Release();
     batches.Release();
     warmup.Release();
     glDeleteVertexArrays(1, &emptyVertexArray);
     ready = false;
 }
 
+void Renderer::Impl::WarmUp() {
+    if (!warmup.Done()) {
+        sceneBuffer.Bind();
+        warmup.Step(programs, WarmupBudget);
+    }
+}
+
 void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats) {
     const Effective effective = Resolve(frame.lighting);
     passClock.Start();
+    const bool repeats = frameRepeat.SameAsLast(frame, screenSize, shadows.FarVersion()) && !shadows.FarPending();
+    if (repeats && frameRepeat.HasPicture()) {
+        WarmUp();  // a loading screen's frames repeat
+        frameRepeat.Restore();
+        passClock.Lap(&PassTimes::post, stats);
+        return;
+    }
     cameras.clear();
     for (const CameraView& camera : frame.cameras) {
         cameras.push_back(&camera);
@@ -404,12 +451,14 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
         const glm::ivec2 size = camera->target ? camera->target->Size() : sceneSize;
         DrawCamera(frame, *camera, size, effective, stats);
     }
-    if (!warmup.Done()) {
-        sceneBuffer.Bind();
-        warmup.Step(programs, WarmupBudget);
-    }
+    WarmUp();
     const FxaaProgram& fxaa = sceneSize == screenSize ? programs.fxaaFullSize : programs.fxaa;
     sceneBuffer.Finish(fxaa, emptyVertexArray, stats);
+    if (repeats) {
+        frameRepeat.Keep(screenSize);
+    } else {
+        frameRepeat.Forget();
+    }
     passClock.Lap(&PassTimes::post, stats);
 }
 
@@ -873,6 +922,7 @@ void Renderer::EndFrame() {
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     _impl->passClock.Lap(&PassTimes::overlay, _stats);
+    _impl->frameFence.Throttle();
 }
 
 void Renderer::Finish() {

@@ -74,6 +74,7 @@ public:
                 RenderStats& stats);
     void Disable();
     void InvalidateFar() { _farInvalid = true; }
+    bool FarPending() const { return _farInvalid; }  // invalidated, not drawn again yet
     void Release();
 
     const ShadowMap& Near() const { return _near; }

@@ -432,5 +432,86 @@ TEST_F(RendererPicture, SkinningAndBlendShapesMoveTheSurface) {
     ExpectColour(Pixel(lifted, OnScreen(frame.cameras[0], {1.2f, 1.2f, 0})), Green, "lifted by the blend shape");
 }
 
+// A frame equal to the last one is copied from the kept picture, not drawn; a change to any input the
+// picture depends on draws it again. Every frame must match what a renderer that never copies draws.
+TEST_F(RendererPicture, RepeatedFramesAreCopiedAndAnyChangeDrawsAgain) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto ground = Mesh::Create(shapes::Ground(20.0f, 4, {}));
+    const auto cube = Cube(0.8f);
+    MeshData limb = shapes::RoundedBox(glm::vec3(0.5f), 0.01f, 1, {});
+    for (MeshVertex& v : limb.vertices) {
+        v.joints = {1, 0, 0, 0};
+    }
+    const auto skinned = Mesh::Create(limb);
+    // Joints move within the reach the renderer allows skinned bounds (half again the bind pose's).
+    glm::mat4 palette[2] = {glm::mat4(1), glm::translate(glm::mat4(1), {0.1f, 0, 0})};
+    RenderFrame frame;
+    frame.cameras.push_back(LookAt({0, 5, -6}, {0, 0, 0}, 45.0f, Small));
+    frame.lighting.antiAliasing = AntiAliasing::Fxaa;
+    frame.items.push_back({.mesh = ground.get(), .material = {.tint = {0.4f, 0.8f, 0.5f, 1.0f}}});
+    frame.items.push_back({.mesh = cube.get(), .world = glm::translate(glm::mat4(1), {-1.5f, 0.4f, 0})});
+    frame.items.push_back(
+        {.mesh = skinned.get(), .world = glm::translate(glm::mat4(1), {1.0f, 0.3f, 0}), .jointPalette = palette});
+    frame.groundDiscs.push_back({.centre = {0, 0, 1.5f}, .radius = 1.0f});
+    BillboardBatch dots;
+    dots.billboards.push_back({.position = {2, 0.5f, 0}, .size = glm::vec2(0.6f), .colour = {1, 1, 0, 1}});
+    frame.billboards.push_back(dots);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"a draw moves",
+         [&] {
+             frame.items[1].world = glm::translate(glm::mat4(1), {-1.0f, 0.4f, 0});
+         }},
+        {"a tint",
+         [&] {
+             frame.items[1].material.tint = {1.0f, 0.5f, 0.5f, 1.0f};
+         }},
+        {"a joint, same palette storage",
+         [&] {
+             palette[1] = glm::translate(glm::mat4(1), {1.5f, 0.5f, 0});
+         }},
+        {"a particle",
+         [&] {
+             frame.billboards[0].billboards[0].colour = {0, 1, 1, 1};
+         }},
+        {"a ground disc", [&] { frame.groundDiscs[0].radius = 1.4f; }},
+        {"the fog",
+         [&] {
+             frame.lighting.fogColour = {1.0f, 0.8f, 0.9f};
+         }},
+        {"the camera",
+         [&] {
+             frame.cameras[0] = LookAt({0.5f, 5, -6}, {0, 0, 0}, 45.0f, Small);
+         }},
+        {"a draw is added", [&] { frame.items.push_back({.mesh = cube.get()}); }},
+    };
+    Renderer fresh;
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        for (int repeat = 0; repeat < 5; ++repeat) {
+            SCOPED_TRACE(repeat);
+            const auto picture = Draw(frame);
+            const std::size_t draws = _renderer->Stats().drawCalls;
+            // A changed frame draws, and so does the next (which keeps the picture) or two while the shadow
+            // maps settle; by the fifth the frame is a copy.
+            if (repeat == 0) {
+                EXPECT_GT(draws, 0u) << "a changed frame was not drawn";
+            }
+            if (repeat == 4) {
+                EXPECT_EQ(draws, 0u) << "a repeated frame was drawn again";
+            }
+            fresh.InvalidateFarShadows();
+            fresh.Render(frame, _display->DrawableSize());
+            fresh.EndFrame();
+            EXPECT_TRUE(picture == _display->ReadPixels()) << "the picture differs from a fresh one";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace jv::testing
