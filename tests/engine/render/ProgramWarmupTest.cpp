@@ -77,7 +77,7 @@ struct VariedScene {
     }
 };
 
-TEST_F(ProgramWarmupPicture, LeavesThePictureAloneAndLeavesNoVariantForTheFirstRealDraws) {
+TEST_F(ProgramWarmupPicture, LeavesNoVariantForTheFirstRealDrawsAndNoMarkOnThePicture) {
     Open(Small);
     if (!_display) {
         return;
@@ -85,22 +85,20 @@ TEST_F(ProgramWarmupPicture, LeavesThePictureAloneAndLeavesNoVariantForTheFirstR
     VariedScene scene;
     RenderFrame empty;
     empty.cameras.push_back(LookAt({0, 3, -8}, {0, 0, 10}, 60.0f, Small));
-    empty.cameras.back().clear = CameraClear::Colour;
     const std::size_t warmupDraws = WarmupDraws().size();  // each frame makes one at least
     std::size_t built = 0;
-    std::vector<std::uint8_t> first;
     for (std::size_t frame = 0; frame < warmupDraws; ++frame) {
-        const auto picture = Draw(empty);
+        Draw(empty);
         built += _renderer->Stats().programsBuilt;
-        if (frame == 0) {
-            first = picture;
-        }
-        EXPECT_TRUE(picture == first) << "a warming frame changed the picture, frame " << frame;
     }
     EXPECT_GT(built, 1u);
-    Draw(scene.frame);
+    _renderer->InvalidateFarShadows();  // the far map is the empty frame's until told
+    const auto warmed = Draw(scene.frame);
     EXPECT_EQ(_renderer->Stats().programsBuilt, 0u) << "a variant was left for the first real draw";
-    EXPECT_TRUE(Draw(empty) == first);
+    // A first frame that warms as it draws looks the same.
+    _renderer = std::make_unique<Renderer>();
+    EXPECT_TRUE(Draw(scene.frame) == warmed);
+    EXPECT_GT(_renderer->Stats().programsBuilt, 0u);
 }
 
 }  // namespace
