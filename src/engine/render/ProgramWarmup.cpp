@@ -126,6 +126,10 @@ void ProgramWarmup::EnsureResources() {
 }
 
 void ProgramWarmup::Step(RenderPrograms& programs, std::chrono::microseconds budget) {
+    if (!_waited) {
+        _waited = true;  // the first frame builds the fixed programs and is long already
+        return;
+    }
     if (Done()) {
         return;
     }
@@ -141,21 +145,29 @@ void ProgramWarmup::Step(RenderPrograms& programs, std::chrono::microseconds bud
     glActiveTexture(GL_TEXTURE0 + FarShadowTextureUnit);
     glBindTexture(GL_TEXTURE_2D, _farMap);
     glActiveTexture(GL_TEXTURE0);
-    const auto start = std::chrono::steady_clock::now();
-    do {
-        const WarmupDraw& draw = _draws[_next++];
-        if (draw.shadowKind >= 0) {
-            DrawShadow(programs, draw.shadowKind);
-            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-        } else {
-            DrawScene(programs, draw);
-        }
-    } while (!Done() && std::chrono::steady_clock::now() - start < budget);
+    RunWithinBudget(budget, [&] {
+        Next(programs, static_cast<unsigned>(target));
+        return !Done();
+    });
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glUseProgram(0);
     glBindVertexArray(0);
+}
+
+void ProgramWarmup::Next(RenderPrograms& programs, unsigned target) {
+    const WarmupDraw& draw = _draws[_next];
+    if (draw.shadowKind >= 0) {
+        DrawShadow(programs, draw.shadowKind);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+    } else if (!programs.scene[draw.variant].id && !programs.scene[draw.variant].failed) {
+        programs.Scene(draw.variant);  // linking is a step of its own: with the first draw it would be twice as long
+        return;
+    } else {
+        DrawScene(programs, draw);
+    }
+    ++_next;
 }
 
 void ProgramWarmup::DrawScene(RenderPrograms& programs, const WarmupDraw& draw) {

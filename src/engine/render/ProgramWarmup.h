@@ -29,6 +29,22 @@ struct WarmupDraw {
     bool operator==(const WarmupDraw&) const = default;
 };
 
+// Calls `step` (false when nothing is left) while the frame's `budget` lasts: once at least, and not
+// again when a step like the last one would overrun it.
+template <typename StepFunction>
+void RunWithinBudget(std::chrono::microseconds budget, StepFunction&& step) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point stepStart = start;
+    while (step()) {
+        const Clock::time_point now = Clock::now();
+        if ((now - start) + (now - stepStart) >= budget) {
+            return;
+        }
+        stepStart = now;
+    }
+}
+
 // Every draw the camera and shadow passes can make, one per program and state.
 std::vector<WarmupDraw> WarmupDraws();
 
@@ -39,7 +55,8 @@ public:
     ProgramWarmup(const ProgramWarmup&) = delete;
     ProgramWarmup& operator=(const ProgramWarmup&) = delete;
 
-    // Makes the next draws into the bound framebuffer until `budget` has passed (one draw at least).
+    // Makes the next draws into the bound framebuffer within `budget` (one step at least), from the second
+    // call on; a variant's linking and its first draw are separate steps.
     // Leaves the depth test on, depth writes on, blending and the scissor test off, no program bound.
     void Step(RenderPrograms& programs, std::chrono::microseconds budget);
     bool Done() const { return _next >= _draws.size(); }
@@ -48,11 +65,13 @@ public:
 
 private:
     void EnsureResources();
+    void Next(RenderPrograms& programs, unsigned target);
     void DrawScene(RenderPrograms& programs, const WarmupDraw& draw);
     void DrawShadow(RenderPrograms& programs, int kind);
 
     std::vector<WarmupDraw> _draws;
     std::size_t _next = 0;
+    bool _waited = false;
     std::shared_ptr<const Mesh> _rigid;
     std::shared_ptr<const Mesh> _skinned;
     unsigned _nearMap = 0;

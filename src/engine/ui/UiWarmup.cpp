@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/ProgramWarmup.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiTexture.h"
 
@@ -68,16 +69,20 @@ UiWarmup::UiWarmup() {
 UiWarmup::~UiWarmup() = default;
 
 void UiWarmup::Step(UiRenderer& renderer, glm::ivec2 framebufferSize, std::chrono::microseconds budget) {
+    if (!_waited) {
+        _waited = true;  // the first frame builds the programs the screen shows and is long already
+        return;
+    }
     if (Done()) {
         return;
     }
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 0, 0);
     const glm::vec4 viewport{0.0f, 0.0f, framebufferSize};
-    const auto start = std::chrono::steady_clock::now();
-    do {
+    RunWithinBudget(budget, [&] {
         renderer.Draw(_lists[_next++], framebufferSize, viewport, WarmupGameSize);
-    } while (!Done() && std::chrono::steady_clock::now() - start < budget);
+        return !Done();
+    });
     glDisable(GL_SCISSOR_TEST);
 }
 

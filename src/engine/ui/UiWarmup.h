@@ -30,7 +30,7 @@ public:
     // every kind of texture.
     const std::vector<UiMesh>& Lists() const { return _lists; }
 
-    // Draws the next lists until `budget` has passed (one at least); needs a current context.
+    // Draws the next lists within `budget` (one at least), from the second call on; needs a current context.
     void Step(UiRenderer& renderer, glm::ivec2 framebufferSize, std::chrono::microseconds budget);
     bool Done() const { return _next >= _lists.size(); }
 
@@ -38,6 +38,7 @@ private:
     std::vector<std::shared_ptr<UiTexture>> _textures;
     std::vector<UiMesh> _lists;
     std::size_t _next = 0;
+    bool _waited = false;
 };
 
 }  // namespace jv

@@ -85,9 +85,10 @@ TEST_F(ProgramWarmupPicture, LeavesNoVariantForTheFirstRealDrawsAndNoMarkOnThePi
     VariedScene scene;
     RenderFrame empty;
     empty.cameras.push_back(LookAt({0, 3, -8}, {0, 0, 10}, 60.0f, Small));
-    const std::size_t warmupDraws = WarmupDraws().size();  // each frame makes one at least
+    // Each frame but the first takes a step at least, and a draw takes two at most (linking, drawing).
+    const std::size_t frames = 1 + 2 * WarmupDraws().size();
     std::size_t built = 0;
-    for (std::size_t frame = 0; frame < warmupDraws; ++frame) {
+    for (std::size_t frame = 0; frame < frames; ++frame) {
         Draw(empty);
         built += _renderer->Stats().programsBuilt;
     }

@@ -73,7 +73,8 @@ TEST(UiWarmupDrawing, ChangesNoPixel) {
         warmup.Step(renderer, Size, std::chrono::microseconds(0));
         ++steps;
     }
-    EXPECT_EQ(static_cast<std::size_t>(steps), warmup.Lists().size()) << "one list a step at the least budget";
+    // The first step waits; then one list a step at the least budget.
+    EXPECT_EQ(static_cast<std::size_t>(steps), warmup.Lists().size() + 1);
     EXPECT_TRUE(gl.Read() == before);
 }
 
