@@ -56,12 +56,17 @@ void AddTextured(std::vector<UiMesh>& lists, const UiTexture* texture) {
 
 UiWarmup::UiWarmup() {
     AddUntextured(_lists);
+    // Smaller levels only with sides a power of two: the game has no other, and the driver's making them
+    // for other sizes costs a frame 100 ms and more.
+    struct Kind {
+        glm::ivec2 size;
+        bool mipmaps;
+    };
     for (const UiTextureFormat format : {UiTextureFormat::Rgba8, UiTextureFormat::R8}) {
-        for (const bool mipmaps : {false, true}) {
-            for (const glm::ivec2 size : {PowerOfTwoTexels, OtherTexels}) {
-                _textures.push_back(UiTexture::Blank(size, format, mipmaps));
-                AddTextured(_lists, _textures.back().get());
-            }
+        for (const Kind kind :
+             {Kind{PowerOfTwoTexels, false}, Kind{OtherTexels, false}, Kind{PowerOfTwoTexels, true}}) {
+            _textures.push_back(UiTexture::Blank(kind.size, format, kind.mipmaps));
+            AddTextured(_lists, _textures.back().get());
         }
     }
 }

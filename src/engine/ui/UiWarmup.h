@@ -2,8 +2,8 @@
 // Draws with every interface program once, in each state the interface uses it, before a screen needs it.
 //
 // The software rasteriser makes a program's machine code at its first draw in each state: with or
-// without blending, and for each kind of texture sampled (RGBA or single channel, with smaller levels or
-// not, sides a power of two or not). A popup's first frame would otherwise pay that for each it meets.
+// without blending, and for each kind of texture sampled (RGBA or single channel, sides a power of two
+// or not, with smaller levels or not). A popup's first frame would otherwise pay that for each it meets.
 // Warming draws a few small lists a frame, clipped to an empty scissor box so that no pixel changes.
 
 #include <chrono>

@@ -45,7 +45,7 @@ TEST(UiWarmupLists, CoverEveryShapeKindAndEveryKindOfTexture) {
         }
     }
     EXPECT_EQ(formats.size(), 4u) << "RGBA and single channel, sides a power of two and not";
-    EXPECT_EQ(textures.size(), 8u) << "each of those with and without smaller levels";
+    EXPECT_EQ(textures.size(), 6u) << "each of those, and the powers of two with smaller levels too";
     for (const auto& [kind, radial] : {std::pair{UiShapeKind::Picture, false}, std::pair{UiShapeKind::Picture, true},
                                        std::pair{UiShapeKind::Glyph, false}}) {
         std::set<const UiTexture*> sampled;
