@@ -181,6 +181,8 @@ struct RenderStats {
     std::size_t cached = 0;     // camera-pass items whose picture came from the still-scenery cache
     PassTimes passMs;           // zero unless passes are timed
     PassTimes passCpuMs;        // the processor time of all threads in each timed pass
+    // Scene variants first used in this frame, each at a build's cost.
+    std::size_t programsBuilt = 0;
 };
 
 }  // namespace jv

@@ -159,6 +159,7 @@ SceneProgram* RenderPrograms::Scene(int variant) {
     if (!program.id && !program.failed) {
         std::string error;
         program.failed = !BuildScene(program, variant, error);
+        ++sceneBuilt;
         if (program.failed) {
             Log::Error("Renderer: scene variant {} failed to build: {}", variant, error);
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Renderer-internal: the compiled programs and their uniform locations. Plain integers, no GL header.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -75,6 +76,9 @@ struct RenderPrograms {
     BillboardProgram billboard;
     FxaaProgram fxaa;          // also stretches a picture drawn smaller than the screen
     FxaaProgram fxaaFullSize;  // for a picture of the screen's size
+
+    // Scene variants built so far.
+    std::size_t sceneBuilt = 0;
 
     // Compiles the fixed programs; false (with the compiler's message) when any fails.
     bool Build(std::string& error);

@@ -18,6 +18,7 @@
 #include "engine/render/GlResources.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshGpu.h"
+#include "engine/render/ProgramWarmup.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/RenderPrograms.h"
 #include "engine/render/RenderTexture.h"
@@ -40,6 +41,9 @@ struct Effective {
 };
 
 constexpr float LeastRenderScale = 0.25f;
+
+// What warming the programs may add to a frame (a draw that has begun always finishes).
+constexpr std::chrono::milliseconds WarmupBudget{10};
 
 // A software rasteriser shades vertices on the calling thread and pixels on its workers, and its
 // workers start only when the commands are flushed. Flushing every so many draws lets them work
@@ -385,6 +389,7 @@ struct Renderer::Impl {
     ShadowMaps shadows;
     SceneBuffer sceneBuffer;
     StillCache stillCache;
+    ProgramWarmup warmup;
     FrameRepeat frameRepeat;
     FrameFence frameFence;
     std::vector<StillDraw> stillOffered;  // this frame's draws that may be cached
@@ -418,6 +423,7 @@ struct Renderer::Impl {
 
     bool EnsureReady();
     void Release();
+    void WarmUp();
     void Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats);
     void DrawCamera(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, const Effective& effective,
                     RenderStats& stats);
@@ -471,8 +477,16 @@ void Renderer::Impl::Release() {
     frameRepeat.Release();
     frameFence.Release();
     batches.Release();
+    warmup.Release();
     glDeleteVertexArrays(1, &emptyVertexArray);
     ready = false;
+}
+
+void Renderer::Impl::WarmUp() {
+    if (!warmup.Done()) {
+        sceneBuffer.Bind();
+        warmup.Step(programs, WarmupBudget);
+    }
 }
 
 void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats) {
@@ -480,6 +494,7 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
     passClock.Start();
     const bool repeats = frameRepeat.SameAsLast(frame, screenSize, shadows.FarVersion()) && !shadows.FarPending();
     if (repeats && frameRepeat.HasPicture()) {
+        WarmUp();  // a loading screen's frames repeat
         frameRepeat.Restore();
         passClock.Lap(&PassTimes::post, stats);
         return;
@@ -513,6 +528,7 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
         const glm::ivec2 size = camera->target ? camera->target->Size() : sceneSize;
         DrawCamera(frame, *camera, size, effective, stats);
     }
+    WarmUp();
     const FxaaProgram& fxaa = sceneSize == screenSize ? programs.fxaaFullSize : programs.fxaa;
     const glm::ivec4 seen = PixelViewport(SeenOnScreen(cameras), screenSize);
     const glm::vec4 outside = main != cameras.end() ? ClearColourOf(**main, frame.lighting) : glm::vec4(0.0f);
@@ -965,7 +981,9 @@ void Renderer::Render(const RenderFrame& frame, glm::ivec2 screenSize) {
     if (screenSize.x <= 0 || screenSize.y <= 0 || !HasContext() || !_impl->EnsureReady()) {
         return;
     }
+    const std::size_t built = _impl->programs.sceneBuilt;
     _impl->Draw(frame, screenSize, _stats);
+    _stats.programsBuilt = _impl->programs.sceneBuilt - built;
 }
 
 OverlayTarget Renderer::BeginOverlay() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTexture.h"
+#include "engine/ui/UiWarmup.h"
 
 namespace jv {
 namespace {
@@ -111,6 +113,9 @@ void main() {
 }
 )";
 
+// What warming the programs may add to a frame (a draw that has begun always finishes).
+constexpr std::chrono::milliseconds kWarmupBudget{10};
+
 constexpr int kShapeKinds = 5;
 constexpr int kProgramCount = kShapeKinds * 2;  // each kind with and without radial cuts
 
@@ -170,6 +175,7 @@ struct UiRenderer::Impl {
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     UiMesh frameMesh;
+    UiWarmup warmup;
 
     bool Created() const { return vertexArray != 0; }
 
@@ -236,6 +242,11 @@ void UiRenderer::DrawCanvases(glm::ivec2 framebufferSize) {
         std::min(layout.viewport.z / layout.gameSize.x, layout.viewport.w / layout.gameSize.y));
     UiSystem::BuildMesh(_impl->frameMesh);
     Draw(_impl->frameMesh, framebufferSize, layout.viewport, layout.gameSize);
+    if (HasContext() && !_impl->warmup.Done()) {
+        const UiDrawStats drawn = _stats;
+        _impl->warmup.Step(*this, framebufferSize, kWarmupBudget);
+        _stats = drawn;  // the warming draws are not the interface's
+    }
 }
 
 void UiRenderer::Draw(const UiMesh& mesh, glm::ivec2 framebufferSize, glm::vec4 viewport, glm::vec2 gameSize) {

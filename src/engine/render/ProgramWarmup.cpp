@@ -1,0 +1,218 @@
+#include "engine/render/ProgramWarmup.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/GlResources.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshGpu.h"
+#include "engine/render/RenderPrograms.h"
+
+namespace jv {
+
+namespace {
+
+// The rasteriser's code depends on whether a sampled texture's sides are powers of two, not on their
+// length: the game's maps are (1024 and 2048 texels by default), so these small ones are too.
+constexpr int WarmupMapTexels = 4;
+constexpr int SkinnedShadowKind = 1;
+constexpr int MergedShadowKind = 2;
+constexpr int ShadowKinds = 3;
+
+// The shadow bits a lit draw can carry (see the renderer's choice of variant): none, the far map only or
+// the near map only, both, and either with the near map's four taps.
+constexpr int ShadowCombinations[] = {
+    0,
+    VariantShadowed,
+    VariantShadowed | VariantDualShadow,
+    VariantShadowed | VariantSoftShadow,
+    VariantShadowed | VariantDualShadow | VariantSoftShadow,
+};
+
+void AddVariants(std::vector<WarmupDraw>& draws, int base, bool blended) {
+    draws.push_back({base | VariantUnlit, blended});
+    for (const int light : {0, static_cast<int>(VariantPerPixel)}) {
+        for (const int shadow : ShadowCombinations) {
+            draws.push_back({base | light | shadow, blended});
+        }
+    }
+}
+
+// One triangle; a skinned one leans on a second joint so that the mesh counts as skinned.
+std::shared_ptr<const Mesh> Triangle(bool skinned) {
+    MeshData data;
+    for (const glm::vec3 position : {glm::vec3(0, 0, 0), glm::vec3(0, 1, 0), glm::vec3(1, 0, 0)}) {
+        MeshVertex vertex;
+        vertex.position = position;
+        if (skinned) {
+            vertex.joints = {0, 1, 0, 0};
+            vertex.weights = {128, 127, 0, 0};
+        }
+        data.vertices.push_back(vertex);
+    }
+    data.indices = {0, 1, 2};
+    return Mesh::Create(std::move(data));
+}
+
+// A depth map made as the shadow maps make theirs, with a framebuffer when `framebuffer` is given.
+unsigned MakeDepthMap(unsigned* framebuffer) {
+    unsigned texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, WarmupMapTexels, WarmupMapTexels, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (framebuffer) {
+        GLint previous = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+        glGenFramebuffers(1, framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, *framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    }
+    return texture;
+}
+
+void DrawGeometry(const Mesh& mesh, bool shadowCopy, int instances) {
+    EnsureUploaded(mesh);
+    const GpuGeometry& geometry = shadowCopy ? mesh.Gpu()->shadow : mesh.Gpu()->main;
+    glBindVertexArray(geometry.vertexArray);
+    if (instances > 1) {
+        glDrawElementsInstanced(GL_TRIANGLES, geometry.indexCount, geometry.indexType, nullptr, instances);
+    } else {
+        glDrawElements(GL_TRIANGLES, geometry.indexCount, geometry.indexType, nullptr);
+    }
+}
+
+}  // namespace
+
+std::vector<WarmupDraw> WarmupDraws() {
+    std::vector<WarmupDraw> draws;
+    for (const int base : {0, static_cast<int>(VariantSkinned), static_cast<int>(VariantInstanced)}) {
+        AddVariants(draws, base, false);
+    }
+    // Transparent draws are never merged.
+    for (const int base : {0, static_cast<int>(VariantSkinned)}) {
+        AddVariants(draws, base, true);
+    }
+    for (int kind = 0; kind < ShadowKinds; ++kind) {
+        draws.push_back({.shadowKind = kind});
+    }
+    return draws;
+}
+
+ProgramWarmup::ProgramWarmup() : _draws(WarmupDraws()) {}
+
+ProgramWarmup::~ProgramWarmup() = default;
+
+void ProgramWarmup::EnsureResources() {
+    if (_rigid) {
+        return;
+    }
+    _rigid = Triangle(false);
+    _skinned = Triangle(true);
+    _nearMap = MakeDepthMap(&_shadowFramebuffer);
+    _farMap = MakeDepthMap(nullptr);
+}
+
+void ProgramWarmup::Step(RenderPrograms& programs, std::chrono::microseconds budget) {
+    if (!_waited) {
+        _waited = true;  // the first frame builds the fixed programs and is long already
+        return;
+    }
+    if (Done()) {
+        return;
+    }
+    EnsureResources();
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glActiveTexture(GL_TEXTURE0 + ShadowTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, _nearMap);
+    glActiveTexture(GL_TEXTURE0 + FarShadowTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, _farMap);
+    glActiveTexture(GL_TEXTURE0);
+    RunWithinBudget(budget, [&] {
+        Next(programs, static_cast<unsigned>(target));
+        return !Done();
+    });
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glUseProgram(0);
+    glBindVertexArray(0);
+}
+
+void ProgramWarmup::Next(RenderPrograms& programs, unsigned target) {
+    const WarmupDraw& draw = _draws[_next];
+    if (draw.shadowKind >= 0) {
+        DrawShadow(programs, draw.shadowKind);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+    } else if (!programs.scene[draw.variant].id && !programs.scene[draw.variant].failed) {
+        programs.Scene(draw.variant);  // linking is a step of its own: with the first draw it would be twice as long
+        return;
+    } else {
+        DrawScene(programs, draw);
+    }
+    ++_next;
+}
+
+void ProgramWarmup::DrawScene(RenderPrograms& programs, const WarmupDraw& draw) {
+    const SceneProgram* program = programs.Scene(draw.variant);
+    if (!program) {
+        return;
+    }
+    glUseProgram(program->id);
+    if (draw.blended) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    const bool merged = (draw.variant & VariantInstanced) != 0;
+    if (merged) {
+        const glm::mat4 copies[] = {glm::mat4(1.0f), glm::mat4(1.0f), glm::mat4(1.0f), glm::mat4(1.0f)};
+        programs.instances.Upload(copies);
+    }
+    const Mesh& mesh = (draw.variant & VariantSkinned) ? *_skinned : *_rigid;
+    DrawGeometry(mesh, false, merged ? 2 : 1);
+}
+
+void ProgramWarmup::DrawShadow(RenderPrograms& programs, int kind) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glUseProgram(programs.shadow[kind].id);
+    if (kind == MergedShadowKind) {
+        const glm::mat4 copies[] = {glm::mat4(1.0f), glm::mat4(1.0f)};
+        programs.instances.Upload(copies);
+    }
+    const Mesh& mesh = kind == SkinnedShadowKind ? *_skinned : *_rigid;
+    DrawGeometry(mesh, true, kind == MergedShadowKind ? 2 : 1);
+}
+
+void ProgramWarmup::Release() {
+    _rigid.reset();
+    _skinned.reset();
+    glDeleteTextures(1, &_nearMap);
+    glDeleteTextures(1, &_farMap);
+    glDeleteFramebuffers(1, &_shadowFramebuffer);
+    _nearMap = _farMap = _shadowFramebuffer = 0;
+}
+
+}  // namespace jv
