@@ -67,14 +67,12 @@ float LowestVisibleGround(const CameraFrame& camera, glm::vec3 forward) {
     return std::max(0.0f, glm::dot(hit - camera.position, forward));
 }
 
-void EnsureTexture(ShadowMap& map, int size) {
-    if (map.texture && map.size == size) {
-        return;
-    }
-    glDeleteTextures(1, &map.texture);
-    glDeleteFramebuffers(1, &map.framebuffer);
-    glGenTextures(1, &map.texture);
-    glBindTexture(GL_TEXTURE_2D, map.texture);
+}  // namespace
+
+unsigned MakeShadowDepthTexture(int size) {
+    unsigned texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -82,6 +80,20 @@ void EnsureTexture(ShadowMap& map, int size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
+
+namespace {
+
+void EnsureTexture(ShadowMap& map, int size) {
+    if (map.texture && map.size == size) {
+        return;
+    }
+    glDeleteTextures(1, &map.texture);
+    glDeleteFramebuffers(1, &map.framebuffer);
+    map.texture = MakeShadowDepthTexture(size);
+    glBindTexture(GL_TEXTURE_2D, map.texture);
     glGenFramebuffers(1, &map.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture, 0);

@@ -138,4 +138,7 @@ private:
     std::uint64_t _stillVersion = 0;
 };
 
+// A square depth texture of `size` texels set up for comparison sampling, as every shadow map has.
+unsigned MakeShadowDepthTexture(int size);
+
 }  // namespace jv
