@@ -1,5 +1,7 @@
 #include "sdk/data/Utf16.h"
 
+#include "engine/base/Utf8.h"
+
 #include <cstdint>
 
 namespace com::quenzar::sdk {
@@ -38,24 +40,6 @@ char32_t NextCodePoint(std::string_view utf8, std::size_t& at) {
 void PutUnit(std::string& out, std::uint16_t unit) {
     out += static_cast<char>(unit & 0xFF);
     out += static_cast<char>(unit >> 8);
-}
-
-void PutUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 }  // namespace
@@ -100,12 +84,12 @@ std::string Utf16ToUtf8(std::string_view bytes) {
         if (unit >= 0xD800 && unit <= 0xDBFF && at + 3 < bytes.size()) {
             const std::uint16_t low = unitAt(at + 2);
             if (low >= 0xDC00 && low <= 0xDFFF) {
-                PutUtf8(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (low - 0xDC00));
+                jv::AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (low - 0xDC00));
                 at += 2;
                 continue;
             }
         }
-        PutUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit);
+        jv::AppendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit);
     }
     return out;
 }

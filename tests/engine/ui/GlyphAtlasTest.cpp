@@ -9,6 +9,7 @@
 
 #include "OffscreenGl.h"
 #include "engine/base/Screen.h"
+#include "engine/base/Utf8.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
@@ -30,26 +31,6 @@ std::vector<std::uint8_t> Pattern(glm::ivec2 size, int channels) {
         pixels[i] = static_cast<std::uint8_t>((i * 37 + i / 7) % 256);
     }
     return pixels;
-}
-
-std::string Utf8(char32_t code) {
-    std::string out;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return out;
 }
 
 struct GrowCase {
@@ -152,11 +133,11 @@ TEST(GlyphAtlas, TextDrawsTheSameAcrossAGrowth) {
     // Enough new glyphs, drawn after the first texts, to need more rows in both atlases.
     std::string manyEmoji;
     for (char32_t c = 0x1F600; c < 0x1F640; ++c) {
-        manyEmoji += Utf8(c);
+        jv::AppendUtf8(manyEmoji, c);
     }
     std::string manyLetters;
     for (char32_t c = 0xC0; c < 0x180; ++c) {
-        manyLetters += Utf8(c);
+        jv::AppendUtf8(manyLetters, c);
     }
     AddText(canvas, emoji, {0, -350}, {1000, 500}, kSmall, manyEmoji);
     AddText(canvas, letters, {0, -800}, {1000, 300}, kSmall, manyLetters);
