@@ -55,7 +55,9 @@ constexpr std::array<LevelRow, 3> kLevels{{
      .queueSway = 0.35f},
 }};
 
-constexpr float kQueueStep = 1.3f;   // metres between queue points, back into the park
+// Metres between queue points, back into the park: the guests' big heads keep clear of each other and of
+// the gauge's arm, which lies between the measured guest and the next.
+constexpr float kQueueStep = 1.6f;
 constexpr float kNearDetail = 1.0f;  // the guest being measured and the next one
 constexpr float kFarDetail = 0.7f;
 constexpr int kNearGuests = 3;

@@ -42,25 +42,27 @@ constexpr float kPropDetail = 1.0f;
 
 // The camera: the stall view drawn back so that a whole guest and the gauge fill the frame, its eye at the
 // gauge's mark (the level's own height replaces this one) and looking a little down.
-constexpr art::CameraPreset kView{.verticalFovDegrees = 46.0f,
-                                  .pitchDownDegrees = 6.0f,
+// The guest stands low in the frame, so that the lower part of the screen holds legs and the lane, not
+// bare paving.
+constexpr art::CameraPreset kView{.verticalFovDegrees = 44.0f,
+                                  .pitchDownDegrees = 4.0f,
                                   .height = 1.8f,
-                                  .back = 5.0f,
+                                  .back = 4.6f,
                                   .fogNear = 18.0f,
                                   .fogFar = 130.0f,
                                   .bend = 0.0007f};
 constexpr jv::vec3 kViewSubject{0.05f, 0.0f, 0.0f};
 
 // The gauge, in metres from its foot.
-constexpr float kGaugeX = 0.8f;   // from the spot
-constexpr float kGaugeZ = 0.65f;  // from the spot: behind the guest's head
+constexpr float kGaugeX = 1.0f;  // from the spot: clear of a head stepping up past it
+constexpr float kGaugeZ = 0.8f;  // from the spot: behind the guest's head, in front of the next one's
 constexpr float kPostRadius = 0.075f;
 constexpr float kPostHeight = 2.75f;
-constexpr float kArmLength = 1.6f;  // across behind the guest, past the head's far side
+constexpr float kArmLength = 1.85f;  // across behind the guest, past the head's far side
 constexpr float kArmRadius = 0.045f;
-constexpr float kArmSwungDegrees = 90.0f;  // about the post: the arm's free end back, along the queue
+constexpr float kArmRaisedDegrees = -90.0f;  // about the arm's hinge: the free end up, clear of every head
 constexpr float kArmSeconds = 0.25f;
-constexpr float kTargetDepth = 1.6f;   // the target's size across the ray: it reaches the spot's head
+constexpr float kTargetDepth = 1.9f;   // the target's size across the ray: it reaches the spot's head
 constexpr float kTargetHeight = 3.0f;  // from the mark up
 
 // Where guests leave, from the spot.
@@ -124,9 +126,9 @@ jv::MeshData BuildArm(std::uint32_t, float detail) {
     return b.Build();
 }
 
-// Swings the arm out across behind the guest once one stands on the spot, and back along the queue (away
-// from the camera, clear of the queue's heads) at the decision, so that neither the guest walking off nor
-// the next one stepping up passes through it. It starts swung back.
+// Lowers the arm across behind the guest once one stands on the spot, and raises it like a barrier at the
+// decision, so that neither the guest walking off nor the next one stepping up passes through it: swung in
+// the plane between the measured head and the next one's, it never sweeps over the queue. It starts raised.
 class MeasuringArm : public jv::Component {
 protected:
     void OnStart() override {
@@ -140,18 +142,24 @@ protected:
     }
 
 private:
-    void Lift(bool) { SetAngle(kArmSwungDegrees, kArmSeconds); }
+    void Lift(bool) { SetAngle(kArmRaisedDegrees, kArmSeconds); }
     void Lower(HeightPassersBehaviour*) { SetAngle(0.0f, kArmSeconds); }
 
+    // The angle is kept here and tweened as a number: Euler angles read back in [0, 360), and a tween
+    // between their read values would swing the arm the long way round, down through the guest.
     void SetAngle(float degrees, float seconds) {
         jv::Object& arm = GetObject();
         jv::Tweens::CancelAll(arm);
-        if (seconds <= 0.0f) {
-            arm.SetLocalEuler({0.0f, degrees, 0.0f});
-            return;
-        }
-        jv::Tweens::RotateLocal(arm, {0.0f, degrees, 0.0f}, seconds).SetEase(jv::Ease::OutQuad);
+        jv::Tweens::Value(
+            arm, [this] { return _degrees; }, degrees, seconds,
+            [this, &arm](float now) {
+                _degrees = now;
+                arm.SetLocalEuler({0.0f, 0.0f, now});
+            })
+            .SetEase(jv::Ease::OutQuad);
     }
+
+    float _degrees = kArmRaisedDegrees;
 };
 
 // The ride's gate: two striped posts and an arched sign.
@@ -199,6 +207,52 @@ jv::MeshData BuildRopePost(std::uint32_t spanCm, float detail) {
     return b.Build();
 }
 
+// The queue's lane: a red carpet with gold edges from just in front of the spot back into the park, and
+// the spot itself, a round yellow mat with two footprints where each guest stands to be measured. Both lie
+// flat on the paving, a centimetre thick at most.
+constexpr float kLaneHalfWidth = 0.78f;  // inside the rope posts
+constexpr float kLaneFront = -1.1f;      // metres from the spot, towards the camera
+constexpr float kLaneLength = 18.0f;
+constexpr float kLaneThickness = 0.008f;
+constexpr float kMatRadius = 0.62f;
+const art::Colour kCarpet = art::Hex(0xE8394F);
+const art::Colour kCarpetEdge = art::Hex(0xFFC83D);
+
+jv::MeshData BuildLane(std::uint32_t, float detail) {
+    art::MeshBuilder b{detail};
+    const float middle = kLaneFront + kLaneLength * 0.5f;
+    b.RoundedBox({.centre = {0.0f, kLaneThickness * 0.5f, middle},
+                  .halfSize = {kLaneHalfWidth, kLaneThickness * 0.5f, kLaneLength * 0.5f},
+                  .radius = kLaneThickness * 0.4f,
+                  .colour = kCarpet,
+                  .bevelSegments = 1});
+    for (float side : {-1.0f, 1.0f}) {
+        b.RoundedBox({.centre = {side * (kLaneHalfWidth - 0.05f), kLaneThickness + 0.001f, middle},
+                      .halfSize = {0.035f, 0.002f, kLaneLength * 0.5f - 0.04f},
+                      .radius = 0.0015f,
+                      .colour = kCarpetEdge,
+                      .bevelSegments = 1});
+    }
+    b.Lathe({.profile =
+                 {{0.0f, 0.0f}, {kMatRadius, 0.0f}, {kMatRadius, 2.0f * kLaneThickness}, {0.0f, 2.0f * kLaneThickness}},
+             .colour = Palette::Candy.yellow,
+             .gloss = art::Gloss::Paint});
+    b.Torus({.centre = {0.0f, 2.0f * kLaneThickness, 0.0f},
+             .radius = kMatRadius - 0.06f,
+             .thickness = 0.018f,
+             .colour = Palette::White,
+             .segments = 28,
+             .sides = 4});
+    for (float side : {-1.0f, 1.0f}) {
+        const jv::vec3 foot{side * 0.14f, 2.0f * kLaneThickness + 0.002f, 0.0f};
+        b.Ellipsoid({.centre = foot, .radii = {0.075f, 0.004f, 0.15f}, .colour = Palette::Candy.red});
+        b.Ellipsoid({.centre = foot + jv::vec3(0.0f, 0.0f, -0.2f),
+                     .radii = {0.06f, 0.004f, 0.06f},
+                     .colour = Palette::Candy.red});
+    }
+    return b.Build();
+}
+
 jv::Object& Place(jv::Object& parent, const char* name, jv::vec3 at, float yaw = 0.0f) {
     jv::Object& object = parent.AddChild(name);
     object.SetLocalPosition(at);
@@ -234,7 +288,7 @@ jv::Object& AddGauge(jv::Object& level, const StageLayout& layout, Stage& stage)
     stage.meter = &gauge.Add<HeightPassMeterBehaviour>();
     Place(gauge, "GaugeLine", {0.0f, mark, 0.0f});
     jv::Object& arm = Place(gauge, "Arm", {0.0f, mark, 0.0f});
-    arm.SetLocalEuler({0.0f, kArmSwungDegrees, 0.0f});
+    arm.SetLocalEuler({0.0f, 0.0f, kArmRaisedDegrees});
     AddMesh(arm, Mesh("heightpass/arm", 0, BuildArm));
     arm.Add<MeasuringArm>();
     jv::Object& target = Place(gauge, "Target", {0.0f, mark + kTargetHeight / 2.0f, 0.0f});
@@ -248,6 +302,9 @@ void AddPlace(jv::Object& level, const StageLayout& layout) {
     jv::Object& ground = Place(level, "Ground", {0.0f, 0.0f, 4.0f});
     ground.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Ground, layout.seed, kPropDetail),
                                  jv::Material{.softShadow = true});
+    level.AddChild("Lane").SetLocalPosition(layout.spot);
+    level.Find("Lane")->Add<jv::MeshRenderer>(Mesh("heightpass/lane", 0, BuildLane),
+                                              jv::Material{.castsShadow = false, .softShadow = true});
     AddMesh(Place(level, "Gate", layout.spot + jv::vec3(2.6f, 0.0f, 0.2f)), Mesh("heightpass/gate", 0, BuildGate));
     AddMesh(Place(level, "Tent", layout.spot + jv::vec3(3.6f, 0.0f, 3.2f), -20.0f),
             art::ParkPiece(art::Piece::Tent, layout.seed + 4, kPropDetail));

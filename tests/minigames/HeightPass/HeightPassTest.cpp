@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/Effects.h"
+#include "art/GuestRig.h"
 #include "core/VibrationManager.h"
+#include "engine/draw/MeshRenderer.h"
 #include "engine/platform/Haptics.h"
+#include "engine/render/Bounds.h"
 #include "engine/ui/Text.h"
 #include "minigames/HeightPass/HeightPass.h"
 #include "minigames/HeightPass/HeightPassInputManager.h"
@@ -17,6 +23,7 @@ namespace {
 
 namespace height = MiniGames::HeightPass_Minigame;
 using height::HeightPassScripts::Choice;
+using height::HeightPassScripts::HeightPassersBehaviour;
 using height::HeightPassScripts::HeightPassInputManager;
 using height::HeightPassScripts::HeightPassLevelManager;
 using height::HeightPassScripts::HeightPassMinigameManager;
@@ -169,6 +176,71 @@ TEST_F(HeightPassFlow, OnlyARightDecisionIsCelebrated) {
         EXPECT_EQ(celebrated, right);
         const std::string said = Level()->GetObject().Find("Canvas/Verdict")->Get<jv::Text>()->text;
         EXPECT_EQ(said.rfind("OOPS!", 0) == 0, !right) << said;
+        TearDown();
+    }
+}
+
+// The nearest distance between a point and the segment from `a` to `b`.
+float DistanceToSegment(jv::vec3 point, jv::vec3 a, jv::vec3 b) {
+    const jv::vec3 along = b - a;
+    const float squared = glm::dot(along, along);
+    if (squared == 0.0f) {  // the gauge shrunk to nothing between guests
+        return glm::length(point - a);
+    }
+    const float t = std::clamp(glm::dot(point - a, along) / squared, 0.0f, 1.0f);
+    return glm::length(point - (a + t * along));
+}
+
+// A guest's head with its hair, as a ball in the guest's own metres (before the look's width and the
+// guest's scale): the widest part of a body, and the only one at a gauge's height. Its centre is this far
+// under the head's top socket, which follows the head as the clips move it.
+constexpr float kHeadRadius = 0.45f;
+constexpr float kHeadCentreBelowTop = 0.38f;
+
+// Every guest walks up to the gauge, is measured and walks off, and the others wait in the queue, without
+// the striped arm ever passing through a head: whichever way the decisions go (right ones send tall guests
+// to the gate and short ones back to the park, wrong ones the other way round), on every variant, while the
+// arm swings out and back.
+TEST_F(HeightPassFlow, NoGuestEverPassesThroughTheMeasuringArm) {
+    for (const playtest::Goal goal : {playtest::Goal::Win, playtest::Goal::Lose}) {
+        SCOPED_TRACE(goal == playtest::Goal::Win ? "right decisions" : "wrong decisions");
+        Build(kHeightPass);
+        for (int variant = 0; variant < kHeightPass.variants; ++variant) {
+            SCOPED_TRACE(variant);
+            auto player = playtest::FindPlayer("HeightPass")->make(goal, 0);
+            result = Result::Running;
+            int checkedFrames = 0;
+            float closest = 1e9f;
+            const double start = seconds;
+            while (result == Result::Running && seconds - start < 90.0) {
+                if (HeightPassLevelManager* level = Level()) {
+                    const jv::Object& arm = *level->GetObject().Find("HeightMeter/Arm");
+                    const jv::Bounds reach = arm.Get<jv::MeshRenderer>()->mesh->LocalBounds();
+                    const jv::vec3 hinge = arm.TransformPoint({reach.max.x, 0.0f, 0.0f});
+                    const jv::vec3 tip = arm.TransformPoint({reach.min.x, 0.0f, 0.0f});
+                    const float armRadius = reach.Extents().z;
+                    for (const auto* guest : level->GetObject().GetAllInChildren<HeightPassersBehaviour>()) {
+                        const jv::Object& body = guest->GetObject();
+                        const art::GuestRig& rig = *body.Get<art::GuestRig>();
+                        const jv::Object& top = *rig.Socket(art::GuestSocket::HeadTop);
+                        const jv::vec3 head =
+                            top.TransformPoint({0.0f, -kHeadCentreBelowTop * rig.Look().height, 0.0f});
+                        const float radius = kHeadRadius * rig.Look().width * body.LocalScale().x;
+                        const float gap = DistanceToSegment(head, hinge, tip) - radius - armRadius;
+                        closest = std::min(closest, gap);
+                        ASSERT_GT(gap, 0.0f) << body.Name() << " at " << seconds - start << " s";
+                    }
+                    ++checkedFrames;
+                }
+                player->Play(playtest::PlayerView(*scene, seconds), *finger);
+                finger->Update(static_cast<float>(seconds), 1.0f / 60.0f);
+                Frame();
+            }
+            ASSERT_EQ(result, Result::Won);
+            EXPECT_GT(checkedFrames, 600);
+            std::printf("closest the arm came to a head: %.2f m\n", closest);
+            NextLevel();
+        }
         TearDown();
     }
 }
