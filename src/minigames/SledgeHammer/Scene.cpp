@@ -49,7 +49,7 @@ constexpr float kZoomSeconds = 0.9f;
 constexpr float kTrackHalf = 330.0f;  // the markers' travel either side of the middle
 constexpr float kTrackThickness = 64.0f;
 constexpr float kMarkerSize = 96.0f;
-constexpr float kUnderPanel = 40.0f;
+constexpr float kUnderPanel = 60.0f;  // room for the entry's overshoot too
 constexpr float kCrossBelowTop = art::kPanelHeight + kUnderPanel + kTrackHalf + kMarkerSize / 2.0f;
 constexpr float kSweetSpot = 0.1f;  // fraction of the track each side of the middle drawn green
 // The power gauge, on the left.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "art/widgets/Widgets.h"
 #include "core/GameDataManager.h"
+#include "engine/base/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "minigames/MiniGameFlow.h"
 #include "minigames/SledgeHammer/SledgeHammer.h"
 #include "minigames/SledgeHammer/SledgeHammerAccuracyIndicator.h"
@@ -129,6 +132,61 @@ TEST_F(SledgeHammerFlow, EarlyTapsAreIgnoredAndTheCountdownEndsAnUntappedPowerPh
     EXPECT_LE(Level()->StrikeScore(), cross->TotalAccuracy() * 0.5f + 0.01f);
     EXPECT_LE(Level()->Machine().WeightTravel(), 0.51f);
     EXPECT_EQ(PlayLevel("SledgeHammer", playtest::Goal::Idle, 10.0), Result::Won);
+}
+
+// The timing cross, both its tracks and both sweeping fists, stays whole on screen between the panel at
+// the top and the banner at the bottom at every screen shape, from its entry to its exit, at every step
+// of both sweeps.
+TEST_F(SledgeHammerFlow, TheTimingCrossClearsThePanelAndTheBannerAtEveryScreenShape) {
+    constexpr glm::ivec2 kShapes[] = {{450, 1050}, {540, 960}, {720, 960}};  // 9:21, 9:16, 3:4
+    constexpr double kSweepSeconds = 2.5;                                    // longer than one sweep there and back
+    for (const glm::ivec2 shape : kShapes) {
+        SCOPED_TRACE(::testing::PrintToString(shape.x) + "x" + ::testing::PrintToString(shape.y));
+        jv::Screen::SetWindowSize(shape);
+        Build(kSledgeHammer);
+        PlayLevel("SledgeHammer", playtest::Goal::Idle, 1.0);
+        ASSERT_NE(Level(), nullptr);
+        const jv::Object* cross = playtest::PlayerView(*scene, seconds).Find("AccuracyRoot");
+        ASSERT_NE(cross, nullptr);
+        const jv::UiRect room{{0.0f, art::kBannerHeight},
+                              {jv::Screen::Width(), jv::Screen::Height() - art::kPanelHeight}};
+        int checked = 0;
+        const auto expectInRoom = [&] {
+            for (const char* piece : {"Accuracy/TrackX", "Accuracy/TrackY", "Accuracy/MarkerX", "Accuracy/MarkerY"}) {
+                const jv::Object* part = cross->Find(piece);
+                ASSERT_NE(part, nullptr) << piece;
+                if (!part->ActiveInHierarchy()) {
+                    continue;
+                }
+                const jv::UiRect rect = part->Get<jv::RectTransform>()->ScreenRect();
+                ++checked;
+                ASSERT_GE(rect.min.x, room.min.x) << piece << " at " << seconds;
+                ASSERT_LE(rect.max.x, room.max.x) << piece << " at " << seconds;
+                ASSERT_GE(rect.min.y, room.min.y) << piece << " at " << seconds;
+                ASSERT_LE(rect.max.y, room.max.y) << piece << " at " << seconds;
+            }
+        };
+        const auto runChecking = [&](double span) {
+            const double end = seconds + span;
+            while (seconds < end) {
+                finger->Update(static_cast<float>(seconds), 1.0f / 60.0f);
+                Frame();
+                expectInRoom();
+            }
+        };
+        finger->Tap({540.0f, 1000.0f});  // the swing starts and the cross comes in
+        runChecking(kSweepSeconds);
+        finger->Tap({540.0f, 1000.0f});  // the horizontal fist stops, the vertical one sweeps
+        runChecking(kSweepSeconds);
+        auto* indicator = cross->Get<SledgeHammerAccuracyIndicator>();
+        EXPECT_EQ(indicator->State(), SledgeHammerAccuracyIndicator::AccuracyState::AccuracyY);
+        finger->Tap({540.0f, 1000.0f});  // and the cross leaves
+        runChecking(0.5);
+        EXPECT_FALSE(indicator->IsEnabled());
+        EXPECT_GT(checked, 4 * 60);
+        TearDown();
+    }
+    jv::Screen::SetWindowSize({1080, 1920});
 }
 
 TEST_F(SledgeHammerFlow, TheSelectedHammerIsShownAndFollowsTheSelection) {
