@@ -59,11 +59,16 @@ void ScaleLighting() {
     lighting.bend /= kStandScale * kStandScale;
 }
 
-// The camera leaves the scaled stall for the mini-game's root, keeping its pose.
+// The camera leaves the scaled stall for the mini-game's root, keeping its place, and looks a little
+// further down than the stall's own: the shelf of cups then stands above the hint, with room under each
+// cup for the pointing hand, at every screen shape.
+constexpr float kLookFurtherDown = 7.0f;  // degrees
+
 jv::Object& FreeCamera(const art::StallScene& stall, jv::Object& root) {
     jv::Object& camera = *stall.camera;
     camera.SetParent(&root, true);
     camera.SetLocalScale(jv::vec3(1.0f));
+    camera.SetLocalEuler(camera.LocalEuler() + jv::vec3(kLookFurtherDown, 0.0f, 0.0f));
     return camera;
 }
 

@@ -24,6 +24,7 @@
 #include "engine/base/Screen.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/input/FingerSelectable.h"
+#include "engine/math/Space.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
@@ -243,12 +244,116 @@ void AddShelf(jv::Object& counter, GameplaySettings& gameplay, const std::vector
     }
 }
 
+// The cabinet's front between the taps: a cream face with the stand's sign, a lightning bolt on a navy
+// disc in a gold ring, and a row of bright buttons under it.
+constexpr float kFaceHalfWidth = 0.19f;  // clear of the taps' nozzles
+const art::Colour kFaceColour = art::Hex(0xFFF4E0);
+const art::Colour kSignColour = art::Hex(0x2E2A7A);
+
+// A lightning bolt facing the camera, `size` times 0.16 m tall: a stroke leaning right, a short jog and a
+// second stroke below and to the left of the first.
+void AddBolt(art::MeshBuilder& b, jv::vec3 centre, float size) {
+    constexpr float kLean = 22.0f;  // degrees
+    struct Stroke {
+        jv::vec2 at;
+        jv::vec2 half;
+        float degrees;
+    };
+    constexpr std::array<Stroke, 3> kStrokes{{
+        {{0.016f, 0.042f}, {0.017f, 0.042f}, kLean},
+        {{0.0f, 0.0f}, {0.014f, 0.032f}, 90.0f},
+        {{-0.016f, -0.042f}, {0.017f, 0.042f}, kLean},
+    }};
+    for (const Stroke& stroke : kStrokes) {
+        b.RoundedBox({.centre = centre + size * jv::vec3(stroke.at, 0.0f),
+                      .halfSize = size * jv::vec3(stroke.half, 0.008f),
+                      .radius = size * 0.007f,
+                      .rotation = jv::EulerToQuat({0.0f, 0.0f, stroke.degrees}),
+                      .colour = Palette::Candy.yellow,
+                      .gloss = art::Gloss::Paint,
+                      .bevelSegments = 1});
+    }
+}
+
+void AddFace(art::MeshBuilder& b, float trayTop) {
+    const float front = kMachineBack - 0.07f;
+    const float faceMiddle = trayTop + 0.33f;
+    b.RoundedBox({.centre = {0.0f, faceMiddle, front - 0.01f},
+                  .halfSize = {kFaceHalfWidth, 0.25f, 0.02f},
+                  .radius = 0.018f,
+                  .colour = kFaceColour,
+                  .gloss = art::Gloss::Paint});
+    const float signY = faceMiddle + 0.06f;
+    const float signZ = front - 0.035f;
+    b.Lathe({.base = {0.0f, signY, signZ},
+             .rotation = jv::EulerToQuat({-90.0f, 0.0f, 0.0f}),
+             .profile = {{0.0f, 0.0f}, {0.13f, 0.0f}, {0.13f, 0.02f}, {0.0f, 0.02f}},
+             .colour = Palette::Gold,
+             .gloss = art::Gloss::Paint,
+             .segments = 24});
+    b.Lathe({.base = {0.0f, signY, signZ - 0.02f},
+             .rotation = jv::EulerToQuat({-90.0f, 0.0f, 0.0f}),
+             .profile = {{0.0f, 0.0f}, {0.105f, 0.0f}, {0.105f, 0.008f}, {0.0f, 0.008f}},
+             .colour = kSignColour,
+             .gloss = art::Gloss::Paint,
+             .segments = 24});
+    AddBolt(b, {0.0f, signY, signZ - 0.034f}, 1.0f);
+    const std::array<art::Colour, 3> buttons{Palette::Candy.red, Palette::Candy.yellow, art::Hex(0x4FD65A)};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const float x = 0.07f * (static_cast<float>(i) - 1.0f);
+        b.Ellipsoid({.centre = {x, faceMiddle - 0.17f, front - 0.03f},
+                     .radii = {0.024f, 0.024f, 0.014f},
+                     .colour = buttons[i],
+                     .gloss = art::Gloss::Balloon,
+                     .segments = 10,
+                     .rings = 6});
+    }
+}
+
+// A glass tank of juice on the cabinet's roof over each tap, so that the flavours show from across the
+// stand: a juice column with a white shine, bubbles, and a cream cap.
+constexpr float kTankRadius = 0.085f;
+constexpr float kTankHeight = 0.2f;
+
+void AddTank(art::MeshBuilder& b, float x, float roof, art::Colour juice) {
+    const jv::vec3 base{x, roof, kMachineBack - 0.02f};
+    b.Lathe({.base = base,
+             .profile = {{kTankRadius * 0.8f, 0.0f},
+                         {kTankRadius, 0.03f},
+                         {kTankRadius, kTankHeight - 0.02f},
+                         {kTankRadius * 0.85f, kTankHeight}},
+             .colour = juice,
+             .gloss = art::Gloss::Balloon,
+             .segments = 16});
+    b.Lathe({.base = base + jv::vec3(0.0f, kTankHeight - 0.005f, 0.0f),
+             .profile = {{kTankRadius * 0.95f, 0.0f}, {kTankRadius * 0.95f, 0.03f}, {0.0f, 0.05f}},
+             .colour = kFaceColour,
+             .gloss = art::Gloss::Paint,
+             .segments = 16});
+    b.RoundedBox({.centre = base + jv::vec3(-kTankRadius * 0.45f, kTankHeight * 0.5f, -kTankRadius * 0.85f),
+                  .halfSize = {0.012f, kTankHeight * 0.32f, 0.006f},
+                  .radius = 0.005f,
+                  .colour = Palette::White,
+                  .bevelSegments = 1});
+    constexpr std::array<jv::vec3, 3> kBubbles{
+        {{0.03f, 0.06f, 0.014f}, {-0.01f, 0.11f, 0.01f}, {0.035f, 0.15f, 0.008f}}};
+    for (const jv::vec3& bubble : kBubbles) {
+        b.Ellipsoid({.centre = base + jv::vec3(bubble.x, bubble.y, -kTankRadius * 0.93f),
+                     .radii = jv::vec3(bubble.z),
+                     .colour = Palette::White,
+                     .segments = 8,
+                     .rings = 4});
+    }
+}
+
 art::SharedMesh MachineMesh() {
     return art::MeshCache::Shared().Get("EnergyDrinkMachine", 0, kPropDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder b{detail};
         const float trayTop = kArrival.y - art::kCounterHeight;
-        b.RoundedBox({.centre = {0.0f, (trayTop + kCabinetTop + trayTop) * 0.5f, kMachineBack},
-                      .halfSize = {kMachineHalfWidth, (trayTop + kCabinetTop) * 0.5f + 0.02f, 0.07f},
+        const float cabinetMiddle = (trayTop + kCabinetTop + trayTop) * 0.5f;
+        const float cabinetHalf = (trayTop + kCabinetTop) * 0.5f + 0.02f;
+        b.RoundedBox({.centre = {0.0f, cabinetMiddle, kMachineBack},
+                      .halfSize = {kMachineHalfWidth, cabinetHalf, 0.07f},
                       .radius = 0.05f,
                       .colour = kMachineColour,
                       .gloss = art::Gloss::Paint});
@@ -267,6 +372,10 @@ art::SharedMesh MachineMesh() {
                       .radius = 0.03f,
                       .colour = kMachineTrim,
                       .gloss = art::Gloss::Paint});
+        AddFace(b, trayTop);
+        const float roof = cabinetMiddle + cabinetHalf;
+        AddTank(b, -kTapOffset, roof, kJuiceColours[static_cast<std::size_t>(DrinkFlavour::Orange)]);
+        AddTank(b, kTapOffset, roof, kJuiceColours[static_cast<std::size_t>(DrinkFlavour::Kiwi)]);
         return b.Build();
     });
 }
@@ -363,6 +472,44 @@ FlavourTanker AddTap(jv::Object& machine, DrinkFlavour flavour, float x, Gamepla
     return {.Flavour = flavour, .FillingPoint = &point, .Juice = &pour, .Trigger = &lever};
 }
 
+// The stand's menu on the counter's front, on the left clear of the shelf and the pointing hand: the two
+// fruits either side of the bolt on a cream board in a pink frame.
+constexpr jv::vec3 kMenuAt{-0.4f, -0.17f, -0.37f};  // counter metres: its front face is at z = -0.35
+constexpr jv::vec2 kMenuHalf{0.27f, 0.11f};
+
+art::SharedMesh MenuMesh() {
+    return art::MeshCache::Shared().Get("EnergyDrinkMenu", 0, kPropDetail, [](std::uint32_t, float detail) {
+        art::MeshBuilder b{detail};
+        b.RoundedBox({.centre = {0.0f, 0.0f, 0.0f},
+                      .halfSize = {kMenuHalf.x + 0.025f, kMenuHalf.y + 0.025f, 0.012f},
+                      .radius = 0.02f,
+                      .colour = kCupBand,
+                      .gloss = art::Gloss::Paint});
+        b.RoundedBox({.centre = {0.0f, 0.0f, -0.012f},
+                      .halfSize = {kMenuHalf.x, kMenuHalf.y, 0.006f},
+                      .radius = 0.015f,
+                      .colour = kFaceColour,
+                      .bevelSegments = 1});
+        constexpr float kFruit = 0.075f;
+        const art::Colour orange = kJuiceColours[static_cast<std::size_t>(DrinkFlavour::Orange)];
+        b.Ellipsoid({.centre = {-0.18f, 0.0f, -0.05f}, .radii = jv::vec3(kFruit), .colour = orange, .gloss = 0.5f});
+        b.Ellipsoid({.centre = {-0.16f, kFruit, -0.06f},
+                     .radii = {kFruit * 0.4f, kFruit * 0.18f, kFruit * 0.22f},
+                     .colour = art::Hex(0x3CC63C)});
+        b.Ellipsoid(
+            {.centre = {0.18f, 0.0f, -0.03f}, .radii = {kFruit, kFruit, kFruit * 0.5f}, .colour = art::Hex(0x8A5A2B)});
+        b.Ellipsoid({.centre = {0.18f, 0.0f, -0.07f},
+                     .radii = {kFruit * 0.85f, kFruit * 0.85f, kFruit * 0.12f},
+                     .colour = kJuiceColours[static_cast<std::size_t>(DrinkFlavour::Kiwi)],
+                     .gloss = 0.5f});
+        b.Ellipsoid({.centre = {0.18f, 0.0f, -0.08f},
+                     .radii = {kFruit * 0.3f, kFruit * 0.3f, kFruit * 0.05f},
+                     .colour = art::Hex(0xF2F7C8)});
+        AddBolt(b, {0.0f, 0.0f, -0.03f}, 1.2f);
+        return b.Build();
+    });
+}
+
 void AddMachine(jv::Object& counter, GameplaySettings& gameplay) {
     jv::Object& machine = counter.AddChild("Drink Machine");
     machine.SetLocalPosition({kArrival.x, 0.0f, kArrival.z - art::kCounterZ});
@@ -370,6 +517,9 @@ void AddMachine(jv::Object& counter, GameplaySettings& gameplay) {
     const FlavourTanker orange = AddTap(machine, DrinkFlavour::Orange, -kTapOffset, gameplay);
     const FlavourTanker kiwi = AddTap(machine, DrinkFlavour::Kiwi, kTapOffset, gameplay);
     gameplay.drinkMachine = &machine.Add<DrinkMachine>(DrinkMachineSettings{.orange = orange, .kiwi = kiwi});
+    jv::Object& menu = counter.AddChild("Menu");
+    menu.SetLocalPosition(kMenuAt);
+    menu.Add<jv::MeshRenderer>(MenuMesh(), Lit());
 }
 
 OrderBubble AddBubble(jv::Object& canvas, jv::Object& customer, const StandOrder& order, bool shown,
