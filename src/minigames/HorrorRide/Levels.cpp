@@ -102,14 +102,17 @@ constexpr float kEyesSpacing = 4.5f;                  // metres along the tunnel
 constexpr float kExitBeyond = 1.5f;                   // metres past the end of the track
 constexpr float kEndWallBeyond = kExitBeyond + 0.6f;  // metres: just behind the doorway's light
 constexpr float kTunnelBehind = 12.0f;                // metres of tunnel behind the start, around the camera
-constexpr jv::vec3 kCameraOffset{0.0f, 2.6f, -4.4f};
-constexpr float kCameraPitch = 12.0f;
+// Far enough behind and above the car that the riders fill the lower third and the tunnel ahead, with its
+// scares, the rest.
+constexpr jv::vec3 kCameraOffset{0.0f, 3.1f, -6.0f};
+constexpr float kCameraPitch = 13.0f;
 constexpr float kCartLift = 0.22f;
 constexpr float kTunnelDetail = 0.8f;
 constexpr float kPropDetail = 1.0f;
 constexpr std::uint32_t kTrackSeedOffset = 100;  // the track's cached mesh is keyed apart from the tunnel's
 
-const art::Colour kFloor = art::Hex(0x4B3A8E);
+// The floor is a deep teal under the violet walls, so that the car stands on ground of another hue.
+const art::Colour kFloor = art::Hex(0x24566E);
 const art::Colour kWall = art::Hex(0x6646BC);
 const art::Colour kVault = art::Hex(0x45339A);
 const art::Colour kRib = art::Hex(0x7B4FD0);
@@ -119,7 +122,7 @@ const art::Colour kStone = art::Hex(0xB8A8F0);
 const art::Colour kSpiderBody = art::Hex(0x6A3FC0);
 const art::Colour kBrick = art::Hex(0x9470E8);
 const art::Colour kBrickDark = art::Hex(0x7352CC);
-const art::Colour kFlagstone = art::Hex(0x6E5BC0);
+const art::Colour kFlagstone = art::Hex(0x3C8C9C);
 const art::Colour kWeb = art::Hex(0xE6DEFF);
 // The daylight beyond the exit: sky over a lawn, as in the park outside.
 const art::Colour kSkyTop = art::Hex(0x66C7FF);
@@ -442,6 +445,108 @@ void AddCandles(jv::Object& level, const jv::Spline& spline, std::uint32_t seed)
                                                     jv::Material{.castsShadow = false});
     level.AddChild("Flames").Add<jv::MeshRenderer>(
         CandleMesh(spline, seed, true), jv::Material{.emission = kFlame * 0.6f, .unlit = true, .castsShadow = false});
+}
+
+// A string of coloured bulbs along every rib of the vault, as a fairground ghost train is lit: the tunnel
+// reads as a ride and not a cave, and each rib shows down the dark ahead.
+constexpr int kBulbsPerRib = 9;  // spaced over the arch; the crown's are left out, over the camera's head
+constexpr int kCrownBulbs = 3;
+constexpr float kBulbRadius = 0.11f;
+constexpr float kBulbInset = 0.3f;  // metres in from the vault
+const std::array<art::Colour, 5> kBulbColours{kLanternGlow, kGhostGreen, art::Hex(0xFF6FB5), art::Hex(0xFFE03A),
+                                              art::Hex(0x5FE3FF)};
+
+art::SharedMesh BulbsMesh(const jv::Spline& spline, std::uint32_t seed) {
+    return art::MeshCache::Shared().Get("HorrorRideBulbs", seed, kPropDetail, [&spline](std::uint32_t, float detail) {
+        art::MeshBuilder b(detail);
+        int rib = 0;
+        for (float d = kRibSpacing - kTunnelBehind; d < spline.Length(); d += kRibSpacing, ++rib) {
+            const GroundFrame frame = GroundAt(spline, d / spline.Length());
+            const float r = kTunnelRadius - kBulbInset;
+            for (int i = 0; i < kBulbsPerRib; ++i) {
+                if (std::abs(i - kBulbsPerRib / 2) <= kCrownBulbs / 2) {
+                    continue;
+                }
+                const float angle = glm::pi<float>() * (static_cast<float>(i) + 1.0f) / (kBulbsPerRib + 1);
+                const jv::vec3 at =
+                    frame.ground + frame.right * (r * std::cos(angle)) + jv::kUp * (r * kTunnelRise * std::sin(angle));
+                b.Ellipsoid({.centre = at,
+                             .radii = jv::vec3(kBulbRadius),
+                             .colour = kBulbColours[static_cast<std::size_t>(i + rib) % kBulbColours.size()],
+                             .segments = 6,
+                             .rings = 4});
+            }
+        }
+        return b.Build();
+    });
+}
+
+void AddBulbs(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
+    level.AddChild("Bulbs").Add<jv::MeshRenderer>(BulbsMesh(spline, seed),
+                                                  jv::Material{.unlit = true, .castsShadow = false});
+}
+
+// Jack-o'-lanterns along the foot of both walls, between the candles, their carved faces turned to the
+// track and glowing from within.
+constexpr float kPumpkinSpacing = 8.0f;   // metres along the tunnel
+constexpr float kPumpkinInset = 1.45f;    // metres in from the wall's foot
+constexpr float kLanternPumpkin = 0.32f;  // metres: its radius
+const art::Colour kCarvedGlow = art::Hex(0xFFE45C);
+
+void AddJackOLantern(art::MeshBuilder& b, jv::vec3 foot, jv::vec3 towardsTrack, jv::vec3 along) {
+    const float r = kLanternPumpkin;
+    const jv::vec3 centre = foot + jv::kUp * (r * 0.8f);
+    constexpr int kLobes = 5;
+    for (int lobe = 0; lobe < kLobes; ++lobe) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(lobe) / kLobes;
+        const jv::vec3 out = towardsTrack * std::cos(angle) + along * std::sin(angle);
+        b.Ellipsoid({.centre = centre + out * (r * 0.35f),
+                     .radii = {r * 0.7f, r * 0.8f, r * 0.7f},
+                     .colour = art::Palette::Candy.orange,
+                     .segments = 8,
+                     .rings = 5});
+    }
+    b.Tube({.points = {centre + jv::kUp * (r * 0.7f), centre + jv::kUp * (r * 1.05f) + along * 0.05f},
+            .radii = {0.035f},
+            .colour = art::Hex(0x3CC63C),
+            .sides = 5});
+    const jv::vec3 face = centre + towardsTrack * (r * 1.02f);
+    for (float side : {-1.0f, 1.0f}) {
+        b.Ellipsoid({.centre = face + along * (side * r * 0.35f) + jv::kUp * (r * 0.2f),
+                     .radii = jv::vec3(r * 0.13f),
+                     .colour = kCarvedGlow,
+                     .segments = 6,
+                     .rings = 4});
+    }
+    b.Ellipsoid({.centre = face - jv::kUp * (r * 0.25f),
+                 .radii = {r * 0.4f, r * 0.1f, r * 0.4f},
+                 .colour = kCarvedGlow,
+                 .segments = 8,
+                 .rings = 4});
+}
+
+art::SharedMesh PumpkinsMesh(const jv::Spline& spline, std::uint32_t seed) {
+    return art::MeshCache::Shared().Get(
+        "HorrorRidePumpkins", seed, kPropDetail, [&spline](std::uint32_t, float detail) {
+            art::MeshBuilder b(detail);
+            int index = 0;
+            for (float d = kPumpkinSpacing * 0.75f; d < spline.Length(); d += kPumpkinSpacing, ++index) {
+                const GroundFrame frame = GroundAt(spline, d / spline.Length());
+                const float side = index % 2 == 0 ? 1.0f : -1.0f;
+                const jv::vec3 foot = frame.ground + frame.right * (side * (kTunnelRadius - kPumpkinInset));
+                // Turned half towards the coming car, so that the face shows from the ride's camera.
+                const jv::vec3 facing = glm::normalize(-side * frame.right - frame.forward);
+                const jv::vec3 across = glm::normalize(glm::cross(jv::kUp, facing));
+                AddJackOLantern(b, foot, facing, across);
+            }
+            return b.Build();
+        });
+}
+
+void AddPumpkins(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
+    level.AddChild("Pumpkins")
+        .Add<jv::MeshRenderer>(PumpkinsMesh(spline, seed),
+                               jv::Material{.emission = art::Palette::Candy.orange * 0.35f, .castsShadow = false});
 }
 
 void AddEyes(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
@@ -860,6 +965,8 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     AddCobwebs(level, spline, row.seed);
     AddEyes(level, spline, row.seed);
     AddCandles(level, spline, row.seed);
+    AddBulbs(level, spline, row.seed);
+    AddPumpkins(level, spline, row.seed);
     AddExit(level, spline);
     jv::SplinePath& path = art::AddTrack(
         level, spline, row.seed + kTrackSeedOffset,

@@ -317,9 +317,9 @@ art::LightPreset TunnelLight() {
 
 art::CameraPreset TunnelCamera() {
     return {.verticalFovDegrees = 60.0f,
-            .pitchDownDegrees = 12.0f,
-            .height = 2.6f,
-            .back = 4.4f,
+            .pitchDownDegrees = 13.0f,
+            .height = 3.1f,
+            .back = 6.0f,
             .fogNear = 8.0f,
             .fogFar = 46.0f,
             .bend = 0.0f};
