@@ -1,10 +1,11 @@
 // HeightPass's scene: the entrance of a ride on the park's paving, the height gauge behind the spot where
-// each guest is measured, its striped arm swung out across behind the guest's head at the mark (and back
+// each guest is measured, its striped arm lowered across behind the guest's head at the mark (and raised
 // while guests step up, so that none walks through it), the ride's gate on the right (where tall guests
-// go) and the way back to the park on the left, with rope posts lining the queue; and the canvas: a touch
-// area over the whole screen, the two decision indicators at the sides, the red flash, and the hand with
-// its hint, which leave at the first touch. The camera's eye is at the mark's height, so the arm shows
-// exactly where a head of that height would reach, whatever their depths. The guests come from Levels.cpp.
+// go) and the way back to the park on the left, a red carpet between rope posts along the queue and a
+// mat with footprints on the spot; and the canvas: a touch area over the whole screen, the two decision
+// indicators at the sides, the red flash, and the hand with its hint, which leave at the first touch. The
+// camera's eye is at the mark's height, so the arm shows exactly where a head of that height would reach,
+// whatever their depths. The guests come from Levels.cpp.
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // HorrorRide's level variants: a row each. A level is a vaulted tunnel around a winding track, the car
-// with two guests at its start, lanterns and clusters of candles along the walls, one scare station a
-// swipe (a ghost behind a tombstone, a pumpkin in a crate, a spider on its thread, in turn, each on a
-// glowing ring of its colour) and the glowing exit. The track's
+// with two guests at its start, coloured bulbs along the ribs, lanterns, jack-o'-lanterns and clusters of
+// candles along the walls, one scare station a swipe (a ghost behind a tombstone, a pumpkin in a crate, a
+// spider on its thread, in turn, each on a glowing ring of its colour) and the glowing exit. The track's
 // trigger points bring in each arrow a little before its scare, so that the arrow's ready time runs out
 // just before the car reaches the scare. Later rows have more scares, a faster car and less time to swipe.
 
@@ -174,6 +174,37 @@ GroundFrame GroundAt(const jv::Spline& spline, float fraction) {
     return {{at.x, 0.0f, at.z}, right, forward};
 }
 
+// The tunnel and its lights are drawn in stretches of track, each its own mesh, so that the stretches
+// behind the car are left out of the picture as it rides on.
+constexpr float kStretchLength = 24.0f;  // metres along the track
+
+struct Stretch {
+    int index = 0;
+    float from = 0.0f;  // metres along the track; beyond either end the tunnel runs on straight
+    float to = 0.0f;
+    bool last = false;
+
+    bool Holds(float distance) const { return distance >= from && distance < to; }
+};
+
+std::vector<Stretch> Stretches(const jv::Spline& spline) {
+    std::vector<Stretch> stretches;
+    const float end = spline.Length() + kEndWallBeyond;
+    for (float from = -kTunnelBehind; from < end; from += kStretchLength) {
+        stretches.push_back({.index = static_cast<int>(stretches.size()),
+                             .from = from,
+                             .to = std::min(from + kStretchLength, end),
+                             .last = from + kStretchLength >= end});
+    }
+    return stretches;
+}
+
+// The cache key of a level's stretch.
+std::uint32_t StretchKey(std::uint32_t seed, const Stretch& stretch) {
+    constexpr std::uint32_t kMostStretches = 64;
+    return seed * kMostStretches + static_cast<std::uint32_t>(stretch.index);
+}
+
 art::Colour LanternColour(int index) {
     return index % 3 == 2 ? kGhostGreen : kLanternGlow;
 }
@@ -229,13 +260,16 @@ void AddVault(art::MeshBuilder& b, const jv::Spline& spline, float from, float t
 }
 
 // Patches of bare brick where the plaster has fallen from the lower walls, a few bricks in a running bond.
-void AddBricks(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed) {
+void AddBricks(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
     constexpr float kBrickLength = 1.0f;  // metres along the tunnel
     constexpr float kCourse = 0.56f;      // metres up the wall from one course to the next
     jv::RandomStream random(seed);
     for (float d = kBrickSpacing * 0.5f; d < spline.Length(); d += kBrickSpacing) {
         const float side = random.Value() < 0.5f ? -1.0f : 1.0f;
         const float lowest = glm::radians(random.Range(20.0f, 48.0f));
+        if (!stretch.Holds(d)) {
+            continue;  // drawn in another stretch; the draws above keep every patch where it was
+        }
         for (int course = 0; course < 3; ++course) {
             const float angle = lowest + kCourse * static_cast<float>(course) / kTunnelRadius;
             const float stagger = course % 2 == 0 ? 0.0f : kBrickLength * 0.5f;
@@ -272,8 +306,11 @@ void AddEndWall(art::MeshBuilder& b, const jv::Spline& spline) {
              .doubleSided = true});
 }
 
-void AddRibs(art::MeshBuilder& b, const jv::Spline& spline) {
+void AddRibs(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stretch) {
     for (float d = kRibSpacing - kTunnelBehind; d < spline.Length(); d += kRibSpacing) {
+        if (!stretch.Holds(d)) {
+            continue;
+        }
         const GroundFrame frame = GroundAt(spline, d / spline.Length());
         std::vector<jv::vec3> arch;
         constexpr int kArchPoints = 9;
@@ -328,17 +365,28 @@ void AddWebs(art::MeshBuilder& b, const jv::Spline& spline) {
     }
 }
 
-art::SharedMesh TunnelMesh(const jv::Spline& spline, std::uint32_t seed) {
-    return art::MeshCache::Shared().Get("HorrorRideTunnel", seed, kTunnelDetail,
-                                        [&spline](std::uint32_t seed, float detail) {
+art::SharedMesh TunnelMesh(const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    return art::MeshCache::Shared().Get("HorrorRideTunnel", StretchKey(seed, stretch), kTunnelDetail,
+                                        [&spline, seed, stretch](std::uint32_t, float detail) {
                                             art::MeshBuilder b(detail);
-                                            const float behind = -kTunnelBehind / spline.Length();
-                                            AddVault(b, spline, behind, 1.0f + kEndWallBeyond / spline.Length());
-                                            AddRibs(b, spline);
-                                            AddBricks(b, spline, seed);
-                                            AddEndWall(b, spline);
+                                            AddVault(b, spline, stretch.from / spline.Length(),
+                                                     stretch.to / spline.Length());
+                                            AddRibs(b, spline, stretch);
+                                            AddBricks(b, spline, seed, stretch);
+                                            if (stretch.last) {
+                                                AddEndWall(b, spline);
+                                            }
                                             return b.Build();
                                         });
+}
+
+void AddTunnel(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
+    jv::Object& tunnel = level.AddChild("Tunnel");
+    for (const Stretch& stretch : Stretches(spline)) {
+        tunnel.AddChild("Stretch " + std::to_string(stretch.index))
+            .Add<jv::MeshRenderer>(TunnelMesh(spline, seed, stretch),
+                                   jv::Material{.castsShadow = false, .softShadow = true});
+    }
 }
 
 // The cobwebs, pale and unlit, so that they show against the dark vault.
@@ -456,34 +504,41 @@ constexpr float kBulbInset = 0.3f;  // metres in from the vault
 const std::array<art::Colour, 5> kBulbColours{kLanternGlow, kGhostGreen, art::Hex(0xFF6FB5), art::Hex(0xFFE03A),
                                               art::Hex(0x5FE3FF)};
 
-art::SharedMesh BulbsMesh(const jv::Spline& spline, std::uint32_t seed) {
-    return art::MeshCache::Shared().Get("HorrorRideBulbs", seed, kPropDetail, [&spline](std::uint32_t, float detail) {
-        art::MeshBuilder b(detail);
-        int rib = 0;
-        for (float d = kRibSpacing - kTunnelBehind; d < spline.Length(); d += kRibSpacing, ++rib) {
-            const GroundFrame frame = GroundAt(spline, d / spline.Length());
-            const float r = kTunnelRadius - kBulbInset;
-            for (int i = 0; i < kBulbsPerRib; ++i) {
-                if (std::abs(i - kBulbsPerRib / 2) <= kCrownBulbs / 2) {
+art::SharedMesh BulbsMesh(const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    return art::MeshCache::Shared().Get(
+        "HorrorRideBulbs", StretchKey(seed, stretch), kPropDetail, [&spline, stretch](std::uint32_t, float detail) {
+            art::MeshBuilder b(detail);
+            int rib = 0;
+            for (float d = kRibSpacing - kTunnelBehind; d < spline.Length(); d += kRibSpacing, ++rib) {
+                if (!stretch.Holds(d)) {
                     continue;
                 }
-                const float angle = glm::pi<float>() * (static_cast<float>(i) + 1.0f) / (kBulbsPerRib + 1);
-                const jv::vec3 at =
-                    frame.ground + frame.right * (r * std::cos(angle)) + jv::kUp * (r * kTunnelRise * std::sin(angle));
-                b.Ellipsoid({.centre = at,
-                             .radii = jv::vec3(kBulbRadius),
-                             .colour = kBulbColours[static_cast<std::size_t>(i + rib) % kBulbColours.size()],
-                             .segments = 6,
-                             .rings = 4});
+                const GroundFrame frame = GroundAt(spline, d / spline.Length());
+                const float r = kTunnelRadius - kBulbInset;
+                for (int i = 0; i < kBulbsPerRib; ++i) {
+                    if (std::abs(i - kBulbsPerRib / 2) <= kCrownBulbs / 2) {
+                        continue;
+                    }
+                    const float angle = glm::pi<float>() * (static_cast<float>(i) + 1.0f) / (kBulbsPerRib + 1);
+                    const jv::vec3 at = frame.ground + frame.right * (r * std::cos(angle)) +
+                                        jv::kUp * (r * kTunnelRise * std::sin(angle));
+                    b.Ellipsoid({.centre = at,
+                                 .radii = jv::vec3(kBulbRadius),
+                                 .colour = kBulbColours[static_cast<std::size_t>(i + rib) % kBulbColours.size()],
+                                 .segments = 6,
+                                 .rings = 3});
+                }
             }
-        }
-        return b.Build();
-    });
+            return b.Build();
+        });
 }
 
 void AddBulbs(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
-    level.AddChild("Bulbs").Add<jv::MeshRenderer>(BulbsMesh(spline, seed),
-                                                  jv::Material{.unlit = true, .castsShadow = false});
+    jv::Object& bulbs = level.AddChild("Bulbs");
+    for (const Stretch& stretch : Stretches(spline)) {
+        bulbs.AddChild("Stretch " + std::to_string(stretch.index))
+            .Add<jv::MeshRenderer>(BulbsMesh(spline, seed, stretch), jv::Material{.unlit = true, .castsShadow = false});
+    }
 }
 
 // Jack-o'-lanterns along the foot of both walls, between the candles, their carved faces turned to the
@@ -495,42 +550,48 @@ const art::Colour kCarvedGlow = art::Hex(0xFFE45C);
 
 void AddJackOLantern(art::MeshBuilder& b, jv::vec3 foot, jv::vec3 towardsTrack, jv::vec3 along) {
     const float r = kLanternPumpkin;
-    const jv::vec3 centre = foot + jv::kUp * (r * 0.8f);
-    constexpr int kLobes = 5;
-    for (int lobe = 0; lobe < kLobes; ++lobe) {
-        const float angle = glm::two_pi<float>() * static_cast<float>(lobe) / kLobes;
-        const jv::vec3 out = towardsTrack * std::cos(angle) + along * std::sin(angle);
-        b.Ellipsoid({.centre = centre + out * (r * 0.35f),
-                     .radii = {r * 0.7f, r * 0.8f, r * 0.7f},
-                     .colour = art::Palette::Candy.orange,
-                     .segments = 8,
-                     .rings = 5});
-    }
-    b.Tube({.points = {centre + jv::kUp * (r * 0.7f), centre + jv::kUp * (r * 1.05f) + along * 0.05f},
+    // Ribbed by stripes of a deeper orange, squat, with a dimple at the top for the stem.
+    b.Lathe({.base = foot,
+             .profile = {{0.0f, 0.0f},
+                         {r * 0.7f, r * 0.08f},
+                         {r, r * 0.6f},
+                         {r * 0.85f, r * 1.2f},
+                         {r * 0.2f, r * 1.3f},
+                         {0.0f, r * 1.22f}},
+             .colour = art::Palette::Candy.orange,
+             .stripes = 4,
+             .stripeColour = art::Hex(0xE8701A),
+             .segments = 12});
+    const jv::vec3 top = foot + jv::kUp * (r * 1.22f);
+    b.Tube({.points = {top, top + jv::kUp * (r * 0.35f) + along * 0.05f},
             .radii = {0.035f},
             .colour = art::Hex(0x3CC63C),
-            .sides = 5});
-    const jv::vec3 face = centre + towardsTrack * (r * 1.02f);
+            .sides = 5,
+            .samplesPerSpan = 1});
+    const jv::vec3 face = foot + jv::kUp * (r * 0.65f) + towardsTrack * (r * 0.93f);
     for (float side : {-1.0f, 1.0f}) {
         b.Ellipsoid({.centre = face + along * (side * r * 0.35f) + jv::kUp * (r * 0.2f),
                      .radii = jv::vec3(r * 0.13f),
                      .colour = kCarvedGlow,
                      .segments = 6,
-                     .rings = 4});
+                     .rings = 3});
     }
-    b.Ellipsoid({.centre = face - jv::kUp * (r * 0.25f),
+    b.Ellipsoid({.centre = face - jv::kUp * (r * 0.22f),
                  .radii = {r * 0.4f, r * 0.1f, r * 0.4f},
                  .colour = kCarvedGlow,
-                 .segments = 8,
-                 .rings = 4});
+                 .segments = 6,
+                 .rings = 3});
 }
 
-art::SharedMesh PumpkinsMesh(const jv::Spline& spline, std::uint32_t seed) {
+art::SharedMesh PumpkinsMesh(const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
     return art::MeshCache::Shared().Get(
-        "HorrorRidePumpkins", seed, kPropDetail, [&spline](std::uint32_t, float detail) {
+        "HorrorRidePumpkins", StretchKey(seed, stretch), kPropDetail, [&spline, stretch](std::uint32_t, float detail) {
             art::MeshBuilder b(detail);
             int index = 0;
             for (float d = kPumpkinSpacing * 0.75f; d < spline.Length(); d += kPumpkinSpacing, ++index) {
+                if (!stretch.Holds(d)) {
+                    continue;
+                }
                 const GroundFrame frame = GroundAt(spline, d / spline.Length());
                 const float side = index % 2 == 0 ? 1.0f : -1.0f;
                 const jv::vec3 foot = frame.ground + frame.right * (side * (kTunnelRadius - kPumpkinInset));
@@ -544,9 +605,12 @@ art::SharedMesh PumpkinsMesh(const jv::Spline& spline, std::uint32_t seed) {
 }
 
 void AddPumpkins(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
-    level.AddChild("Pumpkins")
-        .Add<jv::MeshRenderer>(PumpkinsMesh(spline, seed),
-                               jv::Material{.emission = art::Palette::Candy.orange * 0.35f, .castsShadow = false});
+    jv::Object& pumpkins = level.AddChild("Pumpkins");
+    for (const Stretch& stretch : Stretches(spline)) {
+        pumpkins.AddChild("Stretch " + std::to_string(stretch.index))
+            .Add<jv::MeshRenderer>(PumpkinsMesh(spline, seed, stretch),
+                                   jv::Material{.emission = art::Palette::Candy.orange * 0.35f, .castsShadow = false});
+    }
 }
 
 void AddEyes(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
@@ -959,8 +1023,7 @@ TrackPoints ScarePoints(jv::Object& level, const jv::Spline& spline, const Level
 
 void BuildLevel(jv::Object& level, const LevelRow& row) {
     const jv::Spline spline = TrackSpline(row);
-    level.AddChild("Tunnel").Add<jv::MeshRenderer>(TunnelMesh(spline, row.seed),
-                                                   jv::Material{.castsShadow = false, .softShadow = true});
+    AddTunnel(level, spline, row.seed);
     AddLanterns(level, spline);
     AddCobwebs(level, spline, row.seed);
     AddEyes(level, spline, row.seed);
