@@ -9,6 +9,7 @@
 #include "core/MicroGameSystemManager.h"
 #include "core/MiniGameSystemManager.h"
 #include "core/UIManager.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Alert.h"
@@ -225,10 +226,20 @@ void MiniGameDescriptionOverlayUI::OnFrame() {
         _waitingForTheView = false;
         PlayShow();
     }
+    // The plate flashes in the band under the panel where mini-games keep their counters and timers: once
+    // the player has begun, it makes way for them.
+    if (_showing && !_leaving && jv::EventSystem::Instance().AnyPointerDown()) {
+        _leaving = true;
+        if (_settings.animator) {
+            _settings.animator->SetTrigger("Leave");
+        }
+    }
 }
 
 void MiniGameDescriptionOverlayUI::PlayShow() {
     if (_settings.animator) {
+        _showing = true;
+        _leaving = false;
         _settings.animator->SetTrigger("Show");
     }
 }
@@ -242,6 +253,7 @@ void MiniGameDescriptionOverlayUI::RestartDescription() {
 void MiniGameDescriptionOverlayUI::OnAnimEvent(std::string name) {
     if (name == "Closed") {
         _isAlreadyFinished = true;
+        _showing = false;
     }
 }
 

@@ -118,7 +118,7 @@ private:
 struct DescriptionSettings {
     jv::Object* mainObject = nullptr;
     jv::Text* descriptionText = nullptr;
-    art::MotionPlayer* animator = nullptr;  // "Show"; event "Closed"
+    art::MotionPlayer* animator = nullptr;  // "Show", "Leave" (early, at a press); event "Closed"
     std::vector<jv::Graphic*> maskableGraphics;
 };
 
@@ -150,6 +150,8 @@ private:
     MicroGameHider _hider;
     bool _relayAttached = false;
     bool _waitingForTheView = false;  // the text is set; "Show" plays once nothing covers the level
+    bool _showing = false;            // from "Show" until "Closed"
+    bool _leaving = false;            // a press during the showing has started "Leave"
     static inline jv::Ref<MiniGameDescriptionOverlayUI> _instance;
     static inline bool _isAlreadyFinished = false;
 };

@@ -699,6 +699,11 @@ void BuildDescription(jv::Object& uiRoot) {
     plate.SetActive(false);
     auto& motion = plate.Add<art::MotionPlayer>();
     DefineFlash(motion, "Show", plate, 2.6f, "Closed");
+    motion.Define("Leave", [&plate](art::MotionPlayer& p) {
+        p.StopAll();
+        p.Track(art::PopOut(plate, kPop));
+        p.EventAfter(kPop, "Closed");
+    });
     auto* backing = plate.Get<jv::Panel>();
     overlay.Add<MiniGameDescriptionOverlayUI>(DescriptionSettings{
         .mainObject = &content, .descriptionText = &text, .animator = &motion, .maskableGraphics = {backing, &text}});

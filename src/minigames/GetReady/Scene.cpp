@@ -36,8 +36,10 @@ constexpr std::uint32_t kStallSeed = 9;
 constexpr float kSlotSize = 130.0f;  // canvas units
 constexpr float kIconSize = 96.0f;
 const jv::vec2 kCardSize{620.0f, 170.0f};
-const jv::vec2 kCardAt{-30.0f, -400.0f};    // from the top centre, clear of the panel's 280
-const jv::vec2 kTimerAt{-120.0f, -400.0f};  // from the top right
+// From the top: the panel ends at 280 and the mini-game's description flashes in the band below it down to
+// 440, so the checklist and timer start under that band and the description never hides the list it names.
+const jv::vec2 kCardAt{-30.0f, -560.0f};    // from the top centre
+const jv::vec2 kTimerAt{-120.0f, -560.0f};  // from the top right
 constexpr float kTimerSize = 150.0f;
 constexpr float kTimerWarnSeconds = 5.0f;
 const jv::vec3 kEmptyAreaAt{0.0f, 1.5f, 1.6f};  // behind the rider, facing the camera

@@ -1,0 +1,153 @@
+// The description that flashes under the game panel when a mini-game starts sits where mini-games keep their
+// counters, timers and lists, so it makes way once the player has begun. Each mini-game with a description
+// is started and played by its scripted player while the description shows, at the narrowest, the usual and
+// the widest screen shape; from a moment after the player's first press, no shown element of the
+// mini-game's interface may lie under the description's plate.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/GameTable.h"
+#include "core/GameConfig.h"
+#include "core/GameTypes.h"
+#include "core/MiniGameManager.h"
+#include "core/MiniGameSystemManager.h"
+#include "engine/input/EventSystem.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "playtest/GameRun.h"
+#include "playtest/LevelPlay.h"
+#include "playtest/Playtest.h"
+#include "playtest/TouchSteps.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kWatchSeconds = 5.0;  // the description pops in, holds and goes within this
+constexpr float kFullScale = 0.99f;    // the plate counts while it is at its full size
+constexpr double kMakeWaySeconds = 0.5;  // from the player's first press: a pop out and a little more
+constexpr float kOverlapPixels = 8.0f;  // less than this on either axis is two edges meeting
+constexpr float kFaintAlpha = 0.05f;
+const char* const kScreenShapes[] = {"540x1260", "540x960", "720x960"};  // 9:21, 9:16 and 3:4
+
+std::vector<std::string> GamesWithADescription() {
+    std::vector<std::string> games;
+    const MiniGameSystem::GameTemplates table = app::GameTable();
+    for (int value = 0; value < MiniGameSystem::kMiniGameTypeCount; ++value) {
+        const auto type = static_cast<MiniGameSystem::MiniGameTypes>(value);
+        if (!table.HasMiniGame(type)) {
+            continue;
+        }
+        const std::string name(MiniGameSystem::Name(type));
+        const std::string level = LevelIdFor(name, 0);
+        const std::string label = level.substr(0, level.size() - 1);  // less the variant's letter
+        if (!MiniGameSystem::GameConfig::GetMiniGameDescription(label).empty()) {
+            games.push_back(name);
+        }
+    }
+    return games;
+}
+
+bool Shown(const jv::Graphic& graphic) {
+    if (!graphic.Enabled() || graphic.colour.a < kFaintAlpha) {
+        return false;
+    }
+    const auto* text = dynamic_cast<const jv::Text*>(&graphic);
+    return !text || !text->text.empty();
+}
+
+std::string PathOf(const jv::Object& object) {
+    return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
+}
+
+// The names of the shown interface elements under `root` whose rectangles overlap `plate`.
+void CollectCovered(const jv::Object& root, const jv::UiRect& plate, std::set<std::string>& covered) {
+    if (!root.ActiveInHierarchy()) {
+        return;
+    }
+    const jv::Graphic* graphic = root.Get<jv::Graphic>();
+    const jv::RectTransform* rect = root.Get<jv::RectTransform>();
+    if (graphic && rect && Shown(*graphic)) {
+        const jv::UiRect overlap = rect->ScreenRect().Intersect(plate);
+        if (overlap.Width() > kOverlapPixels && overlap.Height() > kOverlapPixels) {
+            covered.insert(PathOf(root));
+        }
+    }
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        CollectCovered(root.Child(i), plate, covered);
+    }
+}
+
+// The mini-game's own tree: the object right under the mini-game system that holds it.
+const jv::Object& MiniGameTreeOf(const jv::Object& object) {
+    const jv::Object* parent = object.Parent();
+    const bool underTheSystem = !parent || parent->Get<MiniGameSystem::MiniGameSystemManager>();
+    return underTheSystem ? object : MiniGameTreeOf(*parent);
+}
+
+// Plays the running level while its description shows; says what lay under the plate once the player had
+// begun (and the plate had had its moment to make way), and whether the plate showed at all.
+std::set<std::string> CoveredOnceThePlayerHasBegun(GameRun& run, bool& plateSeen) {
+    std::set<std::string> covered;
+    double firstPressAt = -1.0;
+    PlayRunningLevel(
+        run,
+        [&] {
+            if (firstPressAt < 0.0 && jv::EventSystem::Instance().AnyPointerDown()) {
+                firstPressAt = run.Seconds();
+            }
+            jv::Object* description = FindShownObject(run, "Description");
+            jv::Object* plate = description ? description->Find("Content/Plate") : nullptr;
+            auto* manager = MiniGameSystem::MiniGameSystemManager::CurrentMiniGameManager();
+            if (!plate || !plate->ActiveInHierarchy() || !manager) {
+                return;
+            }
+            plateSeen = plateSeen || plate->LocalScale().x > 0.0f;
+            const bool begun = firstPressAt >= 0.0 && run.Seconds() > firstPressAt + kMakeWaySeconds;
+            if (!begun || plate->LocalScale().x < kFullScale) {
+                return;
+            }
+            jv::UiSystem::UpdateLayout();
+            CollectCovered(MiniGameTreeOf(manager->GetObject()), plate->Get<jv::RectTransform>()->ScreenRect(),
+                           covered);
+        },
+        kWatchSeconds);
+    return covered;
+}
+
+TEST(Description, CoversNoShownPartOfTheMiniGamesInterface) {
+    const std::vector<std::string> games = GamesWithADescription();
+    ASSERT_FALSE(games.empty());
+    for (const char* shape : kScreenShapes) {
+        for (const std::string& game : games) {
+            SCOPED_TRACE(game + " at " + shape);
+            ScratchFolder folder("playtest-description-");
+            ASSERT_TRUE(folder.Made());
+            CommonOptions options;
+            options.size = shape;
+            options.remoteConfig = WriteRemoteConfig({{"LevelOrder", LevelOrderOf({LevelIdFor(game, 0)})}},
+                                                     folder.Path());
+            GameRun run(options, false);
+            std::string error;
+            ASSERT_TRUE(run.Start(error)) << error;
+            LevelWatch watch;
+            ASSERT_TRUE(ReachFirstLevel(run, watch));
+            bool plateSeen = false;
+            const std::set<std::string> covered = CoveredOnceThePlayerHasBegun(run, plateSeen);
+            EXPECT_TRUE(plateSeen) << "the description never showed";
+            for (const std::string& name : covered) {
+                ADD_FAILURE() << name << " lies under the description";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace playtest
