@@ -171,15 +171,10 @@ void OrderRunsFrontToBack(std::vector<Prepared>& draws, std::vector<Run>& runs, 
     draws.swap(scratch);
 }
 
-// Whether a draw's picture can only change when its own values do (see StillCache). Reading the near map
-// is allowed while its still casters have a map of their own, but not for bent draws, whose place on
-// screen the moving shadows' rectangles do not follow.
-bool MayBeCached(const Prepared& prepared, bool nearStill) {
+// Whether a draw's picture can only change when its own values do (see StillCache). Draws that read the
+// near map are cached only while its still casters have a map of their own (UseStillCache checks).
+bool MayBeCached(const Prepared& prepared) {
     const DrawItem& item = *prepared.item;
-    const bool readsNear = prepared.shadow.nearTaps > 0;
-    if (readsNear && (!nearStill || item.material.bend)) {
-        return false;
-    }
     return !item.material.transparent && !item.mesh->Skinned() && !HasBlend(item);
 }
 
@@ -791,7 +786,7 @@ bool Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& c
     offeredAt.clear();
     // Draws that read the near map age while it is not cacheable too, so they are ready when it is.
     for (std::size_t i = 0; i < opaque.size(); ++i) {
-        if (MayBeCached(opaque[i], true)) {
+        if (MayBeCached(opaque[i])) {
             stillOffered.push_back(ToStill(opaque[i]));
             offeredAt.push_back(i);
         }
@@ -854,15 +849,18 @@ bool Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& c
 void Renderer::Impl::RedrawMovingShadows(const CameraView& camera, glm::ivec2 size, const CameraFrame& eye,
                                          const LightingSettings& lighting, RenderStats& stats) {
     float lowest = std::numeric_limits<float>::max();
+    bool bent = false;
     for (const Prepared& prepared : still) {
         if (ReadsNearMap(prepared)) {
             lowest = std::min(lowest, WorldBounds(*prepared.item, eye.position, 0.0f).min.y);
+            bent = bent || prepared.item->material.bend;
         }
     }
     if (lowest == std::numeric_limits<float>::max()) {
         return;
     }
-    shadows.MovingShadowRegions(eye.viewProjection, size, lowest, shadowRegions);
+    const float bend = bent ? lighting.bend : 0.0f;
+    shadows.MovingShadowRegions(eye.viewProjection, size, lowest, bend, eye.position, shadowRegions);
     if (shadowRegions.empty()) {
         return;
     }

@@ -162,6 +162,28 @@ bool ScreenRect(std::span<const glm::vec3> points, const glm::mat4& viewProjecti
     return true;
 }
 
+constexpr int PrismCorners = 16;  // a box's eight corners, and the same moved along the sun ray
+
+// A bent receiver reads the map at its own place but is drawn lower, by the bend times its squared ground
+// distance from the eye. Points of the prism drawn bent lie between the prism and the prism dropped by the
+// largest such distance: the prism's first half of `corners`, dropped, goes into the second half. Returns
+// how many corners the picture's rectangle must hold.
+std::size_t AddBentPrism(std::span<glm::vec3, 2 * PrismCorners> corners, float bend, glm::vec3 eye) {
+    if (bend == 0.0f) {
+        return PrismCorners;
+    }
+    float farthest = 0.0f;
+    for (int corner = 0; corner < PrismCorners; ++corner) {
+        const glm::vec2 ground{corners[corner].x - eye.x, corners[corner].z - eye.z};
+        farthest = std::max(farthest, glm::dot(ground, ground));
+    }
+    const glm::vec3 drop{0.0f, bend * farthest, 0.0f};
+    for (int corner = 0; corner < PrismCorners; ++corner) {
+        corners[PrismCorners + corner] = corners[corner] - drop;
+    }
+    return 2 * PrismCorners;
+}
+
 void BindForCasting(const ShadowMap& map) {
     glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
     glViewport(0, 0, map.size, map.size);
@@ -429,8 +451,8 @@ void ShadowMaps::Disable() {
     _stillValid = false;
 }
 
-void ShadowMaps::MovingShadowRegions(const glm::mat4& viewProjection, glm::ivec2 size, float lowestReceiver,
-                                     std::vector<ShadowRegion>& regions) const {
+void ShadowMaps::MovingShadowRegions(const glm::mat4& viewProjection, glm::ivec2 size, float lowestReceiver, float bend,
+                                     glm::vec3 eye, std::vector<ShadowRegion>& regions) const {
     regions.clear();
     // A receiver reads a caster's texels only from within the caster's prism along the sun ray, widened
     // by the filter's reach in the map and the receivers' offset along their normals.
@@ -446,16 +468,17 @@ void ShadowMaps::MovingShadowRegions(const glm::mat4& viewProjection, glm::ivec2
         const glm::vec3 low = bounds.min - glm::vec3(margin);
         const glm::vec3 high = bounds.max + glm::vec3(margin);
         const float drop = std::max(0.0f, high.y - std::min(low.y, lowestReceiver - margin)) / _toSun.y;
-        std::array<glm::vec3, 16> prism;
-        for (int corner = 0; corner < 16; ++corner) {
+        std::array<glm::vec3, 2 * PrismCorners> prism;
+        for (int corner = 0; corner < PrismCorners; ++corner) {
             prism[corner] = {(corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
                              (corner & 4) ? high.z : low.z};
             if (corner & 8) {
                 prism[corner] -= _toSun * drop;
             }
         }
-        ShadowRegion region{Bounds::Of(prism), {0, 0, 0, 0}};
-        if (!ScreenRect(prism, viewProjection, size, region.rect)) {
+        ShadowRegion region{Bounds::Of(std::span(prism).first(PrismCorners)), {0, 0, 0, 0}};
+        const std::size_t seenCorners = AddBentPrism(prism, bend, eye);
+        if (!ScreenRect(std::span(prism).first(seenCorners), viewProjection, size, region.rect)) {
             regions.assign(1, whole);
             return;
         }

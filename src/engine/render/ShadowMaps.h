@@ -92,9 +92,10 @@ public:
     std::uint64_t NearStillVersion() const { return _stillVersion; }
     // The regions, on a target of `size` seen through viewProjection, outside which no receiver whose
     // lowest point is at or above `lowestReceiver` reads the moving casters in the near map. Empty
-    // when nothing moves.
-    void MovingShadowRegions(const glm::mat4& viewProjection, glm::ivec2 size, float lowestReceiver,
-                             std::vector<ShadowRegion>& regions) const;
+    // when nothing moves. A bent receiver reads the map where it stands but is drawn lower by `bend`
+    // times its squared ground distance from `eye`; pass the bend when any receiver is bent, else 0.
+    void MovingShadowRegions(const glm::mat4& viewProjection, glm::ivec2 size, float lowestReceiver, float bend,
+                             glm::vec3 eye, std::vector<ShadowRegion>& regions) const;
 
 private:
     void Place(ShadowMap& map, glm::vec3 centre, float width, int size, glm::vec3 toSun, float depthRange);

@@ -241,48 +241,63 @@ TEST_F(RendererPicture, StillSceneryCacheNeverChangesThePicture) {
 // Behind a still camera, still draws inside the near shadow map are cached too, lit by the still
 // casters alone. A moving caster's shadow must still fall on them (the ground and a box), while it
 // moves, while it stands (and so joins the still casters) and after it moves on, in every frame as a
-// renderer that has never cached anything draws it.
+// renderer that has never cached anything draws it; also when everything is bent, so that each point
+// is drawn lower on screen than where it reads the shadow map.
 TEST_F(RendererPicture, MovingShadowsFallOnCachedNearScenery) {
     Open(Small);
     if (!_display) {
         return;
     }
+    struct Case {
+        const char* name;
+        float bend;
+    };
+    const Case cases[] = {{"flat", 0.0f}, {"bent", 0.02f}};
     const auto ground = Mesh::Create(shapes::Ground(30.0f, 8, {}));
     const auto cube = Cube(1.0f);
-    RenderFrame frame;
-    frame.cameras.push_back(LookAt({0, 4, -6}, {0, 0, 3}, 50.0f, Small));
-    frame.lighting.antiAliasing = AntiAliasing::Fxaa;
-    frame.items.push_back({.mesh = ground.get(), .material = {.tint = {0.8f, 0.7f, 1.0f, 1.0f}, .softShadow = true}});
-    const Material still{.tint = {0.3f, 0.8f, 0.4f, 1.0f}};
-    const auto place = [](glm::vec3 at) { return glm::translate(glm::mat4(1), at); };
-    frame.items.push_back({.mesh = cube.get(), .world = place({1.5f, 0.5f, 3.2f}), .material = still});
-    // Out of the mover's shadow: it comes from the cache while the mover moves.
-    frame.items.push_back({.mesh = cube.get(), .world = place({-1.5f, 0.5f, 6.0f}), .material = still});
-    frame.items.push_back({.mesh = cube.get(), .material = {.tint = {1.0f, 0.3f, 0.3f, 1.0f}}});
-    DrawItem& mover = frame.items.back();
-    Renderer fresh;
-    int cachedWhileMoving = 0;
-    float x = -3.0f;
-    for (int step = 0; step < 3 * HoldFrames; ++step) {
-        SCOPED_TRACE(step);
-        const bool standing = step >= HoldFrames && step < 2 * HoldFrames;
-        x += standing ? 0.0f : 4.0f / HoldFrames;  // its shadow crosses the ground, then the near box
-        mover.world = place({x, 2.5f, 1.6f});
-        const auto picture = Draw(frame);
-        const std::size_t cached = _renderer->Stats().cached;
-        fresh.InvalidateFarShadows();  // a new far map each frame: its picture is never cached
-        fresh.Render(frame, _display->DrawableSize());
-        fresh.EndFrame();
-        cachedWhileMoving += !standing && cached == 3 ? 1 : 0;  // the ground and both boxes
-        EXPECT_TRUE(picture == _display->ReadPixels()) << "the cached picture differs from a fresh one";
-        if (step % 8 == 0) {  // the near map as drawn whole, from every caster
-            Renderer first;
-            first.Render(frame, _display->DrawableSize());
-            first.EndFrame();
-            EXPECT_TRUE(picture == _display->ReadPixels()) << "differs from a first frame";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool bent = c.bend > 0.0f;
+        RenderFrame frame;
+        frame.cameras.push_back(LookAt({0, 4, -6}, {0, 0, 3}, 50.0f, Small));
+        frame.lighting.antiAliasing = AntiAliasing::Fxaa;
+        frame.lighting.bend = c.bend;
+        frame.items.push_back(
+            {.mesh = ground.get(), .material = {.tint = {0.8f, 0.7f, 1.0f, 1.0f}, .softShadow = true, .bend = bent}});
+        const Material still{.tint = {0.3f, 0.8f, 0.4f, 1.0f}, .bend = bent};
+        const auto place = [](glm::vec3 at) { return glm::translate(glm::mat4(1), at); };
+        frame.items.push_back({.mesh = cube.get(), .world = place({1.5f, 0.5f, 3.2f}), .material = still});
+        // Out of the mover's shadow: it comes from the cache while the mover moves.
+        frame.items.push_back({.mesh = cube.get(), .world = place({-1.5f, 0.5f, 6.0f}), .material = still});
+        frame.items.push_back({.mesh = cube.get(), .material = {.tint = {1.0f, 0.3f, 0.3f, 1.0f}, .bend = bent}});
+        DrawItem& mover = frame.items.back();
+        Renderer cached;
+        Renderer fresh;
+        int cachedWhileMoving = 0;
+        float x = -3.0f;
+        for (int step = 0; step < 3 * HoldFrames; ++step) {
+            SCOPED_TRACE(step);
+            const bool standing = step >= HoldFrames && step < 2 * HoldFrames;
+            x += standing ? 0.0f : 4.0f / HoldFrames;  // its shadow crosses the ground, then the near box
+            mover.world = place({x, 2.5f, 1.6f});
+            cached.Render(frame, _display->DrawableSize());
+            cached.EndFrame();
+            const auto picture = _display->ReadPixels();
+            const std::size_t cachedDraws = cached.Stats().cached;
+            fresh.InvalidateFarShadows();  // a new far map each frame: its picture is never cached
+            fresh.Render(frame, _display->DrawableSize());
+            fresh.EndFrame();
+            cachedWhileMoving += !standing && cachedDraws == 3 ? 1 : 0;  // the ground and both boxes
+            EXPECT_TRUE(picture == _display->ReadPixels()) << "the cached picture differs from a fresh one";
+            if (step % 8 == 0) {  // the near map as drawn whole, from every caster
+                Renderer first;
+                first.Render(frame, _display->DrawableSize());
+                first.EndFrame();
+                EXPECT_TRUE(picture == _display->ReadPixels()) << "differs from a first frame";
+            }
         }
+        EXPECT_GT(cachedWhileMoving, 0) << "the near scenery never came from the cache under a moving shadow";
     }
-    EXPECT_GT(cachedWhileMoving, 0) << "the near scenery never came from the cache under a moving shadow";
 }
 
 // A camera seen only through the upper part of the screen (the rest lies under an opaque keyboard) shows
