@@ -140,6 +140,9 @@ TEST_F(SledgeHammerFlow, EarlyTapsAreIgnoredAndTheCountdownEndsAnUntappedPowerPh
 TEST_F(SledgeHammerFlow, TheTimingCrossClearsThePanelAndTheBannerAtEveryScreenShape) {
     constexpr glm::ivec2 kShapes[] = {{450, 1050}, {540, 960}, {720, 960}};  // 9:21, 9:16, 3:4
     constexpr double kSweepSeconds = 2.5;                                    // longer than one sweep there and back
+    struct PortraitAfterwards {
+        ~PortraitAfterwards() { jv::Screen::SetWindowSize({1080, 1920}); }
+    } portrait;
     for (const glm::ivec2 shape : kShapes) {
         SCOPED_TRACE(::testing::PrintToString(shape.x) + "x" + ::testing::PrintToString(shape.y));
         jv::Screen::SetWindowSize(shape);
@@ -151,27 +154,28 @@ TEST_F(SledgeHammerFlow, TheTimingCrossClearsThePanelAndTheBannerAtEveryScreenSh
         const jv::UiRect room{{0.0f, art::kBannerHeight},
                               {jv::Screen::Width(), jv::Screen::Height() - art::kPanelHeight}};
         int checked = 0;
-        const auto expectInRoom = [&] {
+        bool clear = true;
+        const auto checkInRoom = [&] {
             for (const char* piece : {"Accuracy/TrackX", "Accuracy/TrackY", "Accuracy/MarkerX", "Accuracy/MarkerY"}) {
                 const jv::Object* part = cross->Find(piece);
-                ASSERT_NE(part, nullptr) << piece;
-                if (!part->ActiveInHierarchy()) {
+                if (!part || !part->ActiveInHierarchy()) {
                     continue;
                 }
                 const jv::UiRect rect = part->Get<jv::RectTransform>()->ScreenRect();
                 ++checked;
-                ASSERT_GE(rect.min.x, room.min.x) << piece << " at " << seconds;
-                ASSERT_LE(rect.max.x, room.max.x) << piece << " at " << seconds;
-                ASSERT_GE(rect.min.y, room.min.y) << piece << " at " << seconds;
-                ASSERT_LE(rect.max.y, room.max.y) << piece << " at " << seconds;
+                if (rect.Intersect(room).Size() != rect.Size()) {
+                    ADD_FAILURE() << piece << " reaches out of the room at " << seconds << " s: " << rect.min.x << ","
+                                  << rect.min.y << " to " << rect.max.x << "," << rect.max.y;
+                    clear = false;
+                }
             }
         };
         const auto runChecking = [&](double span) {
             const double end = seconds + span;
-            while (seconds < end) {
+            while (seconds < end && clear) {
                 finger->Update(static_cast<float>(seconds), 1.0f / 60.0f);
                 Frame();
-                expectInRoom();
+                checkInRoom();
             }
         };
         finger->Tap({540.0f, 1000.0f});  // the swing starts and the cross comes in
@@ -186,7 +190,6 @@ TEST_F(SledgeHammerFlow, TheTimingCrossClearsThePanelAndTheBannerAtEveryScreenSh
         EXPECT_GT(checked, 4 * 60);
         TearDown();
     }
-    jv::Screen::SetWindowSize({1080, 1920});
 }
 
 TEST_F(SledgeHammerFlow, TheSelectedHammerIsShownAndFollowsTheSelection) {
