@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/render/Bounds.h"
 #include "engine/render/MeshData.h"
@@ -36,6 +38,10 @@ public:
     const MeshData& ShadowData() const { return _shadowData.Empty() ? _data : _shadowData; }
     const Bounds& LocalBounds() const { return _bounds; }
     bool Skinned() const { return _skinned; }
+    // Skinned meshes: for each joint, the bind-pose box of the vertices it moves (in this mesh and its
+    // caster), with every blend shape at any weight. A posed vertex lies in the box of its joints'
+    // boxes as their palette matrices place them, so the union of those holds the posed mesh.
+    std::span<const Bounds> JointBounds() const { return _jointBounds; }
     std::size_t TriangleCount() const { return _data.TriangleCount(); }
     std::size_t ShadowTriangleCount() const { return ShadowData().TriangleCount(); }
     // Unique among all meshes made by this process, also when a new mesh takes a freed one's address.
@@ -49,6 +55,7 @@ private:
     MeshData _data;
     MeshData _shadowData;
     Bounds _bounds;
+    std::vector<Bounds> _jointBounds;
     bool _skinned = false;
     std::uint64_t _serial = 0;
     mutable std::unique_ptr<MeshGpu> _gpu;

@@ -1,6 +1,8 @@
 #include "engine/render/RenderMath.h"
 
 #include <cmath>
+#include <limits>
+#include <span>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderFrame.h"
@@ -39,13 +41,26 @@ CameraFrame MakeCameraFrame(const glm::mat4& view, const glm::mat4& projection) 
     return frame;
 }
 
-Bounds WorldBounds(const DrawItem& item, glm::vec3 cameraPosition, float bend) {
-    Bounds local = item.mesh->LocalBounds();
-    if (item.mesh->Skinned()) {
-        const glm::vec3 centre = local.Centre();
+// The box of a skinned mesh in its pose: its joints' boxes where the palette puts them. Without a matrix
+// for every joint it uses, room for any pose.
+Bounds PosedBounds(const Mesh& mesh, std::span<const glm::mat4> palette) {
+    const std::span<const Bounds> joints = mesh.JointBounds();
+    if (joints.empty() || palette.size() < joints.size()) {
+        const Bounds& local = mesh.LocalBounds();
         const glm::vec3 reach = local.Extents() * SkinnedBoundsGrowth;
-        local = {centre - reach, centre + reach};
+        return {local.Centre() - reach, local.Centre() + reach};
     }
+    Bounds posed{glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest())};
+    for (std::size_t joint = 0; joint < joints.size(); ++joint) {
+        if (joints[joint].min.x <= joints[joint].max.x) {  // it moves some vertex
+            posed = posed.Union(joints[joint].Transformed(palette[joint]));
+        }
+    }
+    return posed.min.x <= posed.max.x ? posed : mesh.LocalBounds();
+}
+
+Bounds WorldBounds(const DrawItem& item, glm::vec3 cameraPosition, float bend) {
+    const Bounds local = item.mesh->Skinned() ? PosedBounds(*item.mesh, item.jointPalette) : item.mesh->LocalBounds();
     Bounds world = local.Transformed(item.world);
     if (item.material.bend && bend > 0.0f) {
         const glm::vec2 offset =

@@ -397,7 +397,7 @@ struct Renderer::Impl {
     std::vector<Prepared> still;
     std::vector<Prepared> moving;
     std::vector<ShadowRegion> shadowRegions;  // where the moving casters' shadows may fall, this frame
-    std::vector<Bounds> runBoxes;             // the world box of each run of `still`; empty when it reads no near map
+    std::vector<glm::ivec4> redrawRects;      // where one run of `still` is drawn again
     WorldBatches batches;
     bool ready = false;
     bool failed = false;
@@ -437,6 +437,8 @@ struct Renderer::Impl {
                        RenderStats& stats);
     void RedrawMovingShadows(const CameraView& camera, glm::ivec2 size, const CameraFrame& eye,
                              const LightingSettings& lighting, RenderStats& stats);
+    void ShadowRects(std::span<const Prepared> run, const glm::ivec4& seen, glm::ivec2 size, const CameraFrame& eye,
+                     const LightingSettings& lighting, std::vector<glm::ivec4>& rects) const;
     void DrawRun(std::span<const Prepared> run, const CameraFrame& eye, const LightingSettings& lighting,
                  RenderStats& stats);
     void UsePassUniforms(SceneProgram& program, int variant, const CameraFrame& eye, const LightingSettings& lighting);
@@ -843,56 +845,53 @@ bool Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& c
     return true;
 }
 
-// Draws again, over the copy of the cache, the still draws that read the near map and reach into a region
-// where the moving casters' shadows may fall, each only within that region's rectangle. Runs are drawn as they were
-// into the cache (same merging, same programs), so their depth equals the copied depth and they win it exactly.
+// Draws again, over the copy of the cache, the still draws that read the near map, each only within the
+// rectangles where its part inside a moving caster's shadow region is seen. Runs are drawn as they were into
+// the cache (same merging, same programs, same order), so their depth equals the copied depth and they win it
+// exactly.
 void Renderer::Impl::RedrawMovingShadows(const CameraView& camera, glm::ivec2 size, const CameraFrame& eye,
                                          const LightingSettings& lighting, RenderStats& stats) {
-    float lowest = std::numeric_limits<float>::max();
-    bool bent = false;
-    for (const Prepared& prepared : still) {
-        if (ReadsNearMap(prepared)) {
-            lowest = std::min(lowest, WorldBounds(*prepared.item, eye.position, 0.0f).min.y);
-            bent = bent || prepared.item->material.bend;
-        }
-    }
-    if (lowest == std::numeric_limits<float>::max()) {
-        return;
-    }
-    const float bend = bent ? lighting.bend : 0.0f;
-    shadows.MovingShadowRegions(eye.viewProjection, size, lowest, bend, eye.position, shadowRegions);
+    shadows.MovingShadowRegions(shadowRegions);
     if (shadowRegions.empty()) {
         return;
     }
-    runBoxes.clear();
+    const glm::ivec4 seen = SeenPixels(camera, size);
     for (std::size_t first = 0; first < still.size();) {
         const std::size_t end = MergedRunEnd(still, first);
-        Bounds box{glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest())};
-        if (ReadsNearMap(still[first])) {  // merged copies read the maps alike
-            for (std::size_t i = first; i < end; ++i) {
-                box = box.Union(WorldBounds(*still[i].item, eye.position, 0.0f));
-            }
-        }
-        runBoxes.push_back(box);
+        const std::span<const Prepared> run = std::span<const Prepared>(still).subspan(first, end - first);
         first = end;
-    }
-    const glm::ivec4 seen = SeenPixels(camera, size);
-    for (const ShadowRegion& region : shadowRegions) {
-        const glm::ivec4 rect = Intersection(region.rect, seen);
-        if (rect.z == 0 || rect.w == 0) {
-            continue;  // all of it covered
+        if (!ReadsNearMap(run.front())) {  // merged copies read the maps alike
+            continue;
         }
-        glScissor(rect.x, rect.y, rect.z, rect.w);
-        std::size_t run = 0;
-        for (std::size_t first = 0; first < still.size(); ++run) {
-            const std::size_t end = MergedRunEnd(still, first);
-            if (runBoxes[run].Overlaps(region.world)) {
-                DrawRun(std::span<const Prepared>(still).subspan(first, end - first), eye, lighting, stats);
-            }
-            first = end;
+        ShadowRects(run, seen, size, eye, lighting, redrawRects);
+        for (const glm::ivec4& rect : redrawRects) {
+            glScissor(rect.x, rect.y, rect.z, rect.w);
+            DrawRun(run, eye, lighting, stats);
         }
     }
     glScissor(seen.x, seen.y, seen.z, seen.w);
+}
+
+// The rectangles, within `seen`, where the run's draws may show a moving caster's shadow.
+void Renderer::Impl::ShadowRects(std::span<const Prepared> run, const glm::ivec4& seen, glm::ivec2 size,
+                                 const CameraFrame& eye, const LightingSettings& lighting,
+                                 std::vector<glm::ivec4>& rects) const {
+    rects.clear();
+    Bounds box = WorldBounds(*run.front().item, eye.position, 0.0f);  // where it reads the map: unbent
+    for (const Prepared& prepared : run) {
+        box = box.Union(WorldBounds(*prepared.item, eye.position, 0.0f));
+    }
+    const float bend = run.front().item->material.bend ? lighting.bend : 0.0f;
+    for (const ShadowRegion& region : shadowRegions) {
+        glm::ivec4 rect{0};
+        if (shadows.ShadowRect(region, box, eye.viewProjection, size, bend, eye.position, rect)) {
+            rect = Intersection(rect, seen);
+            if (rect.z > 0 && rect.w > 0) {
+                rects.push_back(rect);
+            }
+        }
+    }
+    MergeOverlappingRects(rects);
 }
 
 void Renderer::Impl::DrawRun(std::span<const Prepared> run, const CameraFrame& eye, const LightingSettings& lighting,

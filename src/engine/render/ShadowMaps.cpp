@@ -41,7 +41,7 @@ constexpr float ShadowFilterReachTexels = 3.0f;  // four taps one texel out, eac
 constexpr int RectPaddingPixels = 2;
 constexpr float MinSunHeight = 0.05f;  // a lower sun: shadows reach too far to bound, redraw everything
 constexpr float MinClipW = 1e-3f;
-constexpr std::size_t MostShadowRegions = 8;
+constexpr std::size_t MostShadowRects = 8;
 
 const glm::mat4 ClipToTexture{0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f,
                               0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.5f, 0.5f, 1.0f};
@@ -113,36 +113,6 @@ glm::ivec4 Union(const glm::ivec4& a, const glm::ivec4& b) {
     return {from, to - from};
 }
 
-ShadowRegion Union(const ShadowRegion& a, const ShadowRegion& b) {
-    return {a.world.Union(b.world), Union(a.rect, b.rect)};
-}
-
-// Joins regions whose rectangles' union covers no more than the two do apart (they overlap), and
-// all of them when there are too many to draw each.
-void MergeOverlappingRegions(std::vector<ShadowRegion>& regions) {
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (std::size_t i = 0; i < regions.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < regions.size() && !merged; ++j) {
-                const ShadowRegion joined = Union(regions[i], regions[j]);
-                if (Area(joined.rect) <= Area(regions[i].rect) + Area(regions[j].rect)) {
-                    regions[i] = joined;
-                    regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
-            }
-        }
-    }
-    if (regions.size() > MostShadowRegions) {
-        ShadowRegion all = regions.front();
-        for (const ShadowRegion& region : regions) {
-            all = Union(all, region);
-        }
-        regions.assign(1, all);
-    }
-}
-
 // The pixel rectangle, on a target of `size`, that holds the points; false when one lies behind the eye.
 bool ScreenRect(std::span<const glm::vec3> points, const glm::mat4& viewProjection, glm::ivec2 size, glm::ivec4& rect) {
     glm::vec2 from{std::numeric_limits<float>::max()};
@@ -162,26 +132,30 @@ bool ScreenRect(std::span<const glm::vec3> points, const glm::mat4& viewProjecti
     return true;
 }
 
-constexpr int PrismCorners = 16;  // a box's eight corners, and the same moved along the sun ray
+// The eight corners of a box, and as many again dropped by a bend (see ShadowMaps::ShadowRect).
+using BoxCorners = std::array<glm::vec3, 16>;
 
 // A bent receiver reads the map at its own place but is drawn lower, by the bend times its squared ground
-// distance from the eye. Points of the prism drawn bent lie between the prism and the prism dropped by the
-// largest such distance: the prism's first half of `corners`, dropped, goes into the second half. Returns
-// how many corners the picture's rectangle must hold.
-std::size_t AddBentPrism(std::span<glm::vec3, 2 * PrismCorners> corners, float bend, glm::vec3 eye) {
+// distance from the eye. Points of the box drawn bent lie between the box and the box dropped by the
+// largest such distance, which a corner has. Returns how many corners the picture's rectangle must hold.
+std::size_t CornersSeen(const Bounds& box, float bend, glm::vec3 eye, BoxCorners& corners) {
+    for (int corner = 0; corner < 8; ++corner) {
+        corners[corner] = {(corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                           (corner & 4) ? box.max.z : box.min.z};
+    }
     if (bend == 0.0f) {
-        return PrismCorners;
+        return 8;
     }
     float farthest = 0.0f;
-    for (int corner = 0; corner < PrismCorners; ++corner) {
+    for (int corner = 0; corner < 8; ++corner) {
         const glm::vec2 ground{corners[corner].x - eye.x, corners[corner].z - eye.z};
         farthest = std::max(farthest, glm::dot(ground, ground));
     }
     const glm::vec3 drop{0.0f, bend * farthest, 0.0f};
-    for (int corner = 0; corner < PrismCorners; ++corner) {
-        corners[PrismCorners + corner] = corners[corner] - drop;
+    for (int corner = 0; corner < 8; ++corner) {
+        corners[8 + corner] = corners[corner] - drop;
     }
-    return 2 * PrismCorners;
+    return 16;
 }
 
 void BindForCasting(const ShadowMap& map) {
@@ -451,42 +425,68 @@ void ShadowMaps::Disable() {
     _stillValid = false;
 }
 
-void ShadowMaps::MovingShadowRegions(const glm::mat4& viewProjection, glm::ivec2 size, float lowestReceiver, float bend,
-                                     glm::vec3 eye, std::vector<ShadowRegion>& regions) const {
+void ShadowMaps::MovingShadowRegions(std::vector<ShadowRegion>& regions) const {
     regions.clear();
     // A receiver reads a caster's texels only from within the caster's prism along the sun ray, widened
     // by the filter's reach in the map and the receivers' offset along their normals.
     const float texel = _near.size > 0 ? _near.width / static_cast<float>(_near.size) : 0.0f;
-    const float margin = NearPropOffset + ShadowFilterReachTexels * texel;
-    Bounds everything{glm::vec3(std::numeric_limits<float>::lowest()), glm::vec3(std::numeric_limits<float>::max())};
-    const ShadowRegion whole{everything, {0, 0, size}};
-    if (!_movingBounds.empty() && _toSun.y < MinSunHeight) {
-        regions.assign(1, whole);  // shadows reach too far to bound
-        return;
-    }
+    const glm::vec3 margin{NearPropOffset + ShadowFilterReachTexels * texel};
+    const bool unbounded = _toSun.y < MinSunHeight;  // shadows reach too far to bound
     for (const Bounds& bounds : _movingBounds) {
-        const glm::vec3 low = bounds.min - glm::vec3(margin);
-        const glm::vec3 high = bounds.max + glm::vec3(margin);
-        const float drop = std::max(0.0f, high.y - std::min(low.y, lowestReceiver - margin)) / _toSun.y;
-        std::array<glm::vec3, 2 * PrismCorners> prism;
-        for (int corner = 0; corner < PrismCorners; ++corner) {
-            prism[corner] = {(corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
-                             (corner & 4) ? high.z : low.z};
-            if (corner & 8) {
-                prism[corner] -= _toSun * drop;
+        regions.push_back({{bounds.min - margin, bounds.max + margin}, unbounded});
+    }
+}
+
+bool ShadowMaps::ShadowRect(const ShadowRegion& region, const Bounds& receiver, const glm::mat4& viewProjection,
+                            glm::ivec2 size, float bend, glm::vec3 eye, glm::ivec4& rect) const {
+    if (region.everywhere) {
+        rect = {0, 0, size};
+        return true;
+    }
+    // The prism is the caster moved by `_toSun * -t` for every t >= 0; the receiver's heights take the
+    // stretch of t between `nearest` and `farthest`.
+    const Bounds& caster = region.caster;
+    const float nearest = std::max(0.0f, (caster.min.y - receiver.max.y) / _toSun.y);
+    const float farthest = (caster.max.y - receiver.min.y) / _toSun.y;
+    if (farthest < nearest) {
+        return false;
+    }
+    const Bounds swept{glm::min(caster.min - _toSun * nearest, caster.min - _toSun * farthest),
+                       glm::max(caster.max - _toSun * nearest, caster.max - _toSun * farthest)};
+    const Bounds inside{glm::max(swept.min, receiver.min), glm::min(swept.max, receiver.max)};
+    if (glm::any(glm::greaterThan(inside.min, inside.max))) {
+        return false;
+    }
+    BoxCorners corners;
+    const std::size_t count = CornersSeen(inside, bend, eye, corners);
+    if (!ScreenRect(std::span(corners).first(count), viewProjection, size, rect)) {
+        rect = {0, 0, size};  // a corner behind the eye
+    }
+    return rect.z > 0 && rect.w > 0;
+}
+
+void MergeOverlappingRects(std::vector<glm::ivec4>& rects) {
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < rects.size() && !merged; ++j) {
+                const glm::ivec4 joined = Union(rects[i], rects[j]);
+                if (Area(joined) <= Area(rects[i]) + Area(rects[j])) {
+                    rects[i] = joined;
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
             }
         }
-        ShadowRegion region{Bounds::Of(std::span(prism).first(PrismCorners)), {0, 0, 0, 0}};
-        const std::size_t seenCorners = AddBentPrism(prism, bend, eye);
-        if (!ScreenRect(std::span(prism).first(seenCorners), viewProjection, size, region.rect)) {
-            regions.assign(1, whole);
-            return;
-        }
-        if (region.rect.z > 0 && region.rect.w > 0) {
-            regions.push_back(region);
-        }
     }
-    MergeOverlappingRegions(regions);
+    if (rects.size() > MostShadowRects) {
+        glm::ivec4 all = rects.front();
+        for (const glm::ivec4& rect : rects) {
+            all = Union(all, rect);
+        }
+        rects.assign(1, all);
+    }
 }
 
 void ShadowMaps::Release() {

@@ -51,11 +51,11 @@ struct ShadowSampling {
     bool operator==(const ShadowSampling&) const = default;
 };
 
-// Where moving casters may change what a receiver reads in the near map: only points inside `world`,
-// seen within `rect` (pixels x, y, width, height).
+// Where one moving caster may change what a receiver reads in the near map: only points that lie in the
+// prism swept from `caster` away from the sun.
 struct ShadowRegion {
-    Bounds world;
-    glm::ivec4 rect{0};
+    Bounds caster;            // the caster's bounds, widened by the filter's reach and the normal offsets
+    bool everywhere = false;  // the sun is too low to bound its shadow
 };
 
 // A near-map caster as far as its depth goes.
@@ -90,12 +90,14 @@ public:
     // The still casters' map (the near map's placement and size); rises each time it is drawn again.
     unsigned NearStillTexture() const { return _nearStill.texture; }
     std::uint64_t NearStillVersion() const { return _stillVersion; }
-    // The regions, on a target of `size` seen through viewProjection, outside which no receiver whose
-    // lowest point is at or above `lowestReceiver` reads the moving casters in the near map. Empty
-    // when nothing moves. A bent receiver reads the map where it stands but is drawn lower by `bend`
-    // times its squared ground distance from `eye`; pass the bend when any receiver is bent, else 0.
-    void MovingShadowRegions(const glm::mat4& viewProjection, glm::ivec2 size, float lowestReceiver, float bend,
-                             glm::vec3 eye, std::vector<ShadowRegion>& regions) const;
+    // The regions outside which no receiver reads the moving casters in the near map, one a moving
+    // caster: empty when nothing moves.
+    void MovingShadowRegions(std::vector<ShadowRegion>& regions) const;
+    // The pixels (x, y, width, height), on a target of `size` seen through viewProjection, of the part of
+    // a receiver's world box that lies in the region; false when none does. A bent receiver reads the map
+    // where it stands but is drawn lower, by `bend` times its squared ground distance from `eye`.
+    bool ShadowRect(const ShadowRegion& region, const Bounds& receiver, const glm::mat4& viewProjection,
+                    glm::ivec2 size, float bend, glm::vec3 eye, glm::ivec4& rect) const;
 
 private:
     void Place(ShadowMap& map, glm::vec3 centre, float width, int size, glm::vec3 toSun, float depthRange);
@@ -141,5 +143,9 @@ private:
 
 // A square depth texture of `size` texels set up for comparison sampling, as every shadow map has.
 unsigned MakeShadowDepthTexture(int size);
+
+// Joins rectangles (x, y, width, height) whose union covers no more than the two do apart, and all of
+// them when there are too many to draw in each.
+void MergeOverlappingRects(std::vector<glm::ivec4>& rects);
 
 }  // namespace jv

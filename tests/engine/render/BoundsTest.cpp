@@ -1,9 +1,13 @@
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Bounds.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/RenderMath.h"
 
 namespace jv {
 namespace {
@@ -73,6 +77,82 @@ TEST(Bounds, NormalMatrixKeepsNormalsPerpendicularUnderUnevenScale) {
     const glm::vec3 tangent = glm::vec3(world * glm::vec4(1, -1, 0, 0));
     const glm::vec3 normal = NormalMatrix(world) * glm::vec3(1, 1, 0);
     EXPECT_NEAR(glm::dot(tangent, normal), 0.0f, 1e-5f);
+}
+
+// A body of two joints: a trunk on joint 0 and an arm on joint 1, with a wrist moved by both and a
+// blend shape that lengthens the arm.
+MeshData TwoJointBody() {
+    MeshData data;
+    const auto add = [&](glm::vec3 at, glm::u8vec4 joints, glm::u8vec4 weights) {
+        MeshVertex v;
+        v.position = at;
+        v.joints = joints;
+        v.weights = weights;
+        data.vertices.push_back(v);
+    };
+    for (int corner = 0; corner < 8; ++corner) {
+        add({corner & 1 ? 0.3f : -0.3f, corner & 2 ? 1.6f : 0.0f, corner & 4 ? 0.2f : -0.2f}, {0, 0, 0, 0},
+            {255, 0, 0, 0});
+    }
+    add({0.3f, 1.4f, 0.0f}, {1, 0, 0, 0}, {255, 0, 0, 0});    // shoulder
+    add({0.9f, 1.4f, 0.0f}, {1, 0, 0, 0}, {255, 0, 0, 0});    // hand
+    add({0.6f, 1.4f, 0.1f}, {0, 1, 0, 0}, {128, 127, 0, 0});  // wrist, shared
+    data.indices = {0, 1, 2, 8, 9, 10};
+    BlendShape longer{.name = "reach"};
+    longer.positionDeltas.assign(data.vertices.size(), glm::vec3(0.0f));
+    longer.positionDeltas[9] = {0.5f, 0.0f, 0.0f};
+    data.blendShapes.push_back(longer);
+    return data;
+}
+
+glm::vec3 Skinned(const MeshVertex& v, glm::vec3 delta, std::span<const glm::mat4> palette) {
+    glm::vec4 sum{0.0f};
+    for (int k = 0; k < 4; ++k) {
+        sum += palette[v.joints[k]] * glm::vec4(v.position + delta, 1.0f) * (static_cast<float>(v.weights[k]) / 255.0f);
+    }
+    return glm::vec3(sum);
+}
+
+// A skinned draw's box holds every vertex where its pose puts it, blend shapes at full weight too, however
+// far the pose reaches (an arm swung high above the head, the whole body carried off), and is no larger than
+// the posed joints need.
+TEST(Bounds, SkinnedBoxHoldsThePose) {
+    const auto mesh = Mesh::Create(TwoJointBody());
+    const glm::mat4 shoulder = glm::translate(glm::mat4(1), {0.3f, 1.4f, 0.0f});
+    const glm::mat4 toShoulder = glm::inverse(shoulder);
+    struct Case {
+        const char* name;
+        glm::mat4 trunk;
+        glm::mat4 arm;
+    };
+    const Case cases[] = {
+        {"bind pose", glm::mat4(1), glm::mat4(1)},
+        {"arm straight up", glm::mat4(1),
+         shoulder * glm::rotate(glm::mat4(1), glm::radians(90.0f), {0, 0, 1}) * toShoulder},
+        {"arm thrown far up", glm::mat4(1), glm::translate(glm::mat4(1), {0, 4, 0})},
+        {"carried off and turned", glm::translate(glm::mat4(1), {5, 0, 2}),
+         glm::translate(glm::mat4(1), {5, 0, 2}) * glm::rotate(glm::mat4(1), glm::radians(40.0f), {0, 1, 0})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<glm::mat4> palette{c.trunk, c.arm};
+        DrawItem item{.mesh = mesh.get(), .world = glm::translate(glm::mat4(1), {1, 0, 0})};
+        item.jointPalette = palette;
+        const Bounds box = WorldBounds(item, glm::vec3(0.0f), 0.0f);
+        Bounds posed{glm::vec3(1e9f), glm::vec3(-1e9f)};
+        for (std::size_t i = 0; i < mesh->Data().vertices.size(); ++i) {
+            for (const float weight : {0.0f, 1.0f}) {
+                const glm::vec3 delta = mesh->Data().blendShapes[0].positionDeltas[i] * weight;
+                const glm::vec3 p =
+                    glm::vec3(item.world * glm::vec4(Skinned(mesh->Data().vertices[i], delta, palette), 1));
+                posed = posed.Union({p, p});
+                EXPECT_TRUE(glm::all(glm::greaterThanEqual(p, box.min - 1e-4f))) << i;
+                EXPECT_TRUE(glm::all(glm::lessThanEqual(p, box.max + 1e-4f))) << i;
+            }
+        }
+        // Boxes of boxes may add a little at turned corners, never the room of a guess.
+        EXPECT_LE(glm::length(box.Extents()), glm::length(posed.Extents()) * 1.3f);
+    }
 }
 
 }  // namespace
