@@ -30,10 +30,10 @@
 namespace playtest {
 namespace {
 
-constexpr double kWatchSeconds = 5.0;  // the description pops in, holds and goes within this
-constexpr float kFullScale = 0.99f;    // the plate counts while it is at its full size
+constexpr double kWatchSeconds = 5.0;    // the description pops in, holds and goes within this
+constexpr float kFullScale = 0.99f;      // the plate counts while it is at its full size
 constexpr double kMakeWaySeconds = 0.5;  // from the player's first press: a pop out and a little more
-constexpr float kOverlapPixels = 8.0f;  // less than this on either axis is two edges meeting
+constexpr float kOverlapPixels = 8.0f;   // less than this on either axis is two edges meeting
 constexpr float kFaintAlpha = 0.05f;
 const char* const kScreenShapes[] = {"540x1260", "540x960", "720x960"};  // 9:21, 9:16 and 3:4
 
@@ -132,8 +132,8 @@ TEST(Description, CoversNoShownPartOfTheMiniGamesInterface) {
             ASSERT_TRUE(folder.Made());
             CommonOptions options;
             options.size = shape;
-            options.remoteConfig = WriteRemoteConfig({{"LevelOrder", LevelOrderOf({LevelIdFor(game, 0)})}},
-                                                     folder.Path());
+            options.remoteConfig =
+                WriteRemoteConfig({{"LevelOrder", LevelOrderOf({LevelIdFor(game, 0)})}}, folder.Path());
             GameRun run(options, false);
             std::string error;
             ASSERT_TRUE(run.Start(error)) << error;
