@@ -286,8 +286,8 @@ jv::ButtonLook SwitchOffLook() {
 }
 
 // The settings popup's vibration switch, canvas units.
-constexpr jv::vec2 kSwitchSize{240.0f, 110.0f};
-constexpr float kSwitchKnob = 78.0f;
+constexpr jv::vec2 kSwitchSize{270.0f, 110.0f};
+constexpr float kSwitchKnob = 76.0f;
 constexpr float kSwitchKnobMargin = 14.0f;  // between the knob and the switch's ends
 constexpr float kSwitchWordMargin = 16.0f;
 
@@ -297,6 +297,14 @@ jv::RectSettings Across(float left, float right) {
             .anchorMax = {1, 1},
             .anchoredPosition = {(left - right) * 0.5f, 0.0f},
             .sizeDelta = {-(left + right), 0.0f}};
+}
+
+// A word beside the switch's knob, made smaller where it would not fit beside it.
+jv::Object& AddSwitchWord(jv::Object& toggle, std::string name, jv::RectSettings rect, std::string word) {
+    jv::Text& text = art::AddText(toggle, std::move(name), rect, std::move(word), TextRole::Level);
+    text.layout.bestFit = true;
+    text.layout.maxSize = art::RoleSize(TextRole::Level);
+    return text.GetObject();
 }
 
 SettingsPopUp& AddSettingsPopUp(jv::Object& content) {
@@ -315,10 +323,8 @@ SettingsPopUp& AddSettingsPopUp(jv::Object& content) {
     // the left when off, with the state's word on the other side.
     constexpr float kKnobTravelInset = kSwitchKnob / 2.0f + kSwitchKnobMargin;
     constexpr float kWordInset = kSwitchKnob + 2.0f * kSwitchKnobMargin;
-    jv::Object& on =
-        art::AddText(*toggle.object, "On", Across(kSwitchWordMargin, kWordInset), "ON", TextRole::Level).GetObject();
-    jv::Object& off =
-        art::AddText(*toggle.object, "Off", Across(kWordInset, kSwitchWordMargin), "OFF", TextRole::Level).GetObject();
+    jv::Object& on = AddSwitchWord(*toggle.object, "On", Across(kSwitchWordMargin, kWordInset), "ON");
+    jv::Object& off = AddSwitchWord(*toggle.object, "Off", Across(kWordInset, kSwitchWordMargin), "OFF");
     jv::Object& sliderObject = jv::CreateElement(*toggle.object, "Slider", Across(kKnobTravelInset, kKnobTravelInset));
     jv::Object& knob = jv::CreateElement(sliderObject, "Knob", {.sizeDelta = {kSwitchKnob, kSwitchKnob}});
     knob.Add<jv::Image>(
