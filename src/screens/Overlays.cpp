@@ -9,6 +9,7 @@
 #include "core/MicroGameSystemManager.h"
 #include "core/MiniGameSystemManager.h"
 #include "core/UIManager.h"
+#include "engine/app/Engine.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
@@ -226,13 +227,32 @@ void MiniGameDescriptionOverlayUI::OnFrame() {
         _waitingForTheView = false;
         PlayShow();
     }
-    // The plate flashes in the band under the panel where mini-games keep their counters and timers: once
-    // the player has begun, it makes way for them.
-    if (_showing && !_leaving && jv::EventSystem::Instance().AnyPointerDown()) {
-        _leaving = true;
-        if (_settings.animator) {
-            _settings.animator->SetTrigger("Leave");
-        }
+    WatchForTheFirstPress();
+}
+
+// The plate flashes in the band under the panel where mini-games keep their counters and timers: once the
+// player has begun, it makes way for them. A press counts when it begins while the plate shows over a level
+// that nothing covers; one held over from before (the tap that closed an advertisement, a popup or a micro
+// game, which freeze or cover the level) does not.
+void MiniGameDescriptionOverlayUI::WatchForTheFirstPress() {
+    const long long frame = jv::Engine::FrameCount();
+    const bool framesFrozenSinceLast = frame != _lastFrame + 1;
+    _lastFrame = frame;
+    const bool pressed = jv::EventSystem::Instance().AnyPointerDown();
+    if (!_showing || framesFrozenSinceLast || LevelCoveredByAScreen() || IsHiddenForMicroGame()) {
+        _pressHeldOver = pressed;
+        return;
+    }
+    if (!pressed) {
+        _pressHeldOver = false;
+        return;
+    }
+    if (_pressHeldOver || _leaving) {
+        return;
+    }
+    _leaving = true;
+    if (_settings.animator) {
+        _settings.animator->SetTrigger("Leave");
     }
 }
 
@@ -240,6 +260,7 @@ void MiniGameDescriptionOverlayUI::PlayShow() {
     if (_settings.animator) {
         _showing = true;
         _leaving = false;
+        _pressHeldOver = jv::EventSystem::Instance().AnyPointerDown();
         _settings.animator->SetTrigger("Show");
     }
 }

@@ -145,6 +145,7 @@ private:
     void OnMiniGameStarted(MiniGameSystem::MiniGameTypes type);
     void OnAnimEvent(std::string name);
     void PlayShow();
+    void WatchForTheFirstPress();
 
     DescriptionSettings _settings;
     MicroGameHider _hider;
@@ -152,6 +153,8 @@ private:
     bool _waitingForTheView = false;  // the text is set; "Show" plays once nothing covers the level
     bool _showing = false;            // from "Show" until "Closed"
     bool _leaving = false;            // a press during the showing has started "Leave"
+    bool _pressHeldOver = false;      // the press now down began before the level could be seen
+    long long _lastFrame = -2;        // the engine frame of the last watch; frozen frames leave a gap
     static inline jv::Ref<MiniGameDescriptionOverlayUI> _instance;
     static inline bool _isAlreadyFinished = false;
 };

@@ -285,6 +285,28 @@ jv::ButtonLook SwitchOffLook() {
     return look;
 }
 
+// The settings popup's vibration switch, canvas units.
+constexpr jv::vec2 kSwitchSize{270.0f, 110.0f};
+constexpr float kSwitchKnob = 76.0f;
+constexpr float kSwitchKnobMargin = 14.0f;  // between the knob and the switch's ends
+constexpr float kSwitchWordMargin = 16.0f;
+
+// Stretched over the parent's height, inset from its left and right edges.
+jv::RectSettings Across(float left, float right) {
+    return {.anchorMin = {0, 0},
+            .anchorMax = {1, 1},
+            .anchoredPosition = {(left - right) * 0.5f, 0.0f},
+            .sizeDelta = {-(left + right), 0.0f}};
+}
+
+// A word beside the switch's knob, made smaller where it would not fit beside it.
+jv::Object& AddSwitchWord(jv::Object& toggle, std::string name, jv::RectSettings rect, std::string word) {
+    jv::Text& text = art::AddText(toggle, std::move(name), rect, std::move(word), TextRole::Level);
+    text.layout.bestFit = true;
+    text.layout.maxSize = art::RoleSize(TextRole::Level);
+    return text.GetObject();
+}
+
 SettingsPopUp& AddSettingsPopUp(jv::Object& content) {
     jv::Object& root = LayerHolder(content, "Settings", kSettingsSortOrder);
     art::AddVeil(root, 0.6f);
@@ -296,16 +318,20 @@ SettingsPopUp& AddSettingsPopUp(jv::Object& content) {
     vibrationLabel.layout.bestFit = true;
     vibrationLabel.layout.maxSize = art::RoleSize(TextRole::Level);
     art::ButtonWidget toggle =
-        art::AddButton(card, "Vibration", At({1.0f, 0.5f}, {-190, -10}, {240, 110}), jv::ButtonLooks::Reward(), "");
-    jv::Object& on = art::AddText(*toggle.object, "On", Filling(), "ON", TextRole::Level).GetObject();
-    jv::Object& off = art::AddText(*toggle.object, "Off", Filling(), "OFF", TextRole::Level).GetObject();
-    // The slider only shows the switch's state, so it sits under the switch and reads as part of it.
-    jv::Object& sliderObject = jv::CreateElement(card, "Slider", At({1.0f, 0.5f}, {-190, -100}, {200, 24}));
-    art::BarWidget track = art::AddProgressBar(sliderObject, "Track", Filling());
+        art::AddButton(card, "Vibration", At({1.0f, 0.5f}, {-190, -10}, kSwitchSize), jv::ButtonLooks::Reward(), "");
+    // The slider only shows the switch's state: its handle is the switch's knob, at the right when on and at
+    // the left when off, with the state's word on the other side.
+    constexpr float kKnobTravelInset = kSwitchKnob / 2.0f + kSwitchKnobMargin;
+    constexpr float kWordInset = kSwitchKnob + 2.0f * kSwitchKnobMargin;
+    jv::Object& on = AddSwitchWord(*toggle.object, "On", Across(kSwitchWordMargin, kWordInset), "ON");
+    jv::Object& off = AddSwitchWord(*toggle.object, "Off", Across(kWordInset, kSwitchWordMargin), "OFF");
+    jv::Object& sliderObject = jv::CreateElement(*toggle.object, "Slider", Across(kKnobTravelInset, kKnobTravelInset));
+    jv::Object& knob = jv::CreateElement(sliderObject, "Knob", {.sizeDelta = {kSwitchKnob, kSwitchKnob}});
+    knob.Add<jv::Image>(
+        jv::ImageSettings{.colour = jv::Rgb(0xFFF8EC), .cornerRadius = kSwitchKnob / 2.0f, .raycastTarget = false});
     auto& slider = sliderObject.Add<jv::Slider>();
     slider.interactable = false;
-    slider.fillRect = track.fill->GetObject().Get<jv::RectTransform>();
-    track.fill->fillMethod = jv::FillMethod::None;
+    slider.handleRect = knob.Get<jv::RectTransform>();
     art::ButtonWidget close = art::AddRoundButton(card, "Close", At(kTopRight, {-10, -10}, {100, 100}),
                                                   jv::ButtonLooks::Orange(), art::IconShape::Cross);
     auto& motion = root.Add<art::MotionPlayer>();

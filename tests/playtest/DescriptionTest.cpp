@@ -92,34 +92,50 @@ const jv::Object& MiniGameTreeOf(const jv::Object& object) {
     return underTheSystem ? object : MiniGameTreeOf(*parent);
 }
 
-// Plays the running level while its description shows; says what lay under the plate once the player had
-// begun (and the plate had had its moment to make way), and whether the plate showed at all.
-std::set<std::string> CoveredOnceThePlayerHasBegun(GameRun& run, bool& plateSeen) {
-    std::set<std::string> covered;
+// What the description showed while its level was played.
+struct DescriptionWatch {
+    std::set<std::string> covered;    // shown parts of the mini-game's interface under the plate, once begun
+    bool seen = false;                // the plate showed
+    bool hiddenForMicroGame = false;  // the plate was there but drawn nothing, a micro game being on screen
+};
+
+// Plays the running level while its description shows. The player has begun at the first press that starts
+// while the plate shows; from a moment after it (the plate's time to make way), nothing may lie under it.
+DescriptionWatch WatchTheDescription(GameRun& run) {
+    DescriptionWatch watch;
     double firstPressAt = -1.0;
+    bool wasPressed = false;
     PlayRunningLevel(
         run,
         [&] {
-            if (firstPressAt < 0.0 && jv::EventSystem::Instance().AnyPointerDown()) {
-                firstPressAt = run.Seconds();
-            }
+            const bool pressed = jv::EventSystem::Instance().AnyPointerDown();
+            const bool pressBegan = pressed && !wasPressed;
+            wasPressed = pressed;
             jv::Object* description = FindShownObject(run, "Description");
             jv::Object* plate = description ? description->Find("Content/Plate") : nullptr;
             auto* manager = MiniGameSystem::MiniGameSystemManager::CurrentMiniGameManager();
-            if (!plate || !plate->ActiveInHierarchy() || !manager) {
+            if (!plate || !plate->ActiveInHierarchy() || plate->LocalScale().x <= 0.0f || !manager) {
                 return;
             }
-            plateSeen = plateSeen || plate->LocalScale().x > 0.0f;
+            const jv::Graphic* backing = plate->Get<jv::Graphic>();
+            if (!backing || !backing->Enabled()) {
+                watch.hiddenForMicroGame = true;
+                return;
+            }
+            watch.seen = true;
+            if (pressBegan && firstPressAt < 0.0) {
+                firstPressAt = run.Seconds();
+            }
             const bool begun = firstPressAt >= 0.0 && run.Seconds() > firstPressAt + kMakeWaySeconds;
             if (!begun || plate->LocalScale().x < kFullScale) {
                 return;
             }
             jv::UiSystem::UpdateLayout();
             CollectCovered(MiniGameTreeOf(manager->GetObject()), plate->Get<jv::RectTransform>()->ScreenRect(),
-                           covered);
+                           watch.covered);
         },
         kWatchSeconds);
-    return covered;
+    return watch;
 }
 
 TEST(Description, CoversNoShownPartOfTheMiniGamesInterface) {
@@ -139,10 +155,9 @@ TEST(Description, CoversNoShownPartOfTheMiniGamesInterface) {
             ASSERT_TRUE(run.Start(error)) << error;
             LevelWatch watch;
             ASSERT_TRUE(ReachFirstLevel(run, watch));
-            bool plateSeen = false;
-            const std::set<std::string> covered = CoveredOnceThePlayerHasBegun(run, plateSeen);
-            EXPECT_TRUE(plateSeen) << "the description never showed";
-            for (const std::string& name : covered) {
+            const DescriptionWatch shown = WatchTheDescription(run);
+            EXPECT_TRUE(shown.seen || shown.hiddenForMicroGame) << "the description never showed";
+            for (const std::string& name : shown.covered) {
                 ADD_FAILURE() << name << " lies under the description";
             }
         }

@@ -5,6 +5,7 @@
 #include "components/Ui_FeedbackController.h"
 #include "core/ScreenEvents.h"
 #include "engine/base/Screen.h"
+#include "engine/input/EventSystem.h"
 #include "engine/ui/Alert.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
@@ -145,6 +146,41 @@ TEST_F(Screens, SettingsPopupClosesWhenTheLevelEnds) {
     EndLevel(true);
     Seconds(1.0f);
     EXPECT_FALSE(popup->ActiveSelf());
+}
+
+// The settings popup's vibration switch is pressed where a person sees it, on its knob or on its word, and
+// each press flips it; its knob stands at the right while vibration is on and at the left while it is off.
+TEST_F(Screens, TheSettingsSwitchFlipsWherePressedAndItsKnobShowsTheState) {
+    Start();
+    PanelButton("Settings").Press();
+    Seconds(0.5f);
+    jv::Object* toggle = Named(Panel().GetObject(), "Vibration");
+    ASSERT_NE(toggle, nullptr);
+    jv::Object* knob = Named(*toggle, "Knob");
+    ASSERT_NE(knob, nullptr);
+    const auto centre = [](const jv::Object& object) {
+        jv::UiSystem::UpdateLayout();
+        return object.Get<jv::RectTransform>()->ScreenRect().Centre();
+    };
+    jv::EventSystem& events = jv::EventSystem::Instance();
+    events.AddRaycaster(jv::UiRaycaster::Instance());
+    const auto tap = [this, &events](jv::vec2 at) {
+        events.PointerDown(0, at);
+        events.Update(0.0f);
+        Frames(1);
+        events.PointerUp(0, at);
+        events.Update(0.1f);
+        Frames(1);
+    };
+    for (const char* pressedOn : {"Knob", "Word", "Knob", "Word"}) {
+        SCOPED_TRACE(pressedOn);
+        const bool on = GameDataManager::Vibration();
+        EXPECT_EQ(centre(*knob).x > centre(*toggle).x, on) << "the knob is on the side of the state";
+        const bool onKnob = std::string(pressedOn) == "Knob";
+        tap(onKnob ? centre(*knob) : centre(*Named(*toggle, on ? "On" : "Off")));
+        EXPECT_NE(GameDataManager::Vibration(), on);
+    }
+    events.Reset();
 }
 
 // The longest praise words, at every place a praise word rises from, fit their box and the screen's width.
