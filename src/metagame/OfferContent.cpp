@@ -56,6 +56,22 @@ art::MotionPlayer& AddOfferMotions(jv::Object& content, jv::Object& card, jv::Ob
     return motion;
 }
 
+// What the offers' name lines call each picture that the mini-games offer.
+const PictureNames kRewardedPictureNames{
+    {"\U0001F36D", "Candy Hammer"},
+    {"\U0001F920", "Cowboy Rider"},
+    {"\U0001F9D2", "Second Rider"},
+    {"\U0001F9F3", "Travellers"},
+};
+
+// The line under an offered picture that names it in words (the picture's key is the glyph itself).
+jv::Text& AddPictureName(jv::Object& card) {
+    jv::Text& name = art::AddText(card, "Name", At(kCentre, {0, -150}, {700, 80}), "", TextRole::Level, jv::kInk);
+    name.look = {.colour = jv::kInk};
+    name.layout.bestFit = true;
+    return name;
+}
+
 jv::Template ItemOfferTemplate(const std::string& title, bool forMoney) {
     return jv::Template(
         "ItemOffer",
@@ -64,8 +80,8 @@ jv::Template ItemOfferTemplate(const std::string& title, bool forMoney) {
             art::AddVeil(*offer.content, 0.6f);
             jv::Object& card = AddOfferCard(*offer.content, title, {820, 900});
             art::AddRays(card, At(kCentre, {0, 90}, {640, 640}), 10);
-            // No name line: a picture key is the drawn glyph itself, so a name would show the item twice.
             jv::Text& picture = art::AddIcon(card, "Picture", At(kCentre, {0, 90}, {340, 340}), "", kPictureSize);
+            jv::Text& name = AddPictureName(card);
             art::ButtonWidget watch = art::AddButton(card, "Watch", At(kBottom, {0, 130}, {620, 170}),
                                                      jv::ButtonLooks::Reward(), "\u25B6 GET IT");
             art::ButtonWidget buy = art::AddButton(card, "Buy", At(kBottom, {0, 130}, {620, 170}),
@@ -85,7 +101,9 @@ jv::Template ItemOfferTemplate(const std::string& title, bool forMoney) {
                                   .mainObject = offer.content,
                                   .animator = &motion,
                                   .changeableShowRewardedObjectImage = &picture,
-                                  .moneyText = &price});
+                                  .changeableShowRewardedObjectName = &name,
+                                  .moneyText = &price,
+                                  .pictureNames = &kRewardedPictureNames});
         },
         false);
 }
@@ -168,14 +186,6 @@ void BuildToolset(jv::Object& root) {
 
 // ---- Mystery box ----
 
-// What the box's name line calls each picture that the mini-games offer.
-const PictureNames kRewardedPictureNames{
-    {"\U0001F36D", "Candy Hammer"},
-    {"\U0001F920", "Cowboy Rider"},
-    {"\U0001F9D2", "Second Rider"},
-    {"\U0001F9F3", "Travellers"},
-};
-
 void BuildMysteryBox(jv::Object& root) {
     OfferRoot offer = AddOfferRoot(root, "MysteryBox");
     art::AddVeil(*offer.content, 0.6f);
@@ -185,9 +195,7 @@ void BuildMysteryBox(jv::Object& root) {
     art::Pulse(box.GetObject(), 0.06f, 0.9f).SetUnscaled();
     jv::Text& picture = art::AddIcon(card, "Picture", At(kCentre, {0, 90}, {340, 340}), "", kPictureSize);
     picture.GetObject().SetActive(false);
-    jv::Text& name = art::AddText(card, "Name", At(kCentre, {0, -150}, {700, 80}), "", TextRole::Level, jv::kInk);
-    name.look = {.colour = jv::kInk};
-    name.layout.bestFit = true;
+    jv::Text& name = AddPictureName(card);
     name.GetObject().SetActive(false);
     art::ButtonWidget watch =
         art::AddButton(card, "Watch", At(kBottom, {0, 130}, {620, 170}), jv::ButtonLooks::Reward(), "\u25B6 OPEN");

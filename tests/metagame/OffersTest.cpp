@@ -56,22 +56,33 @@ TEST_F(OffersTest, WatchedItemOfferSelectsTheOfferedItemAndCloses) {
     EXPECT_EQ(Find<ItemOfferBase>(), nullptr);
 }
 
-// The item shows once, as the large picture: its key is the drawn glyph, so no line repeats it.
+// The item shows once, as the large picture (its key is the drawn glyph), and a line below names it in
+// words, so that a new player knows what the offer gives.
 class OfferPictureTest : public OffersTest, public ::testing::WithParamInterface<MicroGameTypes> {};
 
-TEST_P(OfferPictureTest, TheItemShowsOnce) {
+TEST_P(OfferPictureTest, TheItemShowsOnceAndIsNamedInWords) {
     auto* offer = OpenOffer(GetParam());
     ASSERT_NE(offer, nullptr);
     std::string picture;
+    std::string name;
     std::vector<std::string> shown;
     for (const jv::Text* text : offer->GetObject().GetAllInChildren<jv::Text>()) {
         if (text->GetObject().Name() == "Picture") {
             picture = text->text;
+        } else if (text->GetObject().Name() == "Name") {
+            name = text->text;
         }
-        shown.push_back(text->text);
+        if (text->GetObject().ActiveInHierarchy()) {
+            shown.push_back(text->text);
+        }
     }
     ASSERT_FALSE(picture.empty());
     EXPECT_EQ(std::count(shown.begin(), shown.end(), picture), 1);
+    ASSERT_FALSE(name.empty()) << "no line names the item";
+    EXPECT_TRUE(std::all_of(name.begin(), name.end(),
+                            [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == ' '; }))
+        << name << ": words, not a glyph";
+    EXPECT_NE(std::find(shown.begin(), shown.end(), name), shown.end()) << "the name line is shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(ItemAndFriendOffers, OfferPictureTest,
