@@ -86,6 +86,65 @@ void DrawGeometry(const Mesh& mesh, bool shadowCopy, int instances) {
 
 }  // namespace
 
+WarmupShare::WarmupShare(std::size_t items) : _items(items), _drawn(std::make_unique<std::atomic<bool>[]>(items)) {}
+
+std::optional<std::size_t> WarmupShare::Claim() {
+    const std::size_t item = _claimed.fetch_add(1);
+    if (item >= _items) {
+        return std::nullopt;
+    }
+    return item;
+}
+
+void WarmupShare::MarkDrawn(std::size_t item) {
+    _drawn[item].store(true, std::memory_order_release);
+    _drawnCount.fetch_add(1);
+}
+
+void WarmupShare::GiveUp() {
+    _givenUp = true;
+}
+
+bool WarmupShare::MayFollow(std::size_t item) const {
+    return _drawn[item].load(std::memory_order_acquire) || _givenUp;
+}
+
+bool WarmupShare::AllDrawn() const {
+    return _drawnCount >= _items;
+}
+
+void WarmupCursor::Share(std::shared_ptr<WarmupShare> share, WarmupRole role) {
+    _share = std::move(share);
+    _role = role;
+}
+
+std::optional<std::size_t> WarmupCursor::Current() {
+    if (Done()) {
+        return std::nullopt;
+    }
+    if (!_share) {
+        return _next;
+    }
+    if (_role == WarmupRole::Follow) {
+        return _share->MayFollow(_next) ? std::optional(_next) : std::nullopt;
+    }
+    if (!_claimed) {
+        const std::optional<std::size_t> item = _share->Claim();
+        _next = item.value_or(_items);
+        _claimed = item.has_value();
+    }
+    return _claimed ? std::optional(_next) : std::nullopt;
+}
+
+void WarmupCursor::Advance() {
+    if (_share && _role == WarmupRole::Lead) {
+        _share->MarkDrawn(_next);
+        _claimed = false;
+    } else {
+        ++_next;
+    }
+}
+
 std::vector<WarmupDraw> WarmupDraws() {
     std::vector<WarmupDraw> draws;
     for (const int base : {0, static_cast<int>(VariantSkinned), static_cast<int>(VariantInstanced)}) {
@@ -101,7 +160,7 @@ std::vector<WarmupDraw> WarmupDraws() {
     return draws;
 }
 
-ProgramWarmup::ProgramWarmup() : _draws(WarmupDraws()) {}
+ProgramWarmup::ProgramWarmup() : _draws(WarmupDraws()), _cursor(_draws.size()) {}
 
 ProgramWarmup::~ProgramWarmup() = default;
 
@@ -135,10 +194,7 @@ void ProgramWarmup::Step(RenderPrograms& programs, std::chrono::microseconds bud
     glActiveTexture(GL_TEXTURE0 + FarShadowTextureUnit);
     glBindTexture(GL_TEXTURE_2D, _farMap);
     glActiveTexture(GL_TEXTURE0);
-    RunWithinBudget(budget, [&] {
-        Next(programs, static_cast<unsigned>(target));
-        return !Done();
-    });
+    RunWithinBudget(budget, [&] { return Next(programs, static_cast<unsigned>(target)); });
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
@@ -146,18 +202,24 @@ void ProgramWarmup::Step(RenderPrograms& programs, std::chrono::microseconds bud
     glBindVertexArray(0);
 }
 
-void ProgramWarmup::Next(RenderPrograms& programs, unsigned target) {
-    const WarmupDraw& draw = _draws[_next];
+// One step; false when nothing is left to do in this frame.
+bool ProgramWarmup::Next(RenderPrograms& programs, unsigned target) {
+    const std::optional<std::size_t> item = _cursor.Current();
+    if (!item) {
+        return false;
+    }
+    const WarmupDraw& draw = _draws[*item];
     if (draw.shadowKind >= 0) {
         DrawShadow(programs, draw.shadowKind);
         glBindFramebuffer(GL_FRAMEBUFFER, target);
     } else if (!programs.scene[draw.variant].id && !programs.scene[draw.variant].failed) {
         programs.Scene(draw.variant);  // linking is a step of its own: with the first draw it would be twice as long
-        return;
+        return true;
     } else {
         DrawScene(programs, draw);
     }
-    ++_next;
+    _cursor.Advance();
+    return !Done();
 }
 
 void ProgramWarmup::DrawScene(RenderPrograms& programs, const WarmupDraw& draw) {

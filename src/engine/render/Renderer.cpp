@@ -1030,4 +1030,12 @@ void Renderer::TimePasses(bool on) {
     _impl->passClock.on = on;
 }
 
+bool Renderer::WarmedUp() const {
+    return _impl->warmup.Done() || _impl->failed;
+}
+
+void Renderer::ShareWarmup(std::shared_ptr<WarmupShare> share, WarmupRole role) {
+    _impl->warmup.Share(std::move(share), role);
+}
+
 }  // namespace jv

@@ -249,6 +249,14 @@ void UiRenderer::DrawCanvases(glm::ivec2 framebufferSize) {
     }
 }
 
+bool UiRenderer::WarmedUp() const {
+    return _impl->warmup.Done();
+}
+
+void UiRenderer::ShareWarmup(std::shared_ptr<WarmupShare> share, WarmupRole role) {
+    _impl->warmup.Share(std::move(share), role);
+}
+
 void UiRenderer::Draw(const UiMesh& mesh, glm::ivec2 framebufferSize, glm::vec4 viewport, glm::vec2 gameSize) {
     if (!HasContext() || mesh.Indices().empty()) {
         return;

@@ -14,6 +14,8 @@
 namespace jv {
 
 class UiMesh;
+class WarmupShare;
+enum class WarmupRole;
 
 struct UiDrawStats {
     std::size_t triangles = 0;
@@ -33,6 +35,12 @@ public:
     void DrawCanvases(glm::ivec2 framebufferSize);
     // Draws a given list; `gameSize` is what the list's coordinates span on the picture.
     void Draw(const UiMesh& mesh, glm::ivec2 framebufferSize, glm::vec4 viewport, glm::vec2 gameSize);
+
+    // DrawCanvases also draws with every program in every state, a share a frame, until that is over
+    // (engine/ui/UiWarmup.h). ShareWarmup shares that with warm-ups on other threads' contexts; call it
+    // before the first draw.
+    bool WarmedUp() const;
+    void ShareWarmup(std::shared_ptr<WarmupShare> share, WarmupRole role);
 
     // What the draws since the last DrawCanvases issued: for timings.
     const UiDrawStats& Stats() const { return _stats; }
