@@ -30,6 +30,8 @@ namespace {
 
 // What a warming thread spends before it looks whether it should stop.
 constexpr std::chrono::milliseconds StepBudget{20};
+// The interface lists drawn ahead of the first frame, each a look-up in the driver's cache, all of them.
+constexpr std::chrono::milliseconds AheadBudget{200};
 constexpr float GroundSide = 40.0f;  // metres
 constexpr int GroundCells = 4;
 constexpr float FieldOfView = 60.0f;  // degrees
@@ -51,7 +53,7 @@ glm::ivec2 SmallOfTheSameKind(glm::ivec2 size) {
 }
 
 // A camera over a lit, shadowed ground under the sky, with the default lighting: the fixed programs (sky,
-// shadows, smoothing) and the commonest scene variant, as a first frame draws them.
+// shadows, smoothing, ground discs and billboards) and the commonest scene variant, as frames draw them.
 struct FirstFrameScene {
     std::shared_ptr<const Mesh> ground = Mesh::Create(shapes::Ground(GroundSide, GroundCells, {}));
     RenderFrame frame;
@@ -63,6 +65,14 @@ struct FirstFrameScene {
         camera.projection = glm::perspectiveLH_NO(glm::radians(FieldOfView), aspect, NearPlane, FarPlane);
         frame.cameras.push_back(camera);
         frame.items.push_back({.mesh = ground.get(), .material = {.softShadow = true}});
+        frame.groundDiscs.push_back({.centre = LookAt});
+        // Billboards in each blend, seen through the scene's depth or over everything.
+        for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive, BlendMode::Multiply}) {
+            for (const bool depthTest : {true, false}) {
+                frame.billboards.push_back(
+                    {.billboards = {{.position = LookAt}}, .blend = blend, .depthTest = depthTest});
+            }
+        }
     }
 };
 
@@ -87,7 +97,15 @@ struct BackgroundWarmup::State {
         changed.notify_all();
     }
 
-    void WaitForFirstFrame() {
+    // The first frame's scene programs are warm; what it draws of the interface may be any of its lists.
+    bool FirstFrameWarm() const { return (firstFrameWarm && interfaceShare->AllDrawn()) || running == 0; }
+
+    void Notify() {
+        { std::lock_guard lock(mutex); }
+        changed.notify_all();
+    }
+
+    void WaitForFirstFrameScene() {
         std::unique_lock lock(mutex);
         changed.wait(lock, [this] { return firstFrameWarm || stop; });
     }
@@ -98,8 +116,8 @@ struct BackgroundWarmup::State {
         if (--running == 0) {
             sceneShare->GiveUp();
             interfaceShare->GiveUp();
-            MarkFirstFrameWarm();
         }
+        Notify();
     }
 };
 
@@ -122,8 +140,9 @@ void BackgroundWarmup::State::Run(bool first) {
     while (!stop && !interfaceWarmup.Done()) {
         interfaceWarmup.Step(ui, size, StepBudget);
     }
-    // The others wait for the first frame's programs, so that no two threads make the same code at once.
-    WaitForFirstFrame();
+    Notify();
+    // The others wait for the first frame's scene programs, so that no two threads make the same code at once.
+    WaitForFirstFrameScene();
     while (!stop && !renderer.WarmedUp()) {
         render();
     }
@@ -159,6 +178,9 @@ std::unique_ptr<BackgroundWarmup> BackgroundWarmup::Start(const Display& display
                 context->Unbind();
             } else {
                 Log::Warning("A warming thread could not bind its context");
+                if (first) {
+                    state->MarkFirstFrameWarm();  // the others then make the fixed programs' code themselves
+                }
             }
 #ifdef __GLIBC__
             malloc_trim(0);  // the driver's compiler leaves much freed memory that the heap keeps otherwise
@@ -182,7 +204,19 @@ BackgroundWarmup::~BackgroundWarmup() {
 
 bool BackgroundWarmup::WaitForFirstFrame(std::chrono::milliseconds limit) {
     std::unique_lock lock(_state->mutex);
-    return _state->changed.wait_for(lock, limit, [this] { return _state->firstFrameWarm; });
+    return _state->changed.wait_for(lock, limit, [this] { return _state->FirstFrameWarm(); });
+}
+
+void BackgroundWarmup::DrawFirstFrameAhead(Renderer& renderer, UiRenderer& ui, glm::ivec2 screenSize) {
+    const FirstFrameScene scene(screenSize);
+    renderer.Render(scene.frame, screenSize);
+    renderer.BeginOverlay();
+    // The first step only counts as the first frame; the second draws every list the leaders have.
+    for (int step = 0; step < 2; ++step) {
+        ui.WarmUp(screenSize, AheadBudget);
+    }
+    renderer.EndFrame();
+    renderer.InvalidateFarShadows();  // the far map holds this scene's ground now
 }
 
 bool BackgroundWarmup::Finished() const {

@@ -8,8 +8,9 @@
 // engine/ui/UiWarmup.h); the frame thread's renderers follow, drawing each item once a leader has.
 //
 // The first thread starts with a frame like a loading screen's: sky, shadows, a lit ground and smoothing,
-// the programs every first frame draws. WaitForFirstFrame lets start-up wait for that. Then the threads
-// take the interface's lists and then the scene's variants, one item at a time.
+// the fixed programs every first frame draws; the others start on the interface's lists, which it then
+// joins. WaitForFirstFrame lets start-up wait for these. Then the threads take the scene's variants, one
+// item at a time, in the order a level tends to need them.
 //
 // Where no second context can be made, Start returns null and the frame thread warms alone. The threads
 // end by themselves once everything is warm; destroying this earlier stops them after their current
@@ -27,7 +28,7 @@ class Renderer;
 class UiRenderer;
 
 struct BackgroundWarmupSettings {
-    int threads = 2;
+    int threads = 3;
     glm::ivec2 screenSize{540, 960};  // the frame thread's drawable, pixels
 };
 
@@ -40,8 +41,13 @@ public:
     BackgroundWarmup(const BackgroundWarmup&) = delete;
     BackgroundWarmup& operator=(const BackgroundWarmup&) = delete;
 
-    // Waits at most `limit` for the first frame's programs; true when they are warm.
+    // Waits at most `limit` for the first frame's programs (the fixed ones and the interface's); true when
+    // they are warm, or when the threads have ended without.
     bool WaitForFirstFrame(std::chrono::milliseconds limit);
+    // Draws on the calling thread, with the renderers given to Start, what their first frame would otherwise
+    // make: the fixed programs' and the interface's first draws, found in the driver's cache once
+    // WaitForFirstFrame is over. The picture is left in the back buffer, which the first frame covers.
+    void DrawFirstFrameAhead(Renderer& renderer, UiRenderer& ui, glm::ivec2 screenSize);
     // True once every thread has ended.
     bool Finished() const;
 

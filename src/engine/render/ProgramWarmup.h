@@ -62,8 +62,14 @@ enum class WarmupRole {
 };
 
 // One list of warm-up items shared by the warm-ups of several contexts, on any threads.
+//
+// The driver writes what a draw made to its cache on a thread of its own, a little after the draw: a
+// follower drawing at once would find nothing and make it again. So an item may be followed only a
+// while after it was drawn.
 class WarmupShare {
 public:
+    static constexpr std::chrono::milliseconds FollowAfter{100};
+
     explicit WarmupShare(std::size_t items);
 
     // A leader's next item; none once every item is taken.
@@ -71,8 +77,8 @@ public:
     void MarkDrawn(std::size_t item);
     // When the leaders stop early: followers then draw what is left without waiting.
     void GiveUp();
-    // True once a leader has drawn the item, or the leaders have given up.
-    bool MayFollow(std::size_t item) const;
+    // True once a leader drew the item at least FollowAfter before `now`, or the leaders have given up.
+    bool MayFollow(std::size_t item, std::chrono::steady_clock::time_point now) const;
     bool AllDrawn() const;
     std::size_t Size() const { return _items; }
 
@@ -80,7 +86,7 @@ private:
     std::size_t _items;
     std::atomic<std::size_t> _claimed{0};
     std::atomic<std::size_t> _drawnCount{0};
-    std::unique_ptr<std::atomic<bool>[]> _drawn;
+    std::unique_ptr<std::atomic<std::chrono::steady_clock::rep>[]> _drawnAt;  // 0 until drawn
     std::atomic<bool> _givenUp{false};
 };
 
@@ -90,8 +96,8 @@ public:
     explicit WarmupCursor(std::size_t items) : _items(items) {}
 
     void Share(std::shared_ptr<WarmupShare> share, WarmupRole role);
-    // The item to draw now, if any: none while a follower waits for its leaders, or when all are drawn.
-    std::optional<std::size_t> Current();
+    // The item to draw at `now`, if any: none while a follower waits for its leaders, or when all are drawn.
+    std::optional<std::size_t> Current(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
     // The current item is drawn.
     void Advance();
     bool Done() const { return _next >= _items; }

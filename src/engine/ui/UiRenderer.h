@@ -6,6 +6,7 @@
 // `Draw` maps game pixels to the screen's picture (engine/base/Screen.h: the boxed viewport inside the
 // framebuffer), blends straight alpha, leaves depth testing off and no texture bound on unit 0.
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 
@@ -41,6 +42,8 @@ public:
     // before the first draw.
     bool WarmedUp() const;
     void ShareWarmup(std::shared_ptr<WarmupShare> share, WarmupRole role);
+    // A warm-up step of `budget` outside DrawCanvases (the first call of all only counts as the first frame).
+    void WarmUp(glm::ivec2 framebufferSize, std::chrono::microseconds budget);
 
     // What the draws since the last DrawCanvases issued: for timings.
     const UiDrawStats& Stats() const { return _stats; }

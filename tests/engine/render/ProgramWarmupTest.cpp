@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,6 +45,8 @@ TEST(ProgramWarmupList, CoversEveryVariantInEveryPassAndEveryShadowProgram) {
     }
 }
 
+using Clock = std::chrono::steady_clock;
+
 // Two leaders and a follower over one list, stepped by hand in one interleaving.
 TEST(WarmupShareTest, LeadersTakeEachItemOnceAndTheFollowerDrawsEachOnlyAfterALeader) {
     constexpr std::size_t Items = 5;
@@ -54,9 +57,10 @@ TEST(WarmupShareTest, LeadersTakeEachItemOnceAndTheFollowerDrawsEachOnlyAfterALe
     follower.Share(share, WarmupRole::Follow);
     std::vector<std::size_t> taken;
     std::vector<std::size_t> followed;
+    // The follower looks once the driver has written what the leaders' draws made.
     const auto follow = [&] {
-        while (const std::optional<std::size_t> item = follower.Current()) {
-            EXPECT_TRUE(share->MayFollow(*item));
+        const Clock::time_point later = Clock::now() + WarmupShare::FollowAfter;
+        while (const std::optional<std::size_t> item = follower.Current(later)) {
             followed.push_back(*item);
             follower.Advance();
         }
@@ -71,6 +75,7 @@ TEST(WarmupShareTest, LeadersTakeEachItemOnceAndTheFollowerDrawsEachOnlyAfterALe
     follow();
     EXPECT_TRUE(followed.empty()) << "nothing is drawn yet";
     lead(first);
+    EXPECT_FALSE(follower.Current(Clock::now()).has_value()) << "drawn just now: not in the driver's cache yet";
     // The second leader takes item 1 and is slow; the first draws 2 and 3 meanwhile.
     const std::optional<std::size_t> slow = second.Current();
     ASSERT_EQ(slow, 1u);
