@@ -38,6 +38,9 @@ constexpr float FieldOfView = 60.0f;  // degrees
 constexpr float NearPlane = 0.3f;     // metres
 constexpr float FarPlane = 200.0f;
 const glm::vec3 Eye{0.0f, 3.0f, -8.0f};
+// The shadow maps' sides are powers of two, as the game's are (1024 and 2048 texels by default): so small
+// ones get the same code, for far less memory on each thread.
+constexpr int ShadowMapTexels = 64;
 const glm::vec3 LookAt{0.0f, 0.0f, 4.0f};
 
 // The rasteriser's code depends on whether a sampled picture's sides are powers of two, not on their
@@ -64,6 +67,7 @@ struct FirstFrameScene {
         const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
         camera.projection = glm::perspectiveLH_NO(glm::radians(FieldOfView), aspect, NearPlane, FarPlane);
         frame.cameras.push_back(camera);
+        frame.lighting.shadowMapSize = ShadowMapTexels;
         frame.items.push_back({.mesh = ground.get(), .material = {.softShadow = true}});
         frame.groundDiscs.push_back({.centre = LookAt});
         // Billboards in each blend, seen through the scene's depth or over everything.
@@ -110,6 +114,7 @@ struct BackgroundWarmup::State {
         changed.wait(lock, [this] { return firstFrameWarm || stop; });
     }
 
+    void Thread(std::unique_ptr<WorkerContext> context, bool first);
     void Run(bool first);
     // When the last thread ends, warm or not: followers then need wait for nothing.
     void EndThread() {
@@ -120,6 +125,23 @@ struct BackgroundWarmup::State {
         Notify();
     }
 };
+
+void BackgroundWarmup::State::Thread(std::unique_ptr<WorkerContext> context, bool first) {
+    if (context->Bind()) {
+        Run(first);
+        context->Unbind();
+    } else {
+        Log::Warning("A warming thread could not bind its context");
+        if (first) {
+            MarkFirstFrameWarm();  // the others then make the fixed programs' code themselves
+        }
+    }
+    context.reset();
+#ifdef __GLIBC__
+    malloc_trim(0);  // the driver's compiler leaves much freed memory that the heap keeps otherwise
+#endif
+    EndThread();
+}
 
 void BackgroundWarmup::State::Run(bool first) {
     Renderer renderer;
@@ -172,21 +194,7 @@ std::unique_ptr<BackgroundWarmup> BackgroundWarmup::Start(const Display& display
     ui.ShareWarmup(state->interfaceShare, WarmupRole::Follow);
     state->running = static_cast<int>(contexts.size());
     for (std::size_t index = 0; index < contexts.size(); ++index) {
-        state->threads.emplace_back([state = state.get(), context = std::move(contexts[index]), first = index == 0] {
-            if (context->Bind()) {
-                state->Run(first);
-                context->Unbind();
-            } else {
-                Log::Warning("A warming thread could not bind its context");
-                if (first) {
-                    state->MarkFirstFrameWarm();  // the others then make the fixed programs' code themselves
-                }
-            }
-#ifdef __GLIBC__
-            malloc_trim(0);  // the driver's compiler leaves much freed memory that the heap keeps otherwise
-#endif
-            state->EndThread();
-        });
+        state->threads.emplace_back(&State::Thread, state.get(), std::move(contexts[index]), index == 0);
     }
     return std::unique_ptr<BackgroundWarmup>(new BackgroundWarmup(std::move(state)));
 }
