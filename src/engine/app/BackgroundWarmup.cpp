@@ -14,6 +14,10 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include "engine/base/Log.h"
 #include "engine/platform/Display.h"
@@ -56,12 +60,13 @@ glm::ivec2 SmallOfTheSameKind(glm::ivec2 size) {
 }
 
 // A camera over a lit, shadowed ground under the sky, with the default lighting: the fixed programs (sky,
-// shadows, smoothing, ground discs and billboards) and the commonest scene variant, as frames draw them.
+// shadows, smoothing) and the commonest scene variant, as a first frame draws them.
 struct FirstFrameScene {
     std::shared_ptr<const Mesh> ground = Mesh::Create(shapes::Ground(GroundSide, GroundCells, {}));
     RenderFrame frame;
 
-    explicit FirstFrameScene(glm::ivec2 size) {
+    // With `batches`, ground discs and billboards too, which a first frame seldom draws.
+    FirstFrameScene(glm::ivec2 size, bool batches) {
         CameraView camera;
         camera.view = glm::lookAtLH(Eye, LookAt, glm::vec3(0.0f, 1.0f, 0.0f));
         const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
@@ -69,6 +74,9 @@ struct FirstFrameScene {
         frame.cameras.push_back(camera);
         frame.lighting.shadowMapSize = ShadowMapTexels;
         frame.items.push_back({.mesh = ground.get(), .material = {.softShadow = true}});
+        if (!batches) {
+            return;
+        }
         frame.groundDiscs.push_back({.centre = LookAt});
         // Billboards in each blend, seen through the scene's depth or over everything.
         for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive, BlendMode::Multiply}) {
@@ -79,6 +87,15 @@ struct FirstFrameScene {
         }
     }
 };
+
+// Warming is worth having only while it takes no time from the frame thread or the rasteriser's workers:
+// on a busy machine it waits for them. (On Linux a thread's nice value is its own.)
+void YieldToTheFrameThread() {
+#ifdef __linux__
+    constexpr int Nice = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), Nice);
+#endif
+}
 
 }  // namespace
 
@@ -127,6 +144,7 @@ struct BackgroundWarmup::State {
 };
 
 void BackgroundWarmup::State::Thread(std::unique_ptr<WorkerContext> context, bool first) {
+    YieldToTheFrameThread();
     if (context->Bind()) {
         Run(first);
         context->Unbind();
@@ -149,7 +167,7 @@ void BackgroundWarmup::State::Run(bool first) {
     UiRenderer ui;
     UiWarmup interfaceWarmup;
     interfaceWarmup.Share(interfaceShare, WarmupRole::Lead);
-    FirstFrameScene firstFrame(size);
+    FirstFrameScene firstFrame(size, true);
     const auto render = [&] {
         renderer.Render(firstFrame.frame, size);
         renderer.EndFrame();
@@ -216,7 +234,7 @@ bool BackgroundWarmup::WaitForFirstFrame(std::chrono::milliseconds limit) {
 }
 
 void BackgroundWarmup::DrawFirstFrameAhead(Renderer& renderer, UiRenderer& ui, glm::ivec2 screenSize) {
-    const FirstFrameScene scene(screenSize);
+    const FirstFrameScene scene(screenSize, false);
     renderer.Render(scene.frame, screenSize);
     renderer.BeginOverlay();
     // The first step only counts as the first frame; the second draws every list the leaders have.
