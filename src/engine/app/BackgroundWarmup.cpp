@@ -133,7 +133,7 @@ struct BackgroundWarmup::State {
 
     void Thread(std::unique_ptr<WorkerContext> context, bool first);
     void Run(bool first);
-    // When the last thread ends, warm or not: followers then need wait for nothing.
+    // When the last thread ends, warm or not, followers stop waiting.
     void EndThread() {
         if (--running == 0) {
             sceneShare->GiveUp();
