@@ -27,6 +27,7 @@
 #include "devtools/ConsoleStartup.h"
 #include "devtools/InGameConsole.h"
 #include "devtools/InGameConsoleViewManager.h"
+#include "engine/app/BackgroundWarmup.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
@@ -80,6 +81,7 @@ struct GameApp::Parts {
     std::unique_ptr<jv::Display> display;
     std::unique_ptr<jv::Renderer> renderer;
     std::unique_ptr<jv::UiRenderer> uiRenderer;
+    std::unique_ptr<jv::BackgroundWarmup> warmup;  // after the display and renderers: it ends before them
     std::unique_ptr<jv::Scene> scene;
     std::unique_ptr<jv::PhysicsWorld> physics;
     std::unique_ptr<jv::PhysicsRaycaster> physicsRaycaster;
@@ -236,7 +238,30 @@ bool GameApp::Start(const StartSettings& settings, std::string& error) {
 
     parts.realClock = settings.realClock;
     RunStartup();
+    WaitForFirstFramePrograms();
     return true;
+}
+
+namespace {
+
+// How long start-up waits for the warming threads to make the first frame's programs. With the driver's
+// shader cache filled they are done before start-up is; with it empty (a new install) making them takes
+// about a second, which the first frame would otherwise take on the frame thread.
+constexpr std::chrono::milliseconds kFirstFrameProgramsWait{2000};
+
+}  // namespace
+
+void GameApp::WaitForFirstFramePrograms() {
+    if (!_parts->warmup) {
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const bool warm = _parts->warmup->WaitForFirstFrame(kFirstFrameProgramsWait);
+    const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - start;
+    jv::Log::Info("Start-up waited {:.0f} ms for the first frame's programs{}", waited.count(),
+                  warm ? "" : ", and goes on without them");
+    Parts& parts = *_parts;
+    parts.warmup->DrawFirstFrameAhead(*parts.renderer, *parts.uiRenderer, parts.display->DrawableSize());
 }
 
 void GameApp::StartSdk(const StartSettings& settings) {
@@ -302,6 +327,8 @@ void GameApp::OpenDisplay(const StartSettings& settings) {
     }
     parts.renderer = std::make_unique<jv::Renderer>();
     parts.uiRenderer = std::make_unique<jv::UiRenderer>();
+    parts.warmup = jv::BackgroundWarmup::Start(*parts.display, *parts.renderer, *parts.uiRenderer,
+                                               {.screenSize = parts.display->DrawableSize()});
 }
 
 namespace {

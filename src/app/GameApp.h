@@ -76,6 +76,7 @@ private:
     void StartConsole();
     void OpenDisplay(const StartSettings& settings);
     void RunStartup();
+    void WaitForFirstFramePrograms();
 
     std::unique_ptr<Parts> _parts;
 };

@@ -1,5 +1,7 @@
 #include "engine/platform/Display.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -51,7 +53,87 @@ void RequestEsContext() {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
+// A worker's surface is never shown: the formats matter, not the size.
+constexpr EGLint WorkerSurfaceSide = 16;
+
+bool HasExtension(EGLDisplay display, const char* name) {
+    const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
+    return extensions && std::strstr(extensions, name);
+}
+
+// The configuration the current context was made with.
+EGLConfig CurrentConfig(EGLDisplay display, EGLContext context) {
+    EGLint id = 0;
+    if (!eglQueryContext(display, context, EGL_CONFIG_ID, &id)) {
+        return nullptr;
+    }
+    const EGLint wanted[] = {EGL_CONFIG_ID, id, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint found = 0;
+    if (!eglChooseConfig(display, wanted, &config, 1, &found) || found != 1) {
+        return nullptr;
+    }
+    return config;
+}
+
+// A small off-screen surface of the configuration's formats, or none where the driver draws without one.
+EGLSurface WorkerSurface(EGLDisplay display, EGLConfig config) {
+    EGLint kinds = 0;
+    eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &kinds);
+    if (kinds & EGL_PBUFFER_BIT) {
+        const EGLint size[] = {EGL_WIDTH, WorkerSurfaceSide, EGL_HEIGHT, WorkerSurfaceSide, EGL_NONE};
+        return eglCreatePbufferSurface(display, config, size);
+    }
+    return EGL_NO_SURFACE;
+}
+
 }  // namespace
+
+WorkerContext::~WorkerContext() {
+    if (_surface != EGL_NO_SURFACE) {
+        eglDestroySurface(_display, _surface);
+    }
+    if (_context != EGL_NO_CONTEXT) {
+        eglDestroyContext(_display, _context);
+    }
+}
+
+bool WorkerContext::Bind() {
+    return eglMakeCurrent(_display, _surface, _surface, _context) == EGL_TRUE;
+}
+
+void WorkerContext::Unbind() {
+    eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglReleaseThread();
+}
+
+std::unique_ptr<WorkerContext> Display::OpenWorker(std::string& error) const {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLContext current = eglGetCurrentContext();
+    if (display == EGL_NO_DISPLAY || current == EGL_NO_CONTEXT) {
+        error = "the display's context is not current";
+        return nullptr;
+    }
+    const EGLConfig config = CurrentConfig(display, current);
+    if (!config) {
+        error = "the display's configuration is unknown";
+        return nullptr;
+    }
+    std::unique_ptr<WorkerContext> worker(new WorkerContext());
+    worker->_display = display;
+    worker->_surface = WorkerSurface(display, config);
+    if (worker->_surface == EGL_NO_SURFACE && !HasExtension(display, "EGL_KHR_surfaceless_context")) {
+        error = "no surface for a second context";
+        return nullptr;
+    }
+    const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+    worker->_context = eglCreateContext(display, config, EGL_NO_CONTEXT, version);
+    if (worker->_context == EGL_NO_CONTEXT) {
+        error = "no second OpenGL ES 3 context";
+        return nullptr;
+    }
+    return worker;
+}
 
 std::unique_ptr<Display> Display::Open(const DisplaySettings& settings, std::string& error) {
     std::unique_ptr<Display> display(new Display());

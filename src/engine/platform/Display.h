@@ -8,6 +8,8 @@
 //
 // ReadPixels returns the back buffer as RGBA rows, top row first, for pictures; call it after
 // drawing and before Swap. Finish waits for the GPU, for timing frames.
+//
+// OpenWorker makes a second context for another thread: see WorkerContext.
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +25,29 @@ struct DisplaySettings {
     std::string title = "Joyvanta!";
     bool resizable = true;
     bool vsync = false;
+};
+
+// A second context on the display's EGL display and configuration, for work on a thread of its own. It
+// shares no objects with the display's context: what it leaves behind is the driver's, such as the
+// machine code of the programs it drew with, kept in the driver's on-disk shader cache. Bind makes it
+// current on the calling thread, with a small surface of the display's pixel formats (or none, where the
+// driver allows that); Unbind lets it go. Destroy it only after its thread has let it go.
+class WorkerContext {
+public:
+    ~WorkerContext();
+    WorkerContext(const WorkerContext&) = delete;
+    WorkerContext& operator=(const WorkerContext&) = delete;
+
+    bool Bind();
+    void Unbind();
+
+private:
+    friend class Display;
+    WorkerContext() = default;
+
+    void* _display = nullptr;
+    void* _context = nullptr;
+    void* _surface = nullptr;
 };
 
 class Display {
@@ -41,6 +66,9 @@ public:
     bool Offscreen() const { return _offscreen; }
     // The SDL window, for input and the UI's platform hooks (an SDL_Window*).
     void* NativeWindow() const { return _window; }
+    // A context for another thread; call with this display's context current. Null, with the reason in
+    // error, when the driver makes none.
+    std::unique_ptr<WorkerContext> OpenWorker(std::string& error) const;
 
 private:
     Display() = default;

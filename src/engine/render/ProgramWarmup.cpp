@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include <glm/glm.hpp>
 
 #include "engine/render/GlResources.h"
@@ -22,20 +24,29 @@ constexpr int MergedShadowKind = 2;
 constexpr int ShadowKinds = 3;
 
 // The shadow bits a lit draw can carry (see the renderer's choice of variant): none, the far map only or
-// the near map only, both, and either with the near map's four taps.
-constexpr int ShadowCombinations[] = {
-    0,
-    VariantShadowed,
-    VariantShadowed | VariantDualShadow,
-    VariantShadowed | VariantSoftShadow,
-    VariantShadowed | VariantDualShadow | VariantSoftShadow,
-};
+// the near map only, and both; then either with the near map's four taps, which only materials asking for
+// soft shadows get.
+constexpr int HardShadows[] = {0, VariantShadowed, VariantShadowed | VariantDualShadow};
+constexpr int SoftShadows[] = {VariantShadowed | VariantSoftShadow,
+                               VariantShadowed | VariantDualShadow | VariantSoftShadow};
 
-void AddVariants(std::vector<WarmupDraw>& draws, int base, bool blended) {
-    draws.push_back({base | VariantUnlit, blended});
-    for (const int light : {0, static_cast<int>(VariantPerPixel)}) {
-        for (const int shadow : ShadowCombinations) {
-            draws.push_back({base | light | shadow, blended});
+constexpr int Rigid = 0;
+constexpr int OpaqueBases[] = {Rigid, VariantInstanced, VariantSkinned};
+constexpr int TransparentBases[] = {Rigid, VariantSkinned};  // transparent draws are never merged
+constexpr int Lights[] = {0, VariantPerPixel};               // per vertex (the default) or per pixel
+
+// Each base lit both ways with each of the shadows given, and unlit where `unlit`.
+template <std::size_t Bases, std::size_t Shadows>
+void AddVariants(std::vector<WarmupDraw>& draws, const int (&bases)[Bases], const int (&shadows)[Shadows], bool unlit,
+                 bool blended) {
+    for (const int base : bases) {
+        if (unlit) {
+            draws.push_back({base | VariantUnlit, blended});
+        }
+        for (const int light : Lights) {
+            for (const int shadow : shadows) {
+                draws.push_back({base | light | shadow, blended});
+            }
         }
     }
 }
@@ -86,22 +97,86 @@ void DrawGeometry(const Mesh& mesh, bool shadowCopy, int instances) {
 
 }  // namespace
 
+WarmupShare::WarmupShare(std::size_t items)
+    : _items(items), _drawnAt(std::make_unique<std::atomic<std::chrono::steady_clock::rep>[]>(items)) {}
+
+std::optional<std::size_t> WarmupShare::Claim() {
+    const std::size_t item = _claimed.fetch_add(1);
+    if (item >= _items) {
+        return std::nullopt;
+    }
+    return item;
+}
+
+void WarmupShare::MarkDrawn(std::size_t item) {
+    const std::chrono::steady_clock::rep now = std::chrono::steady_clock::now().time_since_epoch().count();
+    _drawnAt[item].store(std::max<std::chrono::steady_clock::rep>(now, 1), std::memory_order_release);
+    _drawnCount.fetch_add(1);
+}
+
+void WarmupShare::GiveUp() {
+    _givenUp = true;
+}
+
+bool WarmupShare::MayFollow(std::size_t item, std::chrono::steady_clock::time_point now) const {
+    const std::chrono::steady_clock::rep drawnAt = _drawnAt[item].load(std::memory_order_acquire);
+    const std::chrono::steady_clock::time_point followable =
+        std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(drawnAt)) + FollowAfter;
+    return (drawnAt != 0 && now >= followable) || _givenUp;
+}
+
+bool WarmupShare::AllDrawn() const {
+    return _drawnCount >= _items;
+}
+
+void WarmupCursor::Share(std::shared_ptr<WarmupShare> share, WarmupRole role) {
+    _share = std::move(share);
+    _role = role;
+}
+
+std::optional<std::size_t> WarmupCursor::Current(std::chrono::steady_clock::time_point now) {
+    if (Done()) {
+        return std::nullopt;
+    }
+    if (!_share) {
+        return _next;
+    }
+    if (_role == WarmupRole::Follow) {
+        return _share->MayFollow(_next, now) ? std::optional(_next) : std::nullopt;
+    }
+    if (!_claimed) {
+        const std::optional<std::size_t> item = _share->Claim();
+        _next = item.value_or(_items);
+        _claimed = item.has_value();
+    }
+    return _claimed ? std::optional(_next) : std::nullopt;
+}
+
+void WarmupCursor::Advance() {
+    if (_share && _role == WarmupRole::Lead) {
+        _share->MarkDrawn(_next);
+        _claimed = false;
+    } else {
+        ++_next;
+    }
+}
+
+// In the order a level's first frames tend to need them, so that warm-ups on other threads that cannot
+// finish before the first level is drawn have made the likeliest first: the shadow programs; opaque draws
+// with hard shadows or none; with soft shadows; transparent draws last.
 std::vector<WarmupDraw> WarmupDraws() {
     std::vector<WarmupDraw> draws;
-    for (const int base : {0, static_cast<int>(VariantSkinned), static_cast<int>(VariantInstanced)}) {
-        AddVariants(draws, base, false);
-    }
-    // Transparent draws are never merged.
-    for (const int base : {0, static_cast<int>(VariantSkinned)}) {
-        AddVariants(draws, base, true);
-    }
     for (int kind = 0; kind < ShadowKinds; ++kind) {
         draws.push_back({.shadowKind = kind});
     }
+    AddVariants(draws, OpaqueBases, HardShadows, true, false);
+    AddVariants(draws, OpaqueBases, SoftShadows, false, false);
+    AddVariants(draws, TransparentBases, HardShadows, true, true);
+    AddVariants(draws, TransparentBases, SoftShadows, false, true);
     return draws;
 }
 
-ProgramWarmup::ProgramWarmup() : _draws(WarmupDraws()) {}
+ProgramWarmup::ProgramWarmup() : _draws(WarmupDraws()), _cursor(_draws.size()) {}
 
 ProgramWarmup::~ProgramWarmup() = default;
 
@@ -135,10 +210,7 @@ void ProgramWarmup::Step(RenderPrograms& programs, std::chrono::microseconds bud
     glActiveTexture(GL_TEXTURE0 + FarShadowTextureUnit);
     glBindTexture(GL_TEXTURE_2D, _farMap);
     glActiveTexture(GL_TEXTURE0);
-    RunWithinBudget(budget, [&] {
-        Next(programs, static_cast<unsigned>(target));
-        return !Done();
-    });
+    RunWithinBudget(budget, [&] { return Next(programs, static_cast<unsigned>(target)); });
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
@@ -146,18 +218,24 @@ void ProgramWarmup::Step(RenderPrograms& programs, std::chrono::microseconds bud
     glBindVertexArray(0);
 }
 
-void ProgramWarmup::Next(RenderPrograms& programs, unsigned target) {
-    const WarmupDraw& draw = _draws[_next];
+// One step; false when nothing is left to do in this frame.
+bool ProgramWarmup::Next(RenderPrograms& programs, unsigned target) {
+    const std::optional<std::size_t> item = _cursor.Current();
+    if (!item) {
+        return false;
+    }
+    const WarmupDraw& draw = _draws[*item];
     if (draw.shadowKind >= 0) {
         DrawShadow(programs, draw.shadowKind);
         glBindFramebuffer(GL_FRAMEBUFFER, target);
     } else if (!programs.scene[draw.variant].id && !programs.scene[draw.variant].failed) {
         programs.Scene(draw.variant);  // linking is a step of its own: with the first draw it would be twice as long
-        return;
+        return true;
     } else {
         DrawScene(programs, draw);
     }
-    ++_next;
+    _cursor.Advance();
+    return !Done();
 }
 
 void ProgramWarmup::DrawScene(RenderPrograms& programs, const WarmupDraw& draw) {

@@ -121,10 +121,20 @@ struct FrameMedians {
     double cpuMs = 0.0;
 };
 
-// Medians of the timed frames; `prepare` sets up each frame before its clocks start.
+// A frame drawn while the renderer still warms its programs spends up to that share on them (see
+// ProgramWarmup): such frames time the warm-up, not the scene. A bound, should it never end.
+constexpr int MostWarmupFrames = 10000;
+
+// Medians of the timed frames; `prepare` sets up each frame before its clocks start. The timed frames
+// begin once the renderer's program warm-up is over and the settings' untimed frames are drawn.
 template <typename Prepare>
 FrameMedians MedianFrameMs(Renderer& renderer, const FrameBenchSettings& settings, const RenderFrame& frame,
                            Prepare prepare) {
+    for (int index = 0; index < MostWarmupFrames && !renderer.WarmedUp(); ++index) {
+        prepare(0);
+        renderer.Render(frame, settings.size);
+        renderer.EndFrame();
+    }
     std::vector<double> wallMs;
     std::vector<double> cpuMs;
     for (int index = 0; index < settings.warmUpFrames + settings.timedFrames; ++index) {

@@ -5,7 +5,8 @@
 // 0.4 and 500 triangles in 8 colours on a 12 x 25 grid of spacing 1 around the origin, each bobbing
 // and turning every frame; camera at (0, 26, -15) looking at (0, 0, -1), 60 degrees vertical; no
 // anti-aliasing; shadows cast from coarser spheres. Each frame ends with a finish, so the time is
-// the GPU's too. Needs a current graphics context; without one every figure is zero.
+// the GPU's too. Timing starts after the renderer's program warm-up, which spends a share of each
+// frame until it is over. Needs a current graphics context; without one every figure is zero.
 
 #include <cstddef>
 

@@ -42,8 +42,10 @@ struct Effective {
 
 constexpr float LeastRenderScale = 0.25f;
 
-// What warming the programs may add to a frame (a draw that has begun always finishes).
+// What warming the programs may add to a frame (a draw that has begun always finishes), and to a frame
+// that repeats the last one (a loading screen's), which costs little else.
 constexpr std::chrono::milliseconds WarmupBudget{10};
+constexpr std::chrono::milliseconds RepeatedFrameWarmupBudget{40};
 
 // A software rasteriser shades vertices on the calling thread and pixels on its workers, and its
 // workers start only when the commands are flushed. Flushing every so many draws lets them work
@@ -418,7 +420,7 @@ struct Renderer::Impl {
 
     bool EnsureReady();
     void Release();
-    void WarmUp();
+    void WarmUp(std::chrono::milliseconds budget);
     void Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats);
     void DrawCamera(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, const Effective& effective,
                     RenderStats& stats);
@@ -479,10 +481,10 @@ void Renderer::Impl::Release() {
     ready = false;
 }
 
-void Renderer::Impl::WarmUp() {
+void Renderer::Impl::WarmUp(std::chrono::milliseconds budget) {
     if (!warmup.Done()) {
         sceneBuffer.Bind();
-        warmup.Step(programs, WarmupBudget);
+        warmup.Step(programs, budget);
     }
 }
 
@@ -491,7 +493,7 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
     passClock.Start();
     const bool repeats = frameRepeat.SameAsLast(frame, screenSize, shadows.FarVersion()) && !shadows.FarPending();
     if (repeats && frameRepeat.HasPicture()) {
-        WarmUp();  // a loading screen's frames repeat
+        WarmUp(RepeatedFrameWarmupBudget);  // a loading screen's frames repeat
         frameRepeat.Restore();
         passClock.Lap(&PassTimes::post, stats);
         return;
@@ -525,7 +527,7 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
         const glm::ivec2 size = camera->target ? camera->target->Size() : sceneSize;
         DrawCamera(frame, *camera, size, effective, stats);
     }
-    WarmUp();
+    WarmUp(WarmupBudget);
     const FxaaProgram& fxaa = sceneSize == screenSize ? programs.fxaaFullSize : programs.fxaa;
     const glm::ivec4 seen = PixelViewport(SeenOnScreen(cameras), screenSize);
     const glm::vec4 outside = main != cameras.end() ? ClearColourOf(**main, frame.lighting) : glm::vec4(0.0f);
@@ -1025,6 +1027,14 @@ void Renderer::InvalidateFarShadows() {
 
 void Renderer::TimePasses(bool on) {
     _impl->passClock.on = on;
+}
+
+bool Renderer::WarmedUp() const {
+    return _impl->warmup.Done() || _impl->failed;
+}
+
+void Renderer::ShareWarmup(std::shared_ptr<WarmupShare> share, WarmupRole role) {
+    _impl->warmup.Share(std::move(share), role);
 }
 
 }  // namespace jv

@@ -24,6 +24,9 @@
 
 namespace jv {
 
+class WarmupShare;
+enum class WarmupRole;
+
 struct OverlayTarget {
     glm::ivec2 size{0};   // pixels of the screen's framebuffer
     bool active = false;  // false without a graphics context: draw nothing
@@ -50,6 +53,12 @@ public:
     void InvalidateFarShadows();
     // Finishes each pass on the GPU and fills Stats().passMs: slower, for profiling only.
     void TimePasses(bool on);
+
+    // Until every program has been drawn in every state it can meet, each frame spends a share of its time
+    // on that (engine/render/ProgramWarmup.h); true once it is over.
+    bool WarmedUp() const;
+    // Shares that warm-up with renderers on other threads' contexts; call before the first Render.
+    void ShareWarmup(std::shared_ptr<WarmupShare> share, WarmupRole role);
 
     const RenderStats& Stats() const { return _stats; }
 

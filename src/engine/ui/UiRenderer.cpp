@@ -242,11 +242,23 @@ void UiRenderer::DrawCanvases(glm::ivec2 framebufferSize) {
         std::min(layout.viewport.z / layout.gameSize.x, layout.viewport.w / layout.gameSize.y));
     UiSystem::BuildMesh(_impl->frameMesh);
     Draw(_impl->frameMesh, framebufferSize, layout.viewport, layout.gameSize);
+    WarmUp(framebufferSize, kWarmupBudget);
+}
+
+void UiRenderer::WarmUp(glm::ivec2 framebufferSize, std::chrono::microseconds budget) {
     if (HasContext() && !_impl->warmup.Done()) {
         const UiDrawStats drawn = _stats;
-        _impl->warmup.Step(*this, framebufferSize, kWarmupBudget);
+        _impl->warmup.Step(*this, framebufferSize, budget);
         _stats = drawn;  // the warming draws are not the interface's
     }
+}
+
+bool UiRenderer::WarmedUp() const {
+    return _impl->warmup.Done();
+}
+
+void UiRenderer::ShareWarmup(std::shared_ptr<WarmupShare> share, WarmupRole role) {
+    _impl->warmup.Share(std::move(share), role);
 }
 
 void UiRenderer::Draw(const UiMesh& mesh, glm::ivec2 framebufferSize, glm::vec4 viewport, glm::vec2 gameSize) {

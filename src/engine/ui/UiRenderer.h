@@ -6,6 +6,7 @@
 // `Draw` maps game pixels to the screen's picture (engine/base/Screen.h: the boxed viewport inside the
 // framebuffer), blends straight alpha, leaves depth testing off and no texture bound on unit 0.
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 
@@ -14,6 +15,8 @@
 namespace jv {
 
 class UiMesh;
+class WarmupShare;
+enum class WarmupRole;
 
 struct UiDrawStats {
     std::size_t triangles = 0;
@@ -33,6 +36,14 @@ public:
     void DrawCanvases(glm::ivec2 framebufferSize);
     // Draws a given list; `gameSize` is what the list's coordinates span on the picture.
     void Draw(const UiMesh& mesh, glm::ivec2 framebufferSize, glm::vec4 viewport, glm::vec2 gameSize);
+
+    // DrawCanvases also draws with every program in every state, a share a frame, until that is over
+    // (engine/ui/UiWarmup.h). ShareWarmup shares that with warm-ups on other threads' contexts; call it
+    // before the first draw.
+    bool WarmedUp() const;
+    void ShareWarmup(std::shared_ptr<WarmupShare> share, WarmupRole role);
+    // A warm-up step of `budget` outside DrawCanvases (the first call of all only counts as the first frame).
+    void WarmUp(glm::ivec2 framebufferSize, std::chrono::microseconds budget);
 
     // What the draws since the last DrawCanvases issued: for timings.
     const UiDrawStats& Stats() const { return _stats; }

@@ -69,6 +69,7 @@ UiWarmup::UiWarmup() {
             AddTextured(_lists, _textures.back().get());
         }
     }
+    _cursor = WarmupCursor(_lists.size());
 }
 
 UiWarmup::~UiWarmup() = default;
@@ -85,7 +86,12 @@ void UiWarmup::Step(UiRenderer& renderer, glm::ivec2 framebufferSize, std::chron
     glScissor(0, 0, 0, 0);
     const glm::vec4 viewport{0.0f, 0.0f, framebufferSize};
     RunWithinBudget(budget, [&] {
-        renderer.Draw(_lists[_next++], framebufferSize, viewport, WarmupGameSize);
+        const std::optional<std::size_t> list = _cursor.Current();
+        if (!list) {
+            return false;
+        }
+        renderer.Draw(_lists[*list], framebufferSize, viewport, WarmupGameSize);
+        _cursor.Advance();
         return !Done();
     });
     glDisable(GL_SCISSOR_TEST);

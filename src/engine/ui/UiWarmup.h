@@ -5,6 +5,8 @@
 // without blending, and for each kind of texture sampled (RGBA or single channel, sides a power of two
 // or not, with smaller levels or not). A popup's first frame would otherwise pay that for each it meets.
 // Warming draws a few small lists a frame, clipped to an empty scissor box so that no pixel changes.
+// Like the scene programs' warm-up (engine/render/ProgramWarmup.h), it may share its lists with warm-ups
+// on other threads' contexts, leading or following.
 
 #include <chrono>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/ProgramWarmup.h"
 #include "engine/ui/UiMesh.h"
 
 namespace jv {
@@ -30,14 +33,17 @@ public:
     // every kind of texture.
     const std::vector<UiMesh>& Lists() const { return _lists; }
 
-    // Draws the next lists within `budget` (one at least), from the second call on; needs a current context.
+    // Draws the next lists within `budget` (one at least, unless following and waiting), from the second
+    // call on; needs a current context.
     void Step(UiRenderer& renderer, glm::ivec2 framebufferSize, std::chrono::microseconds budget);
-    bool Done() const { return _next >= _lists.size(); }
+    bool Done() const { return _cursor.Done(); }
+    // Shares Lists() with warm-ups on other contexts, which make theirs the same; call before the first Step.
+    void Share(std::shared_ptr<WarmupShare> share, WarmupRole role) { _cursor.Share(std::move(share), role); }
 
 private:
     std::vector<std::shared_ptr<UiTexture>> _textures;
     std::vector<UiMesh> _lists;
-    std::size_t _next = 0;
+    WarmupCursor _cursor{0};
     bool _waited = false;
 };
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -40,6 +43,76 @@ TEST(ProgramWarmupList, CoversEveryVariantInEveryPassAndEveryShadowProgram) {
     for (int kind = 0; kind < 3; ++kind) {
         EXPECT_TRUE(Has(draws, {.shadowKind = kind})) << kind;
     }
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Two leaders and a follower over one list, stepped by hand in one interleaving.
+TEST(WarmupShareTest, LeadersTakeEachItemOnceAndTheFollowerDrawsEachOnlyAfterALeader) {
+    constexpr std::size_t Items = 5;
+    auto share = std::make_shared<WarmupShare>(Items);
+    WarmupCursor first(Items), second(Items), follower(Items);
+    first.Share(share, WarmupRole::Lead);
+    second.Share(share, WarmupRole::Lead);
+    follower.Share(share, WarmupRole::Follow);
+    std::vector<std::size_t> taken;
+    std::vector<std::size_t> followed;
+    // The follower looks once the driver has written what the leaders' draws made.
+    const auto follow = [&] {
+        const Clock::time_point later = Clock::now() + WarmupShare::FollowAfter;
+        while (const std::optional<std::size_t> item = follower.Current(later)) {
+            followed.push_back(*item);
+            follower.Advance();
+        }
+    };
+    const auto lead = [&](WarmupCursor& leader) {
+        const std::optional<std::size_t> item = leader.Current();
+        ASSERT_TRUE(item.has_value());
+        EXPECT_EQ(leader.Current(), item) << "an item stays the leader's until it is drawn";
+        taken.push_back(*item);
+        leader.Advance();
+    };
+    follow();
+    EXPECT_TRUE(followed.empty()) << "nothing is drawn yet";
+    lead(first);
+    EXPECT_FALSE(follower.Current(Clock::now()).has_value()) << "drawn just now: not in the driver's cache yet";
+    // The second leader takes item 1 and is slow; the first draws 2 and 3 meanwhile.
+    const std::optional<std::size_t> slow = second.Current();
+    ASSERT_EQ(slow, 1u);
+    follow();
+    EXPECT_EQ(followed, (std::vector<std::size_t>{0}));
+    lead(first);
+    lead(first);
+    follow();
+    EXPECT_EQ(followed, (std::vector<std::size_t>{0})) << "item 1 is taken, not drawn";
+    second.Advance();
+    lead(first);
+    follow();
+    EXPECT_EQ(followed, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+    EXPECT_FALSE(first.Current().has_value());
+    EXPECT_FALSE(second.Current().has_value());
+    EXPECT_TRUE(first.Done() && second.Done() && follower.Done() && share->AllDrawn());
+    taken.push_back(*slow);
+    std::sort(taken.begin(), taken.end());
+    EXPECT_EQ(taken, (std::vector<std::size_t>{0, 1, 2, 3, 4})) << "each item taken once";
+}
+
+TEST(WarmupShareTest, AFollowerGoesOnAloneOnceItsLeadersGiveUp) {
+    constexpr std::size_t Items = 3;
+    auto share = std::make_shared<WarmupShare>(Items);
+    WarmupCursor leader(Items), follower(Items);
+    leader.Share(share, WarmupRole::Lead);
+    follower.Share(share, WarmupRole::Follow);
+    ASSERT_TRUE(leader.Current().has_value());  // taken, never drawn: the leader stopped
+    EXPECT_FALSE(follower.Current().has_value());
+    share->GiveUp();
+    std::size_t drawn = 0;
+    while (follower.Current()) {
+        follower.Advance();
+        ++drawn;
+    }
+    EXPECT_EQ(drawn, Items);
+    EXPECT_TRUE(follower.Done());
 }
 
 class ProgramWarmupPicture : public RenderFixture {};
