@@ -26,10 +26,11 @@ struct QueueLookSettings {
     float nearWithin = 11.5f;  // metres within which it takes the near form again
     float turnSpeed = 540.0f;  // degrees a second
     float glareYaw = 180.0f;   // degrees: facing the camera, back along the queue
-    // Degrees between where a guest faces and the line to the camera beyond which its head hides the face:
-    // the face's widest parts lie about 50 degrees round the head from its front, so past 140 degrees they
-    // are on the far side; ten more for the head's tilt and roll in the clips.
-    float faceHiddenBeyond = 150.0f;
+    // Degrees between where a guest faces and the line to the camera beyond which its head hides the face.
+    // Seen level, the face's widest parts lie about 50 degrees round the head from its front, so past 140
+    // degrees they are on the far side; this camera looks down on the heads from above and behind, where the
+    // crown and the hair cover them from 115 degrees (pictures with every face drawn are the same).
+    float faceHiddenBeyond = 115.0f;
     float headHeight = 1.16f;  // metres above the feet, where the line to the camera starts
 };
 
