@@ -179,6 +179,12 @@ void GuestRig::SetDetail(float detail) {
     ShowFace(_shownMood);
 }
 
+void GuestRig::SetFaceShown(bool shown) {
+    if (jv::MeshRenderer* face = _face.Get()) {
+        face->SetEnabled(shown);
+    }
+}
+
 void GuestRig::RaiseEvents(const GuestClip& clip, float from, float to) {
     for (std::string_view name : ClipEventsBetween(clip, from, to)) {
         ClipEvent.Raise(name);

@@ -79,6 +79,9 @@ public:
     // walks far from the camera can take the cheap crowd form. Nothing happens before the rig is built.
     void SetDetail(float detail);
     float Detail() const { return _settings.detail; }
+    // Leaves the face undrawn while the camera sees only the back of the head (a queue seen from behind):
+    // the head hides it whole, so drawing it costs a draw and changes no pixel.
+    void SetFaceShown(bool shown);
     // The pose shown now: the held pose, or the clips' pose with any cross-fade.
     GuestPose CurrentPose() const;
     void HoldPose(const GuestPose& pose);

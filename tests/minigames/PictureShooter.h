@@ -75,8 +75,21 @@ public:
         return written;
     }
 
+    // The current frame's picture at 9:16, RGBA rows, for comparing two ways of drawing one moment.
+    std::vector<std::uint8_t> Picture() {
+        std::vector<std::uint8_t> pixels;
+        if (Ok()) {
+            pixels = Render(shooter::kPortrait, "picture");
+            jv::Screen::SetWindowSize({1080, 1920});
+            art::FitWidth::FitAll();
+        }
+        return pixels;
+    }
+
 private:
-    bool Draw(glm::ivec2 size, const std::string& path) {
+    bool Draw(glm::ivec2 size, const std::string& path) { return jv::WritePng(path, size, Render(size, path)); }
+
+    std::vector<std::uint8_t> Render(glm::ivec2 size, const std::string& label) {
         jv::Screen::SetWindowSize(size);
         art::FitWidth::FitAll();
         jv::SceneDrawer::Build(_frame);
@@ -90,7 +103,7 @@ private:
         }
         _renderer->Render(_frame, size);
         if (size == shooter::kPortrait) {
-            std::printf("%s: %zu triangles, %zu draws\n", path.c_str(), _renderer->Stats().triangles,
+            std::printf("%s: %zu triangles, %zu draws\n", label.c_str(), _renderer->Stats().triangles,
                         _renderer->Stats().drawCalls);
         }
         jv::UiMesh mesh;
@@ -104,7 +117,7 @@ private:
             const auto from = screen.begin() + static_cast<std::ptrdiff_t>(((whole.y - size.y + y) * whole.x) * 4);
             std::copy_n(from, size.x * 4, cut.begin() + static_cast<std::ptrdiff_t>(y * size.x * 4));
         }
-        return jv::WritePng(path, size, cut);
+        return cut;
     }
 
     std::filesystem::path _folder;

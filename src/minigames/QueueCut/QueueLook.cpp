@@ -1,12 +1,18 @@
 #include "minigames/QueueCut/QueueLook.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/GuestRig.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
 
 namespace MiniGames::QueueCut_Minigame {
+namespace {
+
+const jv::vec3 kGuestFront{0.0f, 0.0f, -1.0f};  // guests are built facing -Z
+
+}  // namespace
 
 QueueLook::QueueLook(QueueLookSettings settings) : _settings(std::move(settings)) {
     for (art::GuestRig* rig : _settings.guests) {
@@ -26,6 +32,7 @@ void QueueLook::OnLateFrame() {
         }
         ChooseDetail(guest, glm::distance(eye, object->Position()));
         Turn(guest);
+        ShowFaceIfSeen(guest, eye);
     }
 }
 
@@ -46,6 +53,15 @@ void QueueLook::Turn(Guest& guest) const {
     }
     guest.yaw += std::clamp(target - guest.yaw, -step, step);
     guest.object->SetLocalEuler({0.0f, guest.yaw, 0.0f});
+}
+
+void QueueLook::ShowFaceIfSeen(Guest& guest, jv::vec3 eye) const {
+    const jv::Object& object = *guest.object;
+    const jv::vec3 head = object.Position() + object.Up() * (_settings.headHeight * object.LossyScale().y);
+    const jv::vec3 toCamera = glm::normalize(eye - head);
+    const jv::vec3 facing = object.TransformDirection(kGuestFront);
+    const float hiddenBelow = std::cos(glm::radians(_settings.faceHiddenBeyond));
+    guest.rig->SetFaceShown(glm::dot(facing, toCamera) > hiddenBelow);
 }
 
 }  // namespace MiniGames::QueueCut_Minigame

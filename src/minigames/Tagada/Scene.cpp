@@ -119,13 +119,15 @@ void AddDishShapes(art::MeshBuilder& b) {
 }
 
 // The wall behind the bench: candy stripes up to a gold rim. Each stripe and the rim is a patch of its own,
-// so that the colours meet at a sharp edge instead of blending across a row of vertices.
+// so that the colours meet at a sharp edge instead of blending across a row of vertices. The patches run
+// from the right to the left end, so that they face the dish: the camera turns with the ride and never sees
+// the wall from outside.
 void AddWallShapes(art::MeshBuilder& b) {
     constexpr float kRimFrom = 0.9f;  // of the wall's height
     const auto colours = art::Palette::Candy.All();
     const auto wall = [](float from, float to, float low, float high) {
         return [=](float u, float v) {
-            const float degrees = (glm::mix(from, to, u) * 2.0f - 1.0f) * kWallHalfDegrees;
+            const float degrees = (glm::mix(to, from, u) * 2.0f - 1.0f) * kWallHalfDegrees;
             return OnRing(kWallRadius, degrees, kDishTop + glm::mix(low, high, v) * (kWallTop - kDishTop));
         };
     };
@@ -136,15 +138,13 @@ void AddWallShapes(art::MeshBuilder& b) {
                  .colour = stripe % 2 ? colours[4] : art::Palette::Cream,
                  .gloss = art::Gloss::Paint,
                  .uSegments = 4,
-                 .vSegments = 6,
-                 .doubleSided = true});
+                 .vSegments = 6});
     }
     b.Patch({.surface = wall(0.0f, 1.0f, kRimFrom, 1.0f),
              .colour = art::Palette::Gold,
              .gloss = art::Gloss::Paint,
              .uSegments = kWallStripes * 4,
-             .vSegments = 1,
-             .doubleSided = true});
+             .vSegments = 1});
     b.Tube({.points = {OnRing(kWallRadius, -kWallHalfDegrees, kWallTop), OnRing(kWallRadius, -40.0f, kWallTop),
                        OnRing(kWallRadius, 0.0f, kWallTop), OnRing(kWallRadius, 40.0f, kWallTop),
                        OnRing(kWallRadius, kWallHalfDegrees, kWallTop)},
