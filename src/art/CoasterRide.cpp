@@ -42,6 +42,9 @@ struct Flat {
 
 // Metres about a standing piece (a tree, a lamp) that must stay off ponds and plazas.
 constexpr float kStandingRadius = 1.8f;
+// Seeds of each kind of piece beside the track: copies of one mesh merge into one draw, and with a random
+// turn and size each this many look no more alike than a park's trees do.
+constexpr int kSceneryVariety = 8;
 
 // How a piece shows with distance (see kRidePlainFrom): its plainer mesh, if any, and whether the hills
 // hide it.
@@ -73,6 +76,8 @@ struct Placer {
     jv::RandomStream random;
     std::vector<Flat> flats;
     std::vector<glm::vec2> standers;  // where each tree, tent, lamp and attraction stands
+
+    std::uint32_t VarietySeed() { return static_cast<std::uint32_t>(random.Range(0, kSceneryVariety)); }
 
     bool Clear(glm::vec3 at, float clearance) const {
         return std::none_of(trackSamples.begin(), trackSamples.end(), [&](glm::vec3 sample) {
@@ -447,7 +452,7 @@ void AddBackRowTree(Placer& placer, glm::vec3 at, float clearance) {
     if (!placer.Free(at, clearance)) {
         return;
     }
-    const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
+    const auto seed = placer.VarietySeed();
     const float yaw = placer.random.Range(0.0f, 360.0f);
     placer.Put(Piece::Tree, seed, at, yaw, placer.random.Range(1.1f, 1.6f), kFarParkDetail);
 }
@@ -478,7 +483,7 @@ void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSetting
             AddBackRowTree(placer, spot + side * sign * placer.random.Range(kBackRowNear, kBackRowFar),
                            settings.clearance);
             const float pick = placer.random.Value();
-            const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
+            const auto seed = placer.VarietySeed();
             const float yaw = placer.random.Range(0.0f, 360.0f);
             if (pick < kConiferShare) {
                 placer.PutMesh("conifer", ConiferMesh(kFarDetail), spot, yaw, placer.random.Range(1.0f, 1.5f), {},
@@ -506,7 +511,7 @@ void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSetting
 // passes over is not bare; the cart clears their crowns. None stand along the first and last stretches,
 // where the station is and where a following camera waits behind the cart, low over the lawn.
 void AddNearTrees(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
-    constexpr float kSpacing = 9.0f;    // metres along the track
+    constexpr float kSpacing = 5.0f;    // metres along the track
     constexpr float kNearShare = 0.6f;  // of the clearance, from the track's middle
     constexpr float kFarShare = 0.8f;
     constexpr float kFirst = 0.15f;  // of the track
@@ -526,7 +531,7 @@ void AddNearTrees(Placer& placer, const jv::Spline& track, const RideParkSetting
         if (!placer.Free(spot, nearest)) {
             continue;
         }
-        const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
+        const auto seed = placer.VarietySeed();
         placer.Put(Piece::Tree, seed, spot, placer.random.Range(0.0f, 360.0f), placer.random.Range(0.9f, 1.15f),
                    kFarDetail);
     }
@@ -570,7 +575,7 @@ void AddPlazaGuest(Placer& placer, glm::vec3 at, float yaw, std::uint32_t seed) 
 
 // Tents on round plazas close beside the track, with a lamp at the rim, on alternate sides.
 void AddPlazas(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
-    constexpr float kSpacing = 16.0f;  // metres along the track
+    constexpr float kSpacing = 11.0f;  // metres along the track
     constexpr float kFirst = 20.0f;
     constexpr float kTentReach = 2.4f;  // metres: a tent's hem at the largest scale
     constexpr int kPlazasAGuest = 2;    // a guest on every second plaza: the crowd's form still costs triangles
@@ -589,12 +594,13 @@ void AddPlazas(Placer& placer, const jv::Spline& track, const RideParkSettings& 
                             {.castsShadow = false, .softShadow = true}, {.plain = PlazaMesh(kPlainFlatDetail)})) {
             continue;
         }
-        const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
+        const auto seed = placer.VarietySeed();
         placer.Put(Piece::Tent, seed, at, yaw, placer.random.Range(1.0f, 1.3f), kFarDetail);
         const glm::vec3 aside{-facing.z, 0.0f, facing.x};  // the lamp stands a quarter round from the guest
         placer.Put(Piece::Lamp, seed, at + aside * (kPlazaRadius - 0.8f), yaw, 1.0f, kSceneryDetail);
         if (plazas++ % kPlazasAGuest == 0) {
-            AddPlazaGuest(placer, at + facing * (kPlazaRadius - 1.2f), YawFacing(facing), seed);
+            const auto guestSeed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));  // every guest its own
+            AddPlazaGuest(placer, at + facing * (kPlazaRadius - 1.2f), YawFacing(facing), guestSeed);
         }
     }
 }

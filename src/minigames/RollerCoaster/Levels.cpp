@@ -93,8 +93,8 @@ constexpr float kLeanRoll = 18.0f;     // degrees
 constexpr float kCartLift = 0.22f;     // metres from the rails' centre up to the cart's floor
 constexpr jv::vec3 kRiderVolumeSize{1.0f, 0.6f, 0.7f};
 constexpr float kRiderVolumeHeight = 1.45f;  // metres above the rails
-constexpr jv::vec3 kCameraOffset{1.5f, 3.0f, -3.6f};
-constexpr float kCameraPitch = 24.0f;
+constexpr jv::vec3 kCameraOffset{1.6f, 3.9f, -3.9f};
+constexpr float kCameraPitch = 28.0f;
 constexpr float kCameraYaw = -22.0f;
 constexpr float kCameraRoll = 3.0f;
 
