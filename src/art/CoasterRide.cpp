@@ -415,14 +415,16 @@ void AddPromenades(Placer& placer, const jv::Spline& track, const RideParkSettin
     }
 }
 
-// Groves between the trackside rows and the far park. Where the track winds, the lawn between its bends lies
-// too near some part of it for the far park's rows, and this is what the camera looks across on a climb or
-// out of a bend. A few seeds only, so that the copies of each mesh merge into one draw.
+// Groves, with a tent here and there, between the trackside rows and the far park. Where the track winds, the lawn
+// between its bends lies too near some part of it for the far park's rows, and this is what the camera looks across on
+// a climb or out of a bend. A few seeds only, so that the copies of each mesh merge into one draw.
 void AddMidPark(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
     constexpr float kSpacing = 3.5f;          // metres along the track
     constexpr glm::vec2 kBand{10.0f, 24.0f};  // metres from the track's middle
     constexpr float kClear = 5.5f;            // metres beyond the clearance, from any part of the track
-    constexpr float kConiferShare = 0.35f;    // the rest are round trees
+    constexpr float kTentShare = 0.12f;       // striped tents among the groves, as a fairground has them
+    constexpr float kConiferShare = 0.42f;    // picks from the tents' share up to this are firs, the rest round trees
+    constexpr float kTentRoom = 3.0f;         // metres: a tent's hem, and room about it
     constexpr int kVariety = 5;
     const float clearance = settings.clearance + kClear;
     const int count = std::max(2, static_cast<int>(track.Length() / kSpacing));
@@ -437,7 +439,10 @@ void AddMidPark(Placer& placer, const jv::Spline& track, const RideParkSettings&
             }
             const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, kVariety));
             const float yaw = placer.random.Range(0.0f, 360.0f);
-            if (placer.random.Value() < kConiferShare) {
+            const float pick = placer.random.Value();
+            if (pick < kTentShare && placer.Free(at, clearance + kTentRoom, kTentRoom)) {
+                placer.Put(Piece::Tent, seed, at, yaw, placer.random.Range(1.0f, 1.3f), kFarDetail);
+            } else if (pick < kConiferShare) {
                 placer.PutMesh("conifer", ConiferMesh(kFarDetail), at, yaw, placer.random.Range(1.1f, 1.6f), {},
                                {.plain = ConiferMesh(kFarParkDetail)});
             } else {
