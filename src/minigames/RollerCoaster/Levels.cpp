@@ -93,6 +93,8 @@ constexpr float kLeanRoll = 18.0f;     // degrees
 constexpr float kCartLift = 0.22f;     // metres from the rails' centre up to the cart's floor
 constexpr jv::vec3 kRiderVolumeSize{1.0f, 0.6f, 0.7f};
 constexpr float kRiderVolumeHeight = 1.45f;  // metres above the rails
+// The riding camera, on the car: behind it, above the riders' heads and out to their right, turned in to
+// see their faces and, past them, the track winding away over the park below.
 constexpr jv::vec3 kCameraOffset{1.6f, 3.9f, -3.9f};
 constexpr float kCameraPitch = 28.0f;
 constexpr float kCameraYaw = -22.0f;
