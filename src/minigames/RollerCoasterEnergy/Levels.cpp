@@ -46,9 +46,9 @@ struct LevelRow {
     std::vector<Stretch> stretches;
 };
 
-constexpr float kLiftRise = 6.0f;    // metres a lift climbs
-constexpr float kDropFall = 6.0f;    // metres a drop falls
-constexpr float kBaseHeight = 5.0f;  // metres: the track runs high over the park, as the camera sees it
+constexpr float kLiftRise = 6.0f;              // metres a lift climbs
+constexpr float kDropFall = 6.0f;              // metres a drop falls
+constexpr float kBaseHeight = kStationHeight;  // the track runs high over the park, as the camera sees it
 constexpr float kPointSpacing = 3.0f;
 constexpr float kSwayWavelength = 60.0f;
 // Track speeds in the designer's units (track a frame, times 10000).

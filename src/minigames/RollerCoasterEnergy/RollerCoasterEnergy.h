@@ -13,6 +13,9 @@ namespace MiniGames::RollerCoasterEnergy_Minigame {
 inline constexpr int kVariantCount = 3;
 inline constexpr const char* kTemplateKey = "minigames/RollerCoasterEnergy";
 
+// Metres above the lawn where the track starts, the cart waiting on it at the station (the track's origin).
+inline constexpr float kStationHeight = 5.0f;
+
 // The following camera's usual pose: above the cart and out to its right, in world axes, turned in to look at
 // the riders' faces and down over the park. The scene starts there, and the cart's camera returns to it after
 // each lift's longer view. Angles are given as they read back, in [0, 360): the turn between the two views

@@ -128,7 +128,8 @@ void AddBatteryCallout(jv::Object& canvas, GenericInputHandler& input) {
 RollerCoasterEnergyCameraFollower& AddCamera(jv::Object& root) {
     jv::Object& rig = root.AddChild("CameraRig");
     rig.SetTag("MainCamera");
-    rig.SetLocalPosition(kCameraNormalOffset);
+    // Already where it follows the waiting cart from: the meta-game's screens show this view before the ride.
+    rig.SetLocalPosition(jv::vec3(0.0f, kStationHeight, 0.0f) + kCameraNormalOffset);
     rig.SetLocalEuler(kCameraNormalEuler);
     rig.Add<jv::Camera>(art::RideCameraSettings());
     return rig.Add<RollerCoasterEnergyCameraFollower>(RollerCoasterEnergyCameraFollower::Settings{
