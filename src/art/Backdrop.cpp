@@ -47,9 +47,11 @@ void AddLandmarks(Layout& layout, float near) {
         layout.Add(Piece::FerrisCabin, FerrisCabinPivot(i), 0, 1, Motion::Upright, kFerrisDegreesPerSecond);
         layout.placed.back().parent = hub;
     }
-    // The castle stands inside the framing poles, so that it shows opposite the wheel.
+    // The castle stands inside the framing poles, so that it shows opposite the wheel; smaller than life, as
+    // a far attraction that the tents in front half hide, not a wall beside the wheel.
+    constexpr float kCastleScale = 0.78f;
     layout.Add(Piece::Castle, {-side * layout.random.Range(3.5f, 5.5f), 0, near + layout.random.Range(16.0f, 22.0f)},
-               layout.random.Range(-15.0f, 15.0f));
+               layout.random.Range(-15.0f, 15.0f), kCastleScale);
     int tents = layout.random.Range(2, 4);
     for (int i = 0; i < tents; ++i) {
         float x = (float(i) - float(tents - 1) * 0.5f) * 6.5f + layout.random.Range(-1.0f, 1.0f);

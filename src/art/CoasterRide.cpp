@@ -42,6 +42,9 @@ struct Flat {
 
 // Metres about a standing piece (a tree, a lamp) that must stay off ponds and plazas.
 constexpr float kStandingRadius = 1.8f;
+// Seeds of each kind of piece beside the track: copies of one mesh merge into one draw, and with a random
+// turn and size each this many look no more alike than a park's trees do.
+constexpr int kSceneryVariety = 8;
 
 // How a piece shows with distance (see kRidePlainFrom): its plainer mesh, if any, and whether the hills
 // hide it.
@@ -73,6 +76,8 @@ struct Placer {
     jv::RandomStream random;
     std::vector<Flat> flats;
     std::vector<glm::vec2> standers;  // where each tree, tent, lamp and attraction stands
+
+    std::uint32_t VarietySeed() { return static_cast<std::uint32_t>(random.Range(0, kSceneryVariety)); }
 
     bool Clear(glm::vec3 at, float clearance) const {
         return std::none_of(trackSamples.begin(), trackSamples.end(), [&](glm::vec3 sample) {
@@ -410,14 +415,16 @@ void AddPromenades(Placer& placer, const jv::Spline& track, const RideParkSettin
     }
 }
 
-// Groves between the trackside rows and the far park. Where the track winds, the lawn between its bends lies
-// too near some part of it for the far park's rows, and this is what the camera looks across on a climb or
-// out of a bend. A few seeds only, so that the copies of each mesh merge into one draw.
+// Groves, with a tent here and there, between the trackside rows and the far park. Where the track winds, the lawn
+// between its bends lies too near some part of it for the far park's rows, and this is what the camera looks across on
+// a climb or out of a bend. A few seeds only, so that the copies of each mesh merge into one draw.
 void AddMidPark(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
     constexpr float kSpacing = 3.5f;          // metres along the track
     constexpr glm::vec2 kBand{10.0f, 24.0f};  // metres from the track's middle
     constexpr float kClear = 5.5f;            // metres beyond the clearance, from any part of the track
-    constexpr float kConiferShare = 0.35f;    // the rest are round trees
+    constexpr float kTentShare = 0.12f;       // striped tents among the groves, as a fairground has them
+    constexpr float kConiferShare = 0.42f;    // picks from the tents' share up to this are firs, the rest round trees
+    constexpr float kTentRoom = 3.0f;         // metres: a tent's hem, and room about it
     constexpr int kVariety = 5;
     const float clearance = settings.clearance + kClear;
     const int count = std::max(2, static_cast<int>(track.Length() / kSpacing));
@@ -432,7 +439,10 @@ void AddMidPark(Placer& placer, const jv::Spline& track, const RideParkSettings&
             }
             const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, kVariety));
             const float yaw = placer.random.Range(0.0f, 360.0f);
-            if (placer.random.Value() < kConiferShare) {
+            const float pick = placer.random.Value();
+            if (pick < kTentShare && placer.Free(at, clearance + kTentRoom, kTentRoom)) {
+                placer.Put(Piece::Tent, seed, at, yaw, placer.random.Range(1.0f, 1.3f), kFarDetail);
+            } else if (pick < kConiferShare) {
                 placer.PutMesh("conifer", ConiferMesh(kFarDetail), at, yaw, placer.random.Range(1.1f, 1.6f), {},
                                {.plain = ConiferMesh(kFarParkDetail)});
             } else {
@@ -447,7 +457,7 @@ void AddBackRowTree(Placer& placer, glm::vec3 at, float clearance) {
     if (!placer.Free(at, clearance)) {
         return;
     }
-    const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
+    const auto seed = placer.VarietySeed();
     const float yaw = placer.random.Range(0.0f, 360.0f);
     placer.Put(Piece::Tree, seed, at, yaw, placer.random.Range(1.1f, 1.6f), kFarParkDetail);
 }
@@ -478,7 +488,7 @@ void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSetting
             AddBackRowTree(placer, spot + side * sign * placer.random.Range(kBackRowNear, kBackRowFar),
                            settings.clearance);
             const float pick = placer.random.Value();
-            const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
+            const auto seed = placer.VarietySeed();
             const float yaw = placer.random.Range(0.0f, 360.0f);
             if (pick < kConiferShare) {
                 placer.PutMesh("conifer", ConiferMesh(kFarDetail), spot, yaw, placer.random.Range(1.0f, 1.5f), {},
@@ -506,7 +516,7 @@ void AddTrackside(Placer& placer, const jv::Spline& track, const RideParkSetting
 // passes over is not bare; the cart clears their crowns. None stand along the first and last stretches,
 // where the station is and where a following camera waits behind the cart, low over the lawn.
 void AddNearTrees(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
-    constexpr float kSpacing = 9.0f;    // metres along the track
+    constexpr float kSpacing = 5.0f;    // metres along the track
     constexpr float kNearShare = 0.6f;  // of the clearance, from the track's middle
     constexpr float kFarShare = 0.8f;
     constexpr float kFirst = 0.15f;  // of the track
@@ -526,7 +536,7 @@ void AddNearTrees(Placer& placer, const jv::Spline& track, const RideParkSetting
         if (!placer.Free(spot, nearest)) {
             continue;
         }
-        const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
+        const auto seed = placer.VarietySeed();
         placer.Put(Piece::Tree, seed, spot, placer.random.Range(0.0f, 360.0f), placer.random.Range(0.9f, 1.15f),
                    kFarDetail);
     }
@@ -570,7 +580,7 @@ void AddPlazaGuest(Placer& placer, glm::vec3 at, float yaw, std::uint32_t seed) 
 
 // Tents on round plazas close beside the track, with a lamp at the rim, on alternate sides.
 void AddPlazas(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
-    constexpr float kSpacing = 16.0f;  // metres along the track
+    constexpr float kSpacing = 11.0f;  // metres along the track
     constexpr float kFirst = 20.0f;
     constexpr float kTentReach = 2.4f;  // metres: a tent's hem at the largest scale
     constexpr int kPlazasAGuest = 2;    // a guest on every second plaza: the crowd's form still costs triangles
@@ -589,12 +599,13 @@ void AddPlazas(Placer& placer, const jv::Spline& track, const RideParkSettings& 
                             {.castsShadow = false, .softShadow = true}, {.plain = PlazaMesh(kPlainFlatDetail)})) {
             continue;
         }
-        const auto seed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));
+        const auto seed = placer.VarietySeed();
         placer.Put(Piece::Tent, seed, at, yaw, placer.random.Range(1.0f, 1.3f), kFarDetail);
         const glm::vec3 aside{-facing.z, 0.0f, facing.x};  // the lamp stands a quarter round from the guest
         placer.Put(Piece::Lamp, seed, at + aside * (kPlazaRadius - 0.8f), yaw, 1.0f, kSceneryDetail);
         if (plazas++ % kPlazasAGuest == 0) {
-            AddPlazaGuest(placer, at + facing * (kPlazaRadius - 1.2f), YawFacing(facing), seed);
+            const auto guestSeed = static_cast<std::uint32_t>(placer.random.Range(0, 9999));  // every guest its own
+            AddPlazaGuest(placer, at + facing * (kPlazaRadius - 1.2f), YawFacing(facing), guestSeed);
         }
     }
 }

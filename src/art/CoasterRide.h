@@ -33,7 +33,7 @@ namespace art {
 struct RideParkSettings {
     std::uint32_t seed = 1;
     float clearance = 4.5f;    // metres between the track and any scenery
-    float treeSpacing = 7.0f;  // metres along the track between trees on each side
+    float treeSpacing = 5.0f;  // metres along the track between trees on each side
 };
 
 // The chase camera over the ride. Its sight ends where the bent lawn has hidden the park: the lawn drops out

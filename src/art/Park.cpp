@@ -506,7 +506,9 @@ void Castle(MeshBuilder& b, jv::RandomStream& random) {
 void Bunting(MeshBuilder& b, jv::RandomStream& random) {
     constexpr float kSpan = 6.0f;
     constexpr float kSag = 0.6f;
-    constexpr int kFlags = 11;
+    // Flags close together, nearly touching, so that a string reads as one band of colour across the picture.
+    constexpr int kFlags = 15;
+    constexpr float kFlagDrop = 0.5f;  // metres from the string to a flag's tip
     auto at = [&](float t) { return glm::vec3(kSpan * (t - 0.5f), -kSag * 4.0f * t * (1.0f - t), 0.0f); };
     b.Tube({.points = {at(0.0f), at(0.25f), at(0.5f), at(0.75f), at(1.0f)},
             .radii = {0.015f},
@@ -516,11 +518,11 @@ void Bunting(MeshBuilder& b, jv::RandomStream& random) {
     std::array<Colour, 8> colours = Palette::Candy.All();
     int offset = random.Range(0, 8);
     for (int i = 0; i < kFlags; ++i) {
-        float t0 = (float(i) + 0.1f) / float(kFlags);
-        float t1 = (float(i) + 0.9f) / float(kFlags);
+        float t0 = (float(i) + 0.05f) / float(kFlags);
+        float t1 = (float(i) + 0.95f) / float(kFlags);
         glm::vec3 a = at(t0);
         glm::vec3 c = at(t1);
-        glm::vec3 tip = 0.5f * (a + c) + glm::vec3(0, -0.45f, 0);
+        glm::vec3 tip = 0.5f * (a + c) + glm::vec3(0, -kFlagDrop, 0);
         Colour colour = colours[static_cast<std::size_t>((i + offset) % 8)];
         b.Patch({.surface = [=](float u, float v) { return glm::mix(glm::mix(a, c, u), tip, v); },
                  .colour = colour,
@@ -601,7 +603,7 @@ void Fence(MeshBuilder& b) {
 }
 
 void CandyPole(MeshBuilder& b, glm::vec3 base, float height) {
-    constexpr float kRadius = 0.11f;
+    constexpr float kRadius = 0.07f;  // slim: the poles frame the picture's sides without walling them off
     constexpr int kStripePairs = 3;
     constexpr float kTurnsPerMetre = 0.9f;  // about 45 degrees, as a candy stick's stripes run
     constexpr int kStripes = 2 * kStripePairs;
@@ -621,7 +623,7 @@ void CandyPole(MeshBuilder& b, glm::vec3 base, float height) {
                  .vSegments = static_cast<int>(turns * kSegmentsPerTurn)});
     }
     b.Ellipsoid({.centre = base + glm::vec3(0, height + 0.1f, 0),
-                 .radii = glm::vec3(0.17f),
+                 .radii = glm::vec3(0.12f),
                  .colour = Palette::Gold,
                  .gloss = Gloss::Paint,
                  .segments = 10,

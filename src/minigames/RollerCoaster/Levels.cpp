@@ -75,7 +75,7 @@ const std::array<LevelRow, kVariantCount> kLevels{{
      .speedPoints = {{0.2f, 1.3f, 1.0f}, {0.45f, 0.85f, 1.0f}, {0.62f, 1.4f, 1.0f}, {0.8f, 1.1f, 1.0f}}},
 }};
 
-constexpr float kStationHeight = 2.2f;   // metres of rail above the ground at the start
+constexpr float kStationHeight = 6.0f;   // metres of rail above the ground at the start
 constexpr float kStraightStart = 16.0f;  // metres before the track begins to wind
 constexpr float kPointSpacing = 6.0f;    // metres between the spline's points
 constexpr float kFirstBarrier = 0.2f;    // of the track
@@ -93,8 +93,11 @@ constexpr float kLeanRoll = 18.0f;     // degrees
 constexpr float kCartLift = 0.22f;     // metres from the rails' centre up to the cart's floor
 constexpr jv::vec3 kRiderVolumeSize{1.0f, 0.6f, 0.7f};
 constexpr float kRiderVolumeHeight = 1.45f;  // metres above the rails
-constexpr jv::vec3 kCameraOffset{0.0f, 3.3f, -4.4f};
-constexpr float kCameraPitch = 21.0f;
+// The riding camera, on the car: behind it, above the riders' heads and out to their right, turned in to
+// see their faces and, past them, the track winding away over the park below.
+constexpr jv::vec3 kCameraOffset{1.6f, 3.9f, -3.9f};
+constexpr float kCameraPitch = 28.0f;
+constexpr float kCameraYaw = -22.0f;
 constexpr float kCameraRoll = 3.0f;
 
 // The arms, posts and finish gate are seen at a few metres at most, and there are many along the track.
@@ -312,7 +315,7 @@ PlayerController& AddCar(jv::Object& level, jv::SplinePath& path, const LevelRow
     cameraParent.SetLocalPosition(kCameraOffset);
     jv::Object& cameraTarget = car.AddChild("CameraTarget");
     cameraTarget.SetLocalPosition(kCameraOffset);
-    cameraTarget.SetLocalEuler({kCameraPitch, 0.0f, kCameraRoll});
+    cameraTarget.SetLocalEuler({kCameraPitch, kCameraYaw, kCameraRoll});
     jv::Object& lightParent = car.AddChild("LightParent");
     return car.Add<PlayerController>(PlayerControllerSettings{
         .follower = &follower,

@@ -37,10 +37,12 @@ constexpr float kJoystickRadius = 130.0f;
 constexpr float kKnobRadius = 62.0f;
 constexpr float kHandSwing = 150.0f;  // canvas units either side
 constexpr float kHintAboveBottom = 250.0f;
-// Where the camera's tracked object waits before the glide: high behind the station, looking down the
-// track. Yaw and pitch are below the riding pose's, so that the glide turns the short way.
-constexpr jv::vec3 kOpeningPosition{-5.0f, 8.5f, -19.0f};
-constexpr jv::vec3 kOpeningEuler{21.0f, 23.0f, 0.0f};
+// Where the camera's tracked object waits before the glide: high behind the station and to its right,
+// looking down the track. Pitch is below the riding pose's and yaw beyond it, so that the glide turns the
+// short way and ends looking in at the riders from their right. Angles as they read back, in [0, 360): the
+// glide tweens them one by one.
+constexpr jv::vec3 kOpeningPosition{5.0f, 12.5f, -19.0f};
+constexpr jv::vec3 kOpeningEuler{21.0f, 329.0f, 0.0f};
 
 const jv::Colour kInk = jv::Rgb(0x33205E);
 

@@ -46,9 +46,9 @@ struct LevelRow {
     std::vector<Stretch> stretches;
 };
 
-constexpr float kLiftRise = 6.0f;  // metres a lift climbs
-constexpr float kDropFall = 6.0f;  // metres a drop falls
-constexpr float kBaseHeight = 1.6f;
+constexpr float kLiftRise = 6.0f;              // metres a lift climbs
+constexpr float kDropFall = 6.0f;              // metres a drop falls
+constexpr float kBaseHeight = kStationHeight;  // the track runs high over the park, as the camera sees it
 constexpr float kPointSpacing = 3.0f;
 constexpr float kSwayWavelength = 60.0f;
 // Track speeds in the designer's units (track a frame, times 10000).
@@ -409,10 +409,10 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
         .fireSparkleParticles = sparks,
         .maxSpeedReachTime = kReachTime,
         .batteryDecreasePerFrame = row.drain,
-        .cameraNormalAngle = {0.0f, 3.9f, -5.6f},
-        .cameraLongAngle = {0.0f, 5.6f, -8.8f},
-        .cameraNormalEuler = {22.0f, 0.0f, 0.0f},
-        .cameraLongEuler = {23.0f, 0.0f, 0.0f},
+        .cameraNormalAngle = kCameraNormalOffset,
+        .cameraLongAngle = kCameraLongOffset,
+        .cameraNormalEuler = kCameraNormalEuler,
+        .cameraLongEuler = kCameraLongEuler,
         .maxSpeed = kMaxSpeed,
     });
     auto& confetti = cartObject.Add<art::Effect>(art::EffectSettings::Confetti());

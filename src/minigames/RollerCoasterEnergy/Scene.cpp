@@ -40,8 +40,6 @@ constexpr float kCalloutGap = 30.0f;             // canvas units between the gau
 constexpr float kCalloutRise = 190.0f;           // above the gauge's middle, so the card clears the cart
 constexpr float kCalloutSecondsIntoPlay = 4.0f;  // the card stays this long after the first touch
 constexpr float kCalloutShrinkSeconds = 0.25f;
-constexpr jv::vec3 kFollowOffset{0.0f, 3.9f, -5.6f};
-constexpr jv::vec3 kCameraEuler{22.0f, 0.0f, 0.0f};
 
 std::shared_ptr<const jv::AnimatorController> PressController() {
     const auto dip = jv::Bindings::Float("dip", [](jv::Object& target, float y) {
@@ -130,13 +128,14 @@ void AddBatteryCallout(jv::Object& canvas, GenericInputHandler& input) {
 RollerCoasterEnergyCameraFollower& AddCamera(jv::Object& root) {
     jv::Object& rig = root.AddChild("CameraRig");
     rig.SetTag("MainCamera");
-    rig.SetLocalPosition(kFollowOffset);
-    rig.SetLocalEuler(kCameraEuler);
+    // Already where it follows the waiting cart from: the meta-game's screens show this view before the ride.
+    rig.SetLocalPosition(jv::vec3(0.0f, kStationHeight, 0.0f) + kCameraNormalOffset);
+    rig.SetLocalEuler(kCameraNormalEuler);
     rig.Add<jv::Camera>(art::RideCameraSettings());
     return rig.Add<RollerCoasterEnergyCameraFollower>(RollerCoasterEnergyCameraFollower::Settings{
         .cameraTransform = &rig,
-        .followOffset = kFollowOffset,
-        .followSpeed = 5.0f,
+        .followOffset = kCameraNormalOffset,
+        .followSpeed = 12.0f,
         .followMethod = RollerCoasterEnergyCameraFollower::FollowType::Lerp,
     });
 }

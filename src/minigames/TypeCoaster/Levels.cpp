@@ -58,7 +58,7 @@ const std::array<LevelRow, kVariantCount> kLevels{{
 
 constexpr float kLeadMetres = 14.0f;    // track before the first tile
 constexpr float kRunOutMetres = 60.0f;  // tiles after the last word's blank
-constexpr float kTrackHeight = 3.2f;    // metres above the lawn
+constexpr float kTrackHeight = 4.6f;    // metres above the lawn
 constexpr float kHeightWave = 1.2f;     // metres up and down along the way
 constexpr float kPointSpacing = 12.0f;  // metres between the spline's points
 constexpr float kTileGap = 0.25f;       // metres between neighbouring tiles

@@ -25,10 +25,10 @@ using namespace TypeCoasterScripts;
 constexpr int kEndGameScore = 150;
 constexpr float kHintSize = 72.0f;
 constexpr float kHintAboveKeyboard = 70.0f;
-// Behind the cart, a little higher than its riders' heads and pitched 28 degrees down: the cart rides just
-// above the keyboard, the riders facing the camera, and the track ahead climbs the screen over their heads
-// to about 20 metres before it reaches the top panel.
-constexpr jv::vec3 kChaseOffset{0.0f, 3.9f, -5.4f};
+// Behind the cart, above its riders' heads and a little out to their right, looking at a point below and
+// ahead of it: the cart rides just above the keyboard, the riders facing the camera, and the track ahead
+// climbs the screen beside and over their heads to about 20 metres before it reaches the top panel.
+constexpr jv::vec3 kChaseOffset{1.1f, 3.5f, -4.6f};
 constexpr jv::vec3 kLookPoint{0.0f, -1.1f, 4.0f};    // below and ahead of the cart
 constexpr jv::vec3 kOverviewArm{0.0f, 0.0f, -4.5f};  // extra pull-back before the first key, the cart in view
 constexpr float kStartGlideSeconds = 1.2f;

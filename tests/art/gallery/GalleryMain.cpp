@@ -1,5 +1,6 @@
 // gallery DIR: writes the art kit's sheets into DIR and lists them.
-// gallery --time [msaa|fxaa|none]: builds and draws the stall scene and prints the medians.
+// gallery --time [msaa|fxaa|none]: builds and draws the stall scene, its guests and park moving as in play,
+// and prints the medians.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

@@ -421,6 +421,19 @@ std::string StallSheet(Studio& studio, const std::string& directory, std::uint32
     return path;
 }
 
+// Moves the stall on by one frame as play does: the guests' clips and the park's wheel and balloons. A
+// scene at rest repeats the frame before it, which the renderer copies instead of drawing; the still
+// scenery's caches hold either way.
+void AdvanceStall(jv::Object& world) {
+    constexpr float kFrameSeconds = 1.0f / 60.0f;
+    for (GuestRig* guest : world.GetAllInChildren<GuestRig>(true)) {
+        guest->Advance(kFrameSeconds);
+    }
+    for (BackdropMotion* motion : world.GetAllInChildren<BackdropMotion>(true)) {
+        motion->Advance(kFrameSeconds);
+    }
+}
+
 double Median(std::vector<double> values) {
     if (values.empty()) {
         return 0.0;
@@ -472,8 +485,9 @@ StallTimings TimeStallScene(int builds, int frames, jv::AntiAliasing antiAliasin
             buildMs.push_back(ms);  // the first build warms the kit's caches
         }
         if (i == builds) {
-            studio->TimeDraws({540, 960}, frames / 4);  // warm-up
-            timings.drawMs = studio->TimeDraws({540, 960}, frames);
+            const auto moveOn = [&world] { AdvanceStall(world); };
+            studio->TimeDraws({540, 960}, frames / 4, moveOn);  // warm-up
+            timings.drawMs = studio->TimeDraws({540, 960}, frames, moveOn);
             timings.triangles = studio->Stats().triangles;
             timings.drawCalls = studio->Stats().drawCalls;
         }

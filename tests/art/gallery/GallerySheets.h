@@ -21,7 +21,7 @@ GalleryResult WriteGallerySheets(const std::string& directory);
 
 struct StallTimings {
     double buildMs = 0.0;  // building the stall scene with the kit warm, median
-    double drawMs = 0.0;   // one frame at 540 x 960 with a finish, median
+    double drawMs = 0.0;   // one frame at 540 x 960 with a finish, median, the guests and park moving
     std::size_t triangles = 0;
     std::size_t drawCalls = 0;
     double spheresMs = 0.0;     // the renderers' reference scene on the same context, for comparison

@@ -91,9 +91,12 @@ Picture Studio::Shoot(glm::ivec2 size) {
     return picture;
 }
 
-double Studio::TimeDraws(glm::ivec2 size, int frames) {
+double Studio::TimeDraws(glm::ivec2 size, int frames, const std::function<void()>& between) {
     std::vector<double> ms;
     for (int i = 0; i < frames; ++i) {
+        if (between) {
+            between();
+        }
         const auto start = std::chrono::steady_clock::now();
         Draw(size);
         _renderer.Finish();

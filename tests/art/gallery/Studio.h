@@ -4,6 +4,7 @@
 // keep their GPU buffers on it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +42,8 @@ public:
     // every active canvas, laid out for a screen of the picture's shape.
     Picture Shoot(glm::ivec2 size);
     // The same, `frames` times, returning the median milliseconds of the draws (each ends in a finish).
-    double TimeDraws(glm::ivec2 size, int frames);
+    // `between`, if given, runs before each draw, untimed: it moves the scene on by a frame.
+    double TimeDraws(glm::ivec2 size, int frames, const std::function<void()>& between = {});
     const jv::RenderStats& Stats() const { return _renderer.Stats(); }
     // The renderers' reference scene at 540 x 960, median milliseconds.
     jv::SpheresBenchResult TimeSpheres();

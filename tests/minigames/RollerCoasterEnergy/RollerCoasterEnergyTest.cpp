@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/Screen.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Text.h"
 #include "minigames/MiniGameFlow.h"
 #include "minigames/RollerCoasterEnergy/RollerCoasterBatteryUIController.h"
@@ -161,6 +163,37 @@ TEST_F(EnergyFlow, PausingFreezesTheCartAndItsBattery) {
     Frames(5);
     EXPECT_GT(cart.Time(), time);
     EXPECT_LT(cart.BatteryLeft(), battery);
+}
+
+// The following camera keeps the cart in the picture through every variant, the turns into each lift's longer
+// view and back included: a turn tweened the long way round once swung the cart out of sight.
+TEST_F(EnergyFlow, TheCameraKeepsTheCartInSight) {
+    constexpr double kLookEvery = 0.1;  // seconds
+    constexpr double kLimit = 90.0;
+    Build(kEnergy);
+    for (int variant = 0; variant < kEnergy.variants; ++variant) {
+        SCOPED_TRACE(variant);
+        auto player = playtest::FindPlayer("RollerCoasterEnergy")->make(playtest::Goal::Win, 0);
+        result = Result::Running;
+        levelStart = -1.0;
+        endedAt = -1.0;
+        int looks = 0;
+        for (double at = kLookEvery; endedAt < 0.0 && at < kLimit; at += kLookEvery) {
+            PlayUntil(*player, at);
+            const jv::Camera* camera = MiniGameSystemManager::CurrentMiniGameManager()->MiniGameCamera();
+            ASSERT_NE(camera, nullptr);
+            const jv::vec3 seen = camera->WorldToScreenPoint(RunningCart().GetObject().Position());
+            ASSERT_GT(seen.z, 0.0f) << at << " s";
+            const bool inside =
+                seen.x >= 0.0f && seen.x <= jv::Screen::Width() && seen.y >= 0.0f && seen.y <= jv::Screen::Height();
+            ASSERT_TRUE(inside) << at << " s: the cart at " << seen.x << ", " << seen.y;
+            ++looks;
+        }
+        EXPECT_GT(looks, 100);
+        WaitForResult(30.0);
+        ASSERT_EQ(result, Result::Won);
+        NextLevel();
+    }
 }
 
 TEST(EnergyGauge, ColoursAndReadout) {
