@@ -474,7 +474,7 @@ FlavourTanker AddTap(jv::Object& machine, DrinkFlavour flavour, float x, Gamepla
 
 // The stand's menu on the counter's front, on the left clear of the shelf and the pointing hand: the two
 // fruits either side of the bolt on a cream board in a pink frame.
-constexpr jv::vec3 kMenuAt{-0.4f, -0.17f, -0.37f};  // counter metres: its front face is at z = -0.35
+constexpr jv::vec3 kMenuAt{-0.1f, -0.17f, -0.37f};  // counter metres: its front face is at z = -0.35
 constexpr jv::vec2 kMenuHalf{0.27f, 0.11f};
 
 art::SharedMesh MenuMesh() {
@@ -496,11 +496,13 @@ art::SharedMesh MenuMesh() {
         b.Ellipsoid({.centre = {-0.16f, kFruit, -0.06f},
                      .radii = {kFruit * 0.4f, kFruit * 0.18f, kFruit * 0.22f},
                      .colour = art::Hex(0x3CC63C)});
+        // The kiwi is cut open towards the player: a thin rim of pale brown skin round a bright green face,
+        // so that it reads as green at a glance, not as a dark nut.
         b.Ellipsoid(
-            {.centre = {0.18f, 0.0f, -0.03f}, .radii = {kFruit, kFruit, kFruit * 0.5f}, .colour = art::Hex(0x8A5A2B)});
+            {.centre = {0.18f, 0.0f, -0.03f}, .radii = {kFruit, kFruit, kFruit * 0.5f}, .colour = art::Hex(0xB07C45)});
         b.Ellipsoid({.centre = {0.18f, 0.0f, -0.07f},
-                     .radii = {kFruit * 0.85f, kFruit * 0.85f, kFruit * 0.12f},
-                     .colour = kJuiceColours[static_cast<std::size_t>(DrinkFlavour::Kiwi)],
+                     .radii = {kFruit * 0.94f, kFruit * 0.94f, kFruit * 0.12f},
+                     .colour = art::Hex(0xA8E84E),
                      .gloss = 0.5f});
         b.Ellipsoid({.centre = {0.18f, 0.0f, -0.08f},
                      .radii = {kFruit * 0.3f, kFruit * 0.3f, kFruit * 0.05f},

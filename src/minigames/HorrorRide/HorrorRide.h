@@ -17,9 +17,9 @@ std::vector<jv::Template> LevelTemplates();
 // interface's praise and flash; the variants.
 jv::Template MiniGameTemplate();
 
-// The tunnel's light and ride camera (Scene.cpp): night light, deep violet fog that swallows the tunnel
+// The tunnel's light and ride camera (Scene.cpp): night light, a dark slate fog that swallows the tunnel
 // a few rib arches ahead.
-inline constexpr art::Colour kTunnelFog = art::Hex(0x2A1D5C);
+inline constexpr art::Colour kTunnelFog = art::Hex(0x22283E);
 art::LightPreset TunnelLight();
 art::CameraPreset TunnelCamera();
 

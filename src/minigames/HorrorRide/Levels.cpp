@@ -79,7 +79,7 @@ constexpr float kPointSpacing = 3.0f;   // metres between the spline's points
 constexpr float kSwayWavelength = 34.0f;
 constexpr float kScareMargin = 0.2f;  // seconds between an arrow's time-out and its scare
 constexpr float kScareAhead = 7.5f;   // metres ahead of the scare point where the scare stands
-constexpr float kScareSide = 1.5f;    // metres beside the track
+constexpr float kScareSide = 2.1f;    // metres beside the track: far enough out not to sweep past the camera
 constexpr float kSpiderFurther = 0.5f;
 constexpr float kScareTurn = 0.35f;   // how far a scare turns towards the track
 constexpr float kScareScale = 1.35f;  // larger than life, so that it reads from the car's camera
@@ -111,17 +111,24 @@ constexpr float kTunnelDetail = 0.8f;
 constexpr float kPropDetail = 1.0f;
 constexpr std::uint32_t kTrackSeedOffset = 100;  // the track's cached mesh is keyed apart from the tunnel's
 
-// The floor is a deep teal under the violet walls, so that the car stands on ground of another hue.
+// The floor is a deep teal; the walls are wooden boards below and grey stone blocks above, darkening up
+// the vault, which wooden beams hold up, so that each surface reads as its own material.
 const art::Colour kFloor = art::Hex(0x24566E);
-const art::Colour kWall = art::Hex(0x6646BC);
-const art::Colour kVault = art::Hex(0x45339A);
-const art::Colour kRib = art::Hex(0x7B4FD0);
+const art::Colour kWall = art::Hex(0x7A8299);
+const art::Colour kWallPale = art::Hex(0x98A0B4);
+const art::Colour kBoard = art::Hex(0xA8693C);
+const art::Colour kBoardDark = art::Hex(0x7E4828);
+constexpr float kBoardTop = 1.7f;               // metres up the wall where the boarding ends
+constexpr float kBlockLength = 3.0f;            // metres along the tunnel from one stone block or board to the next
+constexpr float kVaultFrom = 0.6f;              // the sine of the angle up the wall where the stone starts to darken
+const art::Colour kVault = art::Hex(0x4B4468);  // the stone darkens to a dusky violet at the crown
+const art::Colour kRib = art::Hex(0x8A5A34);    // wooden beams
 const art::Colour kLanternGlow = art::Hex(0xFFB23D);
 const art::Colour kGhostGreen = art::Hex(0x7CFFB2);
 const art::Colour kStone = art::Hex(0xB8A8F0);
 const art::Colour kSpiderBody = art::Hex(0x6A3FC0);
-const art::Colour kBrick = art::Hex(0x9470E8);
-const art::Colour kBrickDark = art::Hex(0x7352CC);
+const art::Colour kBrick = art::Hex(0xC0583A);
+const art::Colour kBrickDark = art::Hex(0x93402C);
 const art::Colour kFlagstone = art::Hex(0x3C8C9C);
 const art::Colour kWeb = art::Hex(0xE6DEFF);
 // The daylight beyond the exit: sky over a lawn, as in the park outside.
@@ -221,6 +228,20 @@ art::Colour LitByLanterns(art::Colour base, float along, float across, float hei
     return glm::mix(base, LanternColour(index), kPoolStrength * std::exp(-falloff));
 }
 
+// The wall's own colour at a point, before the lanterns light it: boards, then stone blocks that alternate
+// in shade along the tunnel and up it, darker towards the crown.
+art::Colour WallColour(float along, float angle) {
+    const float height = kTunnelRadius * kTunnelRise * std::sin(angle);
+    const auto block = static_cast<int>(std::floor(along / kBlockLength));
+    if (height < kBoardTop) {
+        return block % 2 == 0 ? kBoard : kBoardDark;
+    }
+    const auto course = static_cast<int>(std::floor(height / kBoardTop));
+    const art::Colour stone = (block + course) % 2 == 0 ? kWall : kWallPale;
+    const float darkening = std::max(0.0f, std::sin(angle) - kVaultFrom) / (1.0f - kVaultFrom);
+    return glm::mix(stone, kVault, darkening);
+}
+
 // Floor and vault as one tube section around the track, open at the bottom where the floor lies.
 void AddVault(art::MeshBuilder& b, const jv::Spline& spline, float from, float to) {
     const auto segments = static_cast<int>(spline.Length() * (to - from) / 1.5f);
@@ -235,8 +256,9 @@ void AddVault(art::MeshBuilder& b, const jv::Spline& spline, float from, float t
              .colourAt =
                  [from, to, length](float u, float v) {
                      const float angle = glm::pi<float>() * v;
-                     const art::Colour base = glm::mix(kWall, kVault, std::sin(angle));
-                     return LitByLanterns(base, (from + (to - from) * u) * length, kTunnelRadius * std::cos(angle),
+                     const float along = (from + (to - from) * u) * length;
+                     const art::Colour base = WallColour(along, angle);
+                     return LitByLanterns(base, along, kTunnelRadius * std::cos(angle),
                                           kTunnelRadius * kTunnelRise * std::sin(angle));
                  },
              .uSegments = std::max(segments, 4),

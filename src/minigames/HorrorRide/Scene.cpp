@@ -306,7 +306,7 @@ void BuildMiniGame(jv::Object& root) {
 // The park's night, brighter in the shade so that the tunnel's colours and its scares read, with a fog
 // that lets the next stations show down the tunnel.
 art::LightPreset TunnelLight() {
-    constexpr float kAmbientGain = 1.2f;
+    constexpr float kAmbientGain = 1.4f;
     art::LightPreset light = art::LightPresets::Night();
     light.ambientDown *= kAmbientGain;
     light.ambientUp *= kAmbientGain;
