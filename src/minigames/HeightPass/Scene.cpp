@@ -61,8 +61,7 @@ constexpr float kPostRadius = 0.075f;
 constexpr float kPostHeight = 2.75f;
 constexpr float kArmLength = 1.85f;  // across behind the guest, past the head's far side
 constexpr float kArmRadius = 0.045f;
-constexpr float kArmRaisedDegrees = -90.0f;  // about the arm's hinge: its inner half up beside the post
-constexpr float kArmFoldDepth = 0.1f;        // the outer half folds down in front of the inner one
+constexpr float kArmRaisedDegrees = -90.0f;  // about the arm's hinge: the free end up, clear of every head
 constexpr float kArmSeconds = 0.25f;
 constexpr float kTargetDepth = 1.9f;   // the target's size across the ray: it reaches the spot's head
 constexpr float kTargetHeight = 3.0f;  // from the mark up
@@ -111,45 +110,29 @@ jv::MeshData BuildGauge(float mark, float detail) {
     return b.Build();
 }
 
-// The measuring arm folds in the middle, so that raised it stays below the post's top. Each half is a
-// yellow bar with red bands running out along -X from its own hinge; the outer half ends in a star beyond
-// the guest's head.
-constexpr float kArmHalf = kArmLength / 2.0f;
-
-void AddArmBands(art::MeshBuilder& b) {
+// The measuring arm from its hinge on the post: a yellow bar with red bands, ending in a star beyond the
+// guest's head.
+jv::MeshData BuildArm(std::uint32_t, float detail) {
+    art::MeshBuilder b{detail};
     constexpr int kBands = 7;
-    const float band = kArmHalf / static_cast<float>(kBands);
-    for (int i = 0; i < kBands; ++i) {
+    const float band = kArmLength / (2.0f * kBands);
+    for (int i = 0; i < 2 * kBands; ++i) {
         const float from = -band * static_cast<float>(i);
         b.Tube({.points = {{from, 0.0f, 0.0f}, {from - band, 0.0f, 0.0f}},
                 .radii = {kArmRadius},
                 .colour = i % 2 == 0 ? Palette::Candy.yellow : Palette::Candy.red,
                 .gloss = art::Gloss::Paint});
     }
-}
-
-jv::MeshData BuildArmInner(std::uint32_t, float detail) {
-    art::MeshBuilder b{detail};
-    AddArmBands(b);
+    b.Star({.centre = {-kArmLength - 0.1f, 0.0f, 0.0f}, .radius = 0.14f, .colour = Palette::Gold});
     return b.Build();
 }
 
-jv::MeshData BuildArmOuter(std::uint32_t, float detail) {
-    art::MeshBuilder b{detail};
-    AddArmBands(b);
-    b.Star({.centre = {-kArmHalf - 0.1f, 0.0f, 0.0f}, .radius = 0.14f, .colour = Palette::Gold});
-    return b.Build();
-}
-
-// Lowers the arm across behind the guest once one stands on the spot, and raises it like a folding barrier
-// at the decision, so that neither the guest walking off nor the next one stepping up passes through it:
-// swung in the plane between the measured head and the next one's, it never sweeps over the queue. As the
-// inner half turns up by some angle the outer half turns down by twice that, so the star slides along the
-// mark's line back to the post and the arm never dips below the mark. It starts raised.
+// Lowers the arm across behind the guest once one stands on the spot, and raises it like a barrier at the
+// decision, so that neither the guest walking off nor the next one stepping up passes through it: swung in
+// the plane between the measured head and the next one's, it never sweeps over the queue. It starts raised.
 class MeasuringArm : public jv::Component {
 protected:
     void OnStart() override {
-        _fold = GetObject().Find("Fold");
         jv::Object* level = GetObject().Parent()->Parent();
         if (auto* queue = level->Get<HeightPassQueueManager>()) {
             queue->OnPasserMoved.Subscribe(this, &MeasuringArm::Lower);
@@ -173,13 +156,11 @@ private:
             [this, &arm](float now) {
                 _degrees = now;
                 arm.SetLocalEuler({0.0f, 0.0f, now});
-                _fold->SetLocalEuler({0.0f, 0.0f, -2.0f * now});
             })
             .SetEase(jv::Ease::OutQuad);
     }
 
     float _degrees = kArmRaisedDegrees;
-    jv::Object* _fold = nullptr;
 };
 
 // The ride's gate: two striped posts and an arched sign.
@@ -231,7 +212,7 @@ jv::MeshData BuildRopePost(std::uint32_t spanCm, float detail) {
 // the spot itself, a round yellow mat with two footprints where each guest stands to be measured. Both lie
 // flat on the paving, a centimetre thick at most.
 constexpr float kLaneHalfWidth = 0.78f;  // inside the rope posts
-constexpr float kLaneFront = -3.2f;      // metres from the spot, towards the camera: past the frame's foot
+constexpr float kLaneFront = -1.1f;      // metres from the spot, towards the camera
 constexpr float kLaneLength = 18.0f;
 constexpr float kLaneThickness = 0.008f;
 constexpr float kMatRadius = 0.62f;
@@ -309,10 +290,7 @@ jv::Object& AddGauge(jv::Object& level, const StageLayout& layout, Stage& stage)
     Place(gauge, "GaugeLine", {0.0f, mark, 0.0f});
     jv::Object& arm = Place(gauge, "Arm", {0.0f, mark, 0.0f});
     arm.SetLocalEuler({0.0f, 0.0f, kArmRaisedDegrees});
-    AddMesh(arm, Mesh("heightpass/arm-inner", 0, BuildArmInner));
-    jv::Object& fold = Place(arm, "Fold", {-kArmHalf, 0.0f, -kArmFoldDepth});
-    fold.SetLocalEuler({0.0f, 0.0f, -2.0f * kArmRaisedDegrees});
-    AddMesh(fold, Mesh("heightpass/arm-outer", 0, BuildArmOuter));
+    AddMesh(arm, Mesh("heightpass/arm", 0, BuildArm));
     arm.Add<MeasuringArm>();
     jv::Object& target = Place(gauge, "Target", {0.0f, mark + kTargetHeight / 2.0f, 0.0f});
     target.SetLayer(kGaugeLayer);

@@ -215,25 +215,20 @@ TEST_F(HeightPassFlow, NoGuestEverPassesThroughTheMeasuringArm) {
             while (result == Result::Running && seconds - start < 90.0) {
                 if (HeightPassLevelManager* level = Level()) {
                     const jv::Object& arm = *level->GetObject().Find("HeightMeter/Arm");
-                    const auto pieces = arm.GetAllInChildren<jv::MeshRenderer>();
-                    ASSERT_FALSE(pieces.empty());
-                    for (const jv::MeshRenderer* piece : pieces) {
-                        const jv::Object& bar = piece->GetObject();
-                        const jv::Bounds reach = piece->mesh->LocalBounds();
-                        const jv::vec3 hinge = bar.TransformPoint({reach.max.x, 0.0f, 0.0f});
-                        const jv::vec3 tip = bar.TransformPoint({reach.min.x, 0.0f, 0.0f});
-                        const float armRadius = reach.Extents().z;
-                        for (const auto* guest : level->GetObject().GetAllInChildren<HeightPassersBehaviour>()) {
-                            const jv::Object& body = guest->GetObject();
-                            const art::GuestRig& rig = *body.Get<art::GuestRig>();
-                            const jv::Object& top = *rig.Socket(art::GuestSocket::HeadTop);
-                            const jv::vec3 head =
-                                top.TransformPoint({0.0f, -kHeadCentreBelowTop * rig.Look().height, 0.0f});
-                            const float radius = kHeadRadius * rig.Look().width * body.LocalScale().x;
-                            const float gap = DistanceToSegment(head, hinge, tip) - radius - armRadius;
-                            closest = std::min(closest, gap);
-                            ASSERT_GT(gap, 0.0f) << body.Name() << " at " << seconds - start << " s";
-                        }
+                    const jv::Bounds reach = arm.Get<jv::MeshRenderer>()->mesh->LocalBounds();
+                    const jv::vec3 hinge = arm.TransformPoint({reach.max.x, 0.0f, 0.0f});
+                    const jv::vec3 tip = arm.TransformPoint({reach.min.x, 0.0f, 0.0f});
+                    const float armRadius = reach.Extents().z;
+                    for (const auto* guest : level->GetObject().GetAllInChildren<HeightPassersBehaviour>()) {
+                        const jv::Object& body = guest->GetObject();
+                        const art::GuestRig& rig = *body.Get<art::GuestRig>();
+                        const jv::Object& top = *rig.Socket(art::GuestSocket::HeadTop);
+                        const jv::vec3 head =
+                            top.TransformPoint({0.0f, -kHeadCentreBelowTop * rig.Look().height, 0.0f});
+                        const float radius = kHeadRadius * rig.Look().width * body.LocalScale().x;
+                        const float gap = DistanceToSegment(head, hinge, tip) - radius - armRadius;
+                        closest = std::min(closest, gap);
+                        ASSERT_GT(gap, 0.0f) << body.Name() << " at " << seconds - start << " s";
                     }
                     ++checkedFrames;
                 }
