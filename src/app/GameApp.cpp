@@ -260,8 +260,6 @@ void GameApp::WaitForFirstFramePrograms() {
     const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - start;
     jv::Log::Info("Start-up waited {:.0f} ms for the first frame's programs{}", waited.count(),
                   warm ? "" : ", and goes on without them");
-    Parts& parts = *_parts;
-    parts.warmup->DrawFirstFrameAhead(*parts.renderer, *parts.uiRenderer, parts.display->DrawableSize());
 }
 
 void GameApp::StartSdk(const StartSettings& settings) {

@@ -34,8 +34,6 @@ namespace {
 
 // What a warming thread spends before it looks whether it should stop.
 constexpr std::chrono::milliseconds StepBudget{20};
-// The interface lists drawn ahead of the first frame, each a look-up in the driver's cache, all of them.
-constexpr std::chrono::milliseconds AheadBudget{200};
 constexpr float GroundSide = 40.0f;  // metres
 constexpr int GroundCells = 4;
 constexpr float FieldOfView = 60.0f;  // degrees
@@ -231,18 +229,6 @@ BackgroundWarmup::~BackgroundWarmup() {
 bool BackgroundWarmup::WaitForFirstFrame(std::chrono::milliseconds limit) {
     std::unique_lock lock(_state->mutex);
     return _state->changed.wait_for(lock, limit, [this] { return _state->FirstFrameWarm(); });
-}
-
-void BackgroundWarmup::DrawFirstFrameAhead(Renderer& renderer, UiRenderer& ui, glm::ivec2 screenSize) {
-    const FirstFrameScene scene(screenSize, false);
-    renderer.Render(scene.frame, screenSize);
-    renderer.BeginOverlay();
-    // The first step only counts as the first frame; the second draws every list the leaders have.
-    for (int step = 0; step < 2; ++step) {
-        ui.WarmUp(screenSize, AheadBudget);
-    }
-    renderer.EndFrame();
-    renderer.InvalidateFarShadows();  // the far map holds this scene's ground now
 }
 
 bool BackgroundWarmup::Finished() const {

@@ -44,10 +44,6 @@ public:
     // Waits at most `limit` for the first frame's programs (the fixed ones and the interface's); true when
     // they are warm, or when the threads have ended without.
     bool WaitForFirstFrame(std::chrono::milliseconds limit);
-    // Draws on the calling thread, with the renderers given to Start, what their first frame would otherwise
-    // make: the fixed programs' and the interface's first draws, found in the driver's cache once
-    // WaitForFirstFrame is over. The picture is left in the back buffer, which the first frame covers.
-    void DrawFirstFrameAhead(Renderer& renderer, UiRenderer& ui, glm::ivec2 screenSize);
     // True once every thread has ended.
     bool Finished() const;
 
