@@ -121,17 +121,32 @@ TEST(PreferenceStore, AKillAtAnyMomentLeavesAWholeFrame) {
     constexpr int Kills = 6;
     int lastLevel = 0;
     for (int kill = 0; kill < Kills; ++kill) {
+        // The child says when its first frame has committed, so that a slow start (a loaded machine, a
+        // sanitizer build) cannot leave every kill landing before any write.
+        int committed[2];
+        ASSERT_EQ(::pipe(committed), 0);
         pid_t child = ::fork();
         if (child == 0) {
+            ::close(committed[0]);
             PreferenceStore store(file);
             for (int level = store.GetInt("level");; ++level) {
                 // A level end: money paid and level advanced in the same frame.
                 store.SetInt("level", level + 1);
                 store.SetInt("money", (level + 1) * 10);
                 store.Commit();
+                if (committed[1] >= 0) {
+                    const char done = 1;
+                    [[maybe_unused]] const auto written = ::write(committed[1], &done, 1);
+                    ::close(committed[1]);
+                    committed[1] = -1;
+                }
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 13 * kill));
+        ::close(committed[1]);
+        char done = 0;
+        EXPECT_EQ(::read(committed[0], &done, 1), 1) << "kill " << kill << ": the child never committed";
+        ::close(committed[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(13 * kill));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         PreferenceStore store(file);
