@@ -47,11 +47,7 @@ public:
         Outcome outcome;
         outcome.json = nlohmann::json::array();
         const MiniGameSystem::GameTemplates table = app::GameTable();
-        for (int value = 0; value < MiniGameSystem::kMiniGameTypeCount; ++value) {
-            const auto type = static_cast<MiniGameSystem::MiniGameTypes>(value);
-            if (!table.HasMiniGame(type)) {
-                continue;
-            }
+        for (const MiniGameSystem::MiniGameTypes type : BuiltMiniGames()) {
             const std::string name(MiniGameSystem::Name(type));
             const PlayerEntry* player = FindPlayer(name);
             outcome.json.push_back({

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameTable.h"
 #include "core/GameConfig.h"
 #include "core/GameTypes.h"
 #include "core/MiniGameManager.h"
@@ -39,12 +38,7 @@ const char* const kScreenShapes[] = {"540x1260", "540x960", "720x960"};  // 9:21
 
 std::vector<std::string> GamesWithADescription() {
     std::vector<std::string> games;
-    const MiniGameSystem::GameTemplates table = app::GameTable();
-    for (int value = 0; value < MiniGameSystem::kMiniGameTypeCount; ++value) {
-        const auto type = static_cast<MiniGameSystem::MiniGameTypes>(value);
-        if (!table.HasMiniGame(type)) {
-            continue;
-        }
+    for (const MiniGameSystem::MiniGameTypes type : BuiltMiniGames()) {
         const std::string name(MiniGameSystem::Name(type));
         const std::string level = LevelIdFor(name, 0);
         const std::string label = level.substr(0, level.size() - 1);  // less the variant's letter

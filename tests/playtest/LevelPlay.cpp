@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
+#include "app/GameTable.h"
 #include "core/GameTypes.h"
 #include "core/LevelIDs.h"
 #include "core/LevelManager.h"
@@ -211,6 +212,18 @@ std::uint64_t PoseTrace(const GameRun& run) {
         HashTree(scene.Root(i), hash);
     }
     return hash;
+}
+
+std::vector<MiniGameSystem::MiniGameTypes> BuiltMiniGames() {
+    std::vector<MiniGameSystem::MiniGameTypes> built;
+    const MiniGameSystem::GameTemplates table = app::GameTable();
+    for (int value = 0; value < MiniGameSystem::kMiniGameTypeCount; ++value) {
+        const auto type = static_cast<MiniGameSystem::MiniGameTypes>(value);
+        if (table.HasMiniGame(type)) {
+            built.push_back(type);
+        }
+    }
+    return built;
 }
 
 std::string LevelIdFor(const std::string& game, int variant) {

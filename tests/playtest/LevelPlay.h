@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameTypes.h"
 #include "engine/base/Lifetime.h"
 #include "playtest/ScriptedPlayer.h"
 
@@ -35,6 +36,9 @@ bool TapButtonLabelled(GameRun& run, const std::string& label);
 
 // A hash of every active object's world position, for comparing runs.
 std::uint64_t PoseTrace(const GameRun& run);
+
+// The mini-games that have content in the game's table, in the order of their type.
+std::vector<MiniGameSystem::MiniGameTypes> BuiltMiniGames();
 
 // The name of the level identifier for a mini-game's variant ("AOa" for BalloonPump's first).
 std::string LevelIdFor(const std::string& game, int variant);
