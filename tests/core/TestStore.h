@@ -2,7 +2,7 @@
 // A preference store in a fresh temporary folder, removed at the end.
 
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 struct TestStore {
     jv::test::TempFolder folder;

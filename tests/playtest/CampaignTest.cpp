@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "playtest/ToolRun.h"
+#include "support/TempFolder.h"
 
 namespace playtest {
 namespace {
@@ -74,12 +75,12 @@ std::string WriteShortOrderConfig(const std::filesystem::path& folder) {
 TEST(Campaign, WithMicroGamesAroundEachLevelNothingPilesUpFromOneLapToTheNext) {
     constexpr int kOrderLength = 4;
     constexpr int kLaps = 3;
-    std::string folder = (std::filesystem::temp_directory_path() / "campaign-laps-XXXXXX").string();
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const jv::test::TempFolder temp("campaign-laps");
+    ASSERT_TRUE(temp.Made());
+    const std::string folder = temp.Path().string();
     const std::string config = WriteShortOrderConfig(folder);
     const ToolRun run = PlayCampaignInTool("--levels " + std::to_string(kOrderLength * kLaps) +
                                            " --lose-every 3 --seed 7 --remote-config " + config);
-    std::filesystem::remove_all(folder);
     ASSERT_TRUE(run.result.is_object()) << "no result";
     EXPECT_EQ(run.status, 0) << run.result.dump();
     const nlohmann::json& laps = run.result["laps"];
@@ -99,8 +100,9 @@ TEST(Campaign, WithMicroGamesAroundEachLevelNothingPilesUpFromOneLapToTheNext) {
 // person presses beside it, and the levels are won.
 TEST(Campaign, WithEveryBubbleOnThePlayersPressBesideThemAndWin) {
     constexpr int kOrderLength = 4;
-    std::string folder = (std::filesystem::temp_directory_path() / "campaign-bubbles-XXXXXX").string();
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const jv::test::TempFolder temp("campaign-bubbles");
+    ASSERT_TRUE(temp.Made());
+    const std::string folder = temp.Path().string();
     std::ifstream everythingOn(std::string(JV_CONFIG_DIR) + "/remote-config-everything-on.json");
     nlohmann::json config = nlohmann::json::parse(everythingOn, nullptr, false);
     ASSERT_TRUE(config.is_object());
@@ -109,7 +111,6 @@ TEST(Campaign, WithEveryBubbleOnThePlayersPressBesideThemAndWin) {
     std::ofstream(path) << config.dump();
     const ToolRun run =
         PlayCampaignInTool("--levels " + std::to_string(kOrderLength) + " --seed 7 --remote-config " + path.string());
-    std::filesystem::remove_all(folder);
     ASSERT_TRUE(run.result.is_object()) << "no result";
     EXPECT_EQ(run.status, 0) << run.result.dump();
     EXPECT_FALSE(run.result.value("stuck", true)) << run.result.value("stuckOn", "");

@@ -308,7 +308,7 @@ public:
             errors.Excuse(line);
         }
         Outcome outcome;
-        const ScratchFolder folder("playtest-monkey");
+        const jv::test::TempFolder folder("playtest-monkey");
         CommonOptions own = common;
         if (!_game.empty()) {
             const std::vector<std::string> levels = LevelsOf(_game);
@@ -439,7 +439,7 @@ public:
         }
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         // The run's device is a tester's, so that the console's views open too.
-        std::optional<ScratchFolder> folder;
+        std::optional<jv::test::TempFolder> folder;
         CommonOptions own = common;
         if (own.dataDir.empty()) {
             own.dataDir = folder.emplace("playtest-screens").Path();

@@ -138,7 +138,7 @@ TEST(Description, CoversNoShownPartOfTheMiniGamesInterface) {
     for (const char* shape : kScreenShapes) {
         for (const std::string& game : games) {
             SCOPED_TRACE(game + " at " + shape);
-            ScratchFolder folder("playtest-description-");
+            jv::test::TempFolder folder("playtest-description");
             ASSERT_TRUE(folder.Made());
             CommonOptions options;
             options.size = shape;

@@ -244,7 +244,7 @@ GameTimings BenchGame(const CommonOptions& options, const std::string& game, boo
         timings.result = "no scripted player";
         return timings;
     }
-    const ScratchFolder folder("playtest-bench");
+    const jv::test::TempFolder folder("playtest-bench");
     if (!folder.Made()) {
         timings.result = "cannot make a temporary folder";
         return timings;

@@ -18,14 +18,6 @@
 namespace playtest {
 namespace {
 
-std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "playtest-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        return {};
-    }
-    return pattern;
-}
-
 void Deliver(const TouchInput& input) {
     auto& events = jv::EventSystem::Instance();
     switch (input.phase) {
@@ -47,19 +39,11 @@ GameRun::GameRun(const CommonOptions& options, bool drawing) : _options(options)
 
 GameRun::~GameRun() = default;
 
-GameRun::DataFolder::~DataFolder() {
-    if (owned && !path.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-}
-
 bool GameRun::Start(std::string& error) {
     jv::Random::Seed(_options.seed);
-    _dataDir.path = _options.dataDir;
-    if (_dataDir.path.empty()) {
-        _dataDir.path = MakeTemporaryFolder();
-        _dataDir.owned = true;
+    _dataDir = _options.dataDir;
+    if (_dataDir.empty()) {
+        _dataDir = _ownDataDir.emplace("playtest").Path();
     }
     const auto size = app::ParseSize(_options.size);
     if (!size) {
@@ -69,7 +53,7 @@ bool GameRun::Start(std::string& error) {
     app::StartSettings settings{
         .display = _drawing ? app::DisplayMode::Offscreen : app::DisplayMode::None,
         .size = *size,
-        .dataDir = _dataDir.path,
+        .dataDir = _dataDir,
         .settingsFile = _options.settingsFile,
         .remoteConfig = _options.remoteConfig,
         .realClock = false,

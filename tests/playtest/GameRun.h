@@ -13,6 +13,7 @@
 
 #include "app/GameApp.h"
 #include "playtest/HumanFinger.h"
+#include "support/TempFolder.h"
 
 namespace playtest {
 
@@ -47,7 +48,7 @@ public:
     bool Drawing() const { return _drawing; }
 
     app::GameApp& App() { return _app; }
-    const std::filesystem::path& DataDir() const { return _dataDir.path; }
+    const std::filesystem::path& DataDir() const { return _dataDir; }
 
     // Whether an advertisement fills the screen: the game stands still and a player waits it out.
     static bool AdvertisementShowing();
@@ -59,12 +60,8 @@ private:
     bool _drawing;
     // A data folder of the run's own goes when the run ends, after the game (declared below, so destroyed
     // first) has written its last files there.
-    struct DataFolder {
-        std::filesystem::path path;
-        bool owned = false;
-        ~DataFolder();
-    };
-    DataFolder _dataDir;
+    std::optional<jv::test::TempFolder> _ownDataDir;
+    std::filesystem::path _dataDir;
     app::GameApp _app;
     std::unique_ptr<HumanFinger> _finger;
     double _seconds = 0.0;

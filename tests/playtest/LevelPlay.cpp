@@ -147,7 +147,7 @@ LevelResult PlayLevel(const CommonOptions& options, const std::string& game, int
         return failed;
     }
     // A folder of this run's own: runs side by side must not read each other's level.
-    const ScratchFolder folder("playtest-config");
+    const jv::test::TempFolder folder("playtest-config");
     if (!folder.Made()) {
         failed.error = "cannot make a temporary folder";
         return failed;
@@ -165,20 +165,6 @@ LevelResult PlayLevel(const CommonOptions& options, const std::string& game, int
     }
     auto player = entry->make(goal, variant);
     return PlayStartedLevel(run, watch, *player, goal);
-}
-
-ScratchFolder::ScratchFolder(const std::string& prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data())) {
-        _path = pattern;
-    }
-}
-
-ScratchFolder::~ScratchFolder() {
-    if (Made()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
 }
 
 LevelWatch::LevelWatch() {

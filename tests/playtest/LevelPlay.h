@@ -11,6 +11,7 @@
 #include "core/GameTypes.h"
 #include "engine/base/Lifetime.h"
 #include "playtest/ScriptedPlayer.h"
+#include "support/TempFolder.h"
 
 namespace playtest {
 
@@ -42,21 +43,6 @@ std::vector<MiniGameSystem::MiniGameTypes> BuiltMiniGames();
 
 // The name of the level identifier for a mini-game's variant ("AOa" for BalloonPump's first).
 std::string LevelIdFor(const std::string& game, int variant);
-
-// A temporary folder of one run's own, removed with everything in it when this ends.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const std::string& prefix);
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder();
-
-    bool Made() const { return !_path.empty(); }
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
 
 // Writes a remote configuration whose level order is `levelIds`, over the one at `base` (the shipped one
 // when empty), as `folder`/remote-config.json; returns its path.

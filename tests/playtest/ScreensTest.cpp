@@ -11,13 +11,15 @@
 
 #include "core/GameTypes.h"
 #include "playtest/ToolRun.h"
+#include "support/TempFolder.h"
 
 namespace playtest {
 namespace {
 
 TEST(Screens, EveryScreenIsOpenedAndPictured) {
-    std::string folder = (std::filesystem::temp_directory_path() / "playtest-screens-XXXXXX").string();
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const jv::test::TempFolder temp("playtest-screens");
+    ASSERT_TRUE(temp.Made());
+    const std::string folder = temp.Path().string();
     const ToolRun run = RunTool("screens --shots " + folder);
     const nlohmann::json& result = run.result;
     const int status = run.status;
@@ -39,7 +41,6 @@ TEST(Screens, EveryScreenIsOpenedAndPictured) {
                                  ".png";
         EXPECT_TRUE(std::filesystem::exists(name)) << name;
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

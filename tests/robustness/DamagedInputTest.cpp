@@ -15,10 +15,12 @@
 #include "core/GameData.h"
 #include "engine/platform/PreferenceStore.h"
 #include "robustness/ChildProcess.h"
-#include "robustness/TestFolder.h"
+#include "support/TempFolder.h"
 
 namespace robustness {
 namespace {
+
+using jv::test::TempFolder;
 
 namespace fs = std::filesystem;
 
@@ -271,7 +273,7 @@ std::vector<std::string> GameArguments(const GameStart& setup) {
             setup.remoteConfig.string()};
 }
 
-GameStart MakeSetup(const TestFolder& folder) {
+GameStart MakeSetup(const TempFolder& folder) {
     GameStart setup{
         .root = folder.Path(),
         .dataDir = folder.Path() / "data",
@@ -328,7 +330,7 @@ void ExpectOutcome(const DamageCase& row, GameStart& setup) {
 TEST(DamagedInput, EachStartsOrRefusesClearlyAndKeepsTheFile) {
     for (const DamageCase& row : kCases) {
         SCOPED_TRACE(row.name);
-        TestFolder folder("damaged");
+        TempFolder folder("jv-damaged");
         GameStart setup = MakeSetup(folder);
         if (!row.damage(setup)) {
             std::printf("skipped \"%s\": this machine cannot make that damage\n", row.name);
@@ -347,7 +349,7 @@ TEST(DamagedInput, EachStartsOrRefusesClearlyAndKeepsTheFile) {
 }
 
 TEST(DamagedInput, SecondCopyOnTheSameFolderIsRefused) {
-    TestFolder folder("second");
+    TempFolder folder("jv-second");
     GameStart setup = MakeSetup(folder);
     ChildProcess first(GameArguments(setup), setup.environment, setup.root / "first.txt");
     ASSERT_FALSE(first.WaitFor(kStartSeconds)) << first.Output();

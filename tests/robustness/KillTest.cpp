@@ -23,10 +23,12 @@
 #include "core/LevelIDs.h"
 #include "engine/platform/PreferenceStore.h"
 #include "robustness/ChildProcess.h"
-#include "robustness/TestFolder.h"
+#include "support/TempFolder.h"
 
 namespace robustness {
 namespace {
+
+using jv::test::TempFolder;
 
 struct KillSettings {
     int kills = 15;
@@ -131,7 +133,7 @@ std::filesystem::path WriteRemoteConfig(const std::filesystem::path& folder, con
 
 class KillRun {
 public:
-    KillRun(const KillSettings& settings, TestFolder& folder)
+    KillRun(const KillSettings& settings, TempFolder& folder)
         : _settings(settings),
           _folder(folder),
           _chance(settings.seed),
@@ -199,7 +201,7 @@ private:
     }
 
     KillSettings _settings;
-    TestFolder& _folder;
+    TempFolder& _folder;
     std::mt19937 _chance;
     std::vector<std::string> _order;  // the level order every run plays, from the remote configuration
     std::filesystem::path _remoteConfig;
@@ -210,7 +212,7 @@ private:
 
 TEST(KillTest, SavedProgressSurvivesKillsAtRandomMoments) {
     const KillSettings settings = SettingsFromEnvironment();
-    TestFolder folder("kill");
+    TempFolder folder("jv-kill");
     KillRun run(settings, folder);
     ASSERT_TRUE(run.HasLevelOrder()) << "playtest list named no mini-game";
     for (int round = 0; round < settings.kills && !HasFailure(); ++round) {

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "engine/platform/AtomicFile.h"
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace jv {
 namespace {

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace jv {
 namespace {

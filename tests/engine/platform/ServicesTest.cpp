@@ -12,7 +12,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/LogFile.h"
 #include "engine/platform/Reachability.h"
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace jv {
 namespace {
