@@ -35,7 +35,7 @@ struct MicroGameManagerSettings {
     LightAndShadowSettings lightAndShadow;
 };
 
-class MicroGameManager : public jv::Component, public ILightAndShadowSettingsOverridable {
+class MicroGameManager : public jv::Component, public LightAndShadowFromSettings {
 public:
     explicit MicroGameManager(MicroGameManagerSettings settings) : _settings(std::move(settings)) {}
 
@@ -60,24 +60,7 @@ public:
     // restored and the object switched off, and Finished is not raised. For a restart of the level.
     void Discard();
 
-    const SkyLook* Skybox() const final {
-        return _settings.lightAndShadow.skybox ? &*_settings.lightAndShadow.skybox : nullptr;
-    }
-    jv::Object* SunSource() const final { return _settings.lightAndShadow.sunSource.Get(); }
-    bool UseSkyboxAsEnvironmentLightning() const final {
-        return _settings.lightAndShadow.useSkyboxAsEnvironmentLightning;
-    }
-    bool UseDefaultCubeMap() const final { return _settings.lightAndShadow.useDefaultCubeMap; }
-    jv::vec4 AmbientColor() const final { return _settings.lightAndShadow.ambientColor; }
-    std::optional<float> Cubemap() const final { return _settings.lightAndShadow.cubemap; }
-    bool UseCustomShadowDistance() const final { return _settings.lightAndShadow.useCustomShadowDistance; }
-    float CustomShadowDistance() const final { return _settings.lightAndShadow.customShadowDistance; }
-    bool UseFog() const final { return _settings.lightAndShadow.useFog; }
-    jv::vec4 FogColor() const final { return _settings.lightAndShadow.fogColor; }
-    FogMode GetFogMode() const final { return _settings.lightAndShadow.fogMode; }
-    float FogStart() const final { return _settings.lightAndShadow.fogStart; }
-    float FogEnd() const final { return _settings.lightAndShadow.fogEnd; }
-    float FogStrength() const final { return _settings.lightAndShadow.fogStrength; }
+    const LightAndShadowSettings& LightAndShadow() const final { return _settings.lightAndShadow; }
 
 protected:
     virtual void OnJustBeforeMicroGameActivated() = 0;

@@ -51,7 +51,7 @@ struct MiniGameManagerSettings {
     std::vector<jv::Ref<jv::Object>> rewardedGameObjects;
 };
 
-class MiniGameManager : public jv::Component, public ILightAndShadowSettingsOverridable {
+class MiniGameManager : public jv::Component, public LightAndShadowFromSettings {
 public:
     using Effects = std::vector<FeedbackType>;
     using FinishParameters = std::optional<std::map<std::string, std::any>>;
@@ -72,24 +72,7 @@ public:
     jv::Event<jv::vec3, jv::quat> InGameKeyCollected;
 
     // Light and shadow overrides: the template's values.
-    const SkyLook* Skybox() const final {
-        return _settings.lightAndShadow.skybox ? &*_settings.lightAndShadow.skybox : nullptr;
-    }
-    jv::Object* SunSource() const final { return _settings.lightAndShadow.sunSource.Get(); }
-    bool UseSkyboxAsEnvironmentLightning() const final {
-        return _settings.lightAndShadow.useSkyboxAsEnvironmentLightning;
-    }
-    bool UseDefaultCubeMap() const final { return _settings.lightAndShadow.useDefaultCubeMap; }
-    jv::vec4 AmbientColor() const final { return _settings.lightAndShadow.ambientColor; }
-    std::optional<float> Cubemap() const final { return _settings.lightAndShadow.cubemap; }
-    bool UseCustomShadowDistance() const final { return _settings.lightAndShadow.useCustomShadowDistance; }
-    float CustomShadowDistance() const final { return _settings.lightAndShadow.customShadowDistance; }
-    bool UseFog() const final { return _settings.lightAndShadow.useFog; }
-    jv::vec4 FogColor() const final { return _settings.lightAndShadow.fogColor; }
-    FogMode GetFogMode() const final { return _settings.lightAndShadow.fogMode; }
-    float FogStart() const final { return _settings.lightAndShadow.fogStart; }
-    float FogEnd() const final { return _settings.lightAndShadow.fogEnd; }
-    float FogStrength() const final { return _settings.lightAndShadow.fogStrength; }
+    const LightAndShadowSettings& LightAndShadow() const final { return _settings.lightAndShadow; }
 
     virtual jv::Camera* MiniGameCamera() = 0;
     virtual jv::Object* MiniGameCanvas() = 0;

@@ -79,6 +79,31 @@ struct LightAndShadowSettings {
     float fogStrength = 0.0f;  // density per metre
 };
 
+// The overrides read from a template's LightAndShadowSettings: what mini-games and micro games both do.
+class LightAndShadowFromSettings : public ILightAndShadowSettingsOverridable {
+public:
+    const SkyLook* Skybox() const final {
+        const LightAndShadowSettings& s = LightAndShadow();
+        return s.skybox ? &*s.skybox : nullptr;
+    }
+    jv::Object* SunSource() const final { return LightAndShadow().sunSource.Get(); }
+    bool UseSkyboxAsEnvironmentLightning() const final { return LightAndShadow().useSkyboxAsEnvironmentLightning; }
+    bool UseDefaultCubeMap() const final { return LightAndShadow().useDefaultCubeMap; }
+    jv::vec4 AmbientColor() const final { return LightAndShadow().ambientColor; }
+    std::optional<float> Cubemap() const final { return LightAndShadow().cubemap; }
+    bool UseCustomShadowDistance() const final { return LightAndShadow().useCustomShadowDistance; }
+    float CustomShadowDistance() const final { return LightAndShadow().customShadowDistance; }
+    bool UseFog() const final { return LightAndShadow().useFog; }
+    jv::vec4 FogColor() const final { return LightAndShadow().fogColor; }
+    FogMode GetFogMode() const final { return LightAndShadow().fogMode; }
+    float FogStart() const final { return LightAndShadow().fogStart; }
+    float FogEnd() const final { return LightAndShadow().fogEnd; }
+    float FogStrength() const final { return LightAndShadow().fogStrength; }
+
+protected:
+    virtual const LightAndShadowSettings& LightAndShadow() const = 0;
+};
+
 // The scene's lighting as it stood at start: what the overrides fall back on and what a level's end
 // restores.
 struct RenderDefaults {
