@@ -96,9 +96,12 @@ constexpr float kStarRadius = 0.22f;
 constexpr float kStarBob = 0.08f;  // metres up and down
 constexpr float kStarBobSeconds = 0.5f;
 constexpr float kBurstHeight = 1.4f;  // metres above the player's feet
-constexpr float kIntroSeconds = 2.4f;
-constexpr float kIntroEventLead = 0.05f;  // the start event comes just before the intro's end
-const jv::vec3 kGate{0.0f, 0.0f, -3.2f};  // where boarding guests walk to: inside the gate house
+// The level starts (and the level bar shows) as the intro ends, so it is kept short: a look at the ride,
+// then the pull-back to the player.
+constexpr float kIntroSeconds = 1.4f;
+constexpr float kIntroHoldSeconds = 0.3f;  // over the gate before the pull-back
+constexpr float kIntroEventLead = 0.05f;   // the start event comes just before the intro's end
+const jv::vec3 kGate{0.0f, 0.0f, -3.2f};   // where boarding guests walk to: inside the gate house
 // Behind the player and to the right, over the lane: the queue runs up the screen to the ride's arch with
 // the coaster beyond it, and the guard's stretch of the lane lies between the player and the front.
 const jv::vec3 kCameraOffset{-2.8f, 7.0f, 8.0f};  // from the player, during play
@@ -264,11 +267,12 @@ jv::Object& AddCamera(jv::Object& level, jv::vec3 playerAt) {
 void AddIntro(jv::Object& level, jv::Object& camera, QueueCutLevelManager& manager) {
     const jv::vec3 playing = camera.LocalPosition();
     const jv::vec3 overGate = SlotPosition(1) + kCameraOffset;
-    const auto clip = jv::Clip::Make("Intro", kIntroSeconds)
-                          .Smooth()
-                          .Position("Camera", {{0.0f, overGate}, {0.6f, overGate}, {kIntroSeconds, playing}})
-                          .Event(kIntroSeconds - kIntroEventLead, "StartLevel")
-                          .Build();
+    const auto clip =
+        jv::Clip::Make("Intro", kIntroSeconds)
+            .Smooth()
+            .Position("Camera", {{0.0f, overGate}, {kIntroHoldSeconds, overGate}, {kIntroSeconds, playing}})
+            .Event(kIntroSeconds - kIntroEventLead, "StartLevel")
+            .Build();
     // Once through, the intro leaves the camera to the follower.
     auto controller = jv::AnimatorController::Builder()
                           .State("Intro", clip)
