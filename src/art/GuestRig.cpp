@@ -29,6 +29,10 @@ glm::quat RotationOf(const glm::mat4& joint) {
     return glm::normalize(glm::quat_cast(axes));
 }
 
+bool Travels(ClipId clip) {
+    return clip == ClipId::Walk || clip == ClipId::Run;
+}
+
 }  // namespace
 
 GuestRig::GuestRig(GuestRigSettings settings)
@@ -60,6 +64,24 @@ void GuestRig::BuildObjects() {
     if (_settings.groundShadow) {
         self.Add<jv::GroundShadow>();
     }
+    if (_settings.castsShadow && _settings.standingShadowLayer) {
+        jv::Object& caster = self.AddChild("StandingShadow");
+        caster.SetLayer(*_settings.standingShadowLayer);
+        _standingShadow = caster.Add<jv::MeshRenderer>(_meshes.standingCaster, jv::Material{.receivesShadow = false});
+        ChooseShadow();
+    }
+}
+
+// Walking and running, the shadow follows the pose; standing, the rigid caster stands in for it.
+void GuestRig::ChooseShadow() {
+    jv::MeshRenderer* standing = _standingShadow.Get();
+    jv::MeshRenderer* body = _body.Get();
+    if (!standing || !body) {
+        return;
+    }
+    const bool travelling = Travels(_current.clip);
+    body->material.castsShadow = travelling;
+    standing->SetEnabled(!travelling);
 }
 
 void GuestRig::Play(ClipId clip, float blendSeconds, std::optional<ClipId> then) {
@@ -69,6 +91,7 @@ void GuestRig::Play(ClipId clip, float blendSeconds, std::optional<ClipId> then)
     _current = {clip, 0.0f, then};
     _blendSeconds = blendSeconds < 0.0f ? _settings.blendSeconds : blendSeconds;
     _blendElapsed = 0.0f;
+    ChooseShadow();
     WritePose();
 }
 
@@ -176,6 +199,9 @@ void GuestRig::SetDetail(float detail) {
     _settings.detail = detail;
     _meshes = GuestMeshesFor(_settings.seed, detail, _settings.staff, _settings.costume);
     _body->mesh = _meshes.body;
+    if (jv::MeshRenderer* standing = _standingShadow.Get()) {
+        standing->mesh = _meshes.standingCaster;
+    }
     ShowFace(_shownMood);
 }
 
