@@ -29,8 +29,9 @@ glm::quat RotationOf(const glm::mat4& joint) {
     return glm::normalize(glm::quat_cast(axes));
 }
 
-bool Travels(ClipId clip) {
-    return clip == ClipId::Walk || clip == ClipId::Run;
+// Clips whose outline stays close to the bind pose's: the guest stands, breathes and shifts its weight.
+bool StandsStill(ClipId clip) {
+    return clip == ClipId::Idle || clip == ClipId::Bored;
 }
 
 }  // namespace
@@ -72,16 +73,16 @@ void GuestRig::BuildObjects() {
     }
 }
 
-// Walking and running, the shadow follows the pose; standing, the rigid caster stands in for it.
+// Standing still, the rigid caster stands in for the shadow; in every other clip the shadow follows the pose.
 void GuestRig::ChooseShadow() {
     jv::MeshRenderer* standing = _standingShadow.Get();
     jv::MeshRenderer* body = _body.Get();
     if (!standing || !body) {
         return;
     }
-    const bool travelling = Travels(_current.clip);
-    body->material.castsShadow = travelling;
-    standing->SetEnabled(!travelling);
+    const bool still = StandsStill(_current.clip);
+    body->material.castsShadow = !still;
+    standing->SetEnabled(still);
 }
 
 void GuestRig::Play(ClipId clip, float blendSeconds, std::optional<ClipId> then) {

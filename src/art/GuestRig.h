@@ -55,7 +55,7 @@ struct GuestRigSettings {
     float speed = 1.0f;          // multiplies clip time
     float blendSeconds = 0.2f;   // default cross-fade between clips
     bool castsShadow = true;     // into the shadow maps
-    // When set, a guest that stands (any clip but walking and running) casts the shadow of its coarse caster
+    // When set, a guest that stands still (idle or bored) casts the shadow of its coarse caster
     // held in the bind pose, from a child on this layer, rigid: standing in place it stays still, so the
     // shadow maps keep it with the still scenery instead of drawing it, and what lies in its shadow, every
     // frame. The cameras that see the guest must leave this layer out; shadow maps draw every layer.

@@ -74,7 +74,7 @@ TEST(GuestRig, ChangingDetailSwapsBothMeshesAndKeepsMoodAndPose) {
 }
 
 // A standing guest's shadow comes from a rigid copy of its caster, on the layer asked for, so a guest that
-// stays in place is still scenery to the shadow maps; walking, the posed body casts again.
+// stays in place is still scenery to the shadow maps; walking or cheering, the posed body casts again.
 TEST(GuestRig, StandingShadowIsRigidAndGivesWayToTheBodyWhileWalking) {
     constexpr int kLayer = 30;
     jv::Scene scene;
@@ -91,7 +91,9 @@ TEST(GuestRig, StandingShadowIsRigidAndGivesWayToTheBodyWhileWalking) {
     EXPECT_EQ(casters(), std::pair(false, true));
     rig.Trigger("Walk");
     EXPECT_EQ(casters(), std::pair(true, false));
-    rig.Play(ClipId::Angry);
+    rig.Play(ClipId::Cheer);
+    EXPECT_EQ(casters(), std::pair(true, false));
+    rig.Play(ClipId::Idle);
     EXPECT_EQ(casters(), std::pair(false, true));
     rig.SetDetail(0.5f);
     EXPECT_EQ(caster.mesh, GuestMeshesFor(9, 0.5f).standingCaster);

@@ -211,8 +211,11 @@ std::vector<QueueCutWaiter*> AddGuests(jv::Object& level, const LevelRow& row, j
         waiters.push_back(&guest.Add<QueueCutWaiterBehaviour>(QueueCutWaiterSettings{.animator = &rig}));
     }
     jv::Object& player = AddGuestObject(level, "Player", SlotPosition(playerPlace + 1), kPlayerScale);
-    auto& rig = player.Add<art::GuestRig>(art::GuestRigSettings{
-        .seed = seeds.back() * 7 + 5, .detail = kPlayerDetail, .mood = std::nullopt, .triggers = PlayerTriggers()});
+    auto& rig = player.Add<art::GuestRig>(art::GuestRigSettings{.seed = seeds.back() * 7 + 5,
+                                                                .detail = kPlayerDetail,
+                                                                .standingShadowLayer = kStandingShadowLayer,
+                                                                .mood = std::nullopt,
+                                                                .triggers = PlayerTriggers()});
     AddPlayerBody(player);
     AddPlayerMarker(player);
     waiters.push_back(&player.Add<QueueCutPlayerBehaviour>(QueueCutPlayerSettings{
