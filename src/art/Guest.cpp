@@ -991,6 +991,19 @@ jv::MeshData BuildGuestShadowDisc(float detail) {
     return disc;
 }
 
+namespace {
+
+// Every vertex on the root joint alone: the mesh as built, in the bind pose, with no skinning.
+void RigidInBindPose(jv::MeshData& mesh) {
+    for (jv::MeshVertex& vertex : mesh.vertices) {
+        vertex.joints = {0, 0, 0, 0};
+        vertex.weights = {255, 0, 0, 0};
+    }
+    mesh.blendShapes.clear();
+}
+
+}  // namespace
+
 GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail, bool staff, Costume costume) {
     MeshCache& cache = MeshCache::Shared();
     const auto look = [staff, costume](std::uint32_t s) {
@@ -1000,6 +1013,12 @@ GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail, bool staff, Costume
     GuestMeshes meshes;
     meshes.body = cache.Get(kind + ".body", seed, detail,
                             [look](std::uint32_t s, float d) { return BuildGuestBody(look(s), d); });
+    meshes.standingCaster =
+        cache.GetWithoutCaster(kind + ".standing-caster", seed, kShadowCasterDetail, [look](std::uint32_t s, float d) {
+            jv::MeshData caster = BuildGuestBody(look(s), d);
+            RigidInBindPose(caster);
+            return caster;
+        });
     for (int m = 0; m < kMoodCount; ++m) {
         std::string recipe = kind + ".face." + MoodName(static_cast<Mood>(m));
         meshes.faces[static_cast<std::size_t>(m)] = cache.GetWithoutCaster(

@@ -101,6 +101,7 @@ jv::MeshData BuildGuestShadowDisc(float detail);
 
 struct GuestMeshes {
     SharedMesh body;
+    SharedMesh standingCaster;  // the body's coarse caster, rigid in the bind pose
     std::array<SharedMesh, kMoodCount> faces;
     const SharedMesh& Face(Mood mood) const { return faces[static_cast<std::size_t>(mood)]; }
 };

@@ -29,6 +29,11 @@ glm::quat RotationOf(const glm::mat4& joint) {
     return glm::normalize(glm::quat_cast(axes));
 }
 
+// Clips whose outline stays close to the bind pose's: the guest stands, breathes and shifts its weight.
+bool StandsStill(ClipId clip) {
+    return clip == ClipId::Idle || clip == ClipId::Bored;
+}
+
 }  // namespace
 
 GuestRig::GuestRig(GuestRigSettings settings)
@@ -60,6 +65,24 @@ void GuestRig::BuildObjects() {
     if (_settings.groundShadow) {
         self.Add<jv::GroundShadow>();
     }
+    if (_settings.castsShadow && _settings.standingShadowLayer) {
+        jv::Object& caster = self.AddChild("StandingShadow");
+        caster.SetLayer(*_settings.standingShadowLayer);
+        _standingShadow = caster.Add<jv::MeshRenderer>(_meshes.standingCaster, jv::Material{.receivesShadow = false});
+        ChooseShadow();
+    }
+}
+
+// Standing still, the rigid caster stands in for the shadow; in every other clip the shadow follows the pose.
+void GuestRig::ChooseShadow() {
+    jv::MeshRenderer* standing = _standingShadow.Get();
+    jv::MeshRenderer* body = _body.Get();
+    if (!standing || !body) {
+        return;
+    }
+    const bool still = StandsStill(_current.clip);
+    body->material.castsShadow = !still;
+    standing->SetEnabled(still);
 }
 
 void GuestRig::Play(ClipId clip, float blendSeconds, std::optional<ClipId> then) {
@@ -69,6 +92,7 @@ void GuestRig::Play(ClipId clip, float blendSeconds, std::optional<ClipId> then)
     _current = {clip, 0.0f, then};
     _blendSeconds = blendSeconds < 0.0f ? _settings.blendSeconds : blendSeconds;
     _blendElapsed = 0.0f;
+    ChooseShadow();
     WritePose();
 }
 
@@ -176,6 +200,9 @@ void GuestRig::SetDetail(float detail) {
     _settings.detail = detail;
     _meshes = GuestMeshesFor(_settings.seed, detail, _settings.staff, _settings.costume);
     _body->mesh = _meshes.body;
+    if (jv::MeshRenderer* standing = _standingShadow.Get()) {
+        standing->mesh = _meshes.standingCaster;
+    }
     ShowFace(_shownMood);
 }
 

@@ -49,12 +49,17 @@ struct GuestTrigger {
 
 struct GuestRigSettings {
     std::uint32_t seed = 1;
-    float detail = 1.0f;              // hero 1.25, queue 0.55-0.75, crowds 0.5 (dot eyes)
-    ClipId clip = ClipId::Idle;       // playing from the start
-    float clipOffset = 0.0f;          // seconds into the first clip, so that a queue is not in step
-    float speed = 1.0f;               // multiplies clip time
-    float blendSeconds = 0.2f;        // default cross-fade between clips
-    bool castsShadow = true;          // into the shadow maps
+    float detail = 1.0f;         // hero 1.25, queue 0.55-0.75, crowds 0.5 (dot eyes)
+    ClipId clip = ClipId::Idle;  // playing from the start
+    float clipOffset = 0.0f;     // seconds into the first clip, so that a queue is not in step
+    float speed = 1.0f;          // multiplies clip time
+    float blendSeconds = 0.2f;   // default cross-fade between clips
+    bool castsShadow = true;     // into the shadow maps
+    // When set, a guest that stands still (idle or bored) casts the shadow of its coarse caster
+    // held in the bind pose, from a child on this layer, rigid: standing in place it stays still, so the
+    // shadow maps keep it with the still scenery instead of drawing it, and what lies in its shadow, every
+    // frame. The cameras that see the guest must leave this layer out; shadow maps draw every layer.
+    std::optional<int> standingShadowLayer;
     bool groundShadow = true;         // the soft disc under the feet
     bool bend = false;                // drops with distance as the bent ground under it does
     std::optional<Mood> mood;         // a fixed face; the clip's mood when empty
@@ -110,6 +115,7 @@ private:
     void BuildObjects();
     void WritePose();
     void ShowFace(Mood mood);
+    void ChooseShadow();
     void RaiseEvents(const GuestClip& clip, float from, float to);
 
     GuestRigSettings _settings;
@@ -126,6 +132,7 @@ private:
     Mood _shownMood = Mood::Neutral;
     jv::Ref<jv::MeshRenderer> _body;
     jv::Ref<jv::MeshRenderer> _face;
+    jv::Ref<jv::MeshRenderer> _standingShadow;
     std::array<jv::Ref<jv::Object>, 4> _sockets;
 };
 

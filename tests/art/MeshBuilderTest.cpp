@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,41 @@ TEST(MeshCache, BuildsEachKeyOnceAndSharesIt) {
     SharedMesh coarse = cache.Get("ball", 1, kShadowCasterDetail, recipe);
     EXPECT_EQ(coarse->ShadowTriangleCount(), coarse->TriangleCount());
     EXPECT_EQ(builds, 9);
+}
+
+// Levels come and go in any order: the cache keeps every mesh still held, and of those let go only the
+// latest asked for, within its budget. Asked for again, a kept mesh is the same one; a dropped one is built anew.
+TEST(MeshCache, KeepsWhatIsHeldAndOnlyTheLatestUnusedWithinItsBudget) {
+    int builds = 0;
+    auto recipe = [&](std::uint32_t, float detail) {
+        ++builds;
+        return MeshBuilder{detail}.Ellipsoid({}).Build();
+    };
+    constexpr std::size_t kBallsKept = 4;
+    MeshCache probe;
+    const std::size_t ballBytes = (probe.Get("ball", 0, 1.0f, recipe), probe.Bytes());
+    MeshCache cache(kBallsKept * ballBytes);
+    const SharedMesh held = cache.Get("ball", 0, 1.0f, recipe);
+    constexpr int kLevels = 12;
+    const std::vector<std::vector<std::uint32_t>> orders{
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {11, 3, 7, 1, 9, 5, 2, 10, 4, 8, 6}, {6, 6, 2, 11, 1, 1, 8, 3, 10, 5, 9}};
+    for (const std::vector<std::uint32_t>& order : orders) {
+        for (int lap = 0; lap < 2; ++lap) {
+            for (std::uint32_t seed : order) {
+                SharedMesh level = cache.Get("ball", seed % kLevels, 1.0f, recipe);
+                EXPECT_LE(cache.Size(), 1 + kBallsKept + 1) << "the one held, the budget and the new one";
+            }
+        }
+        const std::uint32_t latest = order.back();
+        const int before = builds;
+        EXPECT_EQ(cache.Get("ball", 0, 1.0f, recipe), held);
+        cache.Get("ball", latest, 1.0f, recipe);
+        EXPECT_EQ(builds, before) << "the held mesh and the latest unused one stay";
+    }
+    const int before = builds;
+    cache.Get("ball", 1, 1.0f, recipe);  // asked for long ago in the last order, and let go
+    EXPECT_GT(builds, before);
+    EXPECT_LE(cache.Bytes(), (1 + kBallsKept + 1) * ballBytes);
 }
 
 }  // namespace

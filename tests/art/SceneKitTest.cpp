@@ -73,6 +73,32 @@ TEST(GuestRig, ChangingDetailSwapsBothMeshesAndKeepsMoodAndPose) {
     EXPECT_EQ(face.mesh, GuestMeshesFor(9, 0.65f).Face(Mood::Angry));
 }
 
+// A standing guest's shadow comes from a rigid copy of its caster, on the layer asked for, so a guest that
+// stays in place is still scenery to the shadow maps; walking or cheering, the posed body casts again.
+TEST(GuestRig, StandingShadowIsRigidAndGivesWayToTheBodyWhileWalking) {
+    constexpr int kLayer = 30;
+    jv::Scene scene;
+    jv::Object& guest = scene.CreateObject("Guest");
+    GuestRig& rig = guest.Add<GuestRig>(GuestRigSettings{
+        .seed = 9, .standingShadowLayer = kLayer, .triggers = {{.name = "Walk", .clip = ClipId::Walk}}});
+    const auto& body = *guest.Find("Body")->Get<jv::MeshRenderer>();
+    jv::Object& standing = *guest.Find("StandingShadow");
+    const auto& caster = *standing.Get<jv::MeshRenderer>();
+    EXPECT_EQ(standing.Layer(), kLayer);
+    EXPECT_FALSE(caster.mesh->Skinned());
+    EXPECT_EQ(caster.mesh->TriangleCount(), body.mesh->ShadowTriangleCount());
+    const auto casters = [&] { return std::pair(body.material.castsShadow, caster.Enabled()); };
+    EXPECT_EQ(casters(), std::pair(false, true));
+    rig.Trigger("Walk");
+    EXPECT_EQ(casters(), std::pair(true, false));
+    rig.Play(ClipId::Cheer);
+    EXPECT_EQ(casters(), std::pair(true, false));
+    rig.Play(ClipId::Idle);
+    EXPECT_EQ(casters(), std::pair(false, true));
+    rig.SetDetail(0.5f);
+    EXPECT_EQ(caster.mesh, GuestMeshesFor(9, 0.5f).standingCaster);
+}
+
 TEST(Backdrop, FerrisCabinsStayLevelAsTheWheelTurns) {
     jv::Scene scene;
     jv::Object& root = scene.CreateObject("Root");

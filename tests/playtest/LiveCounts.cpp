@@ -16,6 +16,8 @@
 namespace playtest {
 namespace {
 
+constexpr double kBytesPerMiB = 1024.0 * 1024.0;
+
 double ResidentMiB() {
     // The second figure of statm is the resident set, in pages.
     std::ifstream statm("/proc/self/statm");
@@ -24,7 +26,6 @@ double ResidentMiB() {
     if (!(statm >> pages >> resident)) {
         return 0.0;
     }
-    constexpr double kBytesPerMiB = 1024.0 * 1024.0;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMiB;
 }
 
@@ -80,6 +81,7 @@ LiveCounts CountLive(const jv::Scene& scene) {
         .heldSubscriptions = jv::HeldSubscriptionCount(),
         .owners = jv::LiveOwnerCount(),
         .cachedMeshes = art::MeshCache::Shared().Size(),
+        .cachedMeshMiB = static_cast<double>(art::MeshCache::Shared().Bytes()) / kBytesPerMiB,
     };
 }
 
@@ -105,6 +107,7 @@ nlohmann::json ToJson(const LiveCounts& counts) {
         {"heldSubscriptions", counts.heldSubscriptions},
         {"owners", counts.owners},
         {"cachedMeshes", counts.cachedMeshes},
+        {"cachedMeshMiB", counts.cachedMeshMiB},
     };
 }
 

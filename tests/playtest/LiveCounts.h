@@ -21,7 +21,8 @@ struct LiveCounts {
     std::size_t subscriptions = 0;      // live handlers over every event
     std::size_t heldSubscriptions = 0;  // handlers the events still hold, dead ones waiting to be dropped
     std::size_t owners = 0;             // everything that can be called back
-    std::size_t cachedMeshes = 0;       // the art kit's shared meshes, kept for the whole run
+    std::size_t cachedMeshes = 0;       // the art kit's shared meshes: those in use, and the latest unused
+    double cachedMeshMiB = 0.0;         // their geometry on the processor
 };
 
 LiveCounts CountLive(const jv::Scene& scene);

@@ -96,15 +96,20 @@ constexpr float kStarRadius = 0.22f;
 constexpr float kStarBob = 0.08f;  // metres up and down
 constexpr float kStarBobSeconds = 0.5f;
 constexpr float kBurstHeight = 1.4f;  // metres above the player's feet
-constexpr float kIntroSeconds = 2.4f;
-constexpr float kIntroEventLead = 0.05f;  // the start event comes just before the intro's end
-const jv::vec3 kGate{0.0f, 0.0f, -3.2f};  // where boarding guests walk to: inside the gate house
+// The level starts (and the level bar shows) as the intro ends, so it is kept short: a look at the ride,
+// then the pull-back to the player.
+constexpr float kIntroSeconds = 1.4f;
+constexpr float kIntroHoldSeconds = 0.3f;  // over the gate before the pull-back
+constexpr float kIntroEventLead = 0.05f;   // the start event comes just before the intro's end
+const jv::vec3 kGate{0.0f, 0.0f, -3.2f};   // where boarding guests walk to: inside the gate house
 // Behind the player and to the right, over the lane: the queue runs up the screen to the ride's arch with
 // the coaster beyond it, and the guard's stretch of the lane lies between the player and the front.
 const jv::vec3 kCameraOffset{-2.8f, 7.0f, 8.0f};  // from the player, during play
 constexpr float kCameraPitch = 28.0f;             // degrees down
 constexpr float kCameraYaw = 164.0f;              // degrees: towards the queue's head, a little across it
 constexpr float kCameraFov = 50.0f;
+// The layer of the queue's standing shadows: drawn into the shadow maps only, so the camera leaves it out.
+constexpr int kStandingShadowLayer = 30;
 
 jv::vec3 SlotPosition(int order) {
     return QueueCutQueueManager::kFirstSlotPosition + jv::vec3(0.0f, 0.0f, static_cast<float>(order - 1));
@@ -200,13 +205,17 @@ std::vector<QueueCutWaiter*> AddGuests(jv::Object& level, const LevelRow& row, j
             .seed = seeds[static_cast<std::size_t>(i)],
             .detail = kGuestDetail,
             .clipOffset = 0.37f * static_cast<float>(i),
+            .standingShadowLayer = kStandingShadowLayer,
             .triggers = GuestTriggers(),
         });
         waiters.push_back(&guest.Add<QueueCutWaiterBehaviour>(QueueCutWaiterSettings{.animator = &rig}));
     }
     jv::Object& player = AddGuestObject(level, "Player", SlotPosition(playerPlace + 1), kPlayerScale);
-    auto& rig = player.Add<art::GuestRig>(art::GuestRigSettings{
-        .seed = seeds.back() * 7 + 5, .detail = kPlayerDetail, .mood = std::nullopt, .triggers = PlayerTriggers()});
+    auto& rig = player.Add<art::GuestRig>(art::GuestRigSettings{.seed = seeds.back() * 7 + 5,
+                                                                .detail = kPlayerDetail,
+                                                                .standingShadowLayer = kStandingShadowLayer,
+                                                                .mood = std::nullopt,
+                                                                .triggers = PlayerTriggers()});
     AddPlayerBody(player);
     AddPlayerMarker(player);
     waiters.push_back(&player.Add<QueueCutPlayerBehaviour>(QueueCutPlayerSettings{
@@ -255,7 +264,8 @@ jv::Object& AddCamera(jv::Object& level, jv::vec3 playerAt) {
     camera.SetPosition(playerAt + kCameraOffset);
     camera.SetLocalEuler({kCameraPitch, kCameraYaw, 0.0f});
     camera.SetTag("MainCamera");
-    camera.Add<jv::Camera>(jv::CameraSettings{.fieldOfView = kCameraFov});
+    camera.Add<jv::Camera>(
+        jv::CameraSettings{.fieldOfView = kCameraFov, .cullingMask = ~(std::uint32_t{1} << kStandingShadowLayer)});
     camera.Add<art::FitWidth>();
     return camera;
 }
@@ -264,11 +274,12 @@ jv::Object& AddCamera(jv::Object& level, jv::vec3 playerAt) {
 void AddIntro(jv::Object& level, jv::Object& camera, QueueCutLevelManager& manager) {
     const jv::vec3 playing = camera.LocalPosition();
     const jv::vec3 overGate = SlotPosition(1) + kCameraOffset;
-    const auto clip = jv::Clip::Make("Intro", kIntroSeconds)
-                          .Smooth()
-                          .Position("Camera", {{0.0f, overGate}, {0.6f, overGate}, {kIntroSeconds, playing}})
-                          .Event(kIntroSeconds - kIntroEventLead, "StartLevel")
-                          .Build();
+    const auto clip =
+        jv::Clip::Make("Intro", kIntroSeconds)
+            .Smooth()
+            .Position("Camera", {{0.0f, overGate}, {kIntroHoldSeconds, overGate}, {kIntroSeconds, playing}})
+            .Event(kIntroSeconds - kIntroEventLead, "StartLevel")
+            .Build();
     // Once through, the intro leaves the camera to the follower.
     auto controller = jv::AnimatorController::Builder()
                           .State("Intro", clip)

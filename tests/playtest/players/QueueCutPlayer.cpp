@@ -16,7 +16,7 @@ namespace playtest {
 namespace {
 
 constexpr double kReactionSeconds = 0.2;
-constexpr double kIntroSeconds = 3.0;             // the camera's pull-back, then the input wakes
+constexpr double kIntroSeconds = 2.0;             // the camera's pull-back, then the input wakes
 constexpr jv::vec2 kPressPoint{540.0f, 1000.0f};  // open ground mid-screen
 constexpr float kBehindMargin = 1.3f;             // metres the guard must be behind to run past it
 constexpr float kAheadMargin = 1.8f;              // metres the guard must be ahead, walking away
