@@ -1002,23 +1002,23 @@ void RigidInBindPose(jv::MeshData& mesh) {
     mesh.blendShapes.clear();
 }
 
+std::string KindOf(bool staff, Costume costume) {
+    return staff ? "staff" : (costume == Costume::None ? "guest" : CostumeName(costume));
+}
+
+GuestLook LookOf(std::uint32_t seed, bool staff, Costume costume) {
+    return staff ? GuestLook::Staff(seed) : GuestLook::Dressed(seed, costume);
+}
+
 }  // namespace
 
 GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail, bool staff, Costume costume) {
     MeshCache& cache = MeshCache::Shared();
-    const auto look = [staff, costume](std::uint32_t s) {
-        return staff ? GuestLook::Staff(s) : GuestLook::Dressed(s, costume);
-    };
-    const std::string kind = staff ? "staff" : (costume == Costume::None ? "guest" : CostumeName(costume));
+    const auto look = [staff, costume](std::uint32_t s) { return LookOf(s, staff, costume); };
+    const std::string kind = KindOf(staff, costume);
     GuestMeshes meshes;
     meshes.body = cache.Get(kind + ".body", seed, detail,
                             [look](std::uint32_t s, float d) { return BuildGuestBody(look(s), d); });
-    meshes.standingCaster =
-        cache.GetWithoutCaster(kind + ".standing-caster", seed, kShadowCasterDetail, [look](std::uint32_t s, float d) {
-            jv::MeshData caster = BuildGuestBody(look(s), d);
-            RigidInBindPose(caster);
-            return caster;
-        });
     for (int m = 0; m < kMoodCount; ++m) {
         std::string recipe = kind + ".face." + MoodName(static_cast<Mood>(m));
         meshes.faces[static_cast<std::size_t>(m)] = cache.GetWithoutCaster(
@@ -1026,6 +1026,15 @@ GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail, bool staff, Costume
             [look, m](std::uint32_t s, float d) { return BuildGuestFace(look(s), static_cast<Mood>(m), d); });
     }
     return meshes;
+}
+
+SharedMesh GuestStandingCaster(std::uint32_t seed, bool staff, Costume costume) {
+    return MeshCache::Shared().GetWithoutCaster(KindOf(staff, costume) + ".standing-caster", seed, kShadowCasterDetail,
+                                                [staff, costume](std::uint32_t s, float d) {
+                                                    jv::MeshData caster = BuildGuestBody(LookOf(s, staff, costume), d);
+                                                    RigidInBindPose(caster);
+                                                    return caster;
+                                                });
 }
 
 }  // namespace art

@@ -101,12 +101,13 @@ jv::MeshData BuildGuestShadowDisc(float detail);
 
 struct GuestMeshes {
     SharedMesh body;
-    SharedMesh standingCaster;  // the body's coarse caster, rigid in the bind pose
     std::array<SharedMesh, kMoodCount> faces;
     const SharedMesh& Face(Mood mood) const { return faces[static_cast<std::size_t>(mood)]; }
 };
 // Cached meshes of the seeded guest (GuestLook::FromSeed).
 // `staff`: the seed's person in the staff uniform (GuestLook::Staff); else in `costume`.
 GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail, bool staff = false, Costume costume = Costume::None);
+// The same guest's coarse shadow caster, rigid in the bind pose: the shadow of a guest standing still.
+SharedMesh GuestStandingCaster(std::uint32_t seed, bool staff = false, Costume costume = Costume::None);
 
 }  // namespace art

@@ -65,10 +65,10 @@ void GuestRig::BuildObjects() {
     if (_settings.groundShadow) {
         self.Add<jv::GroundShadow>();
     }
-    if (_settings.castsShadow && _settings.standingShadowLayer) {
+    if (_settings.castsShadow && _settings.standingShadow) {
         jv::Object& caster = self.AddChild("StandingShadow");
-        caster.SetLayer(*_settings.standingShadowLayer);
-        _standingShadow = caster.Add<jv::MeshRenderer>(_meshes.standingCaster, jv::Material{.receivesShadow = false});
+        const SharedMesh mesh = GuestStandingCaster(_settings.seed, _settings.staff, _settings.costume);
+        _standingShadow = caster.Add<jv::MeshRenderer>(mesh, jv::Material{.receivesShadow = false, .shadowOnly = true});
         ChooseShadow();
     }
 }
@@ -200,9 +200,6 @@ void GuestRig::SetDetail(float detail) {
     _settings.detail = detail;
     _meshes = GuestMeshesFor(_settings.seed, detail, _settings.staff, _settings.costume);
     _body->mesh = _meshes.body;
-    if (jv::MeshRenderer* standing = _standingShadow.Get()) {
-        standing->mesh = _meshes.standingCaster;
-    }
     ShowFace(_shownMood);
 }
 

@@ -56,10 +56,10 @@ struct GuestRigSettings {
     float blendSeconds = 0.2f;   // default cross-fade between clips
     bool castsShadow = true;     // into the shadow maps
     // When set, a guest that stands still (idle or bored) casts the shadow of its coarse caster
-    // held in the bind pose, from a child on this layer, rigid: standing in place it stays still, so the
-    // shadow maps keep it with the still scenery instead of drawing it, and what lies in its shadow, every
-    // frame. The cameras that see the guest must leave this layer out; shadow maps draw every layer.
-    std::optional<int> standingShadowLayer;
+    // held in the bind pose, from a rigid child that only the shadow maps draw: standing in place it
+    // stays still, so the shadow maps keep it with the still scenery instead of drawing it, and what
+    // lies in its shadow, every frame.
+    bool standingShadow = false;
     bool groundShadow = true;         // the soft disc under the feet
     bool bend = false;                // drops with distance as the bent ground under it does
     std::optional<Mood> mood;         // a fixed face; the clip's mood when empty

@@ -73,18 +73,17 @@ TEST(GuestRig, ChangingDetailSwapsBothMeshesAndKeepsMoodAndPose) {
     EXPECT_EQ(face.mesh, GuestMeshesFor(9, 0.65f).Face(Mood::Angry));
 }
 
-// A standing guest's shadow comes from a rigid copy of its caster, on the layer asked for, so a guest that
-// stays in place is still scenery to the shadow maps; walking or cheering, the posed body casts again.
+// A standing guest's shadow comes from a rigid copy of its caster that only the shadow maps draw, so a
+// guest that stays in place is still scenery to the shadow maps; walking or cheering, the posed body casts.
 TEST(GuestRig, StandingShadowIsRigidAndGivesWayToTheBodyWhileWalking) {
-    constexpr int kLayer = 30;
     jv::Scene scene;
     jv::Object& guest = scene.CreateObject("Guest");
-    GuestRig& rig = guest.Add<GuestRig>(GuestRigSettings{
-        .seed = 9, .standingShadowLayer = kLayer, .triggers = {{.name = "Walk", .clip = ClipId::Walk}}});
+    GuestRig& rig = guest.Add<GuestRig>(
+        GuestRigSettings{.seed = 9, .standingShadow = true, .triggers = {{.name = "Walk", .clip = ClipId::Walk}}});
     const auto& body = *guest.Find("Body")->Get<jv::MeshRenderer>();
     jv::Object& standing = *guest.Find("StandingShadow");
     const auto& caster = *standing.Get<jv::MeshRenderer>();
-    EXPECT_EQ(standing.Layer(), kLayer);
+    EXPECT_TRUE(caster.material.shadowOnly && caster.material.castsShadow);
     EXPECT_FALSE(caster.mesh->Skinned());
     EXPECT_EQ(caster.mesh->TriangleCount(), body.mesh->ShadowTriangleCount());
     const auto casters = [&] { return std::pair(body.material.castsShadow, caster.Enabled()); };
@@ -96,7 +95,7 @@ TEST(GuestRig, StandingShadowIsRigidAndGivesWayToTheBodyWhileWalking) {
     rig.Play(ClipId::Idle);
     EXPECT_EQ(casters(), std::pair(false, true));
     rig.SetDetail(0.5f);
-    EXPECT_EQ(caster.mesh, GuestMeshesFor(9, 0.5f).standingCaster);
+    EXPECT_EQ(caster.mesh, GuestStandingCaster(9));
 }
 
 TEST(Backdrop, FerrisCabinsStayLevelAsTheWheelTurns) {

@@ -21,12 +21,14 @@ struct Material {
     bool softShadow = false;     // ground: four rotated taps in the near map, smaller normal offset
     bool bend = false;           // far scenery: vertices drop with squared ground distance
     bool fog = true;             // false for sky decorations such as clouds
+    bool shadowOnly = false;     // drawn into the shadow maps only, never by a camera
 
     bool operator==(const Material& other) const {
         return tint == other.tint && emission == other.emission && transparent == other.transparent &&
                unlit == other.unlit && doubleSided == other.doubleSided && castsShadow == other.castsShadow &&
                receivesShadow == other.receivesShadow && perPixelLight == other.perPixelLight &&
-               softShadow == other.softShadow && bend == other.bend && fog == other.fog;
+               softShadow == other.softShadow && bend == other.bend && fog == other.fog &&
+               shadowOnly == other.shadowOnly;
     }
 };
 

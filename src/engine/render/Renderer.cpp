@@ -622,7 +622,7 @@ void Renderer::Impl::Collect(const RenderFrame& frame, const CameraView& camera,
         AddClouds(frame, cloudItems);
     }
     const auto consider = [&](const DrawItem& item) {
-        if (!item.mesh || item.mesh->Data().Empty() || !(item.layer & camera.cullingMask) ||
+        if (!item.mesh || item.mesh->Data().Empty() || !(item.layer & camera.cullingMask) || item.material.shadowOnly ||
             !FiniteMatrix(item.world)) {
             return;
         }

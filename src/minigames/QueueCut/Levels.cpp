@@ -108,8 +108,6 @@ const jv::vec3 kCameraOffset{-2.8f, 7.0f, 8.0f};  // from the player, during pla
 constexpr float kCameraPitch = 28.0f;             // degrees down
 constexpr float kCameraYaw = 164.0f;              // degrees: towards the queue's head, a little across it
 constexpr float kCameraFov = 50.0f;
-// The layer of the queue's standing shadows: drawn into the shadow maps only, so the camera leaves it out.
-constexpr int kStandingShadowLayer = 30;
 
 jv::vec3 SlotPosition(int order) {
     return QueueCutQueueManager::kFirstSlotPosition + jv::vec3(0.0f, 0.0f, static_cast<float>(order - 1));
@@ -205,7 +203,7 @@ std::vector<QueueCutWaiter*> AddGuests(jv::Object& level, const LevelRow& row, j
             .seed = seeds[static_cast<std::size_t>(i)],
             .detail = kGuestDetail,
             .clipOffset = 0.37f * static_cast<float>(i),
-            .standingShadowLayer = kStandingShadowLayer,
+            .standingShadow = true,
             .triggers = GuestTriggers(),
         });
         waiters.push_back(&guest.Add<QueueCutWaiterBehaviour>(QueueCutWaiterSettings{.animator = &rig}));
@@ -213,7 +211,7 @@ std::vector<QueueCutWaiter*> AddGuests(jv::Object& level, const LevelRow& row, j
     jv::Object& player = AddGuestObject(level, "Player", SlotPosition(playerPlace + 1), kPlayerScale);
     auto& rig = player.Add<art::GuestRig>(art::GuestRigSettings{.seed = seeds.back() * 7 + 5,
                                                                 .detail = kPlayerDetail,
-                                                                .standingShadowLayer = kStandingShadowLayer,
+                                                                .standingShadow = true,
                                                                 .mood = std::nullopt,
                                                                 .triggers = PlayerTriggers()});
     AddPlayerBody(player);
@@ -264,8 +262,7 @@ jv::Object& AddCamera(jv::Object& level, jv::vec3 playerAt) {
     camera.SetPosition(playerAt + kCameraOffset);
     camera.SetLocalEuler({kCameraPitch, kCameraYaw, 0.0f});
     camera.SetTag("MainCamera");
-    camera.Add<jv::Camera>(
-        jv::CameraSettings{.fieldOfView = kCameraFov, .cullingMask = ~(std::uint32_t{1} << kStandingShadowLayer)});
+    camera.Add<jv::Camera>(jv::CameraSettings{.fieldOfView = kCameraFov});
     camera.Add<art::FitWidth>();
     return camera;
 }

@@ -69,6 +69,10 @@ RenderFrame KnownScene(const std::shared_ptr<const Mesh>& cube, AntiAliasing ant
     const glm::mat4 inFront = glm::translate(glm::mat4(1), {0, 0, -2});
     // On a layer the camera does not draw.
     frame.items.push_back({.mesh = cube.get(), .world = inFront, .material = RenderFixture::Unlit(Green), .layer = 2});
+    // A shadow caster only: no camera draws it.
+    Material shadowOnly = RenderFixture::Unlit(Green);
+    shadowOnly.shadowOnly = true;
+    frame.items.push_back({.mesh = cube.get(), .world = inFront, .material = shadowOnly});
     // Collapsed to nothing: must leave no trace (and no NaN).
     frame.items.push_back(
         {.mesh = cube.get(), .world = glm::scale(inFront, glm::vec3(0.0f)), .material = RenderFixture::Unlit(Green)});
