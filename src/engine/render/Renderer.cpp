@@ -266,25 +266,23 @@ glm::ivec4 SeenPixels(const CameraView& camera, glm::ivec2 size) {
 }
 
 // Where a frame's picture may differ from the copy of the still-scenery cache it started from: what was
-// drawn over the copy. Two frames started from the same copy differ only inside their two rectangles.
+// drawn over the copy. Two frames started from the same copy differ only inside their two sets of
+// rectangles.
 struct FreshPixels {
-    bool known = false;       // the frame started from a copy of the cache's `generation`
-    bool everywhere = false;  // something drawn over it had no rectangle (it reached behind the eye)
-    glm::ivec4 rect{0};       // x, y, width, height; empty while nothing was drawn over the copy
+    bool known = false;             // the frame started from a copy of the cache's `generation`
+    bool everywhere = false;        // something drawn over it had no rectangle (it reached behind the eye)
+    std::vector<glm::ivec4> rects;  // x, y, width, height
     std::uint64_t generation = 0;
 
-    void Add(const glm::ivec4& more) {
-        if (more.z <= 0 || more.w <= 0) {
-            return;
+    void Clear() {
+        known = false;
+        everywhere = false;
+        rects.clear();
+    }
+    void Add(const glm::ivec4& rect) {
+        if (rect.z > 0 && rect.w > 0) {
+            rects.push_back(rect);
         }
-        if (rect.z <= 0 || rect.w <= 0) {
-            rect = more;
-            return;
-        }
-        const glm::ivec2 from = glm::min(glm::ivec2(rect), glm::ivec2(more));
-        const glm::ivec2 to =
-            glm::max(glm::ivec2(rect) + glm::ivec2(rect.z, rect.w), glm::ivec2(more) + glm::ivec2(more.z, more.w));
-        rect = {from, to - from};
     }
     void AddBox(const Bounds& box, const glm::mat4& viewProjection, glm::ivec2 size) {
         const std::array<glm::vec3, 8> corners{{{box.min.x, box.min.y, box.min.z},
@@ -496,8 +494,8 @@ struct Renderer::Impl {
                          const LightingSettings& lighting);
     void DrawSky(const CameraFrame& eye, const LightingSettings& lighting, RenderStats& stats);
     void BindShadowMaps();
-    void NoteFresh(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, const CameraFrame& eye);
-    KeptSmoothing ChooseSmoothing(glm::ivec2 sceneSize, glm::ivec2 screenSize, const Effective& effective) const;
+    void NoteFresh(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, bool first);
+    KeptSmoothing ChooseSmoothing(glm::ivec2 sceneSize, glm::ivec2 screenSize, const Effective& effective);
 };
 
 bool Renderer::Impl::EnsureReady() {
@@ -548,8 +546,8 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
         passClock.Lap(&PassTimes::post, stats);
         return;
     }
-    freshBefore = fresh;
-    fresh = {};
+    std::swap(freshBefore, fresh);
+    fresh.Clear();
     cameras.clear();
     for (const CameraView& camera : frame.cameras) {
         cameras.push_back(&camera);
@@ -570,6 +568,7 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
         glClearColor(c.r, c.g, c.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    bool firstOnScreen = true;
     for (const CameraView* camera : cameras) {
         if (camera->target) {
             camera->target->BindForDrawing();
@@ -578,8 +577,9 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
         }
         const glm::ivec2 size = camera->target ? camera->target->Size() : sceneSize;
         DrawCamera(frame, *camera, size, effective, stats);
-        if (cameras.size() == 1 && !camera->target && usedStillCache) {
-            NoteFresh(frame, *camera, size, MakeCameraFrame(camera->view, camera->projection));
+        if (!camera->target) {
+            NoteFresh(frame, *camera, size, firstOnScreen);
+            firstOnScreen = false;
         }
     }
     WarmUp(WarmupBudget);
@@ -1003,13 +1003,22 @@ void Renderer::Impl::DrawMerged(std::span<const Prepared> copies, const CameraFr
     ++stats.drawCalls;
 }
 
-// Records where the screen's camera drew over its copy of the still cache: the moving and transparent
-// draws, ground discs and billboards (the redrawn shadows are noted as they are drawn). The sky is drawn
-// only where nothing else is, and the same behind the same camera.
-void Renderer::Impl::NoteFresh(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size,
-                               const CameraFrame& eye) {
-    fresh.known = true;
-    fresh.generation = stillGeneration;
+// Records where a camera drew over the screen's copy of the still cache: the first camera on the screen
+// starts from that copy (or the picture is not known to equal any), and its moving and transparent
+// draws, ground discs and billboards are drawn over it, as is all that the cameras stacked on it draw.
+// The redrawn shadows are noted as they are drawn. The sky is drawn only where nothing else is, and the
+// same behind the same camera.
+void Renderer::Impl::NoteFresh(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, bool first) {
+    if (first) {
+        fresh.known = usedStillCache;
+        fresh.generation = stillGeneration;
+    } else if (ClearsColour(camera) || camera.viewport != WholeTarget) {
+        fresh.Add(PixelViewport(camera.viewport, size));  // the rectangles below assume the whole target
+    }
+    if (!fresh.known) {
+        return;
+    }
+    const CameraFrame eye = MakeCameraFrame(camera.view, camera.projection);
     for (const std::vector<Prepared>* draws : {&opaque, &transparent}) {
         for (const Prepared& prepared : *draws) {
             fresh.AddBox(WorldBounds(*prepared.item, eye.position, frame.lighting.bend), eye.viewProjection, size);
@@ -1035,22 +1044,35 @@ void Renderer::Impl::NoteFresh(const RenderFrame& frame, const CameraView& camer
 // Whether to keep the smoothed picture, and whether only the part that may have changed since the last
 // frame needs smoothing: when both frames started from the same copy of the still cache, the pictures
 // differ only inside the two frames' fresh rectangles, and the smoothing only as far again as it reads.
-KeptSmoothing Renderer::Impl::ChooseSmoothing(glm::ivec2 sceneSize, glm::ivec2 screenSize,
-                                              const Effective& effective) const {
+KeptSmoothing Renderer::Impl::ChooseSmoothing(glm::ivec2 sceneSize, glm::ivec2 screenSize, const Effective& effective) {
     KeptSmoothing kept;
+    if (!fresh.known || fresh.everywhere || effective.antiAliasing != AntiAliasing::Fxaa || sceneSize != screenSize) {
+        return kept;
+    }
+    const glm::ivec4 screen{0, 0, screenSize};
+    const auto widen = [&](std::span<const glm::ivec4> rects) {
+        for (const glm::ivec4& rect : rects) {
+            const glm::ivec4 wide{rect.x - SeenMargin, rect.y - SeenMargin, rect.z + 2 * SeenMargin,
+                                  rect.w + 2 * SeenMargin};
+            const glm::ivec4 seen = Intersection(wide, screen);
+            if (seen.z > 0 && seen.w > 0) {
+                kept.changed.push_back(seen);
+            }
+        }
+    };
+    widen(fresh.rects);
+    MergeOverlappingRects(kept.changed);
     const float screenArea = static_cast<float>(screenSize.x) * static_cast<float>(screenSize.y);
-    const float freshArea = static_cast<float>(fresh.rect.z + 2 * SeenMargin) * (fresh.rect.w + 2 * SeenMargin);
-    kept.keep = fresh.known && !fresh.everywhere && effective.antiAliasing == AntiAliasing::Fxaa &&
-                sceneSize == screenSize && freshArea <= MostFreshShare * screenArea;
+    float freshArea = 0.0f;
+    for (const glm::ivec4& rect : kept.changed) {
+        freshArea += static_cast<float>(rect.z) * static_cast<float>(rect.w);
+    }
+    kept.keep = freshArea <= MostFreshShare * screenArea;
     kept.changedOnly = kept.keep && freshBefore.known && !freshBefore.everywhere &&
                        freshBefore.generation == fresh.generation && sceneBuffer.HasKeptSmoothing();
     if (kept.changedOnly) {
-        FreshPixels both = fresh;
-        both.Add(freshBefore.rect);
-        const glm::ivec4 widened{both.rect.x - SeenMargin, both.rect.y - SeenMargin, both.rect.z + 2 * SeenMargin,
-                                 both.rect.w + 2 * SeenMargin};
-        const bool none = both.rect.z <= 0 || both.rect.w <= 0;
-        kept.changed = none ? glm::ivec4(0) : Intersection(widened, glm::ivec4(0, 0, screenSize));
+        widen(freshBefore.rects);
+        MergeOverlappingRects(kept.changed);
     }
     return kept;
 }

@@ -147,15 +147,16 @@ bool SceneBuffer::SmoothKept(const FxaaProgram& fxaa, unsigned emptyVertexArray,
     }
     glBindFramebuffer(GL_FRAMEBUFFER, _keptFramebuffer);
     glViewport(0, 0, _screen.x, _screen.y);
-    const bool partly = kept.changedOnly && _keptValid;
-    if (partly) {
-        glScissor(kept.changed.x, kept.changed.y, kept.changed.z, kept.changed.w);
+    if (kept.changedOnly && _keptValid) {
         glEnable(GL_SCISSOR_TEST);
-    }
-    if (!partly || (kept.changed.z > 0 && kept.changed.w > 0)) {
+        for (const glm::ivec4& rect : kept.changed) {
+            glScissor(rect.x, rect.y, rect.z, rect.w);
+            Smooth(fxaa, emptyVertexArray, stats);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    } else {
         Smooth(fxaa, emptyVertexArray, stats);
     }
-    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _keptFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, _screen.x, _screen.y, 0, 0, _screen.x, _screen.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -10,6 +10,8 @@
 // to the screen, and in the frames after, only the rectangle where the picture may have changed is
 // smoothed again (the copy costs the rasteriser a fraction of the smoothing).
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/render/RenderFrame.h"
@@ -20,9 +22,9 @@ struct FxaaProgram;
 
 // What Finish does with the smoothed picture (FXAA at full size, the whole screen seen).
 struct KeptSmoothing {
-    bool keep = false;         // smooth into the kept buffer and copy it to the screen
-    bool changedOnly = false;  // only `changed` may differ from what the kept buffer was smoothed from
-    glm::ivec4 changed{0};     // pixels (x, y, width, height), the smoothing's reach included
+    bool keep = false;                // smooth into the kept buffer and copy it to the screen
+    bool changedOnly = false;         // only `changed` may differ from what the kept buffer was smoothed from
+    std::vector<glm::ivec4> changed;  // pixels (x, y, width, height), the smoothing's reach included
 };
 
 class SceneBuffer {
