@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -265,47 +264,6 @@ glm::ivec4 SeenPixels(const CameraView& camera, glm::ivec2 size) {
     return Intersection(widened, viewport);
 }
 
-// Where a frame's picture may differ from the copy of the still-scenery cache it started from: what was
-// drawn over the copy. Two frames started from the same copy differ only inside their two sets of
-// rectangles.
-struct FreshPixels {
-    bool known = false;             // the frame started from a copy of the cache's `generation`
-    bool everywhere = false;        // something drawn over it had no rectangle (it reached behind the eye)
-    std::vector<glm::ivec4> rects;  // x, y, width, height
-    std::uint64_t generation = 0;
-
-    void Clear() {
-        known = false;
-        everywhere = false;
-        rects.clear();
-    }
-    void Add(const glm::ivec4& rect) {
-        if (rect.z > 0 && rect.w > 0) {
-            rects.push_back(rect);
-        }
-    }
-    void AddBox(const Bounds& box, const glm::mat4& viewProjection, glm::ivec2 size) {
-        const std::array<glm::vec3, 8> corners{{{box.min.x, box.min.y, box.min.z},
-                                                {box.max.x, box.min.y, box.min.z},
-                                                {box.min.x, box.max.y, box.min.z},
-                                                {box.max.x, box.max.y, box.min.z},
-                                                {box.min.x, box.min.y, box.max.z},
-                                                {box.max.x, box.min.y, box.max.z},
-                                                {box.min.x, box.max.y, box.max.z},
-                                                {box.max.x, box.max.y, box.max.z}}};
-        glm::ivec4 onScreen{0};
-        if (ScreenRect(corners, viewProjection, size, onScreen)) {
-            Add(onScreen);
-        } else {
-            everywhere = true;
-        }
-    }
-};
-
-// Past this share of the screen drawn over the copy, smoothing only the changed part and copying the
-// rest saves too little to pay for keeping the smoothed picture.
-constexpr float MostFreshShare = 0.75f;
-
 // A camera stacked on the one before it in the screen (clearing at most depth) adds to that one's picture,
 // which the same interface covers: unless it says otherwise, it is seen through the same part. `copies`
 // holds the cameras given that part, in place of the frame's.
@@ -442,10 +400,6 @@ struct Renderer::Impl {
     std::vector<Prepared> moving;
     std::vector<ShadowRegion> shadowRegions;  // where the moving casters' shadows may fall, this frame
     std::vector<glm::ivec4> redrawRects;      // where one run of `still` is drawn again
-    FreshPixels fresh;                        // this frame's, for the screen's one camera
-    FreshPixels freshBefore;                  // the last frame drawn
-    std::uint64_t stillGeneration = 0;        // counts the still cache's rebuilds
-    bool usedStillCache = false;              // by the camera drawn last
     WorldBatches batches;
     bool ready = false;
     bool failed = false;
@@ -494,8 +448,6 @@ struct Renderer::Impl {
                          const LightingSettings& lighting);
     void DrawSky(const CameraFrame& eye, const LightingSettings& lighting, RenderStats& stats);
     void BindShadowMaps();
-    void NoteFresh(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, bool first);
-    KeptSmoothing ChooseSmoothing(glm::ivec2 sceneSize, glm::ivec2 screenSize, const Effective& effective);
 };
 
 bool Renderer::Impl::EnsureReady() {
@@ -546,8 +498,6 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
         passClock.Lap(&PassTimes::post, stats);
         return;
     }
-    std::swap(freshBefore, fresh);
-    fresh.Clear();
     cameras.clear();
     for (const CameraView& camera : frame.cameras) {
         cameras.push_back(&camera);
@@ -568,7 +518,6 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
         glClearColor(c.r, c.g, c.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    bool firstOnScreen = true;
     for (const CameraView* camera : cameras) {
         if (camera->target) {
             camera->target->BindForDrawing();
@@ -577,16 +526,12 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
         }
         const glm::ivec2 size = camera->target ? camera->target->Size() : sceneSize;
         DrawCamera(frame, *camera, size, effective, stats);
-        if (!camera->target) {
-            NoteFresh(frame, *camera, size, firstOnScreen);
-            firstOnScreen = false;
-        }
     }
     WarmUp(WarmupBudget);
     const FxaaProgram& fxaa = sceneSize == screenSize ? programs.fxaaFullSize : programs.fxaa;
     const glm::ivec4 seen = PixelViewport(SeenOnScreen(cameras), screenSize);
     const glm::vec4 outside = main != cameras.end() ? ClearColourOf(**main, frame.lighting) : glm::vec4(0.0f);
-    sceneBuffer.Finish(fxaa, emptyVertexArray, seen, outside, ChooseSmoothing(sceneSize, screenSize, effective), stats);
+    sceneBuffer.Finish(fxaa, emptyVertexArray, seen, outside, stats);
     if (repeats) {
         frameRepeat.Keep(screenSize);
     } else {
@@ -640,7 +585,6 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
     BindShadowMaps();
     // A copy of the still scenery replaces the whole picture, so clearing it first would be wasted.
     const bool fromCache = MayUseStillCache(camera) && UseStillCache(frame, camera, size, eye, stats);
-    usedStillCache = fromCache;
     if (!fromCache) {
         Clear(camera, frame.lighting, size);
     }
@@ -889,7 +833,6 @@ bool Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& c
     stats.cached += still.size();
     OrderRunsFrontToBack(still, runs, runScratch);  // the same order each frame: redraws match the cache
     if (use == StillUse::Rebuild) {
-        ++stillGeneration;
         stillCache.BindForDrawing(size, sceneBuffer.Multisampled());
         Clear(camera, frame.lighting, size);
         // Lit by the still casters only; the moving ones' shadows are drawn over the copy each frame.
@@ -926,7 +869,6 @@ void Renderer::Impl::RedrawMovingShadows(const CameraView& camera, glm::ivec2 si
         for (const glm::ivec4& rect : redrawRects) {
             glScissor(rect.x, rect.y, rect.z, rect.w);
             DrawRun(run, eye, lighting, stats);
-            fresh.Add(rect);
         }
     }
     glScissor(seen.x, seen.y, seen.z, seen.w);
@@ -1001,80 +943,6 @@ void Renderer::Impl::DrawMerged(std::span<const Prepared> copies, const CameraFr
     glDrawElementsInstanced(GL_TRIANGLES, geometry.indexCount, geometry.indexType, nullptr, count);
     stats.triangles += static_cast<std::size_t>(geometry.indexCount / 3) * copies.size();
     ++stats.drawCalls;
-}
-
-// Records where a camera drew over the screen's copy of the still cache: the first camera on the screen
-// starts from that copy (or the picture is not known to equal any), and its moving and transparent
-// draws, ground discs and billboards are drawn over it, as is all that the cameras stacked on it draw.
-// The redrawn shadows are noted as they are drawn. The sky is drawn only where nothing else is, and the
-// same behind the same camera.
-void Renderer::Impl::NoteFresh(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, bool first) {
-    if (first) {
-        fresh.known = usedStillCache;
-        fresh.generation = stillGeneration;
-    } else if (ClearsColour(camera) || camera.viewport != WholeTarget) {
-        fresh.Add(PixelViewport(camera.viewport, size));  // the rectangles below assume the whole target
-    }
-    if (!fresh.known) {
-        return;
-    }
-    const CameraFrame eye = MakeCameraFrame(camera.view, camera.projection);
-    for (const std::vector<Prepared>* draws : {&opaque, &transparent}) {
-        for (const Prepared& prepared : *draws) {
-            fresh.AddBox(WorldBounds(*prepared.item, eye.position, frame.lighting.bend), eye.viewProjection, size);
-        }
-    }
-    for (const GroundDisc& disc : frame.groundDiscs) {
-        if (disc.layer & camera.cullingMask) {
-            const glm::vec3 reach{disc.radius};
-            fresh.AddBox({disc.centre - reach, disc.centre + reach}, eye.viewProjection, size);
-        }
-    }
-    for (const BillboardBatch& batch : frame.billboards) {
-        if (!(batch.layer & camera.cullingMask)) {
-            continue;
-        }
-        for (const Billboard& billboard : batch.billboards) {
-            const glm::vec3 reach{glm::length(billboard.size)};  // turned any way about the view axis
-            fresh.AddBox({billboard.position - reach, billboard.position + reach}, eye.viewProjection, size);
-        }
-    }
-}
-
-// Whether to keep the smoothed picture, and whether only the part that may have changed since the last
-// frame needs smoothing: when both frames started from the same copy of the still cache, the pictures
-// differ only inside the two frames' fresh rectangles, and the smoothing only as far again as it reads.
-KeptSmoothing Renderer::Impl::ChooseSmoothing(glm::ivec2 sceneSize, glm::ivec2 screenSize, const Effective& effective) {
-    KeptSmoothing kept;
-    if (!fresh.known || fresh.everywhere || effective.antiAliasing != AntiAliasing::Fxaa || sceneSize != screenSize) {
-        return kept;
-    }
-    const glm::ivec4 screen{0, 0, screenSize};
-    const auto widen = [&](std::span<const glm::ivec4> rects) {
-        for (const glm::ivec4& rect : rects) {
-            const glm::ivec4 wide{rect.x - SeenMargin, rect.y - SeenMargin, rect.z + 2 * SeenMargin,
-                                  rect.w + 2 * SeenMargin};
-            const glm::ivec4 seen = Intersection(wide, screen);
-            if (seen.z > 0 && seen.w > 0) {
-                kept.changed.push_back(seen);
-            }
-        }
-    };
-    widen(fresh.rects);
-    MergeOverlappingRects(kept.changed);
-    const float screenArea = static_cast<float>(screenSize.x) * static_cast<float>(screenSize.y);
-    float freshArea = 0.0f;
-    for (const glm::ivec4& rect : kept.changed) {
-        freshArea += static_cast<float>(rect.z) * static_cast<float>(rect.w);
-    }
-    kept.keep = freshArea <= MostFreshShare * screenArea;
-    kept.changedOnly = kept.keep && freshBefore.known && !freshBefore.everywhere &&
-                       freshBefore.generation == fresh.generation && sceneBuffer.HasKeptSmoothing();
-    if (kept.changedOnly) {
-        widen(freshBefore.rects);
-        MergeOverlappingRects(kept.changed);
-    }
-    return kept;
 }
 
 void Renderer::Impl::DrawSky(const CameraFrame& eye, const LightingSettings& lighting, RenderStats& stats) {

@@ -69,10 +69,7 @@ void SceneBuffer::Bind() const {
 }
 
 void SceneBuffer::Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, const glm::ivec4& seen, glm::vec4 outside,
-                         const KeptSmoothing& kept, RenderStats& stats) {
-    if (_antiAliasing != AntiAliasing::Fxaa) {
-        _keptValid = false;
-    }
+                         RenderStats& stats) {
     if (_direct) {
         return;
     }
@@ -90,28 +87,18 @@ void SceneBuffer::Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, con
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
-    const bool wholeScreen = seen == glm::ivec4(0, 0, _screen.x, _screen.y);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    if (wholeScreen && kept.keep && SmoothKept(fxaa, emptyVertexArray, kept, stats)) {
-        return;
-    }
-    _keptValid = false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, _screen.x, _screen.y);
+    const bool wholeScreen = seen == glm::ivec4(0, 0, _screen.x, _screen.y);
     if (!wholeScreen) {
         glClearColor(outside.r, outside.g, outside.b, outside.a);
         glClear(GL_COLOR_BUFFER_BIT);
         glScissor(seen.x, seen.y, seen.z, seen.w);
         glEnable(GL_SCISSOR_TEST);
     }
-    Smooth(fxaa, emptyVertexArray, stats);
-    glDisable(GL_SCISSOR_TEST);
-}
-
-// Draws FXAA over the bound framebuffer, within the scissor if one is on.
-void SceneBuffer::Smooth(const FxaaProgram& fxaa, unsigned emptyVertexArray, RenderStats& stats) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glUseProgram(fxaa.id);
     if (fxaa.readsTexels) {
         BindTexels();
@@ -125,52 +112,9 @@ void SceneBuffer::Smooth(const FxaaProgram& fxaa, unsigned emptyVertexArray, Ren
     if (fxaa.readsTexels) {
         UnbindTexels();
     }
+    glDisable(GL_SCISSOR_TEST);
     ++stats.drawCalls;
     ++stats.triangles;
-}
-
-// Smooths into the kept buffer, all of it or only what may have changed, and copies it to the screen.
-// False when there is no such buffer to keep (a picture not of the screen's size).
-bool SceneBuffer::SmoothKept(const FxaaProgram& fxaa, unsigned emptyVertexArray, const KeptSmoothing& kept,
-                             RenderStats& stats) {
-    if (_size != _screen) {
-        return false;
-    }
-    if (!_keptFramebuffer || _keptSize != _screen) {
-        ReleaseKept();
-        _keptColour = MakeRenderbuffer(GL_RGBA8, _screen, 0);
-        glGenFramebuffers(1, &_keptFramebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, _keptFramebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _keptColour);
-        _keptSize = _screen;
-        _keptValid = false;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, _keptFramebuffer);
-    glViewport(0, 0, _screen.x, _screen.y);
-    if (kept.changedOnly && _keptValid) {
-        glEnable(GL_SCISSOR_TEST);
-        for (const glm::ivec4& rect : kept.changed) {
-            glScissor(rect.x, rect.y, rect.z, rect.w);
-            Smooth(fxaa, emptyVertexArray, stats);
-        }
-        glDisable(GL_SCISSOR_TEST);
-    } else {
-        Smooth(fxaa, emptyVertexArray, stats);
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _keptFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, _screen.x, _screen.y, 0, 0, _screen.x, _screen.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    _keptValid = true;
-    return true;
-}
-
-void SceneBuffer::ReleaseKept() {
-    glDeleteFramebuffers(1, &_keptFramebuffer);
-    glDeleteRenderbuffers(1, &_keptColour);
-    _keptFramebuffer = _keptColour = 0;
-    _keptSize = {0, 0};
-    _keptValid = false;
 }
 
 // The picture again on its own unit, through a sampler that reads single texels and clamps at the edge.
@@ -207,7 +151,6 @@ void SceneBuffer::ReleaseTargets() {
 
 void SceneBuffer::Release() {
     ReleaseTargets();
-    ReleaseKept();
     glDeleteSamplers(1, &_nearestSampler);
     _nearestSampler = 0;
 }

@@ -113,6 +113,25 @@ glm::ivec4 Union(const glm::ivec4& a, const glm::ivec4& b) {
     return {from, to - from};
 }
 
+// The pixel rectangle, on a target of `size`, that holds the points; false when one lies behind the eye.
+bool ScreenRect(std::span<const glm::vec3> points, const glm::mat4& viewProjection, glm::ivec2 size, glm::ivec4& rect) {
+    glm::vec2 from{std::numeric_limits<float>::max()};
+    glm::vec2 to{std::numeric_limits<float>::lowest()};
+    for (const glm::vec3& p : points) {
+        const glm::vec4 clip = viewProjection * glm::vec4(p, 1.0f);
+        if (clip.w < MinClipW) {
+            return false;
+        }
+        from = glm::min(from, glm::vec2(clip) / clip.w);
+        to = glm::max(to, glm::vec2(clip) / clip.w);
+    }
+    const glm::vec2 scale = glm::vec2(size) * 0.5f;
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor((from + 1.0f) * scale)) - RectPaddingPixels, 0);
+    const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil((to + 1.0f) * scale)) + RectPaddingPixels, size);
+    rect = {low, glm::max(high - low, 0)};
+    return true;
+}
+
 // The eight corners of a box, and as many again dropped by a bend (see ShadowMaps::ShadowRect).
 using BoxCorners = std::array<glm::vec3, 16>;
 
@@ -187,24 +206,6 @@ void DrawMergedCasters(const DrawItem& first, std::span<const glm::mat4> matrice
 }
 
 }  // namespace
-
-bool ScreenRect(std::span<const glm::vec3> points, const glm::mat4& viewProjection, glm::ivec2 size, glm::ivec4& rect) {
-    glm::vec2 from{std::numeric_limits<float>::max()};
-    glm::vec2 to{std::numeric_limits<float>::lowest()};
-    for (const glm::vec3& p : points) {
-        const glm::vec4 clip = viewProjection * glm::vec4(p, 1.0f);
-        if (clip.w < MinClipW) {
-            return false;
-        }
-        from = glm::min(from, glm::vec2(clip) / clip.w);
-        to = glm::max(to, glm::vec2(clip) / clip.w);
-    }
-    const glm::vec2 scale = glm::vec2(size) * 0.5f;
-    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor((from + 1.0f) * scale)) - RectPaddingPixels, 0);
-    const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil((to + 1.0f) * scale)) + RectPaddingPixels, size);
-    rect = {low, glm::max(high - low, 0)};
-    return true;
-}
 
 bool ShadowMap::Contains(const Sphere& sphere) const {
     const glm::vec4 p = lightViewProjection * glm::vec4(sphere.centre, 1.0f);

@@ -144,10 +144,6 @@ private:
 // A square depth texture of `size` texels set up for comparison sampling, as every shadow map has.
 unsigned MakeShadowDepthTexture(int size);
 
-// The pixel rectangle (x, y, width, height), on a target of `size` seen whole, that holds the points with
-// a little room; false when one lies behind the eye.
-bool ScreenRect(std::span<const glm::vec3> points, const glm::mat4& viewProjection, glm::ivec2 size, glm::ivec4& rect);
-
 // Joins rectangles (x, y, width, height) whose union covers no more than the two do apart, and all of
 // them when there are too many to draw in each.
 void MergeOverlappingRects(std::vector<glm::ivec4>& rects);

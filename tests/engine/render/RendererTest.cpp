@@ -238,66 +238,6 @@ TEST_F(RendererPicture, StillSceneryCacheNeverChangesThePicture) {
     EXPECT_GT(cachedFrames, 0) << "the still cubes never came from the cache";
 }
 
-// Behind a still camera the smoothed picture is kept and only where something is drawn over the still
-// scenery, this frame or last, is it smoothed again. Each kind drawn over it (a moving solid, a transparent
-// draw, a ground disc, a billboard, a solid seen by a camera stacked on the first) comes into view in turn,
-// crosses it and leaves, and every frame equals a renderer's that keeps nothing.
-TEST_F(RendererPicture, KeptSmoothingFollowsEverythingDrawnOverTheStillScenery) {
-    Open(Small);
-    if (!_display) {
-        return;
-    }
-    const auto ground = Mesh::Create(shapes::Ground(80.0f, 8, {}));
-    const auto cube = Cube(1.0f);
-    RenderFrame frame;
-    frame.cameras.push_back(LookAt({0, 3, -6}, {0, 1, 10}, 50.0f, Small));
-    frame.lighting.antiAliasing = AntiAliasing::Fxaa;
-    frame.items.push_back({.mesh = ground.get(), .material = {.tint = {0.3f, 0.8f, 0.4f, 1.0f}}});
-    frame.items.push_back({.mesh = cube.get(), .material = {.tint = {1.0f, 0.3f, 0.3f, 1.0f}, .castsShadow = false}});
-    frame.items.push_back({.mesh = cube.get(),
-                           .material = {.tint = {0.2f, 0.4f, 1.0f, 0.5f}, .transparent = true, .castsShadow = false}});
-    frame.groundDiscs.push_back({.radius = 0.8f, .colour = {0, 0, 1}, .strength = 0.8f});
-    BillboardBatch dots;
-    dots.billboards.push_back({.size = glm::vec2(0.6f), .colour = {1, 1, 0, 1}});
-    frame.billboards.push_back(dots);
-    constexpr LayerMask StackedLayer = 4;
-    frame.cameras[0].cullingMask = DefaultLayer;
-    CameraView stacked = frame.cameras[0];
-    stacked.clear = CameraClear::DepthOnly;
-    stacked.cullingMask = StackedLayer;
-    stacked.depth = 1;
-    frame.cameras.push_back(stacked);
-    frame.items.push_back({.mesh = cube.get(),
-                           .material = {.tint = {1.0f, 1.0f, 1.0f, 1.0f}, .castsShadow = false},
-                           .layer = StackedLayer});
-    const auto place = [](float x, float z) { return glm::translate(glm::mat4(1), {x, 0.5f, z}); };
-    constexpr int Crossing = 12;  // steps
-    const auto mover = [](int step, int kind) {
-        const int from = HoldFrames + kind * Crossing;
-        const bool crossing = step >= from && step <= from + Crossing;
-        // Else far out of view, never twice in one place: a frame equal to the last is copied, not drawn,
-        // and the still scenery would never join the cache.
-        return crossing ? static_cast<float>(step - from) * 0.4f - 2.4f : -60.0f - 0.1f * static_cast<float>(step);
-    };
-    Renderer fresh;
-    int cachedFrames = 0;
-    for (int step = 0; step < HoldFrames + 5 * Crossing + 4; ++step) {
-        SCOPED_TRACE(step);
-        frame.items[1].world = place(mover(step, 0), 4.0f);
-        frame.items[2].world = place(mover(step, 1), 7.0f);
-        frame.groundDiscs[0].centre = {mover(step, 2), 0.0f, 2.0f};
-        frame.billboards[0].billboards[0].position = {mover(step, 3), 1.5f, 3.0f};
-        frame.items[3].world = place(mover(step, 4), 5.0f);
-        const auto picture = Draw(frame);
-        cachedFrames += _renderer->Stats().cached > 0 ? 1 : 0;
-        fresh.InvalidateFarShadows();  // a new far map each frame: its picture is never cached
-        fresh.Render(frame, _display->DrawableSize());
-        fresh.EndFrame();
-        EXPECT_TRUE(picture == _display->ReadPixels()) << "the kept smoothing differs from a fresh picture";
-    }
-    EXPECT_GT(cachedFrames, 5 * Crossing) << "the ground did not come from the cache while things crossed it";
-}
-
 // Behind a still camera, still draws inside the near shadow map are cached too, lit by the still
 // casters alone. A moving caster's shadow must still fall on them (the ground and a box), while it
 // moves, while it stands (and so joins the still casters) and after it moves on, in every frame as a
