@@ -127,6 +127,11 @@ bool BuildFxaa(FxaaProgram& program, bool fullSize, std::string& error) {
     program.id = BuildProgram(defines, shaders::FxaaVertex, shaders::FxaaFragment, error);
     program.source = glGetUniformLocation(program.id, "u_source");
     program.texel = glGetUniformLocation(program.id, "u_texel");
+    program.readsTexels = fullSize;
+    if (fullSize) {
+        glUseProgram(program.id);
+        glUniform1i(glGetUniformLocation(program.id, "u_texels"), FxaaTexelUnit);
+    }
     return program.id != 0;
 }
 

@@ -66,6 +66,7 @@ struct BillboardProgram {
 struct FxaaProgram {
     unsigned id = 0;
     int source = -1, texel = -1;
+    bool readsTexels = false;  // also samples the picture unfiltered, on FxaaTexelUnit
 };
 
 struct RenderPrograms {
@@ -94,5 +95,6 @@ struct RenderPrograms {
 constexpr int ShadowTextureUnit = 1;
 constexpr int FarShadowTextureUnit = 2;
 constexpr int BillboardTextureUnit = 0;
+constexpr int FxaaTexelUnit = 3;
 
 }  // namespace jv

@@ -69,7 +69,7 @@ void SceneBuffer::Bind() const {
 }
 
 void SceneBuffer::Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, const glm::ivec4& seen, glm::vec4 outside,
-                         RenderStats& stats) const {
+                         RenderStats& stats) {
     if (_direct) {
         return;
     }
@@ -100,15 +100,43 @@ void SceneBuffer::Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, con
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glUseProgram(fxaa.id);
+    if (fxaa.readsTexels) {
+        BindTexels();
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _colour);
     glUniform1i(fxaa.source, 0);
     glUniform2f(fxaa.texel, 1.0f / static_cast<float>(_size.x), 1.0f / static_cast<float>(_size.y));
     glBindVertexArray(emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (fxaa.readsTexels) {
+        UnbindTexels();
+    }
     glDisable(GL_SCISSOR_TEST);
     ++stats.drawCalls;
     ++stats.triangles;
+}
+
+// The picture again on its own unit, through a sampler that reads single texels and clamps at the edge.
+void SceneBuffer::BindTexels() {
+    if (!_nearestSampler) {
+        glGenSamplers(1, &_nearestSampler);
+        glSamplerParameteri(_nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(_nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(_nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(_nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glActiveTexture(GL_TEXTURE0 + FxaaTexelUnit);
+    glBindTexture(GL_TEXTURE_2D, _colour);
+    glBindSampler(FxaaTexelUnit, _nearestSampler);
+}
+
+// Leaves the unit as other programs expect it: no picture, and the texture's own sampling.
+void SceneBuffer::UnbindTexels() {
+    glActiveTexture(GL_TEXTURE0 + FxaaTexelUnit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindSampler(FxaaTexelUnit, 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void SceneBuffer::ReleaseTargets() {
@@ -123,6 +151,8 @@ void SceneBuffer::ReleaseTargets() {
 
 void SceneBuffer::Release() {
     ReleaseTargets();
+    glDeleteSamplers(1, &_nearestSampler);
+    _nearestSampler = 0;
 }
 
 }  // namespace jv

@@ -25,12 +25,14 @@ public:
     // `seen`: the screen's pixels that are seen (x, y, width, height); only they are smoothed, the rest
     // takes `outside`.
     void Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, const glm::ivec4& seen, glm::vec4 outside,
-                RenderStats& stats) const;
+                RenderStats& stats);
     void Release();
 
 private:
     void EnsureTargets(glm::ivec2 size, bool multisampled);
     void ReleaseTargets();
+    void BindTexels();
+    void UnbindTexels();
 
     unsigned _framebuffer = 0;
     unsigned _colour = 0;
@@ -38,6 +40,7 @@ private:
     unsigned _msaaFramebuffer = 0;
     unsigned _msaaColour = 0;
     unsigned _msaaDepth = 0;
+    unsigned _nearestSampler = 0;
     glm::ivec2 _size{0};
     glm::ivec2 _screen{0};
     bool _direct = true;

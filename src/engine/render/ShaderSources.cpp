@@ -301,7 +301,9 @@ const char* const FxaaVertex =
 // source to the screen. Each diagonal neighbour is the mean of a 2 x 2 block of texels. When the
 // source has the screen's size (FULL_SIZE), the nine texels around the pixel are read once each,
 // unfiltered, rather than through five filtered reads of four texels each: the same values, for
-// less of the software rasteriser's texture work.
+// less of the software rasteriser's texture work. They are read through u_texels, the same picture
+// bound with a nearest-texel sampler, at whole-texel offsets from the pixel's centre: the sampler's
+// clamp to the edge replaces a clamp of each address, which costs the rasteriser more.
 const char* const FxaaFragment =
     "uniform sampler2D u_source;\n"
     "uniform vec2 u_texel;\n"
@@ -313,24 +315,21 @@ const char* const FxaaFragment =
     "float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }\n"
     "vec3 At(vec2 uv) { return texture(u_source, uv).rgb; }\n"
     "#ifdef FULL_SIZE\n"
-    "vec3 Texel(ivec2 at, ivec2 step) {\n"
-    "    ivec2 last = textureSize(u_source, 0) - 1;\n"
-    "    return texelFetch(u_source, clamp(at + step, ivec2(0), last), 0).rgb;\n"
-    "}\n"
+    "uniform sampler2D u_texels;\n"
+    "#define Texel(step) textureOffset(u_texels, v_uv, step).rgb\n"
     "#endif\n"
     "void main() {\n"
     "#ifdef FULL_SIZE\n"
-    "    ivec2 at = ivec2(gl_FragCoord.xy);\n"
-    "    vec3 centre = Texel(at, ivec2(0, 0));\n"
+    "    vec3 centre = Texel(ivec2(0, 0));\n"
     "    float middle = Luma(centre);\n"
-    "    float below = Luma(Texel(at, ivec2(0, -1)));\n"
-    "    float above = Luma(Texel(at, ivec2(0, 1)));\n"
-    "    float left = Luma(Texel(at, ivec2(-1, 0)));\n"
-    "    float right = Luma(Texel(at, ivec2(1, 0)));\n"
-    "    float belowLeft = Luma(Texel(at, ivec2(-1, -1)));\n"
-    "    float belowRight = Luma(Texel(at, ivec2(1, -1)));\n"
-    "    float aboveLeft = Luma(Texel(at, ivec2(-1, 1)));\n"
-    "    float aboveRight = Luma(Texel(at, ivec2(1, 1)));\n"
+    "    float below = Luma(Texel(ivec2(0, -1)));\n"
+    "    float above = Luma(Texel(ivec2(0, 1)));\n"
+    "    float left = Luma(Texel(ivec2(-1, 0)));\n"
+    "    float right = Luma(Texel(ivec2(1, 0)));\n"
+    "    float belowLeft = Luma(Texel(ivec2(-1, -1)));\n"
+    "    float belowRight = Luma(Texel(ivec2(1, -1)));\n"
+    "    float aboveLeft = Luma(Texel(ivec2(-1, 1)));\n"
+    "    float aboveRight = Luma(Texel(ivec2(1, 1)));\n"
     "    float northWest = 0.25 * (belowLeft + below + left + middle);\n"
     "    float northEast = 0.25 * (below + belowRight + middle + right);\n"
     "    float southWest = 0.25 * (left + middle + aboveLeft + above);\n"
