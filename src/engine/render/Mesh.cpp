@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 #include <vector>
@@ -63,6 +64,61 @@ std::vector<Bounds> JointBoundsOf(const MeshData& data, const MeshData& shadowDa
     return boxes;
 }
 
+// A group of triangles is split in two along its longest side until it holds fewer than twice this many
+// triangles, or has been split PartSplits times: at most 2^PartSplits parts, each small beside a large mesh.
+constexpr std::size_t LeastPartTriangles = 24;
+constexpr int PartSplits = 5;
+
+glm::vec3 Corner(const MeshData& data, std::uint32_t triangle, int corner) {
+    return data.vertices[data.indices[triangle * 3 + static_cast<std::uint32_t>(corner)]].position;
+}
+
+Bounds TrianglesBox(const MeshData& data, std::span<const std::uint32_t> triangles) {
+    Bounds box = NoBox;
+    for (const std::uint32_t triangle : triangles) {
+        for (int corner = 0; corner < 3; ++corner) {
+            const glm::vec3 p = Corner(data, triangle, corner);
+            box = box.Union({p, p});
+        }
+    }
+    return box;
+}
+
+void SplitIntoParts(const MeshData& data, std::span<std::uint32_t> triangles, std::span<const glm::vec3> centres,
+                    int splitsLeft, std::vector<Bounds>& parts) {
+    if (splitsLeft == 0 || triangles.size() < 2 * LeastPartTriangles) {
+        parts.push_back(TrianglesBox(data, triangles));
+        return;
+    }
+    Bounds spread = NoBox;
+    for (const std::uint32_t triangle : triangles) {
+        spread = spread.Union({centres[triangle], centres[triangle]});
+    }
+    const glm::vec3 size = spread.max - spread.min;
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
+    const auto middle = triangles.begin() + static_cast<std::ptrdiff_t>(triangles.size() / 2);
+    std::nth_element(triangles.begin(), middle, triangles.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return centres[a][axis] < centres[b][axis]; });
+    const std::size_t half = triangles.size() / 2;
+    SplitIntoParts(data, triangles.first(half), centres, splitsLeft - 1, parts);
+    SplitIntoParts(data, triangles.subspan(half), centres, splitsLeft - 1, parts);
+}
+
+std::vector<Bounds> PartBoundsOf(const MeshData& data) {
+    const auto count = static_cast<std::uint32_t>(data.TriangleCount());
+    std::vector<std::uint32_t> triangles(count);
+    std::vector<glm::vec3> centres(count);
+    for (std::uint32_t triangle = 0; triangle < count; ++triangle) {
+        triangles[triangle] = triangle;
+        centres[triangle] = (Corner(data, triangle, 0) + Corner(data, triangle, 1) + Corner(data, triangle, 2)) / 3.0f;
+    }
+    std::vector<Bounds> parts;
+    if (count > 0) {
+        SplitIntoParts(data, triangles, centres, PartSplits, parts);
+    }
+    return parts;
+}
+
 }  // namespace
 
 std::shared_ptr<const Mesh> Mesh::Create(MeshData data, MeshData shadowData) {
@@ -80,6 +136,15 @@ Mesh::Mesh(MeshData data, MeshData shadowData)
 }
 
 Mesh::~Mesh() = default;
+
+std::span<const Bounds> Mesh::PartBounds() const {
+    std::call_once(_partsMade, [this] {
+        if (!_skinned) {
+            _partBounds = PartBoundsOf(_data);
+        }
+    });
+    return _partBounds;
+}
 
 void Mesh::SetGpu(std::unique_ptr<MeshGpu> gpu) const {
     _gpu = std::move(gpu);

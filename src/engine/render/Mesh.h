@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     // caster), with every blend shape at any weight. A posed vertex lies in the box of its joints'
     // boxes as their palette matrices place them, so the union of those holds the posed mesh.
     std::span<const Bounds> JointBounds() const { return _jointBounds; }
+    // Boxes round groups of neighbouring triangles that together hold the whole mesh, in its own space:
+    // where on a large mesh something small can reach, which its one box would overstate. Made at the
+    // first call; skinned meshes have none.
+    std::span<const Bounds> PartBounds() const;
     std::size_t TriangleCount() const { return _data.TriangleCount(); }
     std::size_t ShadowTriangleCount() const { return ShadowData().TriangleCount(); }
     // Unique among all meshes made by this process, also when a new mesh takes a freed one's address.
@@ -59,6 +64,8 @@ private:
     bool _skinned = false;
     std::uint64_t _serial = 0;
     mutable std::unique_ptr<MeshGpu> _gpu;
+    mutable std::once_flag _partsMade;
+    mutable std::vector<Bounds> _partBounds;
 };
 
 }  // namespace jv

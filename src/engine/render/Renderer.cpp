@@ -441,6 +441,8 @@ struct Renderer::Impl {
                              const LightingSettings& lighting, RenderStats& stats);
     void ShadowRects(std::span<const Prepared> run, const glm::ivec4& seen, glm::ivec2 size, const CameraFrame& eye,
                      const LightingSettings& lighting, std::vector<glm::ivec4>& rects) const;
+    glm::ivec4 PartsShadowRect(const ShadowRegion& region, const DrawItem& item, const CameraFrame& eye,
+                               glm::ivec2 size, float bend) const;
     void DrawRun(std::span<const Prepared> run, const CameraFrame& eye, const LightingSettings& lighting,
                  RenderStats& stats);
     void UsePassUniforms(SceneProgram& program, int variant, const CameraFrame& eye, const LightingSettings& lighting);
@@ -874,19 +876,26 @@ void Renderer::Impl::RedrawMovingShadows(const CameraView& camera, glm::ivec2 si
     glScissor(seen.x, seen.y, seen.z, seen.w);
 }
 
-// The rectangles, within `seen`, where the run's draws may show a moving caster's shadow.
+// The rectangles, within `seen`, where the run's draws may show a moving caster's shadow: for each caster
+// and draw, round the parts of the draw's mesh that reach into the caster's region. A large receiver (a
+// track with its supports, a platform) has only a few parts there, where its one box would reach far.
 void Renderer::Impl::ShadowRects(std::span<const Prepared> run, const glm::ivec4& seen, glm::ivec2 size,
                                  const CameraFrame& eye, const LightingSettings& lighting,
                                  std::vector<glm::ivec4>& rects) const {
     rects.clear();
-    Bounds box = WorldBounds(*run.front().item, eye.position, 0.0f);  // where it reads the map: unbent
-    for (const Prepared& prepared : run) {
-        box = box.Union(WorldBounds(*prepared.item, eye.position, 0.0f));
-    }
     const float bend = run.front().item->material.bend ? lighting.bend : 0.0f;
     for (const ShadowRegion& region : shadowRegions) {
-        glm::ivec4 rect{0};
-        if (shadows.ShadowRect(region, box, eye.viewProjection, size, bend, eye.position, rect)) {
+        for (const Prepared& prepared : run) {
+            const DrawItem& item = *prepared.item;
+            glm::ivec4 rect{0};
+            // Where it reads the map: unbent.
+            if (!shadows.ShadowRect(region, WorldBounds(item, eye.position, 0.0f), eye.viewProjection, size, bend,
+                                    eye.position, rect)) {
+                continue;
+            }
+            if (!region.everywhere) {
+                rect = PartsShadowRect(region, item, eye, size, bend);
+            }
             rect = Intersection(rect, seen);
             if (rect.z > 0 && rect.w > 0) {
                 rects.push_back(rect);
@@ -894,6 +903,25 @@ void Renderer::Impl::ShadowRects(std::span<const Prepared> run, const glm::ivec4
         }
     }
     MergeOverlappingRects(rects);
+}
+
+// The rectangle round the parts of the draw's mesh that reach into the region; empty when none does.
+glm::ivec4 Renderer::Impl::PartsShadowRect(const ShadowRegion& region, const DrawItem& item, const CameraFrame& eye,
+                                           glm::ivec2 size, float bend) const {
+    glm::ivec2 from{std::numeric_limits<int>::max()};
+    glm::ivec2 to{std::numeric_limits<int>::min()};
+    for (const Bounds& part : item.mesh->PartBounds()) {
+        glm::ivec4 rect{0};
+        if (shadows.ShadowRect(region, part.Transformed(item.world), eye.viewProjection, size, bend, eye.position,
+                               rect)) {
+            from = glm::min(from, glm::ivec2(rect.x, rect.y));
+            to = glm::max(to, glm::ivec2(rect.x + rect.z, rect.y + rect.w));
+        }
+    }
+    if (from.x > to.x) {
+        return glm::ivec4(0);
+    }
+    return {from, to - from};
 }
 
 void Renderer::Impl::DrawRun(std::span<const Prepared> run, const CameraFrame& eye, const LightingSettings& lighting,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -6,6 +7,7 @@
 
 #include "engine/render/Bounds.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ReferenceShapes.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderMath.h"
 
@@ -152,6 +154,46 @@ TEST(Bounds, SkinnedBoxHoldsThePose) {
         }
         // Boxes of boxes may add a little at turned corners, never the room of a guess.
         EXPECT_LE(glm::length(box.Extents()), glm::length(posed.Extents()) * 1.3f);
+    }
+}
+
+// Two blocks far apart, as one mesh.
+MeshData TwoBlocks() {
+    MeshData data = shapes::RoundedBox(glm::vec3(1.0f), 0.1f, 2, {});
+    MeshData other = shapes::RoundedBox(glm::vec3(1.0f), 0.1f, 2, {});
+    const auto offset = static_cast<std::uint32_t>(data.vertices.size());
+    for (MeshVertex& v : other.vertices) {
+        v.position += glm::vec3(10.0f, 0.0f, 0.0f);
+        data.vertices.push_back(v);
+    }
+    for (const std::uint32_t index : other.indices) {
+        data.indices.push_back(index + offset);
+    }
+    return data;
+}
+
+// A mesh's parts together hold every one of its triangles, are few, and none spans the gap between two
+// pieces of the mesh (the parts would then tell no more than the mesh's one box).
+TEST(Bounds, MeshPartsHoldEveryTriangleAndKeepApartPiecesApart) {
+    const auto mesh = Mesh::Create(TwoBlocks());
+    const std::span<const Bounds> parts = mesh->PartBounds();
+    ASSERT_FALSE(parts.empty());
+    EXPECT_LE(parts.size(), 32u);
+    const MeshData& data = mesh->Data();
+    for (std::size_t first = 0; first < data.indices.size(); first += 3) {
+        const auto holds = [&](const Bounds& part) {
+            for (std::size_t corner = 0; corner < 3; ++corner) {
+                const glm::vec3 p = data.vertices[data.indices[first + corner]].position;
+                if (glm::any(glm::lessThan(p, part.min)) || glm::any(glm::greaterThan(p, part.max))) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        EXPECT_TRUE(std::any_of(parts.begin(), parts.end(), holds)) << "triangle " << first / 3;
+    }
+    for (const Bounds& part : parts) {
+        EXPECT_LT(part.max.x - part.min.x, 2.0f) << "a part spans the gap";
     }
 }
 

@@ -23,6 +23,30 @@ std::shared_ptr<const Mesh> Cube(float size) {
     return Mesh::Create(shapes::RoundedBox(glm::vec3(size), 0.01f, 1, {}));
 }
 
+// Adds a piece, moved by `offset`, to a mesh.
+void Append(MeshData& into, const MeshData& piece, glm::vec3 offset) {
+    const auto first = static_cast<std::uint32_t>(into.vertices.size());
+    for (MeshVertex v : piece.vertices) {
+        v.position += offset;
+        into.vertices.push_back(v);
+    }
+    for (const std::uint32_t index : piece.indices) {
+        into.indices.push_back(first + index);
+    }
+}
+
+// A deck on four legs that stand on the ground, as one mesh: its box holds much that it does not.
+MeshData DeckOnLegs(glm::vec2 deck, float height) {
+    MeshData data;
+    Append(data, shapes::RoundedBox({deck.x, 0.15f, deck.y}, 0.02f, 1, {}), {0, height, 0});
+    for (const float x : {-0.45f * deck.x, 0.45f * deck.x}) {
+        for (const float z : {-0.45f * deck.y, 0.45f * deck.y}) {
+            Append(data, shapes::RoundedBox({0.1f, height, 0.1f}, 0.02f, 1, {}), {x, height * 0.5f, z});
+        }
+    }
+    return data;
+}
+
 void ExpectColour(glm::ivec3 actual, glm::vec3 expected, const char* where) {
     const glm::ivec3 want{glm::round(expected * 255.0f)};
     EXPECT_LE(glm::abs(actual.r - want.r), 2) << where;
@@ -243,10 +267,11 @@ TEST_F(RendererPicture, StillSceneryCacheNeverChangesThePicture) {
 }
 
 // Behind a still camera, still draws inside the near shadow map are cached too, lit by the still
-// casters alone. A moving caster's shadow must still fall on them (the ground and a box), while it
-// moves, while it stands (and so joins the still casters) and after it moves on, in every frame as a
-// renderer that has never cached anything draws it; also when everything is bent, so that each point
-// is drawn lower on screen than where it reads the shadow map.
+// casters alone. A moving caster's shadow must still fall on them (the ground, a box and a deck on legs,
+// whose redrawn parts are found within its mesh), while it moves, while it stands (and so joins the still
+// casters) and after it moves on, in every frame as a renderer that has never cached anything draws it;
+// also when everything is bent, so that each point is drawn lower on screen than where it reads the
+// shadow map.
 TEST_F(RendererPicture, MovingShadowsFallOnCachedNearScenery) {
     Open(Small);
     if (!_display) {
@@ -259,6 +284,7 @@ TEST_F(RendererPicture, MovingShadowsFallOnCachedNearScenery) {
     const Case cases[] = {{"flat", 0.0f}, {"bent", 0.02f}};
     const auto ground = Mesh::Create(shapes::Ground(30.0f, 8, {}));
     const auto cube = Cube(1.0f);
+    const auto deck = Mesh::Create(DeckOnLegs({1.2f, 1.2f}, 0.7f));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const bool bent = c.bend > 0.0f;
@@ -273,6 +299,7 @@ TEST_F(RendererPicture, MovingShadowsFallOnCachedNearScenery) {
         frame.items.push_back({.mesh = cube.get(), .world = place({1.5f, 0.5f, 3.2f}), .material = still});
         // Out of the mover's shadow: it comes from the cache while the mover moves.
         frame.items.push_back({.mesh = cube.get(), .world = place({-1.5f, 0.5f, 6.0f}), .material = still});
+        frame.items.push_back({.mesh = deck.get(), .world = place({2.8f, 0.0f, 3.0f}), .material = still});
         frame.items.push_back({.mesh = cube.get(), .material = {.tint = {1.0f, 0.3f, 0.3f, 1.0f}, .bend = bent}});
         DrawItem& mover = frame.items.back();
         Renderer cached;
@@ -291,7 +318,7 @@ TEST_F(RendererPicture, MovingShadowsFallOnCachedNearScenery) {
             fresh.InvalidateFarShadows();  // a new far map each frame: its picture is never cached
             fresh.Render(frame, _display->DrawableSize());
             fresh.EndFrame();
-            cachedWhileMoving += !standing && cachedDraws == 3 ? 1 : 0;  // the ground and both boxes
+            cachedWhileMoving += !standing && cachedDraws == 4 ? 1 : 0;  // the ground, both boxes and the deck
             EXPECT_TRUE(picture == _display->ReadPixels()) << "the cached picture differs from a fresh one";
             if (step % 8 == 0) {  // the near map as drawn whole, from every caster
                 Renderer first;
