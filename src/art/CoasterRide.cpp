@@ -1,6 +1,7 @@
 #include "art/CoasterRide.h"
 
 #include <algorithm>
+#include <string>
 #include <cmath>
 #include <vector>
 
@@ -18,8 +19,6 @@
 namespace art {
 namespace {
 
-constexpr float kGrassTile = 90.0f;  // metres: one lawn piece
-constexpr float kGrassScale = 1.8f;  // the lawn's patches are broad; larger tiles cost nothing in looks
 constexpr float kSceneryDetail = 0.45f;
 constexpr float kFarDetail = 0.4f;
 constexpr float kFarParkDetail = 0.25f;
@@ -33,6 +32,9 @@ constexpr float kTrackPartMetres = 20.0f;
 constexpr int kMostTrackParts = 64;
 constexpr float kSampleMetres = 2.0f;   // spacing of the track samples that scenery keeps clear of
 constexpr float kCartRearSeat = -0.3f;  // metres: the seat nearer the following camera
+// Degrees the riders lean back in their seat: the following cameras look down on them, and a face tipped
+// up towards the camera reads; one seen from above shows mostly hair.
+constexpr float kRiderRecline = 14.0f;
 
 // A flat piece on the lawn (a pond, a plaza) that nothing else may stand on.
 struct Flat {
@@ -261,14 +263,59 @@ SharedMesh ConiferMesh(float detail) {
     });
 }
 
-void AddLawn(Placer& placer, const Bounds& bounds) {
-    const float tile = kGrassTile * kGrassScale;
-    for (float x = bounds.low.x; x < bounds.high.x; x += tile) {
-        for (float z = bounds.low.y; z < bounds.high.y; z += tile) {
-            jv::Object& lawn = placer.Spawn(PieceName(Piece::Grass), ParkPiece(Piece::Grass, 0, 1.0f),
-                                            {x + tile * 0.5f, 0.0f, z + tile * 0.5f}, 0.0f, 1.0f,
-                                            {.castsShadow = false, .softShadow = true}, {.low = false});
-            lawn.SetLocalScale({kGrassScale, 1.0f, kGrassScale});
+// The lawn is laid in tiles small enough that the shadow maps are read only where they fall: a tile lit
+// from the near map pays four taps a pixel there, and the rest of the lawn, most of what the camera sees,
+// reads the far map once. One large piece would read both maps, five taps, in every pixel.
+constexpr float kLawnTile = 18.0f;     // metres
+constexpr int kLawnCells = 2;          // a tile's cells a side: the bend bows the lawn between vertices
+constexpr float kLawnPeriod = 36.0f;   // metres: the grass tones' pattern repeats over two tiles
+constexpr float kLawnHeight = -0.02f;  // metres: just under paths and plazas
+
+// The two grass tones in broad, soft diagonal bands, at `ground` metres from the lawn's corner. Both waves
+// repeat over kLawnPeriod, so that tiles of four kinds meet seamlessly.
+Colour LawnColour(glm::vec2 ground) {
+    const glm::vec2 phase = glm::two_pi<float>() * ground / kLawnPeriod;
+    const float broad = std::sin(phase.x + phase.y);
+    const float cross = std::sin(phase.x - 2.0f * phase.y);
+    return glm::mix(Palette::Grass.dark, Palette::Grass.light, 0.5f + 0.35f * broad + 0.15f * cross);
+}
+
+// A tile of lawn centred on its origin; `kind` (0 to 3) says in which half of the pattern's period it
+// lies along each axis.
+SharedMesh LawnTileMesh(int kind) {
+    return MeshCache::Shared().Get("RideLawn", static_cast<std::uint32_t>(kind), 1.0f, [](std::uint32_t kind, float d) {
+        const glm::vec2 corner{static_cast<float>(kind & 1u) * kLawnTile, static_cast<float>(kind >> 1u) * kLawnTile};
+        const glm::vec3 up{0.0f, 1.0f, 0.0f};
+        MeshBuilder b(d);
+        std::vector<std::uint32_t> ids;
+        for (int j = 0; j <= kLawnCells; ++j) {
+            for (int i = 0; i <= kLawnCells; ++i) {
+                const glm::vec2 local = glm::vec2(i, j) * (kLawnTile / kLawnCells);
+                const glm::vec3 at{local.x - kLawnTile * 0.5f, kLawnHeight, local.y - kLawnTile * 0.5f};
+                ids.push_back(b.AddVertex(at, up, LawnColour(corner + local), Gloss::Ground, 0.0f));
+            }
+        }
+        const auto id = [&](int i, int j) { return ids[static_cast<std::size_t>(j * (kLawnCells + 1) + i)]; };
+        for (int j = 0; j < kLawnCells; ++j) {
+            for (int i = 0; i < kLawnCells; ++i) {
+                b.AddOrientedTriangle(id(i, j), id(i + 1, j), id(i + 1, j + 1));
+                b.AddOrientedTriangle(id(i, j), id(i + 1, j + 1), id(i, j + 1));
+            }
+        }
+        return b.Build();
+    });
+}
+
+void AddLawn(jv::Object& root, const Bounds& bounds) {
+    constexpr jv::Material kLawnMaterial{.castsShadow = false, .softShadow = true};
+    jv::Object& lawn = root.AddChild("Lawn");
+    int row = 0;
+    for (float z = bounds.low.y; z < bounds.high.y; z += kLawnTile, ++row) {
+        int column = 0;
+        for (float x = bounds.low.x; x < bounds.high.x; x += kLawnTile, ++column) {
+            jv::Object& tile = lawn.AddChild(std::string(PieceName(Piece::Grass)));
+            tile.SetLocalPosition({x + kLawnTile * 0.5f, 0.0f, z + kLawnTile * 0.5f});
+            tile.Add<jv::MeshRenderer>(LawnTileMesh((column & 1) | ((row & 1) << 1)), RideMaterial(kLawnMaterial));
         }
     }
 }
@@ -733,6 +780,31 @@ SharedMesh PlatformMesh(float height) {
     });
 }
 
+// Seen from above, a hat's brim or a cap's peak covers the face: riders go bareheaded.
+bool FaceShowsFromAbove(std::uint32_t seed) {
+    const HairStyle style = GuestLook::FromSeed(seed).hairStyle;
+    return style != HairStyle::Hat && style != HairStyle::Cap;
+}
+
+// The cart's two riders: the first two bareheaded guests of the cart's crowd, in different tops.
+std::array<std::uint32_t, 2> RiderSeeds(std::uint32_t seed) {
+    constexpr int kCandidates = 16;  // bareheaded guests are three in four: always enough
+    const std::vector<std::uint32_t> crowd = CrowdSeeds(seed, kCandidates);
+    std::array<std::uint32_t, 2> seeds{crowd[0], crowd[1]};
+    std::size_t found = 0;
+    for (std::uint32_t candidate : crowd) {
+        const bool sameTop =
+            found == 1 && GuestLook::FromSeed(candidate).top == GuestLook::FromSeed(seeds[0]).top;
+        if (FaceShowsFromAbove(candidate) && !sameTop) {
+            seeds[found++] = candidate;
+        }
+        if (found == seeds.size()) {
+            break;
+        }
+    }
+    return seeds;
+}
+
 }  // namespace
 
 jv::CameraSettings RideCameraSettings() {
@@ -794,7 +866,7 @@ jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const Rid
     auto& forms = root.Add<FarForms>();
     Placer placer{root, forms, SampleGround(track), jv::RandomStream(settings.seed * 7919u + 3u)};
     const Bounds bounds = LawnBounds(placer.trackSamples);
-    AddLawn(placer, bounds);
+    AddLawn(root, bounds);
     placer.Spawn("Walk", WalkMesh(track, settings.seed, settings), {}, 0.0f, 1.0f,
                  {.castsShadow = false, .softShadow = true}, {.low = false});
     AddLandmarks(placer, track, settings);
@@ -838,11 +910,12 @@ CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestT
     body.Add<jv::MeshRenderer>(ParkPiece(Piece::Cart, seed, look.detail), RideMaterial({.perPixelLight = true}));
     cart.seats = &cart.object->AddChild("Seats");
     cart.seats->SetLocalScale(glm::vec3(look.scale));
-    const std::vector<std::uint32_t> seeds = CrowdSeeds(seed, 2);
+    const std::array<std::uint32_t, 2> seeds = RiderSeeds(seed);
     for (std::size_t i = 0; i < cart.riders.size(); ++i) {
         jv::Object& rider = cart.seats->AddChild(i == 0 ? "RiderLeft" : "RiderRight");
         const float side = i == 0 ? -1.0f : 1.0f;
         rider.SetLocalPosition({side * 0.27f, kCartSeatHeight, kCartRearSeat});
+        rider.SetLocalEuler({kRiderRecline, 0.0f, 0.0f});
         rider.SetLocalScale(glm::vec3(kCartRiderScale));
         cart.riders[i] = &rider.Add<GuestRig>(GuestRigSettings{.seed = seeds[i],
                                                                .detail = kRiderDetail * look.detail,

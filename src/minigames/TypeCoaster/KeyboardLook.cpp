@@ -126,32 +126,45 @@ jv::Object& AddRow(jv::Object& panel, int index, const std::vector<KeyShape>& ke
     return row;
 }
 
-// Lights the key of the letter the game expects next, so the keyboard shows where to type.
+// Lights the key of the letter the game expects next, so the keyboard shows where to type. The keys are
+// found once: they live as long as the keyboard, which this component sits on.
 class ExpectedKeyGlow : public jv::Component {
 public:
     explicit ExpectedKeyGlow(KeyboardFunction* function) : _function(function) {}
 
 protected:
     void OnLateFrame() override {
+        if (_keys.empty()) {
+            FindKeys();
+        }
         const std::string& expected = _function->ExpectedLetter();
-        for (std::size_t row = 0; row < GetObject().ChildCount(); ++row) {
-            jv::Object& line = GetObject().Child(row);
-            for (std::size_t k = 0; k < line.ChildCount(); ++k) {
-                LightKey(line.Child(k), expected);
-            }
+        for (const LitKey& key : _keys) {
+            key.glow->SetActive(key.function->GetKeyStr() == expected);
         }
     }
 
 private:
-    static void LightKey(jv::Object& key, const std::string& expected) {
-        auto* function = key.Get<KeyFunction>();
-        jv::Object* glow = key.Find("Glow");
-        if (function && glow) {
-            glow->SetActive(function->GetKeyStr() == expected);
+    struct LitKey {
+        KeyFunction* function;
+        jv::Object* glow;
+    };
+
+    void FindKeys() {
+        for (std::size_t row = 0; row < GetObject().ChildCount(); ++row) {
+            jv::Object& line = GetObject().Child(row);
+            for (std::size_t k = 0; k < line.ChildCount(); ++k) {
+                jv::Object& key = line.Child(k);
+                auto* function = key.Get<KeyFunction>();
+                jv::Object* glow = key.Find("Glow");
+                if (function && glow) {
+                    _keys.push_back({function, glow});
+                }
+            }
         }
     }
 
     KeyboardFunction* _function;
+    std::vector<LitKey> _keys;
 };
 
 // An opaque panel behind the keyboard's own, from its top edge down past the screen's bottom (behind the
