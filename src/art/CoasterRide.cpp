@@ -1,8 +1,8 @@
 #include "art/CoasterRide.h"
 
 #include <algorithm>
-#include <string>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "art/Backdrop.h"
@@ -793,8 +793,7 @@ std::array<std::uint32_t, 2> RiderSeeds(std::uint32_t seed) {
     std::array<std::uint32_t, 2> seeds{crowd[0], crowd[1]};
     std::size_t found = 0;
     for (std::uint32_t candidate : crowd) {
-        const bool sameTop =
-            found == 1 && GuestLook::FromSeed(candidate).top == GuestLook::FromSeed(seeds[0]).top;
+        const bool sameTop = found == 1 && GuestLook::FromSeed(candidate).top == GuestLook::FromSeed(seeds[0]).top;
         if (FaceShowsFromAbove(candidate) && !sameTop) {
             seeds[found++] = candidate;
         }
