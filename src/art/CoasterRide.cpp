@@ -56,14 +56,17 @@ struct Sight {
 };
 
 // The ride's distance rule for `renderer`'s piece, measured on the ground from `centre` (in its object's space).
-FarForms::Form RideForm(jv::MeshRenderer& renderer, Sight sight, glm::vec3 centre = glm::vec3(0.0f)) {
+// Only the Ferris wheel's parts move.
+FarForms::Form RideForm(jv::MeshRenderer& renderer, Sight sight, glm::vec3 centre = glm::vec3(0.0f),
+                        bool still = true) {
     return {.renderer = &renderer,
             .near = renderer.mesh,
             .far = std::move(sight.plain),
             .from = kRidePlainFrom,
             .hiddenFrom = sight.low ? kRideHiddenFrom : 0.0f,
             .distance = FarForms::Distance::OnGround,
-            .centre = centre};
+            .centre = centre,
+            .still = still};
 }
 
 // A park piece's plainer form, when it is made finer than the plainest.
@@ -663,7 +666,7 @@ void AddFerrisWheel(jv::Object& stand, std::uint32_t seed, FarForms& forms) {
     jv::Object& wheel = stand.AddChild("FerrisWheel");
     wheel.SetLocalPosition(kFerrisHub);
     forms.Add(RideForm(wheel.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisWheel, 1, kFarDetail), RideMaterial()),
-                       {.plain = PlainPiece(Piece::FerrisWheel, 1, kFarDetail), .low = false}));
+                       {.plain = PlainPiece(Piece::FerrisWheel, 1, kFarDetail), .low = false}, glm::vec3(0.0f), false));
     motion.Add({wheel, Motion::Spin, kFerrisDegreesPerSecond});
     for (int i = 0; i < kFerrisCabins; ++i) {
         jv::Object& cabin = wheel.AddChild("FerrisCabin");
@@ -672,7 +675,7 @@ void AddFerrisWheel(jv::Object& stand, std::uint32_t seed, FarForms& forms) {
         const Sight sight{.plain = PlainPiece(Piece::FerrisCabin, cabinSeed % 6u, kFarDetail), .low = false};
         auto& renderer =
             cabin.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisCabin, cabinSeed % 6u, kFarDetail), RideMaterial());
-        forms.Add(RideForm(renderer, sight));
+        forms.Add(RideForm(renderer, sight, glm::vec3(0.0f), false));
         motion.Add({cabin, Motion::Upright, kFerrisDegreesPerSecond});
     }
 }
