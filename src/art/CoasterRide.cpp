@@ -1,6 +1,7 @@
 #include "art/CoasterRide.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
 #include "art/Park.h"
+#include "art/SeedMix.h"
 #include "engine/base/Random.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SceneDrawer.h"
@@ -353,20 +355,32 @@ void PutFarPiece(Placer& placer, glm::vec3 at, float clearance) {
 constexpr float kWalkOffsetShare = 0.62f;  // of the clearance
 constexpr float kWalkHalfWidth = 1.1f;
 
-// A sandy walk that follows the track on its right, the side away from the station, inside the clearance
-// so that no scenery stands on it: the lawn reads as a park, not a field.
-SharedMesh WalkMesh(const jv::Spline& track, std::uint32_t seed, const RideParkSettings& settings) {
-    return MeshCache::Shared().Get("RideWalk", seed, 1.0f, [&](std::uint32_t, float detail) {
+// A key for meshes made from `track`: equal only for equal tracks, whatever seed the park has.
+std::uint32_t TrackKey(const jv::Spline& track, std::uint32_t seed, float clearance) {
+    std::uint32_t key = MixSeed(seed, std::bit_cast<std::uint32_t>(clearance));
+    for (glm::vec3 point : track.Points()) {
+        for (int axis = 0; axis < 3; ++axis) {
+            key = MixSeed(key, std::bit_cast<std::uint32_t>(point[axis]));
+        }
+    }
+    return key;
+}
+
+// The part of a sandy walk from `from` to `to` along the track (fractions), on the track's right, the side
+// away from the station, inside the clearance so that no scenery stands on it: the lawn reads as a park,
+// not a field.
+SharedMesh WalkMesh(const jv::Spline& track, std::uint32_t key, const RideParkSettings& settings, TrackPart part) {
+    return MeshCache::Shared().Get("RideWalk", key, 1.0f, [&](std::uint32_t, float detail) {
         constexpr float kHalfWidth = kWalkHalfWidth;
         constexpr float kHeight = 0.012f;  // metres above the lawn, clear of it in the depth buffer
         const float offset = settings.clearance * kWalkOffsetShare;
         const glm::vec3 up{0.0f, 1.0f, 0.0f};
         MeshBuilder b(detail);
-        const int count = std::max(2, static_cast<int>(track.Length() / kSampleMetres));
+        const int count = std::max(2, static_cast<int>(track.Length() * (part.to - part.from) / kSampleMetres));
         std::uint32_t lastInner = 0;
         std::uint32_t lastOuter = 0;
         for (int i = 0; i <= count; ++i) {
-            const float fraction = static_cast<float>(i) / static_cast<float>(count);
+            const float fraction = glm::mix(part.from, part.to, static_cast<float>(i) / static_cast<float>(count));
             const glm::vec3 along = track.TangentAt(fraction);
             const glm::vec3 side = glm::normalize(glm::vec3(along.z, 0.0f, -along.x) + glm::vec3(1e-4f));
             glm::vec3 centre = track.PositionAt(fraction) + side * offset;
@@ -382,6 +396,29 @@ SharedMesh WalkMesh(const jv::Spline& track, std::uint32_t seed, const RideParkS
         }
         return b.Build();
     });
+}
+
+// How many parts a mesh along the track is made in: as the lawn's tiles, a part far from the cart reads
+// only the far shadow map, and parts behind the camera are not drawn.
+int TrackParts(const jv::Spline& track) {
+    return std::clamp(static_cast<int>(std::ceil(track.Length() / kTrackPartMetres)), 1, kMostTrackParts);
+}
+
+TrackPart PartOf(int index, int parts) {
+    return {static_cast<float>(index) / static_cast<float>(parts),
+            static_cast<float>(index + 1) / static_cast<float>(parts)};
+}
+
+void AddWalk(jv::Object& root, const jv::Spline& track, const RideParkSettings& settings) {
+    constexpr jv::Material kWalkMaterial{.castsShadow = false, .softShadow = true};
+    jv::Object& walk = root.AddChild("Walk");
+    const std::uint32_t key = TrackKey(track, settings.seed, settings.clearance);
+    const int parts = TrackParts(track);
+    for (int i = 0; i < parts; ++i) {
+        const SharedMesh mesh =
+            WalkMesh(track, MixSeed(key, static_cast<std::uint32_t>(i)), settings, PartOf(i, parts));
+        walk.AddChild("WalkPart").Add<jv::MeshRenderer>(mesh, RideMaterial(kWalkMaterial));
+    }
 }
 
 // Groves and ponds beyond the trackside scenery, so that the park goes on past the ride: a band along
@@ -469,10 +506,10 @@ void AddPromenades(Placer& placer, const jv::Spline& track, const RideParkSettin
 // between its bends lies too near some part of it for the far park's rows, and this is what the camera looks across on
 // a climb or out of a bend. A few seeds only, so that the copies of each mesh merge into one draw.
 void AddMidPark(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
-    constexpr float kSpacing = 3.5f;          // metres along the track
-    constexpr glm::vec2 kBand{10.0f, 24.0f};  // metres from the track's middle
+    constexpr float kSpacing = 2.4f;          // metres along the track
+    constexpr glm::vec2 kBand{10.0f, 28.0f};  // metres from the track's middle
     constexpr float kClear = 5.5f;            // metres beyond the clearance, from any part of the track
-    constexpr float kTentShare = 0.12f;       // striped tents among the groves, as a fairground has them
+    constexpr float kTentShare = 0.18f;       // striped tents among the groves, as a fairground has them
     constexpr float kConiferShare = 0.42f;    // picks from the tents' share up to this are firs, the rest round trees
     constexpr float kTentRoom = 3.0f;         // metres: a tent's hem, and room about it
     constexpr int kVariety = 5;
@@ -869,8 +906,7 @@ jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const Rid
     Placer placer{root, forms, SampleGround(track), jv::RandomStream(settings.seed * 7919u + 3u)};
     const Bounds bounds = LawnBounds(placer.trackSamples);
     AddLawn(root, bounds);
-    placer.Spawn("Walk", WalkMesh(track, settings.seed, settings), {}, 0.0f, 1.0f,
-                 {.castsShadow = false, .softShadow = true}, {.low = false});
+    AddWalk(root, track, settings);
     AddLandmarks(placer, track, settings);
     AddPonds(placer, track);
     AddPlazas(placer, track, settings);
@@ -888,10 +924,9 @@ jv::SplinePath& AddTrack(jv::Object& parent, const jv::Spline& spline, std::uint
     jv::Object& track = parent.AddChild("Track");
     auto& path = track.Add<jv::SplinePath>(spline);
     auto& forms = track.Add<FarForms>();
-    const int parts = std::clamp(static_cast<int>(std::ceil(spline.Length() / kTrackPartMetres)), 1, kMostTrackParts);
+    const int parts = TrackParts(spline);
     for (int i = 0; i < parts; ++i) {
-        const TrackPart part{static_cast<float>(i) / static_cast<float>(parts),
-                             static_cast<float>(i + 1) / static_cast<float>(parts)};
+        const TrackPart part = PartOf(i, parts);
         const auto key = seed * static_cast<std::uint32_t>(kMostTrackParts) + static_cast<std::uint32_t>(i);
         const auto build = [&](std::uint32_t, float detail) { return BuildTrack(spline, settings, detail, part); };
         jv::Object& piece = track.AddChild("TrackPart");

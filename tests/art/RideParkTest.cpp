@@ -168,5 +168,26 @@ TEST(RidePark, PiecesTakeTheirDistanceForms) {
     }
 }
 
+// The walk follows its own park's track, in parts, even where two rides' parks share a seed and meshes are
+// shared between levels (a second ride once got the first ride's walk).
+TEST(RidePark, TheWalkFollowsItsOwnTrackWhenParksShareASeed) {
+    const RideParkSettings settings{.seed = 3};
+    const float reach = settings.clearance * 0.62f + 1.2f;  // the walk's middle and half its width, metres
+    jv::Scene scene;
+    for (float sway : {9.0f, -9.0f}) {
+        const jv::Spline track = LevelLikeTrack(sway);
+        jv::Object& park = SpawnRidePark(scene.CreateObject("Level"), track, settings);
+        jv::Object* walk = park.Find("Walk");
+        ASSERT_NE(walk, nullptr);
+        EXPECT_GT(walk->ChildCount(), 5u);
+        for (const jv::MeshRenderer* part : walk->GetAllInChildren<jv::MeshRenderer>(true)) {
+            const std::vector<jv::MeshVertex>& vertices = part->mesh->Data().vertices;
+            for (std::size_t i = 0; i < vertices.size(); i += 7) {  // every seventh: both edges, all along
+                EXPECT_LT(GroundDistanceToTrack(track, vertices[i].position), reach) << "sway " << sway;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace art

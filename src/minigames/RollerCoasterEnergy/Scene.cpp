@@ -35,13 +35,13 @@ constexpr int kEndGameScore = 150;             // primary money for a win
 constexpr float kReadoutAboveBottom = 330.0f;  // clear of the banner and the hint
 constexpr float kHandAboveBottom = 560.0f;
 constexpr float kPressDepth = 26.0f;  // canvas units the hand dips when it presses
-constexpr jv::vec2 kCalloutSize{720.0f, 220.0f};
+constexpr jv::vec2 kCalloutSize{720.0f, 200.0f};
 constexpr jv::vec2 kCalloutMargin{40.0f, 50.0f};  // canvas units of card round the lines, both sides together
 constexpr float kCalloutLineSpacing = 1.25f;
 constexpr float kCalloutGap = 30.0f;  // canvas units between the gauge and the card
 // Above the gauge's middle: the card's top just under the panel and the mini-game's name plate, so that it
 // covers sky and distant park, not the riders' faces.
-constexpr float kCalloutRise = 420.0f;
+constexpr float kCalloutRise = 480.0f;
 constexpr float kCalloutSecondsIntoPlay = 4.0f;  // the card stays this long after the first touch
 constexpr float kCalloutShrinkSeconds = 0.25f;
 
