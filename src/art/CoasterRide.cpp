@@ -648,6 +648,33 @@ void AddPonds(Placer& placer, const jv::Spline& track) {
     }
 }
 
+// A bystander's clip plays only while the camera is near enough to see it move: farther off a guest stands
+// a few pixels tall, and posing a dozen rigs every frame would cost the game's logic more than its rules do.
+class AnimatedNear : public jv::Component {
+public:
+    static constexpr float kWithin = 50.0f;  // metres on the ground from the camera
+
+    explicit AnimatedNear(GuestRig& rig) : _rig(rig) {}
+
+protected:
+    void OnLateFrame() override {
+        const jv::Camera* camera = jv::Camera::Main();
+        const bool built = GetObject().ChildCount() > 0;  // a rig makes its body at its first activation
+        if (!camera || !built) {
+            return;
+        }
+        const glm::vec3 eye = camera->GetObject().Position();
+        const glm::vec3 at = GetObject().Position();
+        const bool near = glm::distance(glm::vec2(at.x, at.z), glm::vec2(eye.x, eye.z)) < kWithin;
+        if (_rig.Enabled() != near) {
+            _rig.SetEnabled(near);
+        }
+    }
+
+private:
+    GuestRig& _rig;  // on the same object
+};
+
 // A guest waving or cheering at the riders from a plaza's rim.
 void AddPlazaGuest(Placer& placer, glm::vec3 at, float yaw, std::uint32_t seed) {
     constexpr float kDetail = 0.45f;  // the crowd's cheap form: seen from ten metres and more
@@ -655,14 +682,15 @@ void AddPlazaGuest(Placer& placer, glm::vec3 at, float yaw, std::uint32_t seed) 
     jv::Object& guest = placer.root.AddChild("PlazaGuest");
     guest.SetLocalPosition(at);
     guest.SetLocalEuler({0.0f, yaw, 0.0f});
-    guest.Add<GuestRig>(GuestRigSettings{.seed = seed,
-                                         .detail = kDetail,
-                                         .clip = kClips[seed % kClips.size()],
-                                         .clipOffset = placer.random.Range(0.0f, 1.0f),
-                                         .castsShadow = false,
-                                         .groundShadow = false,
-                                         .bend = true,
-                                         .mood = Mood::Joy});
+    auto& rig = guest.Add<GuestRig>(GuestRigSettings{.seed = seed,
+                                                     .detail = kDetail,
+                                                     .clip = kClips[seed % kClips.size()],
+                                                     .clipOffset = placer.random.Range(0.0f, 1.0f),
+                                                     .castsShadow = false,
+                                                     .groundShadow = false,
+                                                     .bend = true,
+                                                     .mood = Mood::Joy});
+    guest.Add<AnimatedNear>(rig);
 }
 
 // Tents on round plazas close beside the track, with a lamp at the rim, on alternate sides.
@@ -890,12 +918,13 @@ jv::Object& AddStation(jv::Object& parent, const jv::Spline& track, std::uint32_
         jv::Object& guest = station.AddChild("Guest");
         guest.SetLocalPosition({-0.4f + 0.3f * static_cast<float>(i % 2), 0.0f, -2.5f + 2.5f * static_cast<float>(i)});
         guest.SetLocalEuler({0.0f, -90.0f + 20.0f * (static_cast<float>(i) - 1.0f), 0.0f});  // facing the rails
-        guest.Add<GuestRig>(GuestRigSettings{.seed = seeds[i],
-                                             .detail = 0.6f,
-                                             .clip = kClips[i],
-                                             .clipOffset = 0.4f * static_cast<float>(i),
-                                             .bend = true,
-                                             .mood = Mood::Joy});
+        auto& rig = guest.Add<GuestRig>(GuestRigSettings{.seed = seeds[i],
+                                                         .detail = 0.6f,
+                                                         .clip = kClips[i],
+                                                         .clipOffset = 0.4f * static_cast<float>(i),
+                                                         .bend = true,
+                                                         .mood = Mood::Joy});
+        guest.Add<AnimatedNear>(rig);
     }
     return station;
 }

@@ -11,6 +11,7 @@
 
 #include "art/CoasterRide.h"
 #include "art/FarForms.h"
+#include "art/GuestRig.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
@@ -187,6 +188,40 @@ TEST(RidePark, TheWalkFollowsItsOwnTrackWhenParksShareASeed) {
             }
         }
     }
+}
+
+// Bystanders on the plazas play their clips only within AnimatedNear's reach of the camera, and play again
+// when it comes back: far off they stand a few pixels tall.
+TEST(RidePark, BystandersMoveOnlyNearTheCamera) {
+    constexpr float kWithin = 50.0f;  // metres on the ground
+    jv::Scene scene;
+    const jv::Spline track = LevelLikeTrack(9.0f);
+    jv::Object& park = SpawnRidePark(scene.CreateObject("Level"), track, {.seed = 5});
+    jv::Object& viewer = scene.CreateObject("Camera");
+    viewer.SetTag("MainCamera");
+    viewer.Add<jv::Camera>(RideCameraSettings());
+    std::vector<const GuestRig*> guests;
+    for (const GuestRig* rig : park.GetAllInChildren<GuestRig>(true)) {
+        guests.push_back(rig);
+    }
+    ASSERT_GT(guests.size(), 3u);
+    scene.RunStarts();
+    int moving = 0;
+    int still = 0;
+    for (float along : {0.0f, 1.0f, 0.0f}) {
+        const glm::vec3 eye = track.PositionAt(along) + glm::vec3(0.0f, 4.0f, 0.0f);
+        viewer.SetLocalPosition(eye);
+        scene.RunLateFrame();
+        for (const GuestRig* rig : guests) {
+            const glm::vec3 at = rig->GetObject().Position();
+            const bool near = glm::distance(glm::vec2(at.x, at.z), glm::vec2(eye.x, eye.z)) < kWithin;
+            EXPECT_EQ(rig->Enabled(), near)
+                << "camera at " << along << ", guest " << glm::distance(at, eye) << " m off";
+            (rig->Enabled() ? moving : still) += 1;
+        }
+    }
+    EXPECT_GT(moving, 0);
+    EXPECT_GT(still, 0);
 }
 
 }  // namespace
