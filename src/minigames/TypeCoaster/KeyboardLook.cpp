@@ -4,6 +4,7 @@
 #include "minigames/TypeCoaster/KeyboardLook.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -180,19 +181,40 @@ jv::Object& AddBacking(jv::Object& root) {
 }
 
 // Keeps the camera from drawing what the keyboard covers while it is shown whole: the scene is seen above
-// the backing's top edge, less its rounded corners, where the scene shows beside them.
+// the backing's top edge, less its rounded corners, where the scene shows beside them. The part seen is
+// worked out again only when what it follows changes: finding a rectangle on screen walks the canvas.
 class SceneAboveKeyboard : public jv::Component {
 public:
     SceneAboveKeyboard(jv::Camera* camera, jv::CanvasGroup* group, jv::RectTransform* backing)
         : _camera(camera), _group(group), _backing(backing) {}
 
 protected:
-    void OnLateFrame() override { _camera->settings.seen = Seen(); }
+    void OnLateFrame() override {
+        const Inputs now{.whole = _group->alpha >= 1.0f && _backing->GetObject().ActiveInHierarchy(),
+                         .size = _backing->Size(),
+                         .position = _backing->GetObject().Position(),
+                         .screen = jv::Screen::Size()};
+        if (!_seen || now != _inputs) {
+            _inputs = now;
+            _seen = Seen();
+        }
+        _camera->settings.seen = *_seen;
+    }
 
 private:
+    // What the part seen depends on.
+    struct Inputs {
+        bool whole = false;
+        glm::vec2 size{0.0f};
+        glm::vec3 position{0.0f};
+        glm::vec2 screen{0.0f};
+
+        bool operator==(const Inputs&) const = default;
+    };
+
     glm::vec4 Seen() const {
         const float height = _backing->Size().y;
-        if (_group->alpha < 1.0f || !_backing->GetObject().ActiveInHierarchy() || height <= 0.0f) {
+        if (!_inputs.whole || height <= 0.0f) {
             return kWholeScreen;
         }
         const jv::UiRect onScreen = _backing->ScreenRect();
@@ -205,6 +227,8 @@ private:
     jv::Camera* _camera;
     jv::CanvasGroup* _group;
     jv::RectTransform* _backing;
+    Inputs _inputs;
+    std::optional<glm::vec4> _seen;
 };
 
 std::vector<KeyShape> Letters(const std::string& letters) {
