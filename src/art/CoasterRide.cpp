@@ -1,7 +1,9 @@
 #include "art/CoasterRide.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "art/Backdrop.h"
@@ -10,6 +12,7 @@
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
 #include "art/Park.h"
+#include "art/SeedMix.h"
 #include "engine/base/Random.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SceneDrawer.h"
@@ -18,8 +21,6 @@
 namespace art {
 namespace {
 
-constexpr float kGrassTile = 90.0f;  // metres: one lawn piece
-constexpr float kGrassScale = 1.8f;  // the lawn's patches are broad; larger tiles cost nothing in looks
 constexpr float kSceneryDetail = 0.45f;
 constexpr float kFarDetail = 0.4f;
 constexpr float kFarParkDetail = 0.25f;
@@ -33,6 +34,9 @@ constexpr float kTrackPartMetres = 20.0f;
 constexpr int kMostTrackParts = 64;
 constexpr float kSampleMetres = 2.0f;   // spacing of the track samples that scenery keeps clear of
 constexpr float kCartRearSeat = -0.3f;  // metres: the seat nearer the following camera
+// Degrees the riders lean back in their seat: the following cameras look down on them, and a face tipped
+// up towards the camera reads; one seen from above shows mostly hair.
+constexpr float kRiderRecline = 14.0f;
 
 // A flat piece on the lawn (a pond, a plaza) that nothing else may stand on.
 struct Flat {
@@ -54,14 +58,17 @@ struct Sight {
 };
 
 // The ride's distance rule for `renderer`'s piece, measured on the ground from `centre` (in its object's space).
-FarForms::Form RideForm(jv::MeshRenderer& renderer, Sight sight, glm::vec3 centre = glm::vec3(0.0f)) {
+// Only the Ferris wheel's parts move.
+FarForms::Form RideForm(jv::MeshRenderer& renderer, Sight sight, glm::vec3 centre = glm::vec3(0.0f),
+                        bool still = true) {
     return {.renderer = &renderer,
             .near = renderer.mesh,
             .far = std::move(sight.plain),
             .from = kRidePlainFrom,
             .hiddenFrom = sight.low ? kRideHiddenFrom : 0.0f,
             .distance = FarForms::Distance::OnGround,
-            .centre = centre};
+            .centre = centre,
+            .still = still};
 }
 
 // A park piece's plainer form, when it is made finer than the plainest.
@@ -261,14 +268,59 @@ SharedMesh ConiferMesh(float detail) {
     });
 }
 
-void AddLawn(Placer& placer, const Bounds& bounds) {
-    const float tile = kGrassTile * kGrassScale;
-    for (float x = bounds.low.x; x < bounds.high.x; x += tile) {
-        for (float z = bounds.low.y; z < bounds.high.y; z += tile) {
-            jv::Object& lawn = placer.Spawn(PieceName(Piece::Grass), ParkPiece(Piece::Grass, 0, 1.0f),
-                                            {x + tile * 0.5f, 0.0f, z + tile * 0.5f}, 0.0f, 1.0f,
-                                            {.castsShadow = false, .softShadow = true}, {.low = false});
-            lawn.SetLocalScale({kGrassScale, 1.0f, kGrassScale});
+// The lawn is laid in tiles small enough that the shadow maps are read only where they fall: a tile lit
+// from the near map pays four taps a pixel there, and the rest of the lawn, most of what the camera sees,
+// reads the far map once. One large piece would read both maps, five taps, in every pixel.
+constexpr float kLawnTile = 18.0f;     // metres
+constexpr int kLawnCells = 2;          // a tile's cells a side: the bend bows the lawn between vertices
+constexpr float kLawnPeriod = 36.0f;   // metres: the grass tones' pattern repeats over two tiles
+constexpr float kLawnHeight = -0.02f;  // metres: just under paths and plazas
+
+// The two grass tones in broad, soft diagonal bands, at `ground` metres from the lawn's corner. Both waves
+// repeat over kLawnPeriod, so that tiles of four kinds meet seamlessly.
+Colour LawnColour(glm::vec2 ground) {
+    const glm::vec2 phase = glm::two_pi<float>() * ground / kLawnPeriod;
+    const float broad = std::sin(phase.x + phase.y);
+    const float cross = std::sin(phase.x - 2.0f * phase.y);
+    return glm::mix(Palette::Grass.dark, Palette::Grass.light, 0.5f + 0.35f * broad + 0.15f * cross);
+}
+
+// A tile of lawn centred on its origin; `kind` (0 to 3) says in which half of the pattern's period it
+// lies along each axis.
+SharedMesh LawnTileMesh(int kind) {
+    return MeshCache::Shared().Get("RideLawn", static_cast<std::uint32_t>(kind), 1.0f, [](std::uint32_t kind, float d) {
+        const glm::vec2 corner{static_cast<float>(kind & 1u) * kLawnTile, static_cast<float>(kind >> 1u) * kLawnTile};
+        const glm::vec3 up{0.0f, 1.0f, 0.0f};
+        MeshBuilder b(d);
+        std::vector<std::uint32_t> ids;
+        for (int j = 0; j <= kLawnCells; ++j) {
+            for (int i = 0; i <= kLawnCells; ++i) {
+                const glm::vec2 local = glm::vec2(i, j) * (kLawnTile / kLawnCells);
+                const glm::vec3 at{local.x - kLawnTile * 0.5f, kLawnHeight, local.y - kLawnTile * 0.5f};
+                ids.push_back(b.AddVertex(at, up, LawnColour(corner + local), Gloss::Ground, 0.0f));
+            }
+        }
+        const auto id = [&](int i, int j) { return ids[static_cast<std::size_t>(j * (kLawnCells + 1) + i)]; };
+        for (int j = 0; j < kLawnCells; ++j) {
+            for (int i = 0; i < kLawnCells; ++i) {
+                b.AddOrientedTriangle(id(i, j), id(i + 1, j), id(i + 1, j + 1));
+                b.AddOrientedTriangle(id(i, j), id(i + 1, j + 1), id(i, j + 1));
+            }
+        }
+        return b.Build();
+    });
+}
+
+void AddLawn(jv::Object& root, const Bounds& bounds) {
+    constexpr jv::Material kLawnMaterial{.castsShadow = false, .softShadow = true};
+    jv::Object& lawn = root.AddChild("Lawn");
+    int row = 0;
+    for (float z = bounds.low.y; z < bounds.high.y; z += kLawnTile, ++row) {
+        int column = 0;
+        for (float x = bounds.low.x; x < bounds.high.x; x += kLawnTile, ++column) {
+            jv::Object& tile = lawn.AddChild(std::string(PieceName(Piece::Grass)));
+            tile.SetLocalPosition({x + kLawnTile * 0.5f, 0.0f, z + kLawnTile * 0.5f});
+            tile.Add<jv::MeshRenderer>(LawnTileMesh((column & 1) | ((row & 1) << 1)), RideMaterial(kLawnMaterial));
         }
     }
 }
@@ -303,20 +355,32 @@ void PutFarPiece(Placer& placer, glm::vec3 at, float clearance) {
 constexpr float kWalkOffsetShare = 0.62f;  // of the clearance
 constexpr float kWalkHalfWidth = 1.1f;
 
-// A sandy walk that follows the track on its right, the side away from the station, inside the clearance
-// so that no scenery stands on it: the lawn reads as a park, not a field.
-SharedMesh WalkMesh(const jv::Spline& track, std::uint32_t seed, const RideParkSettings& settings) {
-    return MeshCache::Shared().Get("RideWalk", seed, 1.0f, [&](std::uint32_t, float detail) {
+// A key for meshes made from `track`: equal only for equal tracks, whatever seed the park has.
+std::uint32_t TrackKey(const jv::Spline& track, std::uint32_t seed, float clearance) {
+    std::uint32_t key = MixSeed(seed, std::bit_cast<std::uint32_t>(clearance));
+    for (glm::vec3 point : track.Points()) {
+        for (int axis = 0; axis < 3; ++axis) {
+            key = MixSeed(key, std::bit_cast<std::uint32_t>(point[axis]));
+        }
+    }
+    return key;
+}
+
+// The part of a sandy walk from `from` to `to` along the track (fractions), on the track's right, the side
+// away from the station, inside the clearance so that no scenery stands on it: the lawn reads as a park,
+// not a field.
+SharedMesh WalkMesh(const jv::Spline& track, std::uint32_t key, const RideParkSettings& settings, TrackPart part) {
+    return MeshCache::Shared().Get("RideWalk", key, 1.0f, [&](std::uint32_t, float detail) {
         constexpr float kHalfWidth = kWalkHalfWidth;
         constexpr float kHeight = 0.012f;  // metres above the lawn, clear of it in the depth buffer
         const float offset = settings.clearance * kWalkOffsetShare;
         const glm::vec3 up{0.0f, 1.0f, 0.0f};
         MeshBuilder b(detail);
-        const int count = std::max(2, static_cast<int>(track.Length() / kSampleMetres));
+        const int count = std::max(2, static_cast<int>(track.Length() * (part.to - part.from) / kSampleMetres));
         std::uint32_t lastInner = 0;
         std::uint32_t lastOuter = 0;
         for (int i = 0; i <= count; ++i) {
-            const float fraction = static_cast<float>(i) / static_cast<float>(count);
+            const float fraction = glm::mix(part.from, part.to, static_cast<float>(i) / static_cast<float>(count));
             const glm::vec3 along = track.TangentAt(fraction);
             const glm::vec3 side = glm::normalize(glm::vec3(along.z, 0.0f, -along.x) + glm::vec3(1e-4f));
             glm::vec3 centre = track.PositionAt(fraction) + side * offset;
@@ -332,6 +396,29 @@ SharedMesh WalkMesh(const jv::Spline& track, std::uint32_t seed, const RideParkS
         }
         return b.Build();
     });
+}
+
+// How many parts a mesh along the track is made in: as the lawn's tiles, a part far from the cart reads
+// only the far shadow map, and parts behind the camera are not drawn.
+int TrackParts(const jv::Spline& track) {
+    return std::clamp(static_cast<int>(std::ceil(track.Length() / kTrackPartMetres)), 1, kMostTrackParts);
+}
+
+TrackPart PartOf(int index, int parts) {
+    return {static_cast<float>(index) / static_cast<float>(parts),
+            static_cast<float>(index + 1) / static_cast<float>(parts)};
+}
+
+void AddWalk(jv::Object& root, const jv::Spline& track, const RideParkSettings& settings) {
+    constexpr jv::Material kWalkMaterial{.castsShadow = false, .softShadow = true};
+    jv::Object& walk = root.AddChild("Walk");
+    const std::uint32_t key = TrackKey(track, settings.seed, settings.clearance);
+    const int parts = TrackParts(track);
+    for (int i = 0; i < parts; ++i) {
+        const SharedMesh mesh =
+            WalkMesh(track, MixSeed(key, static_cast<std::uint32_t>(i)), settings, PartOf(i, parts));
+        walk.AddChild("WalkPart").Add<jv::MeshRenderer>(mesh, RideMaterial(kWalkMaterial));
+    }
 }
 
 // Groves and ponds beyond the trackside scenery, so that the park goes on past the ride: a band along
@@ -419,10 +506,10 @@ void AddPromenades(Placer& placer, const jv::Spline& track, const RideParkSettin
 // between its bends lies too near some part of it for the far park's rows, and this is what the camera looks across on
 // a climb or out of a bend. A few seeds only, so that the copies of each mesh merge into one draw.
 void AddMidPark(Placer& placer, const jv::Spline& track, const RideParkSettings& settings) {
-    constexpr float kSpacing = 3.5f;          // metres along the track
-    constexpr glm::vec2 kBand{10.0f, 24.0f};  // metres from the track's middle
+    constexpr float kSpacing = 2.4f;          // metres along the track
+    constexpr glm::vec2 kBand{10.0f, 28.0f};  // metres from the track's middle
     constexpr float kClear = 5.5f;            // metres beyond the clearance, from any part of the track
-    constexpr float kTentShare = 0.12f;       // striped tents among the groves, as a fairground has them
+    constexpr float kTentShare = 0.18f;       // striped tents among the groves, as a fairground has them
     constexpr float kConiferShare = 0.42f;    // picks from the tents' share up to this are firs, the rest round trees
     constexpr float kTentRoom = 3.0f;         // metres: a tent's hem, and room about it
     constexpr int kVariety = 5;
@@ -561,6 +648,33 @@ void AddPonds(Placer& placer, const jv::Spline& track) {
     }
 }
 
+// A bystander's clip plays only while the camera is near enough to see it move: farther off a guest stands
+// a few pixels tall, and posing a dozen rigs every frame would cost the game's logic more than its rules do.
+class AnimatedNear : public jv::Component {
+public:
+    static constexpr float kWithin = 50.0f;  // metres on the ground from the camera
+
+    explicit AnimatedNear(GuestRig& rig) : _rig(rig) {}
+
+protected:
+    void OnLateFrame() override {
+        const jv::Camera* camera = jv::Camera::Main();
+        const bool built = GetObject().ChildCount() > 0;  // a rig makes its body at its first activation
+        if (!camera || !built) {
+            return;
+        }
+        const glm::vec3 eye = camera->GetObject().Position();
+        const glm::vec3 at = GetObject().Position();
+        const bool near = glm::distance(glm::vec2(at.x, at.z), glm::vec2(eye.x, eye.z)) < kWithin;
+        if (_rig.Enabled() != near) {
+            _rig.SetEnabled(near);
+        }
+    }
+
+private:
+    GuestRig& _rig;  // on the same object
+};
+
 // A guest waving or cheering at the riders from a plaza's rim.
 void AddPlazaGuest(Placer& placer, glm::vec3 at, float yaw, std::uint32_t seed) {
     constexpr float kDetail = 0.45f;  // the crowd's cheap form: seen from ten metres and more
@@ -568,14 +682,15 @@ void AddPlazaGuest(Placer& placer, glm::vec3 at, float yaw, std::uint32_t seed) 
     jv::Object& guest = placer.root.AddChild("PlazaGuest");
     guest.SetLocalPosition(at);
     guest.SetLocalEuler({0.0f, yaw, 0.0f});
-    guest.Add<GuestRig>(GuestRigSettings{.seed = seed,
-                                         .detail = kDetail,
-                                         .clip = kClips[seed % kClips.size()],
-                                         .clipOffset = placer.random.Range(0.0f, 1.0f),
-                                         .castsShadow = false,
-                                         .groundShadow = false,
-                                         .bend = true,
-                                         .mood = Mood::Joy});
+    auto& rig = guest.Add<GuestRig>(GuestRigSettings{.seed = seed,
+                                                     .detail = kDetail,
+                                                     .clip = kClips[seed % kClips.size()],
+                                                     .clipOffset = placer.random.Range(0.0f, 1.0f),
+                                                     .castsShadow = false,
+                                                     .groundShadow = false,
+                                                     .bend = true,
+                                                     .mood = Mood::Joy});
+    guest.Add<AnimatedNear>(rig);
 }
 
 // Tents on round plazas close beside the track, with a lamp at the rim, on alternate sides.
@@ -616,7 +731,7 @@ void AddFerrisWheel(jv::Object& stand, std::uint32_t seed, FarForms& forms) {
     jv::Object& wheel = stand.AddChild("FerrisWheel");
     wheel.SetLocalPosition(kFerrisHub);
     forms.Add(RideForm(wheel.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisWheel, 1, kFarDetail), RideMaterial()),
-                       {.plain = PlainPiece(Piece::FerrisWheel, 1, kFarDetail), .low = false}));
+                       {.plain = PlainPiece(Piece::FerrisWheel, 1, kFarDetail), .low = false}, glm::vec3(0.0f), false));
     motion.Add({wheel, Motion::Spin, kFerrisDegreesPerSecond});
     for (int i = 0; i < kFerrisCabins; ++i) {
         jv::Object& cabin = wheel.AddChild("FerrisCabin");
@@ -625,7 +740,7 @@ void AddFerrisWheel(jv::Object& stand, std::uint32_t seed, FarForms& forms) {
         const Sight sight{.plain = PlainPiece(Piece::FerrisCabin, cabinSeed % 6u, kFarDetail), .low = false};
         auto& renderer =
             cabin.Add<jv::MeshRenderer>(ParkPiece(Piece::FerrisCabin, cabinSeed % 6u, kFarDetail), RideMaterial());
-        forms.Add(RideForm(renderer, sight));
+        forms.Add(RideForm(renderer, sight, glm::vec3(0.0f), false));
         motion.Add({cabin, Motion::Upright, kFerrisDegreesPerSecond});
     }
 }
@@ -733,6 +848,30 @@ SharedMesh PlatformMesh(float height) {
     });
 }
 
+// Seen from above, a hat's brim or a cap's peak covers the face: riders go bareheaded.
+bool FaceShowsFromAbove(std::uint32_t seed) {
+    const HairStyle style = GuestLook::FromSeed(seed).hairStyle;
+    return style != HairStyle::Hat && style != HairStyle::Cap;
+}
+
+// The cart's two riders: the first two bareheaded guests of the cart's crowd, in different tops.
+std::array<std::uint32_t, 2> RiderSeeds(std::uint32_t seed) {
+    constexpr int kCandidates = 16;  // bareheaded guests are three in four: always enough
+    const std::vector<std::uint32_t> crowd = CrowdSeeds(seed, kCandidates);
+    std::array<std::uint32_t, 2> seeds{crowd[0], crowd[1]};
+    std::size_t found = 0;
+    for (std::uint32_t candidate : crowd) {
+        const bool sameTop = found == 1 && GuestLook::FromSeed(candidate).top == GuestLook::FromSeed(seeds[0]).top;
+        if (FaceShowsFromAbove(candidate) && !sameTop) {
+            seeds[found++] = candidate;
+        }
+        if (found == seeds.size()) {
+            break;
+        }
+    }
+    return seeds;
+}
+
 }  // namespace
 
 jv::CameraSettings RideCameraSettings() {
@@ -779,12 +918,13 @@ jv::Object& AddStation(jv::Object& parent, const jv::Spline& track, std::uint32_
         jv::Object& guest = station.AddChild("Guest");
         guest.SetLocalPosition({-0.4f + 0.3f * static_cast<float>(i % 2), 0.0f, -2.5f + 2.5f * static_cast<float>(i)});
         guest.SetLocalEuler({0.0f, -90.0f + 20.0f * (static_cast<float>(i) - 1.0f), 0.0f});  // facing the rails
-        guest.Add<GuestRig>(GuestRigSettings{.seed = seeds[i],
-                                             .detail = 0.6f,
-                                             .clip = kClips[i],
-                                             .clipOffset = 0.4f * static_cast<float>(i),
-                                             .bend = true,
-                                             .mood = Mood::Joy});
+        auto& rig = guest.Add<GuestRig>(GuestRigSettings{.seed = seeds[i],
+                                                         .detail = 0.6f,
+                                                         .clip = kClips[i],
+                                                         .clipOffset = 0.4f * static_cast<float>(i),
+                                                         .bend = true,
+                                                         .mood = Mood::Joy});
+        guest.Add<AnimatedNear>(rig);
     }
     return station;
 }
@@ -794,9 +934,8 @@ jv::Object& SpawnRidePark(jv::Object& parent, const jv::Spline& track, const Rid
     auto& forms = root.Add<FarForms>();
     Placer placer{root, forms, SampleGround(track), jv::RandomStream(settings.seed * 7919u + 3u)};
     const Bounds bounds = LawnBounds(placer.trackSamples);
-    AddLawn(placer, bounds);
-    placer.Spawn("Walk", WalkMesh(track, settings.seed, settings), {}, 0.0f, 1.0f,
-                 {.castsShadow = false, .softShadow = true}, {.low = false});
+    AddLawn(root, bounds);
+    AddWalk(root, track, settings);
     AddLandmarks(placer, track, settings);
     AddPonds(placer, track);
     AddPlazas(placer, track, settings);
@@ -814,10 +953,9 @@ jv::SplinePath& AddTrack(jv::Object& parent, const jv::Spline& spline, std::uint
     jv::Object& track = parent.AddChild("Track");
     auto& path = track.Add<jv::SplinePath>(spline);
     auto& forms = track.Add<FarForms>();
-    const int parts = std::clamp(static_cast<int>(std::ceil(spline.Length() / kTrackPartMetres)), 1, kMostTrackParts);
+    const int parts = TrackParts(spline);
     for (int i = 0; i < parts; ++i) {
-        const TrackPart part{static_cast<float>(i) / static_cast<float>(parts),
-                             static_cast<float>(i + 1) / static_cast<float>(parts)};
+        const TrackPart part = PartOf(i, parts);
         const auto key = seed * static_cast<std::uint32_t>(kMostTrackParts) + static_cast<std::uint32_t>(i);
         const auto build = [&](std::uint32_t, float detail) { return BuildTrack(spline, settings, detail, part); };
         jv::Object& piece = track.AddChild("TrackPart");
@@ -838,11 +976,12 @@ CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestT
     body.Add<jv::MeshRenderer>(ParkPiece(Piece::Cart, seed, look.detail), RideMaterial({.perPixelLight = true}));
     cart.seats = &cart.object->AddChild("Seats");
     cart.seats->SetLocalScale(glm::vec3(look.scale));
-    const std::vector<std::uint32_t> seeds = CrowdSeeds(seed, 2);
+    const std::array<std::uint32_t, 2> seeds = RiderSeeds(seed);
     for (std::size_t i = 0; i < cart.riders.size(); ++i) {
         jv::Object& rider = cart.seats->AddChild(i == 0 ? "RiderLeft" : "RiderRight");
         const float side = i == 0 ? -1.0f : 1.0f;
         rider.SetLocalPosition({side * 0.27f, kCartSeatHeight, kCartRearSeat});
+        rider.SetLocalEuler({kRiderRecline, 0.0f, 0.0f});
         rider.SetLocalScale(glm::vec3(kCartRiderScale));
         cart.riders[i] = &rider.Add<GuestRig>(GuestRigSettings{.seed = seeds[i],
                                                                .detail = kRiderDetail * look.detail,

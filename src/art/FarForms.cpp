@@ -1,6 +1,8 @@
 #include "art/FarForms.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/glm.hpp>
 
@@ -38,15 +40,36 @@ float FarFormFrom(const jv::Camera& camera) {
     return kFarBevel * pixelsPerRadian;
 }
 
+// How far the camera can move before the form may change: neither distance measure changes by more than
+// the camera moves.
+float FarForms::Slack(const Form& form, float distance, float from) {
+    float slack = std::numeric_limits<float>::max();
+    if (form.far) {
+        slack = std::min(slack, std::abs(distance - from));
+    }
+    if (form.hiddenFrom > 0.0f) {
+        slack = std::min(slack, std::abs(distance - form.hiddenFrom));
+    }
+    return slack;
+}
+
 void FarForms::Choose(const jv::Camera& camera) {
     const float farFrom = FarFormFrom(camera);
     const glm::vec3 eye = camera.GetObject().Position();
-    for (Form& form : _forms) {
+    for (std::size_t i = 0; i < _forms.size(); ++i) {
+        Form& form = _forms[i];
         if (!form.renderer || !form.near) {
             continue;
         }
-        const float distance = DistanceOf(form, eye);
         const float from = form.from > 0.0f ? form.from : farFrom;
+        Check& check = _checks[i];
+        const bool unchanged =
+            form.still && check.slack > 0.0f && check.from == from && glm::distance(eye, check.eye) < check.slack;
+        if (unchanged) {
+            continue;
+        }
+        const float distance = DistanceOf(form, eye);
+        check = {.eye = eye, .slack = Slack(form, distance, from), .from = from};
         const bool far = form.far && distance >= from;
         const SharedMesh& wanted = far ? form.far : form.near;
         if (form.renderer->mesh != wanted) {

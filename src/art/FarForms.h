@@ -41,8 +41,14 @@ public:
         float hiddenFrom = 0.0f;  // metres from which the renderer is off; 0: it is never hidden
         Distance distance = Distance::ToBounds;
         glm::vec3 centre{0.0f};  // for Distance::OnGround, in the renderer's object's space
+        // The piece never moves: its distance is measured again only once the camera has come far enough
+        // from where it was last measured to cross one of the form's distances.
+        bool still = false;
     };
-    void Add(Form form) { _forms.push_back(std::move(form)); }
+    void Add(Form form) {
+        _forms.push_back(std::move(form));
+        _checks.emplace_back();
+    }
     // The camera whose distance counts; null (the default): the main camera.
     void SetCamera(const jv::Camera* camera) { _camera = camera; }
     // Chooses every form for `camera`; OnLateFrame does this once a frame.
@@ -52,7 +58,17 @@ protected:
     void OnLateFrame() override;
 
 private:
+    // Where the camera was when a still form was last measured, and how far it may move from there before
+    // the form can change (negative: measure it next time).
+    struct Check {
+        glm::vec3 eye{0.0f};
+        float slack = -1.0f;
+        float from = 0.0f;  // the far form's distance used then: the camera's field of view can change it
+    };
+    static float Slack(const Form& form, float distance, float from);
+
     std::vector<Form> _forms;
+    std::vector<Check> _checks;
     const jv::Camera* _camera = nullptr;
 };
 

@@ -2,6 +2,7 @@
 // centre, far from where the rule says, hidden from where it says, and back as the camera returns.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 
 #include "art/FarForms.h"
@@ -87,6 +88,45 @@ TEST(FarForms, OnTheGroundAPieceTurnsFarThenHidesByItsCentre) {
     EXPECT_TRUE(plain.Enabled());
     EXPECT_EQ(switchedOff.mesh, far);
     EXPECT_FALSE(switchedOff.Enabled());
+}
+
+// A still piece is measured again only when the camera may have crossed one of its distances: wandering in
+// small steps out past both distances and back, over the ground and up and down, it takes the same form and
+// switch on every step as the same piece measured every time.
+TEST(FarForms, AStillPieceChangesFormWhereAMeasuredOneDoes) {
+    constexpr float kFrom = 40.0f;
+    constexpr float kHiddenFrom = 100.0f;
+    jv::Scene scene;
+    const SharedMesh near = ParkPiece(Piece::Hedge, 3, 0.5f);
+    const SharedMesh far = ParkPiece(Piece::Hedge, 3, 0.5f, Form::Far);
+    auto& measured = scene.CreateObject("Measured").Add<jv::MeshRenderer>(near);
+    auto& still = scene.CreateObject("Still").Add<jv::MeshRenderer>(near);
+    jv::Object& eye = scene.CreateObject("Camera");
+    const jv::Camera& camera = eye.Add<jv::Camera>(jv::CameraSettings{.fieldOfView = 50.0f});
+    auto& forms = scene.CreateObject("Forms").Add<FarForms>();
+    FarForms::Form form{
+        .near = near, .far = far, .from = kFrom, .hiddenFrom = kHiddenFrom, .distance = FarForms::Distance::OnGround};
+    form.renderer = &measured;
+    forms.Add(form);
+    form.renderer = &still;
+    form.still = true;
+    forms.Add(form);
+    constexpr int kSteps = 900;
+    int changes = 0;
+    SharedMesh last = near;
+    for (int step = 0; step <= kSteps; ++step) {
+        const float t = static_cast<float>(step) / kSteps;
+        const float ground = 120.0f * std::sin(glm::pi<float>() * t);  // out to 120 m and back
+        const float height = 5.0f + 4.0f * std::sin(7.0f * t);
+        eye.SetLocalPosition({ground * 0.6f, height, ground * 0.8f});
+        forms.Choose(camera);
+        ASSERT_EQ(still.mesh, measured.mesh) << "step " << step << ", " << ground << " m off";
+        ASSERT_EQ(still.Enabled(), measured.Enabled()) << "step " << step << ", " << ground << " m off";
+        changes += still.mesh != last ? 1 : 0;
+        last = still.mesh;
+    }
+    EXPECT_EQ(changes, 2);  // out to its far form and back
+    EXPECT_EQ(still.mesh, near);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "art/CoasterRide.h"
 #include "art/FarForms.h"
+#include "art/GuestRig.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
@@ -166,6 +167,61 @@ TEST(RidePark, PiecesTakeTheirDistanceForms) {
             EXPECT_TRUE(renderer->Enabled());
         }
     }
+}
+
+// The walk follows its own park's track, in parts, even where two rides' parks share a seed and meshes are
+// shared between levels (a second ride once got the first ride's walk).
+TEST(RidePark, TheWalkFollowsItsOwnTrackWhenParksShareASeed) {
+    const RideParkSettings settings{.seed = 3};
+    const float reach = settings.clearance * 0.62f + 1.2f;  // the walk's middle and half its width, metres
+    jv::Scene scene;
+    for (float sway : {9.0f, -9.0f}) {
+        const jv::Spline track = LevelLikeTrack(sway);
+        jv::Object& park = SpawnRidePark(scene.CreateObject("Level"), track, settings);
+        jv::Object* walk = park.Find("Walk");
+        ASSERT_NE(walk, nullptr);
+        EXPECT_GT(walk->ChildCount(), 5u);
+        for (const jv::MeshRenderer* part : walk->GetAllInChildren<jv::MeshRenderer>(true)) {
+            const std::vector<jv::MeshVertex>& vertices = part->mesh->Data().vertices;
+            for (std::size_t i = 0; i < vertices.size(); i += 7) {  // every seventh: both edges, all along
+                EXPECT_LT(GroundDistanceToTrack(track, vertices[i].position), reach) << "sway " << sway;
+            }
+        }
+    }
+}
+
+// Bystanders on the plazas play their clips only within AnimatedNear's reach of the camera, and play again
+// when it comes back: far off they stand a few pixels tall.
+TEST(RidePark, BystandersMoveOnlyNearTheCamera) {
+    constexpr float kWithin = 50.0f;  // metres on the ground
+    jv::Scene scene;
+    const jv::Spline track = LevelLikeTrack(9.0f);
+    jv::Object& park = SpawnRidePark(scene.CreateObject("Level"), track, {.seed = 5});
+    jv::Object& viewer = scene.CreateObject("Camera");
+    viewer.SetTag("MainCamera");
+    viewer.Add<jv::Camera>(RideCameraSettings());
+    std::vector<const GuestRig*> guests;
+    for (const GuestRig* rig : park.GetAllInChildren<GuestRig>(true)) {
+        guests.push_back(rig);
+    }
+    ASSERT_GT(guests.size(), 3u);
+    scene.RunStarts();
+    int moving = 0;
+    int still = 0;
+    for (float along : {0.0f, 1.0f, 0.0f}) {
+        const glm::vec3 eye = track.PositionAt(along) + glm::vec3(0.0f, 4.0f, 0.0f);
+        viewer.SetLocalPosition(eye);
+        scene.RunLateFrame();
+        for (const GuestRig* rig : guests) {
+            const glm::vec3 at = rig->GetObject().Position();
+            const bool near = glm::distance(glm::vec2(at.x, at.z), glm::vec2(eye.x, eye.z)) < kWithin;
+            EXPECT_EQ(rig->Enabled(), near)
+                << "camera at " << along << ", guest " << glm::distance(at, eye) << " m off";
+            (rig->Enabled() ? moving : still) += 1;
+        }
+    }
+    EXPECT_GT(moving, 0);
+    EXPECT_GT(still, 0);
 }
 
 }  // namespace

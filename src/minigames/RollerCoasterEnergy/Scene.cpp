@@ -35,9 +35,13 @@ constexpr int kEndGameScore = 150;             // primary money for a win
 constexpr float kReadoutAboveBottom = 330.0f;  // clear of the banner and the hint
 constexpr float kHandAboveBottom = 560.0f;
 constexpr float kPressDepth = 26.0f;  // canvas units the hand dips when it presses
-constexpr jv::vec2 kCalloutSize{600.0f, 230.0f};
-constexpr float kCalloutGap = 30.0f;             // canvas units between the gauge and the card
-constexpr float kCalloutRise = 190.0f;           // above the gauge's middle, so the card clears the cart
+constexpr jv::vec2 kCalloutSize{720.0f, 200.0f};
+constexpr jv::vec2 kCalloutMargin{40.0f, 50.0f};  // canvas units of card round the lines, both sides together
+constexpr float kCalloutLineSpacing = 1.25f;
+constexpr float kCalloutGap = 30.0f;  // canvas units between the gauge and the card
+// Above the gauge's middle: the card's top just under the panel and the mini-game's name plate, so that it
+// covers sky and distant park, not the riders' faces.
+constexpr float kCalloutRise = 480.0f;
 constexpr float kCalloutSecondsIntoPlay = 4.0f;  // the card stays this long after the first touch
 constexpr float kCalloutShrinkSeconds = 0.25f;
 
@@ -105,18 +109,16 @@ void AddBatteryCallout(jv::Object& canvas, GenericInputHandler& input) {
     for (jv::Graphic* graphic : card.GetAllInChildren<jv::Graphic>(true)) {
         graphic->raycastTarget = false;
     }
-    const jv::Colour ink = jv::Rgb(0x33205E);
-    const auto line = [&card, ink](const char* name, float y, const char* text) {
-        jv::Text& label = art::AddText(card, name, art::At({0.5f, 0.5f}, {0.0f, y}, {kCalloutSize.x - 40.0f, 90.0f}),
-                                       text, art::TextRole::Hint, ink);
-        label.look.outline = 0.0f;
-        label.look.shadow = 0.0f;
-        label.layout.bestFit = true;
-        label.layout.maxSize = art::RoleSize(art::TextRole::Hint);
-        label.raycastTarget = false;
-    };
-    line("Drains", 50.0f, "HOLDING DRAINS THE BATTERY");
-    line("Recharge", -50.0f, "GRAB \U0001F50B TO RECHARGE!");
+    // Both lines in one text, so that the best fit gives them one size.
+    jv::Text& label = art::AddText(card, "Lines", art::At({0.5f, 0.5f}, {0.0f, 0.0f}, kCalloutSize - kCalloutMargin),
+                                   "HOLDING DRAINS THE BATTERY\nGRAB \U0001F50B TO RECHARGE!", art::TextRole::Hint,
+                                   jv::Rgb(0x33205E));
+    label.look.outline = 0.0f;
+    label.look.shadow = 0.0f;
+    label.layout.bestFit = true;
+    label.layout.maxSize = art::RoleSize(art::TextRole::Hint);
+    label.layout.lineSpacing = kCalloutLineSpacing;
+    label.raycastTarget = false;
     input.OnFirstTouch.Subscribe(card, [&card](const jv::PointerEvent&) {
         jv::Tweens::Scale(card, jv::vec3(0.0f), kCalloutShrinkSeconds)
             .SetDelay(kCalloutSecondsIntoPlay)

@@ -4,6 +4,7 @@
 #include "minigames/TypeCoaster/KeyboardLook.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,32 +127,45 @@ jv::Object& AddRow(jv::Object& panel, int index, const std::vector<KeyShape>& ke
     return row;
 }
 
-// Lights the key of the letter the game expects next, so the keyboard shows where to type.
+// Lights the key of the letter the game expects next, so the keyboard shows where to type. The keys are
+// found once: they live as long as the keyboard, which this component sits on.
 class ExpectedKeyGlow : public jv::Component {
 public:
     explicit ExpectedKeyGlow(KeyboardFunction* function) : _function(function) {}
 
 protected:
     void OnLateFrame() override {
+        if (_keys.empty()) {
+            FindKeys();
+        }
         const std::string& expected = _function->ExpectedLetter();
-        for (std::size_t row = 0; row < GetObject().ChildCount(); ++row) {
-            jv::Object& line = GetObject().Child(row);
-            for (std::size_t k = 0; k < line.ChildCount(); ++k) {
-                LightKey(line.Child(k), expected);
-            }
+        for (const LitKey& key : _keys) {
+            key.glow->SetActive(key.function->GetKeyStr() == expected);
         }
     }
 
 private:
-    static void LightKey(jv::Object& key, const std::string& expected) {
-        auto* function = key.Get<KeyFunction>();
-        jv::Object* glow = key.Find("Glow");
-        if (function && glow) {
-            glow->SetActive(function->GetKeyStr() == expected);
+    struct LitKey {
+        KeyFunction* function;
+        jv::Object* glow;
+    };
+
+    void FindKeys() {
+        for (std::size_t row = 0; row < GetObject().ChildCount(); ++row) {
+            jv::Object& line = GetObject().Child(row);
+            for (std::size_t k = 0; k < line.ChildCount(); ++k) {
+                jv::Object& key = line.Child(k);
+                auto* function = key.Get<KeyFunction>();
+                jv::Object* glow = key.Find("Glow");
+                if (function && glow) {
+                    _keys.push_back({function, glow});
+                }
+            }
         }
     }
 
     KeyboardFunction* _function;
+    std::vector<LitKey> _keys;
 };
 
 // An opaque panel behind the keyboard's own, from its top edge down past the screen's bottom (behind the
@@ -167,19 +181,40 @@ jv::Object& AddBacking(jv::Object& root) {
 }
 
 // Keeps the camera from drawing what the keyboard covers while it is shown whole: the scene is seen above
-// the backing's top edge, less its rounded corners, where the scene shows beside them.
+// the backing's top edge, less its rounded corners, where the scene shows beside them. The part seen is
+// worked out again only when what it follows changes: finding a rectangle on screen walks the canvas.
 class SceneAboveKeyboard : public jv::Component {
 public:
     SceneAboveKeyboard(jv::Camera* camera, jv::CanvasGroup* group, jv::RectTransform* backing)
         : _camera(camera), _group(group), _backing(backing) {}
 
 protected:
-    void OnLateFrame() override { _camera->settings.seen = Seen(); }
+    void OnLateFrame() override {
+        const Inputs now{.whole = _group->alpha >= 1.0f && _backing->GetObject().ActiveInHierarchy(),
+                         .size = _backing->Size(),
+                         .position = _backing->GetObject().Position(),
+                         .screen = jv::Screen::Size()};
+        if (!_seen || now != _inputs) {
+            _inputs = now;
+            _seen = Seen();
+        }
+        _camera->settings.seen = *_seen;
+    }
 
 private:
+    // What the part seen depends on.
+    struct Inputs {
+        bool whole = false;
+        glm::vec2 size{0.0f};
+        glm::vec3 position{0.0f};
+        glm::vec2 screen{0.0f};
+
+        bool operator==(const Inputs&) const = default;
+    };
+
     glm::vec4 Seen() const {
         const float height = _backing->Size().y;
-        if (_group->alpha < 1.0f || !_backing->GetObject().ActiveInHierarchy() || height <= 0.0f) {
+        if (!_inputs.whole || height <= 0.0f) {
             return kWholeScreen;
         }
         const jv::UiRect onScreen = _backing->ScreenRect();
@@ -192,6 +227,8 @@ private:
     jv::Camera* _camera;
     jv::CanvasGroup* _group;
     jv::RectTransform* _backing;
+    Inputs _inputs;
+    std::optional<glm::vec4> _seen;
 };
 
 std::vector<KeyShape> Letters(const std::string& letters) {

@@ -125,7 +125,8 @@ art::SharedMesh TileMesh(int colour, float length) {
 }
 
 std::shared_ptr<const jv::AnimatorController> TileController() {
-    const auto hidden = jv::Clip::Make("Ghost", 0.01f).Active("Solid", {{0.0f, 0.0f}}).Build();
+    // The solid tile is made inactive, so the ghost state writes nothing: a level has a hundred tiles.
+    const auto hidden = jv::Clip::Make("Ghost", 0.01f).Build();
     const auto correct = jv::Clip::Make("Correct", 0.3f)
                              .Smooth()
                              .Active("Ghost", {{0.0f, 0.0f}})
