@@ -165,6 +165,9 @@ void AddSlide(jv::Object& level, const LevelRow& row) {
     jv::Object& slide = level.AddChild("Slide");
     slide.SetLocalPosition({0.0f, 0.0f, -kRunIn});
     slide.Add<jv::MeshRenderer>(art::WaterChuteMesh(chute, row.seed, kPropDetail), Lit());
+    // The water lies flat along the slide: lit per vertex, it looks as it does per pixel.
+    slide.AddChild("Water").Add<jv::MeshRenderer>(art::WaterChuteWaterMesh(chute, row.seed, kPropDetail),
+                                                  jv::Material{.castsShadow = false});
     jv::Object& sheen = slide.AddChild("Sheen");
     sheen.Add<jv::MeshRenderer>(art::WaterSheenMesh(chute, row.seed, kPropDetail),
                                 jv::Material{.castsShadow = false, .receivesShadow = false});
