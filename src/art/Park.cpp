@@ -1119,8 +1119,41 @@ jv::MeshData BuildPiece(Piece piece, std::uint32_t seed, float detail, Form form
     return b.Build();
 }
 
+namespace {
+
+// Pieces whose recipe takes nothing from the seed: every seed gives the same mesh, so all share one.
+bool SeedShapesPiece(Piece piece) {
+    switch (piece) {
+        case Piece::FerrisStand:
+        case Piece::FerrisWheel:
+        case Piece::Cart:
+        case Piece::Lamp:
+        case Piece::Fence:
+        case Piece::Stall:
+        case Piece::Ground:
+        case Piece::Grass:
+        case Piece::Path:
+        case Piece::Water:
+        case Piece::Coin:
+        case Piece::Key:
+        case Piece::Chest:
+        case Piece::Pump:
+        case Piece::Mole:
+        case Piece::MoleHole:
+        case Piece::Bench:
+            return false;
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
 SharedMesh ParkPiece(Piece piece, std::uint32_t seed, float detail, Form form) {
     std::string recipe = "park." + std::string(PieceName(piece)) + (form == Form::Far ? ".far" : "");
+    if (!SeedShapesPiece(piece)) {
+        seed = 0;
+    }
     return MeshCache::Shared().Get(recipe, seed, detail,
                                    [piece, form](std::uint32_t s, float d) { return BuildPiece(piece, s, d, form); });
 }

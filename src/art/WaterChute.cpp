@@ -106,15 +106,21 @@ void AddWallSections(std::vector<Section>& sections, const WaterChuteSettings& s
     sections.push_back(Flat({outsideX, railCentre.y}, {outsideX, 0.0f}, {side, 0.0f}, s.outside, Gloss::Paint));
 }
 
-std::vector<Section> ChuteSections(const WaterChuteSettings& s, const MeshBuilder& b) {
+std::vector<Section> WaterSections(const WaterChuteSettings& s, const MeshBuilder& b) {
     const int waterSteps = b.Scaled(8, 4);
+    std::vector<Section> sections;
+    for (int lane = 0; lane < s.lanes; ++lane) {
+        sections.push_back(WaterSection(s, lane, waterSteps));
+    }
+    return sections;
+}
+
+// The walls, rails and dividers.
+std::vector<Section> FrameSections(const WaterChuteSettings& s, const MeshBuilder& b) {
     const int arcSteps = b.Scaled(6, 3);
     std::vector<Section> sections;
     AddWallSections(sections, s, -1.0f, arcSteps);
     AddWallSections(sections, s, 1.0f, arcSteps);
-    for (int lane = 0; lane < s.lanes; ++lane) {
-        sections.push_back(WaterSection(s, lane, waterSteps));
-    }
     for (int divider = 1; divider < s.lanes; ++divider) {
         const float x = -HalfWidth(s) + static_cast<float>(divider) * s.laneWidth;
         const glm::vec2 centre{x, s.waterHeight + s.trough - s.dividerRadius * kDividerSink};
@@ -203,13 +209,27 @@ float WaterChuteSurface(const WaterChuteSettings& settings, float x) {
 SharedMesh WaterChuteMesh(const WaterChuteSettings& settings, std::uint32_t key, float detail) {
     return MeshCache::Shared().Get("WaterChute", key, detail, [settings](std::uint32_t, float meshDetail) {
         MeshBuilder b{meshDetail};
-        const std::vector<Section> sections = ChuteSections(settings, b);
-        for (const Section& section : sections) {
+        const std::vector<Section> frame = FrameSections(settings, b);
+        for (const Section& section : frame) {
             Extrude(b, section, settings.length, settings.stripeLength);
         }
-        AddNearCap(b, sections, settings.outside);
+        std::vector<Section> outline = frame;
+        const std::vector<Section> water = WaterSections(settings, b);
+        outline.insert(outline.end(), water.begin(), water.end());
+        AddNearCap(b, outline, settings.outside);
         return b.Build();
     });
+}
+
+SharedMesh WaterChuteWaterMesh(const WaterChuteSettings& settings, std::uint32_t key, float detail) {
+    return MeshCache::Shared().GetWithoutCaster("WaterChuteWater", key, detail,
+                                                [settings](std::uint32_t, float meshDetail) {
+                                                    MeshBuilder b{meshDetail};
+                                                    for (const Section& section : WaterSections(settings, b)) {
+                                                        Extrude(b, section, settings.length, settings.stripeLength);
+                                                    }
+                                                    return b.Build();
+                                                });
 }
 
 SharedMesh WaterSheenMesh(const WaterChuteSettings& settings, std::uint32_t key, float detail) {

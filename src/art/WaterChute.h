@@ -42,7 +42,10 @@ struct WaterChuteSettings {
 float WaterChuteSurface(const WaterChuteSettings& settings, float x);
 
 // Built once for each settings key and detail, and shared. `key` must differ for differing settings.
+// The chute is two meshes: its frame (walls, rails, dividers, the near end) and the water in its lanes,
+// which is flat along the chute and so looks the same lit per vertex as per pixel, at far less cost.
 SharedMesh WaterChuteMesh(const WaterChuteSettings& settings, std::uint32_t key, float detail);
+SharedMesh WaterChuteWaterMesh(const WaterChuteSettings& settings, std::uint32_t key, float detail);
 SharedMesh WaterSheenMesh(const WaterChuteSettings& settings, std::uint32_t key, float detail);
 
 // Moves its object along `axis` (local space) at `speed` metres a second from where it stood at creation,

@@ -28,6 +28,27 @@ TEST(Park, EveryPieceIsWellFormedFacesOutwardAndCheapAsAShadowCaster) {
     }
 }
 
+// Pieces whose mesh takes nothing from the seed share one mesh for every seed; the others keep a mesh
+// a seed, or their variety would be lost.
+TEST(Park, PiecesShareAMeshAcrossSeedsExactlyWhenTheSeedChangesNothing) {
+    const auto sameMesh = [](const jv::MeshData& a, const jv::MeshData& b) {
+        const auto sameVertex = [](const jv::MeshVertex& u, const jv::MeshVertex& v) {
+            return u.position == v.position && u.normal == v.normal && u.color == v.color && u.gloss == v.gloss;
+        };
+        return a.indices == b.indices &&
+               std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(), sameVertex);
+    };
+    constexpr float kDetail = 0.5f;
+    for (int p = 0; p < kPieceCount; ++p) {
+        auto piece = static_cast<Piece>(p);
+        SCOPED_TRACE(std::string(PieceName(piece)));
+        const bool seedless = sameMesh(BuildPiece(piece, 1, kDetail), BuildPiece(piece, 2, kDetail)) &&
+                              sameMesh(BuildPiece(piece, 1, kDetail), BuildPiece(piece, 3, kDetail));
+        EXPECT_EQ(ParkPiece(piece, 1, kDetail) == ParkPiece(piece, 2, kDetail), seedless);
+        EXPECT_EQ(ParkPiece(piece, 1, kDetail) == ParkPiece(piece, 3, kDetail), seedless);
+    }
+}
+
 TEST(Park, ClosedPropsAreWatertight) {
     for (Piece piece : {Piece::Coin, Piece::Key, Piece::Chest, Piece::Balloon, Piece::Pump, Piece::Mole}) {
         SCOPED_TRACE(std::string(PieceName(piece)));

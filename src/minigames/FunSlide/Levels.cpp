@@ -165,6 +165,9 @@ void AddSlide(jv::Object& level, const LevelRow& row) {
     jv::Object& slide = level.AddChild("Slide");
     slide.SetLocalPosition({0.0f, 0.0f, -kRunIn});
     slide.Add<jv::MeshRenderer>(art::WaterChuteMesh(chute, row.seed, kPropDetail), Lit());
+    // The water lies flat along the slide: lit per vertex, it looks as it does per pixel.
+    slide.AddChild("Water").Add<jv::MeshRenderer>(art::WaterChuteWaterMesh(chute, row.seed, kPropDetail),
+                                                  jv::Material{.castsShadow = false});
     jv::Object& sheen = slide.AddChild("Sheen");
     sheen.Add<jv::MeshRenderer>(art::WaterSheenMesh(chute, row.seed, kPropDetail),
                                 jv::Material{.castsShadow = false, .receivesShadow = false});
@@ -459,6 +462,10 @@ FunSlideInputManager& AddCanvas(jv::Object& level, jv::Object*& tapToStart) {
 // that the ride runs through the park and things rush past.
 constexpr float kWalkWidth = 2.4f;  // metres of paving beside the slide's wall
 constexpr float kSceneryDetail = 0.45f;
+// Looks of each kind of prop: copies of one mesh are built once and merge into one draw, and with a turn
+// of their own this many look no more alike than a park's trees do.
+constexpr std::uint32_t kPropLooks = 8;
+constexpr std::uint32_t kBuntingLooks = 3;
 
 float SlideEdge(const LevelRow& row) {
     return static_cast<float>(row.lanes) * kLaneWidth * 0.5f;
@@ -507,7 +514,7 @@ void AddProps(jv::Object& scenery, art::FarForms& forms, const LevelRow& row) {
             // Benches face the slide; the rest turn as they please.
             const float yaw = piece == art::Piece::Bench ? side * 90.0f : static_cast<float>(pick % 360);
             prop.SetLocalEuler({0.0f, yaw, 0.0f});
-            AddPieceRenderer(prop, forms, piece, pick);
+            AddPieceRenderer(prop, forms, piece, (pick >> 8) % kPropLooks);
         }
     }
 }
@@ -520,8 +527,9 @@ void AddGates(jv::Object& scenery, art::FarForms& forms, const LevelRow& row) {
     constexpr float kBuntingHeight = 3.35f;  // where the string meets the lamps
     constexpr float kBuntingSpan = 6.0f;     // the kit's span
     const float half = SlideEdge(row) + kAside;
-    for (float z = kFirst; z < row.length - kFirst; z += kEvery) {
-        const auto seed = static_cast<std::uint32_t>(z);
+    std::uint32_t gate = 0;
+    for (float z = kFirst; z < row.length - kFirst; z += kEvery, ++gate) {
+        const std::uint32_t seed = gate % kBuntingLooks;
         for (float side : {-1.0f, 1.0f}) {
             jv::Object& lamp = scenery.AddChild("Gate Lamp");
             lamp.SetLocalPosition({side * half, 0.0f, z});

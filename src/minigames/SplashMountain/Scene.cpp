@@ -54,6 +54,9 @@ constexpr float kWaterHeight = 0.25f;
 constexpr float kTreeEvery = 4.5f;           // metres between trees, alternating banks
 constexpr float kTreeNear = 6.2f;            // metres from the middle to the nearest trees
 constexpr float kTreesPastDressing = 40.0f;  // metres of trees seen beyond the last finish
+// Looks of trees and of tents: copies of one mesh are built once and merge into one draw; copies of a look
+// stand 36 m apart, on different spots of the bank.
+constexpr int kTreeLooks = 8;
 constexpr float kPropDetail = 1.0f;
 constexpr float kBackdropDetail = 0.5f;
 constexpr float kFenceDetail = 0.4f;
@@ -252,7 +255,7 @@ void AddScenery(jv::Object& root, art::FarForms& forms) {
         const float side = index % 2 ? 1.0f : -1.0f;
         const art::Piece piece = index % 5 == 2 ? art::Piece::Tent : art::Piece::Tree;
         const float x = side * (kTreeNear + static_cast<float>(index % 3) * 1.5f);
-        AddPiece(root, piece, static_cast<std::uint32_t>(index), {x, 0.0f, z}, 0.0f);
+        AddPiece(root, piece, static_cast<std::uint32_t>(index) % kTreeLooks, {x, 0.0f, z}, 0.0f);
     }
 }
 

@@ -194,12 +194,20 @@ void AddBenchShapes(art::MeshBuilder& b) {
     }
 }
 
+// The dish and the bench: round and glossy, close to the camera.
 art::SharedMesh RideMesh() {
     return art::MeshCache::Shared().Get("TagadaRide", 0, kPropDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder builder(detail);
-        AddDishShapes(builder);
-        AddWallShapes(builder);
         AddBenchShapes(builder);
+        AddDishShapes(builder);
+        return builder.Build();
+    });
+}
+
+art::SharedMesh WallMesh() {
+    return art::MeshCache::Shared().Get("TagadaWall", 0, kPropDetail, [](std::uint32_t, float detail) {
+        art::MeshBuilder builder(detail);
+        AddWallShapes(builder);
         return builder.Build();
     });
 }
@@ -304,6 +312,10 @@ Ride AddRide(jv::Object& root) {
     jv::Object& dish = ride.AddChild("Dish");
     dish.Add<jv::Animator>(jv::AnimatorSettings{.controller = BounceController()});
     dish.AddChild("Ride").Add<jv::MeshRenderer>(RideMesh(), jv::Material{.perPixelLight = true});
+    // The wall fills much of the screen; its stripes are dense enough to be lit per vertex, as they look
+    // the same that way at a fraction of the cost. Drawn after the bench in front of it, whose pixels it
+    // then need not shade.
+    dish.AddChild("Wall").Add<jv::MeshRenderer>(WallMesh(), jv::Material{});
     dish.AddChild("Bulbs").Add<jv::MeshRenderer>(
         BulbMesh(), jv::Material{.emission = glm::vec3(0.35f, 0.3f, 0.1f), .castsShadow = false});
     jv::Object& seat = dish.AddChild("Seat");
