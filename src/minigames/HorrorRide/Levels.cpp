@@ -16,6 +16,7 @@
 #include "art/Effects.h"
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
+#include "art/SeedMix.h"
 #include "art/widgets/Widgets.h"
 #include "components/LevelTemplates.h"
 #include "engine/animation/Animator.h"
@@ -96,7 +97,6 @@ constexpr float kLanternFirst = kLanternSpacing * 0.5f;  // metres along the tra
 constexpr float kLanternInset = 0.9f;                    // metres in from the wall
 constexpr float kPoolRadius = 3.8f;                      // metres: the warm light each lantern throws
 constexpr float kPoolStrength = 0.75f;
-constexpr float kBrickSpacing = 7.0f;                 // metres between patches of bare brick
 constexpr float kPumpkinFurther = 0.7f;               // metres: its crate stands back from the car's path
 constexpr float kEyesSpacing = 4.5f;                  // metres along the tunnel between pairs of eyes
 constexpr float kExitBeyond = 1.5f;                   // metres past the end of the track
@@ -111,25 +111,22 @@ constexpr float kTunnelDetail = 0.8f;
 constexpr float kPropDetail = 1.0f;
 constexpr std::uint32_t kTrackSeedOffset = 100;  // the track's cached mesh is keyed apart from the tunnel's
 
-// The floor is a deep teal; the walls are wooden boards below and grey stone blocks above, darkening up
-// the vault, which wooden beams hold up, so that each surface reads as its own material.
-const art::Colour kFloor = art::Hex(0x24566E);
-const art::Colour kWall = art::Hex(0x7A8299);
-const art::Colour kWallPale = art::Hex(0x98A0B4);
-const art::Colour kBoard = art::Hex(0xA8693C);
-const art::Colour kBoardDark = art::Hex(0x7E4828);
-constexpr float kBoardTop = 1.7f;               // metres up the wall where the boarding ends
-constexpr float kBlockLength = 3.0f;            // metres along the tunnel from one stone block or board to the next
-constexpr float kVaultFrom = 0.6f;              // the sine of the angle up the wall where the stone starts to darken
+// The tunnel is built of pieces that each catch the light on their own, set into dark joints: a floor of
+// teal flagstones, walls of upright boards up to a rail, and stone blocks in courses over the vault,
+// darkening towards the crown. Wooden beams hold the vault up.
+const art::Colour kJoint = art::Hex(0x2A2148);     // mortar and the gaps between boards
+const art::Colour kFloorJoint = art::Hex(0x173E52);
+const std::array<art::Colour, 3> kFlagstones{art::Hex(0x3C8C9C), art::Hex(0x32788E), art::Hex(0x4A9AA6)};
+const std::array<art::Colour, 3> kBoards{art::Hex(0xB8743E), art::Hex(0x9C5C30), art::Hex(0xC98A4E)};
+const std::array<art::Colour, 3> kStones{art::Hex(0x8C84C4), art::Hex(0x7770B2), art::Hex(0x9E96D2)};
+constexpr float kBoardTop = 1.7f;       // metres up the wall where the boarding ends
+constexpr float kVaultFrom = 0.6f;      // the sine of the angle up the wall where the stone starts to darken
 const art::Colour kVault = art::Hex(0x4B4468);  // the stone darkens to a dusky violet at the crown
 const art::Colour kRib = art::Hex(0x8A5A34);    // wooden beams
 const art::Colour kLanternGlow = art::Hex(0xFFB23D);
 const art::Colour kGhostGreen = art::Hex(0x7CFFB2);
 const art::Colour kStone = art::Hex(0xB8A8F0);
 const art::Colour kSpiderBody = art::Hex(0x6A3FC0);
-const art::Colour kBrick = art::Hex(0xC0583A);
-const art::Colour kBrickDark = art::Hex(0x93402C);
-const art::Colour kFlagstone = art::Hex(0x3C8C9C);
 const art::Colour kWeb = art::Hex(0xE6DEFF);
 // The daylight beyond the exit: sky over a lawn, as in the park outside.
 const art::Colour kSkyTop = art::Hex(0x66C7FF);
@@ -228,88 +225,205 @@ art::Colour LitByLanterns(art::Colour base, float along, float across, float hei
     return glm::mix(base, LanternColour(index), kPoolStrength * std::exp(-falloff));
 }
 
-// The wall's own colour at a point, before the lanterns light it: boards, then stone blocks that alternate
-// in shade along the tunnel and up it, darker towards the crown.
-art::Colour WallColour(float along, float angle) {
-    const float height = kTunnelRadius * kTunnelRise * std::sin(angle);
-    const auto block = static_cast<int>(std::floor(along / kBlockLength));
-    if (height < kBoardTop) {
-        return block % 2 == 0 ? kBoard : kBoardDark;
-    }
-    const auto course = static_cast<int>(std::floor(height / kBoardTop));
-    const art::Colour stone = (block + course) % 2 == 0 ? kWall : kWallPale;
+// ---- The tunnel's pieces ----
+
+// A point of the vault, `inset` metres in from its surface, `along` metres down the track and `angle`
+// radians round from the floor on the right.
+jv::vec3 VaultPoint(const jv::Spline& spline, float along, float angle, float inset) {
+    const GroundFrame frame = GroundAt(spline, along / spline.Length());
+    const float r = kTunnelRadius - inset;
+    return frame.ground + frame.right * (r * std::cos(angle)) + jv::kUp * (r * kTunnelRise * std::sin(angle));
+}
+
+// The vault's own colour up its height: the stone darkens towards the crown.
+art::Colour VaultShade(art::Colour stone, float angle) {
     const float darkening = std::max(0.0f, std::sin(angle) - kVaultFrom) / (1.0f - kVaultFrom);
     return glm::mix(stone, kVault, darkening);
 }
 
-// Floor and vault as one tube section around the track, open at the bottom where the floor lies.
-void AddVault(art::MeshBuilder& b, const jv::Spline& spline, float from, float to) {
-    const auto segments = static_cast<int>(spline.Length() * (to - from) / 1.5f);
-    const float length = spline.Length();
+art::Colour PickOf(const std::array<art::Colour, 3>& tones, std::uint32_t seed, std::uint32_t salt) {
+    return tones[art::MixSeed(seed, salt) % tones.size()];
+}
+
+// One piece of the tunnel: a low pillow over four corners, its middle raised `lift` metres along `out`
+// (towards the track), its corners' normals tipped outwards so that each piece shades from its middle
+// to its edges and the joints between pieces read as lines. `lit` gives a point's colour.
+struct Piece {
+    std::array<jv::vec3, 4> corners;  // in order round the piece
+    jv::vec3 out;
+    float lift = 0.0f;
+    art::Colour colour;
+};
+
+void AddPiece(art::MeshBuilder& b, const Piece& piece, const std::function<art::Colour(jv::vec3, art::Colour)>& lit) {
+    constexpr float kEdgeTip = 0.25f;  // how far the corners' normals lean out from the piece's middle
+    constexpr float kMiddleLight = 1.08f;
+    jv::vec3 middle(0.0f);
+    for (const jv::vec3& corner : piece.corners) {
+        middle += corner * 0.25f;
+    }
+    const jv::vec3 top = middle + piece.out * piece.lift;
+    const std::uint32_t centre = b.AddVertex(top, piece.out, lit(top, piece.colour * kMiddleLight), art::Gloss::Cloth);
+    std::array<std::uint32_t, 4> rim{};
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        const jv::vec3 lean = glm::normalize(piece.corners[i] - middle);
+        const jv::vec3 normal = glm::normalize(piece.out + kEdgeTip * lean);
+        rim[i] = b.AddVertex(piece.corners[i], normal, lit(piece.corners[i], piece.colour), art::Gloss::Cloth);
+    }
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        b.AddOrientedTriangle(centre, rim[i], rim[(i + 1) % rim.size()]);
+    }
+}
+
+// The lanterns' light on a point of the tunnel.
+std::function<art::Colour(jv::vec3, art::Colour)> LitAlong(const jv::Spline& spline, float along) {
+    const GroundFrame frame = GroundAt(spline, along / spline.Length());
+    return [frame, along](jv::vec3 at, art::Colour base) {
+        const jv::vec3 offset = at - frame.ground;
+        return LitByLanterns(base, along, glm::dot(offset, frame.right), offset.y);
+    };
+}
+
+// The dark behind the pieces: the vault's shell and the floor in the joints' colours. The shell is coarse,
+// so it stands far enough behind the pieces that its flat facets never cut in front of them.
+constexpr float kShellBehind = 0.2f;  // metres
+constexpr float kFloorBelow = 0.02f;
+
+void AddShell(art::MeshBuilder& b, const jv::Spline& spline, float from, float to) {
+    constexpr float kShellRadius = kTunnelRadius + kShellBehind;
+    const auto segments = static_cast<int>(spline.Length() * (to - from) / 3.0f);
     b.Patch({.surface =
                  [&spline, from, to](float u, float v) {
                      const GroundFrame frame = GroundAt(spline, from + (to - from) * u);
                      const float angle = glm::pi<float>() * v;
-                     return frame.ground + frame.right * (kTunnelRadius * std::cos(angle)) +
-                            jv::kUp * (kTunnelRadius * kTunnelRise * std::sin(angle));
+                     return frame.ground + frame.right * (kShellRadius * std::cos(angle)) +
+                            jv::kUp * (kShellRadius * kTunnelRise * std::sin(angle) - kFloorBelow);
                  },
-             .colourAt =
-                 [from, to, length](float u, float v) {
-                     const float angle = glm::pi<float>() * v;
-                     const float along = (from + (to - from) * u) * length;
-                     const art::Colour base = WallColour(along, angle);
-                     return LitByLanterns(base, along, kTunnelRadius * std::cos(angle),
-                                          kTunnelRadius * kTunnelRise * std::sin(angle));
-                 },
-             .uSegments = std::max(segments, 4),
-             .vSegments = 14,
-             .doubleSided = true});
-    b.Patch({.surface =
-                 [&spline, from, to](float u, float v) {
-                     const GroundFrame frame = GroundAt(spline, from + (to - from) * u);
-                     return frame.ground + frame.right * (kTunnelRadius * (2.0f * v - 1.0f));
-                 },
-             .colourAt =
-                 [from, to, length](float u, float v) {
-                     // A paler path of flagstones under the track, darker towards the walls.
-                     const float across = 2.0f * v - 1.0f;
-                     const art::Colour base = glm::mix(kFlagstone, kFloor, std::abs(across));
-                     return LitByLanterns(base, (from + (to - from) * u) * length, kTunnelRadius * across, 0.0f);
-                 },
+             .colourAt = [](float, float v) { return VaultShade(kJoint, glm::pi<float>() * v); },
              .uSegments = std::max(segments, 4),
              .vSegments = 8,
              .doubleSided = true});
+    b.Patch({.surface =
+                 [&spline, from, to](float u, float v) {
+                     const GroundFrame frame = GroundAt(spline, from + (to - from) * u);
+                     return frame.ground + frame.right * (kShellRadius * (2.0f * v - 1.0f)) - jv::kUp * kFloorBelow;
+                 },
+             .colour = kFloorJoint,
+             .uSegments = std::max(segments, 4),
+             .vSegments = 2,
+             .doubleSided = true});
 }
 
-// Patches of bare brick where the plaster has fallen from the lower walls, a few bricks in a running bond.
-void AddBricks(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
-    constexpr float kBrickLength = 1.0f;  // metres along the tunnel
-    constexpr float kCourse = 0.56f;      // metres up the wall from one course to the next
-    jv::RandomStream random(seed);
-    for (float d = kBrickSpacing * 0.5f; d < spline.Length(); d += kBrickSpacing) {
-        const float side = random.Value() < 0.5f ? -1.0f : 1.0f;
-        const float lowest = glm::radians(random.Range(20.0f, 48.0f));
-        if (!stretch.Holds(d)) {
-            continue;  // drawn in another stretch; the draws above keep every patch where it was
-        }
-        for (int course = 0; course < 3; ++course) {
-            const float angle = lowest + kCourse * static_cast<float>(course) / kTunnelRadius;
-            const float stagger = course % 2 == 0 ? 0.0f : kBrickLength * 0.5f;
-            for (int i = 0; i < 2 + course % 2; ++i) {
-                const float along = d + stagger + kBrickLength * static_cast<float>(i - 1);
-                const GroundFrame frame = GroundAt(spline, along / spline.Length());
-                const float r = kTunnelRadius - 0.08f;
-                const jv::vec3 out = frame.right * (side * std::cos(angle)) + jv::kUp * std::sin(angle);
-                const jv::vec3 at = frame.ground + frame.right * (side * r * std::cos(angle)) +
-                                    jv::kUp * (r * kTunnelRise * std::sin(angle));
-                b.RoundedBox({.centre = at,
-                              .halfSize = {kCourse * 0.44f, 0.1f, kBrickLength * 0.44f},
-                              .radius = 0.05f,
-                              .rotation = jv::LookRotation(frame.forward, -out),
-                              .colour = (course + i) % 2 == 0 ? kBrick : kBrickDark,
-                              .bevelSegments = 1});
+// Flagstones across the floor in rows, each row shifted half a stone from the last.
+void AddFlagstones(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    constexpr float kStoneLength = 1.3f;  // metres along the track
+    constexpr int kAcross = 6;
+    constexpr float kGap = 0.05f;  // metres of joint on each side of a stone
+    constexpr float kLift = 0.05f;
+    const float width = 2.0f * kTunnelRadius / kAcross;
+    const auto firstRow = static_cast<int>(std::ceil(stretch.from / kStoneLength));  // a stretch holds what starts in it
+    for (int row = firstRow; kStoneLength * static_cast<float>(row) < stretch.to; ++row) {
+        const float a0 = kStoneLength * static_cast<float>(row) + kGap;
+        const float a1 = a0 + kStoneLength - 2.0f * kGap;
+        const GroundFrame near = GroundAt(spline, a0 / spline.Length());
+        const GroundFrame far = GroundAt(spline, a1 / spline.Length());
+        const auto lit = LitAlong(spline, 0.5f * (a0 + a1));
+        const float shift = row % 2 == 0 ? 0.0f : 0.5f * width;
+        for (int i = 0; i <= kAcross; ++i) {
+            const float x0 = std::max(-kTunnelRadius, -kTunnelRadius + width * static_cast<float>(i) - shift) + kGap;
+            const float x1 = std::min(kTunnelRadius, -kTunnelRadius + width * static_cast<float>(i + 1) - shift) - kGap;
+            if (x1 - x0 < 2.0f * kGap) {
+                continue;
             }
+            const auto salt = static_cast<std::uint32_t>((row + 1000) * 16 + i);
+            AddPiece(b,
+                     {.corners = {near.ground + near.right * x0, far.ground + far.right * x0,
+                                  far.ground + far.right * x1, near.ground + near.right * x1},
+                      .out = jv::kUp,
+                      .lift = kLift,
+                      .colour = PickOf(kFlagstones, seed, salt)},
+                     lit);
         }
+    }
+}
+
+// Upright boards from the floor to the rail, on both walls.
+void AddBoards(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    constexpr float kBoardWidth = 0.5f;  // metres along the tunnel
+    constexpr float kGap = 0.035f;
+    constexpr float kLift = 0.04f;
+    constexpr float kInset = 0.02f;  // metres in front of the shell
+    const float topAngle = std::asin(kBoardTop / (kTunnelRadius * kTunnelRise));
+    const auto first = static_cast<int>(std::ceil(stretch.from / kBoardWidth));  // a stretch holds what starts in it
+    for (int i = first; kBoardWidth * static_cast<float>(i) < stretch.to; ++i) {
+        const float a0 = kBoardWidth * static_cast<float>(i) + kGap;
+        const float a1 = a0 + kBoardWidth - 2.0f * kGap;
+        const auto lit = LitAlong(spline, 0.5f * (a0 + a1));
+        for (int side = 0; side < 2; ++side) {
+            // Angles from the floor up to the rail, on the right wall or the left.
+            const float low = side == 0 ? 0.0f : glm::pi<float>();
+            const float high = side == 0 ? topAngle : glm::pi<float>() - topAngle;
+            const GroundFrame frame = GroundAt(spline, 0.5f * (a0 + a1) / spline.Length());
+            const jv::vec3 out = glm::normalize((side == 0 ? -1.0f : 1.0f) * frame.right + 0.15f * jv::kUp);
+            const auto salt = static_cast<std::uint32_t>((i + 1000) * 2 + side);
+            AddPiece(b,
+                     {.corners = {VaultPoint(spline, a0, low, kInset), VaultPoint(spline, a0, high, kInset),
+                                  VaultPoint(spline, a1, high, kInset), VaultPoint(spline, a1, low, kInset)},
+                      .out = out,
+                      .lift = kLift,
+                      .colour = PickOf(kBoards, seed + 1, salt)},
+                     lit);
+        }
+    }
+}
+
+// Stone blocks in courses over the vault, from the boards' rail on one side to the other, each course
+// shifted half a block from the last.
+void AddStones(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    constexpr int kCourses = 14;
+    constexpr float kBlockLength = 1.3f;  // metres along the tunnel
+    constexpr float kGap = 0.05f;         // metres of mortar on each side of a block
+    constexpr float kLift = 0.07f;
+    const float lowest = std::asin(kBoardTop / (kTunnelRadius * kTunnelRise));
+    const float course = (glm::pi<float>() - 2.0f * lowest) / kCourses;
+    const float angleGap = kGap / kTunnelRadius;
+    for (int c = 0; c < kCourses; ++c) {
+        const float t0 = lowest + course * static_cast<float>(c) + angleGap;
+        const float t1 = t0 + course - 2.0f * angleGap;
+        const float shift = c % 2 == 0 ? 0.0f : 0.5f * kBlockLength;
+        // A stretch holds the blocks that start in it.
+        const auto first = static_cast<int>(std::ceil((stretch.from - shift) / kBlockLength));
+        for (int i = first; kBlockLength * static_cast<float>(i) + shift < stretch.to; ++i) {
+            const float start = kBlockLength * static_cast<float>(i) + shift;
+            const float a0 = start + kGap;
+            const float a1 = start + kBlockLength - kGap;
+            const float middle = 0.5f * (a0 + a1);
+            const GroundFrame frame = GroundAt(spline, middle / spline.Length());
+            const float angle = 0.5f * (t0 + t1);
+            const jv::vec3 out = -glm::normalize(frame.right * std::cos(angle) + jv::kUp * std::sin(angle));
+            const auto salt = static_cast<std::uint32_t>((i + 1000) * 32 + c);
+            AddPiece(b,
+                     {.corners = {VaultPoint(spline, a0, t0, 0.0f), VaultPoint(spline, a1, t0, 0.0f),
+                                  VaultPoint(spline, a1, t1, 0.0f), VaultPoint(spline, a0, t1, 0.0f)},
+                      .out = out,
+                      .lift = kLift,
+                      .colour = VaultShade(PickOf(kStones, seed + 2, salt), angle)},
+                     LitAlong(spline, middle));
+        }
+    }
+}
+
+// The rail along the top of the boards on each wall, a beam of the ribs' wood.
+void AddRails(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stretch) {
+    constexpr float kRailRadius = 0.09f;
+    constexpr float kRailStep = 3.0f;  // metres between the rail's points
+    const float angle = std::asin(kBoardTop / (kTunnelRadius * kTunnelRise));
+    for (const float at : {angle, glm::pi<float>() - angle}) {
+        std::vector<jv::vec3> points;
+        for (float d = stretch.from; d < stretch.to + kRailStep; d += kRailStep) {
+            points.push_back(VaultPoint(spline, std::min(d, stretch.to), at, kRailRadius));
+        }
+        b.Tube({.points = points, .radii = {kRailRadius}, .colour = kRib, .sides = 5, .samplesPerSpan = 2});
     }
 }
 
@@ -391,10 +505,13 @@ art::SharedMesh TunnelMesh(const jv::Spline& spline, std::uint32_t seed, const S
     return art::MeshCache::Shared().Get("HorrorRideTunnel", StretchKey(seed, stretch), kTunnelDetail,
                                         [&spline, seed, stretch](std::uint32_t, float detail) {
                                             art::MeshBuilder b(detail);
-                                            AddVault(b, spline, stretch.from / spline.Length(),
+                                            AddShell(b, spline, stretch.from / spline.Length(),
                                                      stretch.to / spline.Length());
+                                            AddFlagstones(b, spline, seed, stretch);
+                                            AddBoards(b, spline, seed, stretch);
+                                            AddStones(b, spline, seed, stretch);
+                                            AddRails(b, spline, stretch);
                                             AddRibs(b, spline, stretch);
-                                            AddBricks(b, spline, seed, stretch);
                                             if (stretch.last) {
                                                 AddEndWall(b, spline);
                                             }
