@@ -14,9 +14,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameTypes.h"
-#include "engine/base/Screen.h"
 #include "core/MiniGameManager.h"
 #include "core/MiniGameSystemManager.h"
+#include "engine/base/Screen.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Mesh.h"

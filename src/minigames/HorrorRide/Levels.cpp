@@ -114,13 +114,13 @@ constexpr std::uint32_t kTrackSeedOffset = 100;  // the track's cached mesh is k
 // The tunnel is built of pieces that each catch the light on their own, set into dark joints: a floor of
 // teal flagstones, walls of upright boards up to a rail, and stone blocks in courses over the vault,
 // darkening towards the crown. Wooden beams hold the vault up.
-const art::Colour kJoint = art::Hex(0x2A2148);     // mortar and the gaps between boards
+const art::Colour kJoint = art::Hex(0x2A2148);  // mortar and the gaps between boards
 const art::Colour kFloorJoint = art::Hex(0x173E52);
 const std::array<art::Colour, 3> kFlagstones{art::Hex(0x3C8C9C), art::Hex(0x32788E), art::Hex(0x4A9AA6)};
 const std::array<art::Colour, 3> kBoards{art::Hex(0xB8743E), art::Hex(0x9C5C30), art::Hex(0xC98A4E)};
 const std::array<art::Colour, 3> kStones{art::Hex(0x8C84C4), art::Hex(0x7770B2), art::Hex(0x9E96D2)};
-constexpr float kBoardTop = 1.7f;       // metres up the wall where the boarding ends
-constexpr float kVaultFrom = 0.6f;      // the sine of the angle up the wall where the stone starts to darken
+constexpr float kBoardTop = 1.7f;               // metres up the wall where the boarding ends
+constexpr float kVaultFrom = 0.6f;              // the sine of the angle up the wall where the stone starts to darken
 const art::Colour kVault = art::Hex(0x4B4468);  // the stone darkens to a dusky violet at the crown
 const art::Colour kRib = art::Hex(0x8A5A34);    // wooden beams
 const art::Colour kLanternGlow = art::Hex(0xFFB23D);
@@ -321,7 +321,8 @@ void AddFlagstones(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t 
     constexpr float kGap = 0.05f;  // metres of joint on each side of a stone
     constexpr float kLift = 0.05f;
     const float width = 2.0f * kTunnelRadius / kAcross;
-    const auto firstRow = static_cast<int>(std::ceil(stretch.from / kStoneLength));  // a stretch holds what starts in it
+    const auto firstRow =
+        static_cast<int>(std::ceil(stretch.from / kStoneLength));  // a stretch holds what starts in it
     for (int row = firstRow; kStoneLength * static_cast<float>(row) < stretch.to; ++row) {
         const float a0 = kStoneLength * static_cast<float>(row) + kGap;
         const float a1 = a0 + kStoneLength - 2.0f * kGap;
