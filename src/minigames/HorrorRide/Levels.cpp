@@ -429,18 +429,52 @@ void AddRails(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stre
 }
 
 // The wall that closes the tunnel behind the exit's doorway.
-void AddEndWall(art::MeshBuilder& b, const jv::Spline& spline) {
+void AddEndWall(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed) {
+    constexpr float kBlockWidth = 1.1f;  // metres across
+    constexpr float kBlockHeight = 0.6f;
+    constexpr float kGap = 0.05f;
+    constexpr float kLift = 0.07f;
+    constexpr float kDoorMargin = 0.15f;  // metres of the arch's frame round the doorway, left bare
     const GroundFrame frame = GroundAt(spline, 1.0f + kEndWallBeyond / spline.Length());
+    const jv::vec3 back = frame.ground + frame.forward * kShellBehind;
     b.Patch({.surface =
-                 [frame](float u, float v) {
+                 [back, frame](float u, float v) {
                      const float angle = glm::pi<float>() * v;
-                     return frame.ground + frame.right * (kTunnelRadius * u * std::cos(angle)) +
-                            jv::kUp * (kTunnelRadius * kTunnelRise * u * std::sin(angle));
+                     const float r = (kTunnelRadius + kShellBehind) * u;
+                     return back + frame.right * (r * std::cos(angle)) + jv::kUp * (r * kTunnelRise * std::sin(angle));
                  },
-             .colour = kVault,
+             .colour = kJoint,
              .uSegments = 3,
-             .vSegments = 14,
+             .vSegments = 8,
              .doubleSided = true});
+    // Stone blocks in courses round the doorway, inside the vault's outline.
+    const float height = kTunnelRadius * kTunnelRise;
+    const auto lit = LitAlong(spline, spline.Length() + kEndWallBeyond);
+    for (int row = 0; kBlockHeight * static_cast<float>(row) < height; ++row) {
+        const float y0 = kBlockHeight * static_cast<float>(row) + kGap;
+        const float y1 = y0 + kBlockHeight - 2.0f * kGap;
+        const float shift = row % 2 == 0 ? 0.0f : 0.5f * kBlockWidth;
+        for (float x0 = -kTunnelRadius - shift; x0 < kTunnelRadius; x0 += kBlockWidth) {
+            const float x1 = x0 + kBlockWidth - 2.0f * kGap;
+            const auto inside = [height](float x, float y) {
+                return (x * x) / (kTunnelRadius * kTunnelRadius) + (y * y) / (height * height) < 1.0f;
+            };
+            const bool inVault = inside(x0 + kGap, y1) && inside(x1, y1);
+            const bool onDoor = x1 > -kDoorHalfWidth - kDoorMargin && x0 < kDoorHalfWidth + kDoorMargin &&
+                                y0 < kDoorHeight + kDoorMargin;
+            if (!inVault || onDoor) {
+                continue;
+            }
+            const auto corner = [&frame](float x, float y) { return frame.ground + frame.right * x + jv::kUp * y; };
+            const auto salt = static_cast<std::uint32_t>(row * 64 + static_cast<int>(x0 + 2.0f * kTunnelRadius));
+            AddPiece(b,
+                     {.corners = {corner(x0 + kGap, y0), corner(x0 + kGap, y1), corner(x1, y1), corner(x1, y0)},
+                      .out = -frame.forward,
+                      .lift = kLift,
+                      .colour = VaultShade(PickOf(kStones, seed + 3, salt), std::asin(std::min(1.0f, y1 / height)))},
+                     lit);
+        }
+    }
 }
 
 void AddRibs(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stretch) {
@@ -514,7 +548,7 @@ art::SharedMesh TunnelMesh(const jv::Spline& spline, std::uint32_t seed, const S
                                             AddRails(b, spline, stretch);
                                             AddRibs(b, spline, stretch);
                                             if (stretch.last) {
-                                                AddEndWall(b, spline);
+                                                AddEndWall(b, spline, seed);
                                             }
                                             return b.Build();
                                         });
@@ -960,20 +994,28 @@ std::shared_ptr<const jv::AnimatorController> ScareController(ScareKind kind) {
                             .Scale("Body", {{0.0f, jv::vec3(0.5f)}})
                             .Build();
     const jv::vec3 overshoot = poses.shown + 0.25f * (poses.shown - poses.hidden) / 4.0f;
-    const auto open =
-        jv::Clip::Make("Open", 1.2f)
-            .Smooth()
-            .Position("Body", {{0.0f, poses.hidden}, {0.2f, overshoot}, {0.35f, poses.shown}, {1.2f, poses.shown}})
-            .Scale("Body",
-                   {{0.0f, jv::vec3(0.5f)}, {0.2f, jv::vec3(1.35f)}, {0.35f, jv::vec3(1.15f)}, {1.2f, jv::vec3(1.2f)}})
-            .Euler("Body", {{0.0f, jv::vec3(0.0f)},
-                            {0.4f, jv::vec3(0, 0, 12)},
-                            {0.55f, jv::vec3(0, 0, -12)},
-                            {0.7f, jv::vec3(0, 0, 8)},
-                            {0.85f, jv::vec3(0, 0, -6)},
-                            {1.0f, jv::vec3(0.0f)}})
-            .Event(0.12f, "Boo")
-            .Build();
+    // After its shake the scare ducks back into its cover, so that it is gone before the car draws level
+    // and fills the side of the picture.
+    const auto open = jv::Clip::Make("Open", 1.6f)
+                          .Smooth()
+                          .Position("Body", {{0.0f, poses.hidden},
+                                             {0.2f, overshoot},
+                                             {0.35f, poses.shown},
+                                             {1.1f, poses.shown},
+                                             {1.6f, poses.hidden}})
+                          .Scale("Body", {{0.0f, jv::vec3(0.5f)},
+                                          {0.2f, jv::vec3(1.35f)},
+                                          {0.35f, jv::vec3(1.15f)},
+                                          {1.1f, jv::vec3(1.2f)},
+                                          {1.6f, jv::vec3(0.5f)}})
+                          .Euler("Body", {{0.0f, jv::vec3(0.0f)},
+                                          {0.4f, jv::vec3(0, 0, 12)},
+                                          {0.55f, jv::vec3(0, 0, -12)},
+                                          {0.7f, jv::vec3(0, 0, 8)},
+                                          {0.85f, jv::vec3(0, 0, -6)},
+                                          {1.0f, jv::vec3(0.0f)}})
+                          .Event(0.12f, "Boo")
+                          .Build();
     const auto fail =
         jv::Clip::Make("Fail", 1.6f)
             .Smooth()
