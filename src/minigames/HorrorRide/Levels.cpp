@@ -1,9 +1,10 @@
-// HorrorRide's level variants: a row each. A level is a vaulted tunnel around a winding track, the car
-// with two guests at its start, coloured bulbs along the ribs, lanterns, jack-o'-lanterns and clusters of
-// candles along the walls, one scare station a swipe (a ghost behind a tombstone, a pumpkin in a crate, a
-// spider on its thread, in turn, each on a glowing ring of its colour) and the glowing exit. The track's
-// trigger points bring in each arrow a little before its scare, so that the arrow's ready time runs out
-// just before the car reaches the scare. Later rows have more scares, a faster car and less time to swipe.
+// HorrorRide's level variants: a row each. A level is a vaulted tunnel around a winding track, built of
+// flagstones, boards and stone courses, the car with two guests at its start, coloured bulbs along the
+// ribs, hanging lanterns, posters, jack-o'-lanterns and clusters of candles along the walls, one scare
+// station a swipe (a ghost behind a tombstone, a pumpkin in a crate, a spider on its thread, in turn, each
+// on a glowing ring of its colour) and the glowing exit. The track's trigger points bring in each arrow a
+// little before its scare, so that the arrow's ready time runs out just before the car reaches the scare.
+// Later rows have more scares, a faster car and less time to swipe.
 
 #include <array>
 #include <cmath>
@@ -11,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "art/CoasterRide.h"
 #include "art/Effects.h"
@@ -94,7 +97,7 @@ constexpr float kWebThread = 0.032f;       // metres: thick enough to read in th
 constexpr float kWebAngleDegrees = 55.0f;  // up the vault from the floor
 constexpr float kLanternHeight = 2.2f;
 constexpr float kLanternFirst = kLanternSpacing * 0.5f;  // metres along the track to the first lantern
-constexpr float kLanternInset = 0.9f;                    // metres in from the wall
+constexpr float kLanternInset = 1.25f;                   // metres in from the wall
 constexpr float kPoolRadius = 3.8f;                      // metres: the warm light each lantern throws
 constexpr float kPoolStrength = 0.75f;
 constexpr float kPumpkinFurther = 0.7f;               // metres: its crate stands back from the car's path
@@ -537,21 +540,22 @@ void AddWebs(art::MeshBuilder& b, const jv::Spline& spline) {
 }
 
 art::SharedMesh TunnelMesh(const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
-    return art::MeshCache::Shared().Get("HorrorRideTunnel", StretchKey(seed, stretch), kTunnelDetail,
-                                        [&spline, seed, stretch](std::uint32_t, float detail) {
-                                            art::MeshBuilder b(detail);
-                                            AddShell(b, spline, stretch.from / spline.Length(),
-                                                     stretch.to / spline.Length());
-                                            AddFlagstones(b, spline, seed, stretch);
-                                            AddBoards(b, spline, seed, stretch);
-                                            AddStones(b, spline, seed, stretch);
-                                            AddRails(b, spline, stretch);
-                                            AddRibs(b, spline, stretch);
-                                            if (stretch.last) {
-                                                AddEndWall(b, spline, seed);
-                                            }
-                                            return b.Build();
-                                        });
+    const auto build = [&spline, seed, stretch](std::uint32_t, float detail) {
+        art::MeshBuilder b(detail);
+        // Nearest first: the shell behind the pieces comes last, so that the depth test spares shading
+        // it wherever the pieces cover it.
+        AddRibs(b, spline, stretch);
+        AddRails(b, spline, stretch);
+        AddBoards(b, spline, seed, stretch);
+        AddStones(b, spline, seed, stretch);
+        AddFlagstones(b, spline, seed, stretch);
+        if (stretch.last) {
+            AddEndWall(b, spline, seed);
+        }
+        AddShell(b, spline, stretch.from / spline.Length(), stretch.to / spline.Length());
+        return b.Build();
+    };
+    return art::MeshCache::Shared().Get("HorrorRideTunnel", StretchKey(seed, stretch), kTunnelDetail, build);
 }
 
 void AddTunnel(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
@@ -574,12 +578,50 @@ void AddCobwebs(jv::Object& level, const jv::Spline& spline, std::uint32_t seed)
     level.AddChild("Cobwebs").Add<jv::MeshRenderer>(webs, jv::Material{.unlit = true, .castsShadow = false});
 }
 
-art::SharedMesh LanternMesh() {
-    return art::MeshCache::Shared().Get("HorrorRideLantern", 1, kPropDetail, [](std::uint32_t, float detail) {
+// A lantern hangs from an iron bracket on the wall: a glowing glass inside a cage of four bars under a
+// pointed roof. The glass is unlit so that it glows; the cage is lit, so it reads as iron round the light.
+// In its own frame the wall is towards +X.
+const art::Colour kIron = art::Hex(0x3E3068);
+
+art::SharedMesh LanternGlassMesh() {
+    return art::MeshCache::Shared().Get("HorrorRideLanternGlass", 1, kPropDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder b(detail);
-        b.Ellipsoid({.radii = {0.34f, 0.44f, 0.34f}, .colour = kLanternGlow, .gloss = art::Gloss::Balloon});
-        b.RoundedBox({.centre = {0, 0.5f, 0}, .halfSize = {0.24f, 0.08f, 0.24f}, .radius = 0.04f, .colour = kRib});
-        b.RoundedBox({.centre = {0, -0.5f, 0}, .halfSize = {0.2f, 0.07f, 0.2f}, .radius = 0.04f, .colour = kRib});
+        b.Ellipsoid({.radii = {0.2f, 0.3f, 0.2f}, .colour = kLanternGlow, .segments = 10, .rings = 6});
+        return b.Build();
+    });
+}
+
+art::SharedMesh LanternCageMesh() {
+    return art::MeshCache::Shared().Get("HorrorRideLanternCage", 1, kPropDetail, [](std::uint32_t, float detail) {
+        constexpr float kCorner = 0.21f;  // metres from the middle to each bar
+        constexpr float kBarRadius = 0.025f;
+        art::MeshBuilder b(detail);
+        b.Lathe({.base = {0.0f, 0.3f, 0.0f},
+                 .profile = {{0.0f, 0.0f}, {0.32f, 0.0f}, {0.3f, 0.04f}, {0.06f, 0.26f}, {0.0f, 0.28f}},
+                 .colour = kIron,
+                 .gloss = art::Gloss::Paint,
+                 .segments = 8});
+        b.RoundedBox({.centre = {0.0f, -0.33f, 0.0f},
+                      .halfSize = {0.25f, 0.045f, 0.25f},
+                      .radius = 0.03f,
+                      .colour = kIron,
+                      .bevelSegments = 1});
+        for (const float x : {-kCorner, kCorner}) {
+            for (const float z : {-kCorner, kCorner}) {
+                b.Tube({.points = {{x, -0.3f, z}, {x, 0.31f, z}},
+                        .radii = {kBarRadius},
+                        .colour = kIron,
+                        .sides = 4,
+                        .samplesPerSpan = 1,
+                        .roundCaps = false});
+            }
+        }
+        // The bracket: up from the roof's tip, then out into the wall.
+        b.Tube({.points = {{0.0f, 0.56f, 0.0f}, {0.0f, 0.72f, 0.0f}, {0.2f, 0.8f, 0.0f}, {0.45f, 0.82f, 0.0f}},
+                .radii = {0.035f},
+                .colour = kIron,
+                .sides = 5,
+                .samplesPerSpan = 2});
         return b.Build();
     });
 }
@@ -592,12 +634,81 @@ void AddLanterns(jv::Object& level, const jv::Spline& spline) {
         jv::Object& lantern = level.AddChild("Lantern " + std::to_string(index));
         lantern.SetLocalPosition(frame.ground + frame.right * (side * (kTunnelRadius - kLanternInset)) +
                                  jv::kUp * kLanternHeight);
+        lantern.SetLocalRotation(jv::LookRotation(side * frame.forward));  // the bracket towards its wall
         const art::Colour glow = LanternColour(index);
-        lantern.Add<jv::MeshRenderer>(LanternMesh(), jv::Material{.tint = jv::vec4(glow / kLanternGlow, 1.0f),
-                                                                  .emission = glow * 0.9f,
-                                                                  .unlit = true,
-                                                                  .castsShadow = false});
+        lantern.AddChild("Glass").Add<jv::MeshRenderer>(LanternGlassMesh(),
+                                                        jv::Material{.tint = jv::vec4(glow / kLanternGlow, 1.0f),
+                                                                     .emission = glow * 0.9f,
+                                                                     .unlit = true,
+                                                                     .castsShadow = false});
+        lantern.AddChild("Cage").Add<jv::MeshRenderer>(LanternCageMesh(), jv::Material{.castsShadow = false});
     }
+}
+
+// Posters on the boards between the scares, as on a fairground ghost train's walls: a framed sheet of a
+// candy colour with a ghost or a grinning pumpkin on it. In a poster's frame it faces -Z, its wall behind.
+constexpr float kPosterSpacing = 11.0f;  // metres along the tunnel
+constexpr float kPosterFirst = 6.5f;
+constexpr float kPosterHeight = 1.0f;  // metres: the middle of the sheet, on the boards
+constexpr int kPosterKinds = 2;
+const std::array<art::Colour, 3> kPosterPapers{art::Palette::Candy.purple, art::Palette::Candy.teal,
+                                               art::Palette::Candy.pink};
+
+void AddPosterPicture(art::MeshBuilder& b, int kind) {
+    constexpr float kFront = -0.07f;
+    const art::Colour face = kind == 0 ? art::Palette::Cream : art::Palette::Candy.orange;
+    b.Ellipsoid({.centre = {0.0f, 0.02f, kFront},
+                 .radii = {0.24f, kind == 0 ? 0.3f : 0.22f, 0.025f},
+                 .colour = face,
+                 .segments = 12,
+                 .rings = 6});
+    const art::Colour features = kind == 0 ? art::Palette::Ink : art::Palette::Candy.yellow;
+    for (const float x : {-0.08f, 0.08f}) {
+        b.Ellipsoid({.centre = {x, 0.07f, kFront - 0.025f},
+                     .radii = {0.04f, 0.055f, 0.01f},
+                     .colour = features,
+                     .segments = 6,
+                     .rings = 3});
+    }
+    b.Ellipsoid({.centre = {0.0f, -0.07f, kFront - 0.025f},
+                 .radii = {kind == 0 ? 0.045f : 0.12f, kind == 0 ? 0.06f : 0.03f, 0.01f},
+                 .colour = features,
+                 .segments = 6,
+                 .rings = 3});
+}
+
+art::SharedMesh PostersMesh(const jv::Spline& spline, std::uint32_t seed) {
+    return art::MeshCache::Shared().Get(
+        "HorrorRidePosters", seed, kPropDetail, [&spline](std::uint32_t key, float detail) {
+            art::MeshBuilder b(detail);
+            const float height = kTunnelRadius * kTunnelRise;
+            const float wallOut = kTunnelRadius * std::cos(std::asin(kPosterHeight / height)) - 0.08f;
+            int index = 0;
+            for (float d = kPosterFirst; d < spline.Length(); d += kPosterSpacing, ++index) {
+                const GroundFrame frame = GroundAt(spline, d / spline.Length());
+                const float side = index % 2 == 0 ? -1.0f : 1.0f;
+                const jv::vec3 at = frame.ground + frame.right * (side * wallOut) + jv::kUp * kPosterHeight;
+                b.PushTransform(glm::translate(glm::mat4(1.0f), at) *
+                                glm::mat4_cast(jv::LookRotation(side * frame.right)));
+                b.RoundedBox({.centre = {0.0f, 0.0f, 0.0f},
+                              .halfSize = {0.44f, 0.58f, 0.04f},
+                              .radius = 0.03f,
+                              .colour = kRib,
+                              .bevelSegments = 1});
+                b.RoundedBox({.centre = {0.0f, 0.0f, -0.03f},
+                              .halfSize = {0.37f, 0.5f, 0.02f},
+                              .radius = 0.015f,
+                              .colour = PickOf(kPosterPapers, key, static_cast<std::uint32_t>(index)),
+                              .bevelSegments = 1});
+                AddPosterPicture(b, index % kPosterKinds);
+                b.PopTransform();
+            }
+            return b.Build();
+        });
+}
+
+void AddPosters(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
+    level.AddChild("Posters").Add<jv::MeshRenderer>(PostersMesh(spline, seed), jv::Material{.castsShadow = false});
 }
 
 // Pairs of glowing eyes watching from the walls, yellow and green, at the seed's places.
@@ -1207,6 +1318,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     const jv::Spline spline = TrackSpline(row);
     AddTunnel(level, spline, row.seed);
     AddLanterns(level, spline);
+    AddPosters(level, spline, row.seed);
     AddCobwebs(level, spline, row.seed);
     AddEyes(level, spline, row.seed);
     AddCandles(level, spline, row.seed);
