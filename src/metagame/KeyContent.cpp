@@ -155,8 +155,13 @@ void BuildChestroom(jv::Object& root) {
 
 // ---- Key system ----
 
-constexpr float kSlotY = 0.72f;        // anchor height of the slots: below the panel and its buttons
-constexpr float kSlotSpacing = 0.62f;  // metres
+// The slots stand in a column down the left edge, under the panel's round buttons: the middle of the
+// screen is where mini-games put their prompts, counters and hints. Offsets are metres on the overlay
+// plane from its top left corner, where 1 m is about 1/7 of the screen's height.
+constexpr jv::vec2 kSlotsCorner{0.0f, 1.0f};  // anchor: the overlay's top left
+constexpr float kSlotsIn = 0.36f;             // metres in from the left edge to the slots' middle
+constexpr float kFirstSlotDown = 1.91f;       // metres down from the top: clear of the round buttons
+constexpr float kSlotSpacing = 0.66f;         // metres
 
 jv::Object& KeyMesh(jv::Object& parent, const char* name, jv::vec3 at, float scale) {
     return Prop(parent, name, art::ParkPiece(art::Piece::Key, 0, 1.0f), at, {0.0f, 0.0f, 30.0f}, scale);
@@ -189,8 +194,9 @@ void BuildKeySlots(jv::Object& world) {
     jv::Object& slots = world.AddChild("Slots");
     for (int i = 0; i < kKeySlots; ++i) {
         jv::Object& slot = Prop(slots, "Slot", meshes::SlotFrame(), jv::vec3(0.0f));
-        slot.Add<KeySlotRect3DOverlayUIElement>(Rect3DSettings{
-            .rect = {kSlotSpacing * static_cast<float>(i - 1), 0.0f, 0.0f, 0.0f}, .anchor = {0.5f, kSlotY}});
+        const float down = kFirstSlotDown + kSlotSpacing * static_cast<float>(i);
+        slot.Add<KeySlotRect3DOverlayUIElement>(
+            Rect3DSettings{.rect = {kSlotsIn, -down, 0.0f, 0.0f}, .anchor = kSlotsCorner});
         jv::Object& key = KeyMesh(slot, "Key", {0.0f, 0.0f, -0.05f}, 0.7f);
         key.SetActive(false);
         slot.Add<KeySlot>(&key);

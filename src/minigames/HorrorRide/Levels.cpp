@@ -1,9 +1,10 @@
-// HorrorRide's level variants: a row each. A level is a vaulted tunnel around a winding track, the car
-// with two guests at its start, coloured bulbs along the ribs, lanterns, jack-o'-lanterns and clusters of
-// candles along the walls, one scare station a swipe (a ghost behind a tombstone, a pumpkin in a crate, a
-// spider on its thread, in turn, each on a glowing ring of its colour) and the glowing exit. The track's
-// trigger points bring in each arrow a little before its scare, so that the arrow's ready time runs out
-// just before the car reaches the scare. Later rows have more scares, a faster car and less time to swipe.
+// HorrorRide's level variants: a row each. A level is a vaulted tunnel around a winding track, built of
+// flagstones, boards and stone courses, the car with two guests at its start, coloured bulbs along the
+// ribs, hanging lanterns, posters, jack-o'-lanterns and clusters of candles along the walls, one scare
+// station a swipe (a ghost behind a tombstone, a pumpkin in a crate, a spider on its thread, in turn, each
+// on a glowing ring of its colour) and the glowing exit. The track's trigger points bring in each arrow a
+// little before its scare, so that the arrow's ready time runs out just before the car reaches the scare.
+// Later rows have more scares, a faster car and less time to swipe.
 
 #include <array>
 #include <cmath>
@@ -12,10 +13,13 @@
 #include <memory>
 #include <string>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "art/CoasterRide.h"
 #include "art/Effects.h"
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
+#include "art/SeedMix.h"
 #include "art/widgets/Widgets.h"
 #include "components/LevelTemplates.h"
 #include "engine/animation/Animator.h"
@@ -93,10 +97,9 @@ constexpr float kWebThread = 0.032f;       // metres: thick enough to read in th
 constexpr float kWebAngleDegrees = 55.0f;  // up the vault from the floor
 constexpr float kLanternHeight = 2.2f;
 constexpr float kLanternFirst = kLanternSpacing * 0.5f;  // metres along the track to the first lantern
-constexpr float kLanternInset = 0.9f;                    // metres in from the wall
+constexpr float kLanternInset = 1.25f;                   // metres in from the wall
 constexpr float kPoolRadius = 3.8f;                      // metres: the warm light each lantern throws
 constexpr float kPoolStrength = 0.75f;
-constexpr float kBrickSpacing = 7.0f;                 // metres between patches of bare brick
 constexpr float kPumpkinFurther = 0.7f;               // metres: its crate stands back from the car's path
 constexpr float kEyesSpacing = 4.5f;                  // metres along the tunnel between pairs of eyes
 constexpr float kExitBeyond = 1.5f;                   // metres past the end of the track
@@ -111,15 +114,15 @@ constexpr float kTunnelDetail = 0.8f;
 constexpr float kPropDetail = 1.0f;
 constexpr std::uint32_t kTrackSeedOffset = 100;  // the track's cached mesh is keyed apart from the tunnel's
 
-// The floor is a deep teal; the walls are wooden boards below and grey stone blocks above, darkening up
-// the vault, which wooden beams hold up, so that each surface reads as its own material.
-const art::Colour kFloor = art::Hex(0x24566E);
-const art::Colour kWall = art::Hex(0x7A8299);
-const art::Colour kWallPale = art::Hex(0x98A0B4);
-const art::Colour kBoard = art::Hex(0xA8693C);
-const art::Colour kBoardDark = art::Hex(0x7E4828);
+// The tunnel is built of pieces that each catch the light on their own, set into dark joints: a floor of
+// teal flagstones, walls of upright boards up to a rail, and stone blocks in courses over the vault,
+// darkening towards the crown. Wooden beams hold the vault up.
+const art::Colour kJoint = art::Hex(0x2A2148);  // mortar and the gaps between boards
+const art::Colour kFloorJoint = art::Hex(0x173E52);
+const std::array<art::Colour, 3> kFlagstones{art::Hex(0x3C8C9C), art::Hex(0x32788E), art::Hex(0x4A9AA6)};
+const std::array<art::Colour, 3> kBoards{art::Hex(0xB8743E), art::Hex(0x9C5C30), art::Hex(0xC98A4E)};
+const std::array<art::Colour, 3> kStones{art::Hex(0x8C84C4), art::Hex(0x7770B2), art::Hex(0x9E96D2)};
 constexpr float kBoardTop = 1.7f;               // metres up the wall where the boarding ends
-constexpr float kBlockLength = 3.0f;            // metres along the tunnel from one stone block or board to the next
 constexpr float kVaultFrom = 0.6f;              // the sine of the angle up the wall where the stone starts to darken
 const art::Colour kVault = art::Hex(0x4B4468);  // the stone darkens to a dusky violet at the crown
 const art::Colour kRib = art::Hex(0x8A5A34);    // wooden beams
@@ -127,9 +130,6 @@ const art::Colour kLanternGlow = art::Hex(0xFFB23D);
 const art::Colour kGhostGreen = art::Hex(0x7CFFB2);
 const art::Colour kStone = art::Hex(0xB8A8F0);
 const art::Colour kSpiderBody = art::Hex(0x6A3FC0);
-const art::Colour kBrick = art::Hex(0xC0583A);
-const art::Colour kBrickDark = art::Hex(0x93402C);
-const art::Colour kFlagstone = art::Hex(0x3C8C9C);
 const art::Colour kWeb = art::Hex(0xE6DEFF);
 // The daylight beyond the exit: sky over a lawn, as in the park outside.
 const art::Colour kSkyTop = art::Hex(0x66C7FF);
@@ -228,104 +228,256 @@ art::Colour LitByLanterns(art::Colour base, float along, float across, float hei
     return glm::mix(base, LanternColour(index), kPoolStrength * std::exp(-falloff));
 }
 
-// The wall's own colour at a point, before the lanterns light it: boards, then stone blocks that alternate
-// in shade along the tunnel and up it, darker towards the crown.
-art::Colour WallColour(float along, float angle) {
-    const float height = kTunnelRadius * kTunnelRise * std::sin(angle);
-    const auto block = static_cast<int>(std::floor(along / kBlockLength));
-    if (height < kBoardTop) {
-        return block % 2 == 0 ? kBoard : kBoardDark;
-    }
-    const auto course = static_cast<int>(std::floor(height / kBoardTop));
-    const art::Colour stone = (block + course) % 2 == 0 ? kWall : kWallPale;
+// ---- The tunnel's pieces ----
+
+// A point of the vault, `inset` metres in from its surface, `along` metres down the track and `angle`
+// radians round from the floor on the right.
+jv::vec3 VaultPoint(const jv::Spline& spline, float along, float angle, float inset) {
+    const GroundFrame frame = GroundAt(spline, along / spline.Length());
+    const float r = kTunnelRadius - inset;
+    return frame.ground + frame.right * (r * std::cos(angle)) + jv::kUp * (r * kTunnelRise * std::sin(angle));
+}
+
+// The vault's own colour up its height: the stone darkens towards the crown.
+art::Colour VaultShade(art::Colour stone, float angle) {
     const float darkening = std::max(0.0f, std::sin(angle) - kVaultFrom) / (1.0f - kVaultFrom);
     return glm::mix(stone, kVault, darkening);
 }
 
-// Floor and vault as one tube section around the track, open at the bottom where the floor lies.
-void AddVault(art::MeshBuilder& b, const jv::Spline& spline, float from, float to) {
-    const auto segments = static_cast<int>(spline.Length() * (to - from) / 1.5f);
-    const float length = spline.Length();
+art::Colour PickOf(const std::array<art::Colour, 3>& tones, std::uint32_t seed, std::uint32_t salt) {
+    return tones[art::MixSeed(seed, salt) % tones.size()];
+}
+
+// One piece of the tunnel: a low pillow over four corners, its middle raised `lift` metres along `out`
+// (towards the track), its corners' normals tipped outwards so that each piece shades from its middle
+// to its edges and the joints between pieces read as lines. `lit` gives a point's colour.
+struct Piece {
+    std::array<jv::vec3, 4> corners;  // in order round the piece
+    jv::vec3 out;
+    float lift = 0.0f;
+    art::Colour colour;
+};
+
+void AddPiece(art::MeshBuilder& b, const Piece& piece, const std::function<art::Colour(jv::vec3, art::Colour)>& lit) {
+    constexpr float kEdgeTip = 0.25f;  // how far the corners' normals lean out from the piece's middle
+    constexpr float kMiddleLight = 1.08f;
+    jv::vec3 middle(0.0f);
+    for (const jv::vec3& corner : piece.corners) {
+        middle += corner * 0.25f;
+    }
+    const jv::vec3 top = middle + piece.out * piece.lift;
+    const std::uint32_t centre = b.AddVertex(top, piece.out, lit(top, piece.colour * kMiddleLight), art::Gloss::Cloth);
+    std::array<std::uint32_t, 4> rim{};
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        const jv::vec3 lean = glm::normalize(piece.corners[i] - middle);
+        const jv::vec3 normal = glm::normalize(piece.out + kEdgeTip * lean);
+        rim[i] = b.AddVertex(piece.corners[i], normal, lit(piece.corners[i], piece.colour), art::Gloss::Cloth);
+    }
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        b.AddOrientedTriangle(centre, rim[i], rim[(i + 1) % rim.size()]);
+    }
+}
+
+// The lanterns' light on a point of the tunnel.
+std::function<art::Colour(jv::vec3, art::Colour)> LitAlong(const jv::Spline& spline, float along) {
+    const GroundFrame frame = GroundAt(spline, along / spline.Length());
+    return [frame, along](jv::vec3 at, art::Colour base) {
+        const jv::vec3 offset = at - frame.ground;
+        return LitByLanterns(base, along, glm::dot(offset, frame.right), offset.y);
+    };
+}
+
+// The dark behind the pieces: the vault's shell and the floor in the joints' colours. The shell is coarse,
+// so it stands far enough behind the pieces that its flat facets never cut in front of them.
+constexpr float kShellBehind = 0.2f;  // metres
+constexpr float kFloorBelow = 0.02f;
+
+void AddShell(art::MeshBuilder& b, const jv::Spline& spline, float from, float to) {
+    constexpr float kShellRadius = kTunnelRadius + kShellBehind;
+    const auto segments = static_cast<int>(spline.Length() * (to - from) / 3.0f);
     b.Patch({.surface =
                  [&spline, from, to](float u, float v) {
                      const GroundFrame frame = GroundAt(spline, from + (to - from) * u);
                      const float angle = glm::pi<float>() * v;
-                     return frame.ground + frame.right * (kTunnelRadius * std::cos(angle)) +
-                            jv::kUp * (kTunnelRadius * kTunnelRise * std::sin(angle));
+                     return frame.ground + frame.right * (kShellRadius * std::cos(angle)) +
+                            jv::kUp * (kShellRadius * kTunnelRise * std::sin(angle) - kFloorBelow);
                  },
-             .colourAt =
-                 [from, to, length](float u, float v) {
-                     const float angle = glm::pi<float>() * v;
-                     const float along = (from + (to - from) * u) * length;
-                     const art::Colour base = WallColour(along, angle);
-                     return LitByLanterns(base, along, kTunnelRadius * std::cos(angle),
-                                          kTunnelRadius * kTunnelRise * std::sin(angle));
-                 },
-             .uSegments = std::max(segments, 4),
-             .vSegments = 14,
-             .doubleSided = true});
-    b.Patch({.surface =
-                 [&spline, from, to](float u, float v) {
-                     const GroundFrame frame = GroundAt(spline, from + (to - from) * u);
-                     return frame.ground + frame.right * (kTunnelRadius * (2.0f * v - 1.0f));
-                 },
-             .colourAt =
-                 [from, to, length](float u, float v) {
-                     // A paler path of flagstones under the track, darker towards the walls.
-                     const float across = 2.0f * v - 1.0f;
-                     const art::Colour base = glm::mix(kFlagstone, kFloor, std::abs(across));
-                     return LitByLanterns(base, (from + (to - from) * u) * length, kTunnelRadius * across, 0.0f);
-                 },
+             .colourAt = [](float, float v) { return VaultShade(kJoint, glm::pi<float>() * v); },
              .uSegments = std::max(segments, 4),
              .vSegments = 8,
              .doubleSided = true});
+    b.Patch({.surface =
+                 [&spline, from, to](float u, float v) {
+                     const GroundFrame frame = GroundAt(spline, from + (to - from) * u);
+                     return frame.ground + frame.right * (kShellRadius * (2.0f * v - 1.0f)) - jv::kUp * kFloorBelow;
+                 },
+             .colour = kFloorJoint,
+             .uSegments = std::max(segments, 4),
+             .vSegments = 2,
+             .doubleSided = true});
 }
 
-// Patches of bare brick where the plaster has fallen from the lower walls, a few bricks in a running bond.
-void AddBricks(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
-    constexpr float kBrickLength = 1.0f;  // metres along the tunnel
-    constexpr float kCourse = 0.56f;      // metres up the wall from one course to the next
-    jv::RandomStream random(seed);
-    for (float d = kBrickSpacing * 0.5f; d < spline.Length(); d += kBrickSpacing) {
-        const float side = random.Value() < 0.5f ? -1.0f : 1.0f;
-        const float lowest = glm::radians(random.Range(20.0f, 48.0f));
-        if (!stretch.Holds(d)) {
-            continue;  // drawn in another stretch; the draws above keep every patch where it was
-        }
-        for (int course = 0; course < 3; ++course) {
-            const float angle = lowest + kCourse * static_cast<float>(course) / kTunnelRadius;
-            const float stagger = course % 2 == 0 ? 0.0f : kBrickLength * 0.5f;
-            for (int i = 0; i < 2 + course % 2; ++i) {
-                const float along = d + stagger + kBrickLength * static_cast<float>(i - 1);
-                const GroundFrame frame = GroundAt(spline, along / spline.Length());
-                const float r = kTunnelRadius - 0.08f;
-                const jv::vec3 out = frame.right * (side * std::cos(angle)) + jv::kUp * std::sin(angle);
-                const jv::vec3 at = frame.ground + frame.right * (side * r * std::cos(angle)) +
-                                    jv::kUp * (r * kTunnelRise * std::sin(angle));
-                b.RoundedBox({.centre = at,
-                              .halfSize = {kCourse * 0.44f, 0.1f, kBrickLength * 0.44f},
-                              .radius = 0.05f,
-                              .rotation = jv::LookRotation(frame.forward, -out),
-                              .colour = (course + i) % 2 == 0 ? kBrick : kBrickDark,
-                              .bevelSegments = 1});
+// Flagstones across the floor in rows, each row shifted half a stone from the last.
+void AddFlagstones(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    constexpr float kStoneLength = 1.3f;  // metres along the track
+    constexpr int kAcross = 6;
+    constexpr float kGap = 0.05f;  // metres of joint on each side of a stone
+    constexpr float kLift = 0.05f;
+    const float width = 2.0f * kTunnelRadius / kAcross;
+    const auto firstRow =
+        static_cast<int>(std::ceil(stretch.from / kStoneLength));  // a stretch holds what starts in it
+    for (int row = firstRow; kStoneLength * static_cast<float>(row) < stretch.to; ++row) {
+        const float a0 = kStoneLength * static_cast<float>(row) + kGap;
+        const float a1 = a0 + kStoneLength - 2.0f * kGap;
+        const GroundFrame near = GroundAt(spline, a0 / spline.Length());
+        const GroundFrame far = GroundAt(spline, a1 / spline.Length());
+        const auto lit = LitAlong(spline, 0.5f * (a0 + a1));
+        const float shift = row % 2 == 0 ? 0.0f : 0.5f * width;
+        for (int i = 0; i <= kAcross; ++i) {
+            const float x0 = std::max(-kTunnelRadius, -kTunnelRadius + width * static_cast<float>(i) - shift) + kGap;
+            const float x1 = std::min(kTunnelRadius, -kTunnelRadius + width * static_cast<float>(i + 1) - shift) - kGap;
+            if (x1 - x0 < 2.0f * kGap) {
+                continue;
             }
+            const auto salt = static_cast<std::uint32_t>((row + 1000) * 16 + i);
+            AddPiece(b,
+                     {.corners = {near.ground + near.right * x0, far.ground + far.right * x0,
+                                  far.ground + far.right * x1, near.ground + near.right * x1},
+                      .out = jv::kUp,
+                      .lift = kLift,
+                      .colour = PickOf(kFlagstones, seed, salt)},
+                     lit);
         }
     }
 }
 
+// Upright boards from the floor to the rail, on both walls.
+void AddBoards(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    constexpr float kBoardWidth = 0.5f;  // metres along the tunnel
+    constexpr float kGap = 0.035f;
+    constexpr float kLift = 0.04f;
+    constexpr float kInset = 0.02f;  // metres in front of the shell
+    const float topAngle = std::asin(kBoardTop / (kTunnelRadius * kTunnelRise));
+    const auto first = static_cast<int>(std::ceil(stretch.from / kBoardWidth));  // a stretch holds what starts in it
+    for (int i = first; kBoardWidth * static_cast<float>(i) < stretch.to; ++i) {
+        const float a0 = kBoardWidth * static_cast<float>(i) + kGap;
+        const float a1 = a0 + kBoardWidth - 2.0f * kGap;
+        const auto lit = LitAlong(spline, 0.5f * (a0 + a1));
+        for (int side = 0; side < 2; ++side) {
+            // Angles from the floor up to the rail, on the right wall or the left.
+            const float low = side == 0 ? 0.0f : glm::pi<float>();
+            const float high = side == 0 ? topAngle : glm::pi<float>() - topAngle;
+            const GroundFrame frame = GroundAt(spline, 0.5f * (a0 + a1) / spline.Length());
+            const jv::vec3 out = glm::normalize((side == 0 ? -1.0f : 1.0f) * frame.right + 0.15f * jv::kUp);
+            const auto salt = static_cast<std::uint32_t>((i + 1000) * 2 + side);
+            AddPiece(b,
+                     {.corners = {VaultPoint(spline, a0, low, kInset), VaultPoint(spline, a0, high, kInset),
+                                  VaultPoint(spline, a1, high, kInset), VaultPoint(spline, a1, low, kInset)},
+                      .out = out,
+                      .lift = kLift,
+                      .colour = PickOf(kBoards, seed + 1, salt)},
+                     lit);
+        }
+    }
+}
+
+// Stone blocks in courses over the vault, from the boards' rail on one side to the other, each course
+// shifted half a block from the last.
+void AddStones(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    constexpr int kCourses = 14;
+    constexpr float kBlockLength = 1.3f;  // metres along the tunnel
+    constexpr float kGap = 0.05f;         // metres of mortar on each side of a block
+    constexpr float kLift = 0.07f;
+    const float lowest = std::asin(kBoardTop / (kTunnelRadius * kTunnelRise));
+    const float course = (glm::pi<float>() - 2.0f * lowest) / kCourses;
+    const float angleGap = kGap / kTunnelRadius;
+    for (int c = 0; c < kCourses; ++c) {
+        const float t0 = lowest + course * static_cast<float>(c) + angleGap;
+        const float t1 = t0 + course - 2.0f * angleGap;
+        const float shift = c % 2 == 0 ? 0.0f : 0.5f * kBlockLength;
+        // A stretch holds the blocks that start in it.
+        const auto first = static_cast<int>(std::ceil((stretch.from - shift) / kBlockLength));
+        for (int i = first; kBlockLength * static_cast<float>(i) + shift < stretch.to; ++i) {
+            const float start = kBlockLength * static_cast<float>(i) + shift;
+            const float a0 = start + kGap;
+            const float a1 = start + kBlockLength - kGap;
+            const float middle = 0.5f * (a0 + a1);
+            const GroundFrame frame = GroundAt(spline, middle / spline.Length());
+            const float angle = 0.5f * (t0 + t1);
+            const jv::vec3 out = -glm::normalize(frame.right * std::cos(angle) + jv::kUp * std::sin(angle));
+            const auto salt = static_cast<std::uint32_t>((i + 1000) * 32 + c);
+            AddPiece(b,
+                     {.corners = {VaultPoint(spline, a0, t0, 0.0f), VaultPoint(spline, a1, t0, 0.0f),
+                                  VaultPoint(spline, a1, t1, 0.0f), VaultPoint(spline, a0, t1, 0.0f)},
+                      .out = out,
+                      .lift = kLift,
+                      .colour = VaultShade(PickOf(kStones, seed + 2, salt), angle)},
+                     LitAlong(spline, middle));
+        }
+    }
+}
+
+// The rail along the top of the boards on each wall, a beam of the ribs' wood.
+void AddRails(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stretch) {
+    constexpr float kRailRadius = 0.09f;
+    constexpr float kRailStep = 3.0f;  // metres between the rail's points
+    const float angle = std::asin(kBoardTop / (kTunnelRadius * kTunnelRise));
+    for (const float at : {angle, glm::pi<float>() - angle}) {
+        std::vector<jv::vec3> points;
+        for (float d = stretch.from; d < stretch.to + kRailStep; d += kRailStep) {
+            points.push_back(VaultPoint(spline, std::min(d, stretch.to), at, kRailRadius));
+        }
+        b.Tube({.points = points, .radii = {kRailRadius}, .colour = kRib, .sides = 5, .samplesPerSpan = 2});
+    }
+}
+
 // The wall that closes the tunnel behind the exit's doorway.
-void AddEndWall(art::MeshBuilder& b, const jv::Spline& spline) {
+void AddEndWall(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed) {
+    constexpr float kBlockWidth = 1.1f;  // metres across
+    constexpr float kBlockHeight = 0.6f;
+    constexpr float kGap = 0.05f;
+    constexpr float kLift = 0.07f;
+    constexpr float kDoorMargin = 0.15f;  // metres of the arch's frame round the doorway, left bare
     const GroundFrame frame = GroundAt(spline, 1.0f + kEndWallBeyond / spline.Length());
+    const jv::vec3 back = frame.ground + frame.forward * kShellBehind;
     b.Patch({.surface =
-                 [frame](float u, float v) {
+                 [back, frame](float u, float v) {
                      const float angle = glm::pi<float>() * v;
-                     return frame.ground + frame.right * (kTunnelRadius * u * std::cos(angle)) +
-                            jv::kUp * (kTunnelRadius * kTunnelRise * u * std::sin(angle));
+                     const float r = (kTunnelRadius + kShellBehind) * u;
+                     return back + frame.right * (r * std::cos(angle)) + jv::kUp * (r * kTunnelRise * std::sin(angle));
                  },
-             .colour = kVault,
+             .colour = kJoint,
              .uSegments = 3,
-             .vSegments = 14,
+             .vSegments = 8,
              .doubleSided = true});
+    // Stone blocks in courses round the doorway, inside the vault's outline.
+    const float height = kTunnelRadius * kTunnelRise;
+    const auto lit = LitAlong(spline, spline.Length() + kEndWallBeyond);
+    for (int row = 0; kBlockHeight * static_cast<float>(row) < height; ++row) {
+        const float y0 = kBlockHeight * static_cast<float>(row) + kGap;
+        const float y1 = y0 + kBlockHeight - 2.0f * kGap;
+        const float shift = row % 2 == 0 ? 0.0f : 0.5f * kBlockWidth;
+        for (float x0 = -kTunnelRadius - shift; x0 < kTunnelRadius; x0 += kBlockWidth) {
+            const float x1 = x0 + kBlockWidth - 2.0f * kGap;
+            const auto inside = [height](float x, float y) {
+                return (x * x) / (kTunnelRadius * kTunnelRadius) + (y * y) / (height * height) < 1.0f;
+            };
+            const bool inVault = inside(x0 + kGap, y1) && inside(x1, y1);
+            const bool onDoor = x1 > -kDoorHalfWidth - kDoorMargin && x0 < kDoorHalfWidth + kDoorMargin &&
+                                y0 < kDoorHeight + kDoorMargin;
+            if (!inVault || onDoor) {
+                continue;
+            }
+            const auto corner = [&frame](float x, float y) { return frame.ground + frame.right * x + jv::kUp * y; };
+            const auto salt = static_cast<std::uint32_t>(row * 64 + static_cast<int>(x0 + 2.0f * kTunnelRadius));
+            AddPiece(b,
+                     {.corners = {corner(x0 + kGap, y0), corner(x0 + kGap, y1), corner(x1, y1), corner(x1, y0)},
+                      .out = -frame.forward,
+                      .lift = kLift,
+                      .colour = VaultShade(PickOf(kStones, seed + 3, salt), std::asin(std::min(1.0f, y1 / height)))},
+                     lit);
+        }
+    }
 }
 
 void AddRibs(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stretch) {
@@ -388,18 +540,22 @@ void AddWebs(art::MeshBuilder& b, const jv::Spline& spline) {
 }
 
 art::SharedMesh TunnelMesh(const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
-    return art::MeshCache::Shared().Get("HorrorRideTunnel", StretchKey(seed, stretch), kTunnelDetail,
-                                        [&spline, seed, stretch](std::uint32_t, float detail) {
-                                            art::MeshBuilder b(detail);
-                                            AddVault(b, spline, stretch.from / spline.Length(),
-                                                     stretch.to / spline.Length());
-                                            AddRibs(b, spline, stretch);
-                                            AddBricks(b, spline, seed, stretch);
-                                            if (stretch.last) {
-                                                AddEndWall(b, spline);
-                                            }
-                                            return b.Build();
-                                        });
+    const auto build = [&spline, seed, stretch](std::uint32_t, float detail) {
+        art::MeshBuilder b(detail);
+        // Nearest first: the shell behind the pieces comes last, so that the depth test spares shading
+        // it wherever the pieces cover it.
+        AddRibs(b, spline, stretch);
+        AddRails(b, spline, stretch);
+        AddBoards(b, spline, seed, stretch);
+        AddStones(b, spline, seed, stretch);
+        AddFlagstones(b, spline, seed, stretch);
+        if (stretch.last) {
+            AddEndWall(b, spline, seed);
+        }
+        AddShell(b, spline, stretch.from / spline.Length(), stretch.to / spline.Length());
+        return b.Build();
+    };
+    return art::MeshCache::Shared().Get("HorrorRideTunnel", StretchKey(seed, stretch), kTunnelDetail, build);
 }
 
 void AddTunnel(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
@@ -422,12 +578,50 @@ void AddCobwebs(jv::Object& level, const jv::Spline& spline, std::uint32_t seed)
     level.AddChild("Cobwebs").Add<jv::MeshRenderer>(webs, jv::Material{.unlit = true, .castsShadow = false});
 }
 
-art::SharedMesh LanternMesh() {
-    return art::MeshCache::Shared().Get("HorrorRideLantern", 1, kPropDetail, [](std::uint32_t, float detail) {
+// A lantern hangs from an iron bracket on the wall: a glowing glass inside a cage of four bars under a
+// pointed roof. The glass is unlit so that it glows; the cage is lit, so it reads as iron round the light.
+// In its own frame the wall is towards +X.
+const art::Colour kIron = art::Hex(0x3E3068);
+
+art::SharedMesh LanternGlassMesh() {
+    return art::MeshCache::Shared().Get("HorrorRideLanternGlass", 1, kPropDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder b(detail);
-        b.Ellipsoid({.radii = {0.34f, 0.44f, 0.34f}, .colour = kLanternGlow, .gloss = art::Gloss::Balloon});
-        b.RoundedBox({.centre = {0, 0.5f, 0}, .halfSize = {0.24f, 0.08f, 0.24f}, .radius = 0.04f, .colour = kRib});
-        b.RoundedBox({.centre = {0, -0.5f, 0}, .halfSize = {0.2f, 0.07f, 0.2f}, .radius = 0.04f, .colour = kRib});
+        b.Ellipsoid({.radii = {0.2f, 0.3f, 0.2f}, .colour = kLanternGlow, .segments = 10, .rings = 6});
+        return b.Build();
+    });
+}
+
+art::SharedMesh LanternCageMesh() {
+    return art::MeshCache::Shared().Get("HorrorRideLanternCage", 1, kPropDetail, [](std::uint32_t, float detail) {
+        constexpr float kCorner = 0.21f;  // metres from the middle to each bar
+        constexpr float kBarRadius = 0.025f;
+        art::MeshBuilder b(detail);
+        b.Lathe({.base = {0.0f, 0.3f, 0.0f},
+                 .profile = {{0.0f, 0.0f}, {0.32f, 0.0f}, {0.3f, 0.04f}, {0.06f, 0.26f}, {0.0f, 0.28f}},
+                 .colour = kIron,
+                 .gloss = art::Gloss::Paint,
+                 .segments = 8});
+        b.RoundedBox({.centre = {0.0f, -0.33f, 0.0f},
+                      .halfSize = {0.25f, 0.045f, 0.25f},
+                      .radius = 0.03f,
+                      .colour = kIron,
+                      .bevelSegments = 1});
+        for (const float x : {-kCorner, kCorner}) {
+            for (const float z : {-kCorner, kCorner}) {
+                b.Tube({.points = {{x, -0.3f, z}, {x, 0.31f, z}},
+                        .radii = {kBarRadius},
+                        .colour = kIron,
+                        .sides = 4,
+                        .samplesPerSpan = 1,
+                        .roundCaps = false});
+            }
+        }
+        // The bracket: up from the roof's tip, then out into the wall.
+        b.Tube({.points = {{0.0f, 0.56f, 0.0f}, {0.0f, 0.72f, 0.0f}, {0.2f, 0.8f, 0.0f}, {0.45f, 0.82f, 0.0f}},
+                .radii = {0.035f},
+                .colour = kIron,
+                .sides = 5,
+                .samplesPerSpan = 2});
         return b.Build();
     });
 }
@@ -440,12 +634,81 @@ void AddLanterns(jv::Object& level, const jv::Spline& spline) {
         jv::Object& lantern = level.AddChild("Lantern " + std::to_string(index));
         lantern.SetLocalPosition(frame.ground + frame.right * (side * (kTunnelRadius - kLanternInset)) +
                                  jv::kUp * kLanternHeight);
+        lantern.SetLocalRotation(jv::LookRotation(side * frame.forward));  // the bracket towards its wall
         const art::Colour glow = LanternColour(index);
-        lantern.Add<jv::MeshRenderer>(LanternMesh(), jv::Material{.tint = jv::vec4(glow / kLanternGlow, 1.0f),
-                                                                  .emission = glow * 0.9f,
-                                                                  .unlit = true,
-                                                                  .castsShadow = false});
+        lantern.AddChild("Glass").Add<jv::MeshRenderer>(LanternGlassMesh(),
+                                                        jv::Material{.tint = jv::vec4(glow / kLanternGlow, 1.0f),
+                                                                     .emission = glow * 0.9f,
+                                                                     .unlit = true,
+                                                                     .castsShadow = false});
+        lantern.AddChild("Cage").Add<jv::MeshRenderer>(LanternCageMesh(), jv::Material{.castsShadow = false});
     }
+}
+
+// Posters on the boards between the scares, as on a fairground ghost train's walls: a framed sheet of a
+// candy colour with a ghost or a grinning pumpkin on it. In a poster's frame it faces -Z, its wall behind.
+constexpr float kPosterSpacing = 11.0f;  // metres along the tunnel
+constexpr float kPosterFirst = 6.5f;
+constexpr float kPosterHeight = 1.0f;  // metres: the middle of the sheet, on the boards
+constexpr int kPosterKinds = 2;
+const std::array<art::Colour, 3> kPosterPapers{art::Palette::Candy.purple, art::Palette::Candy.teal,
+                                               art::Palette::Candy.pink};
+
+void AddPosterPicture(art::MeshBuilder& b, int kind) {
+    constexpr float kFront = -0.07f;
+    const art::Colour face = kind == 0 ? art::Palette::Cream : art::Palette::Candy.orange;
+    b.Ellipsoid({.centre = {0.0f, 0.02f, kFront},
+                 .radii = {0.24f, kind == 0 ? 0.3f : 0.22f, 0.025f},
+                 .colour = face,
+                 .segments = 12,
+                 .rings = 6});
+    const art::Colour features = kind == 0 ? art::Palette::Ink : art::Palette::Candy.yellow;
+    for (const float x : {-0.08f, 0.08f}) {
+        b.Ellipsoid({.centre = {x, 0.07f, kFront - 0.025f},
+                     .radii = {0.04f, 0.055f, 0.01f},
+                     .colour = features,
+                     .segments = 6,
+                     .rings = 3});
+    }
+    b.Ellipsoid({.centre = {0.0f, -0.07f, kFront - 0.025f},
+                 .radii = {kind == 0 ? 0.045f : 0.12f, kind == 0 ? 0.06f : 0.03f, 0.01f},
+                 .colour = features,
+                 .segments = 6,
+                 .rings = 3});
+}
+
+art::SharedMesh PostersMesh(const jv::Spline& spline, std::uint32_t seed) {
+    return art::MeshCache::Shared().Get(
+        "HorrorRidePosters", seed, kPropDetail, [&spline](std::uint32_t key, float detail) {
+            art::MeshBuilder b(detail);
+            const float height = kTunnelRadius * kTunnelRise;
+            const float wallOut = kTunnelRadius * std::cos(std::asin(kPosterHeight / height)) - 0.08f;
+            int index = 0;
+            for (float d = kPosterFirst; d < spline.Length(); d += kPosterSpacing, ++index) {
+                const GroundFrame frame = GroundAt(spline, d / spline.Length());
+                const float side = index % 2 == 0 ? -1.0f : 1.0f;
+                const jv::vec3 at = frame.ground + frame.right * (side * wallOut) + jv::kUp * kPosterHeight;
+                b.PushTransform(glm::translate(glm::mat4(1.0f), at) *
+                                glm::mat4_cast(jv::LookRotation(side * frame.right)));
+                b.RoundedBox({.centre = {0.0f, 0.0f, 0.0f},
+                              .halfSize = {0.44f, 0.58f, 0.04f},
+                              .radius = 0.03f,
+                              .colour = kRib,
+                              .bevelSegments = 1});
+                b.RoundedBox({.centre = {0.0f, 0.0f, -0.03f},
+                              .halfSize = {0.37f, 0.5f, 0.02f},
+                              .radius = 0.015f,
+                              .colour = PickOf(kPosterPapers, key, static_cast<std::uint32_t>(index)),
+                              .bevelSegments = 1});
+                AddPosterPicture(b, index % kPosterKinds);
+                b.PopTransform();
+            }
+            return b.Build();
+        });
+}
+
+void AddPosters(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
+    level.AddChild("Posters").Add<jv::MeshRenderer>(PostersMesh(spline, seed), jv::Material{.castsShadow = false});
 }
 
 // Pairs of glowing eyes watching from the walls, yellow and green, at the seed's places.
@@ -842,20 +1105,28 @@ std::shared_ptr<const jv::AnimatorController> ScareController(ScareKind kind) {
                             .Scale("Body", {{0.0f, jv::vec3(0.5f)}})
                             .Build();
     const jv::vec3 overshoot = poses.shown + 0.25f * (poses.shown - poses.hidden) / 4.0f;
-    const auto open =
-        jv::Clip::Make("Open", 1.2f)
-            .Smooth()
-            .Position("Body", {{0.0f, poses.hidden}, {0.2f, overshoot}, {0.35f, poses.shown}, {1.2f, poses.shown}})
-            .Scale("Body",
-                   {{0.0f, jv::vec3(0.5f)}, {0.2f, jv::vec3(1.35f)}, {0.35f, jv::vec3(1.15f)}, {1.2f, jv::vec3(1.2f)}})
-            .Euler("Body", {{0.0f, jv::vec3(0.0f)},
-                            {0.4f, jv::vec3(0, 0, 12)},
-                            {0.55f, jv::vec3(0, 0, -12)},
-                            {0.7f, jv::vec3(0, 0, 8)},
-                            {0.85f, jv::vec3(0, 0, -6)},
-                            {1.0f, jv::vec3(0.0f)}})
-            .Event(0.12f, "Boo")
-            .Build();
+    // After its shake the scare ducks back into its cover, so that it is gone before the car draws level
+    // and fills the side of the picture.
+    const auto open = jv::Clip::Make("Open", 1.6f)
+                          .Smooth()
+                          .Position("Body", {{0.0f, poses.hidden},
+                                             {0.2f, overshoot},
+                                             {0.35f, poses.shown},
+                                             {1.1f, poses.shown},
+                                             {1.6f, poses.hidden}})
+                          .Scale("Body", {{0.0f, jv::vec3(0.5f)},
+                                          {0.2f, jv::vec3(1.35f)},
+                                          {0.35f, jv::vec3(1.15f)},
+                                          {1.1f, jv::vec3(1.2f)},
+                                          {1.6f, jv::vec3(0.5f)}})
+                          .Euler("Body", {{0.0f, jv::vec3(0.0f)},
+                                          {0.4f, jv::vec3(0, 0, 12)},
+                                          {0.55f, jv::vec3(0, 0, -12)},
+                                          {0.7f, jv::vec3(0, 0, 8)},
+                                          {0.85f, jv::vec3(0, 0, -6)},
+                                          {1.0f, jv::vec3(0.0f)}})
+                          .Event(0.12f, "Boo")
+                          .Build();
     const auto fail =
         jv::Clip::Make("Fail", 1.6f)
             .Smooth()
@@ -1047,6 +1318,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     const jv::Spline spline = TrackSpline(row);
     AddTunnel(level, spline, row.seed);
     AddLanterns(level, spline);
+    AddPosters(level, spline, row.seed);
     AddCobwebs(level, spline, row.seed);
     AddEyes(level, spline, row.seed);
     AddCandles(level, spline, row.seed);
