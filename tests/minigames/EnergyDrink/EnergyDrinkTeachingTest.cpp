@@ -73,9 +73,8 @@ TEST_F(EnergyDrinkTeaching, TheHandKeepsClearOfItsHintAndTheBannerAtEveryShape) 
             ASSERT_TRUE(hand->ActiveInHierarchy());
             const jv::UiRect handRect = hand->Get<jv::RectTransform>()->ScreenRect();
             const jv::UiRect hintRect = hint->Get<jv::RectTransform>()->ScreenRect();
-            ASSERT_FALSE(Overlap(handRect, hintRect))
-                << "at " << seconds << " s the hand reaches down to " << handRect.min.y << ", the hint up to "
-                << hintRect.max.y;
+            ASSERT_FALSE(Overlap(handRect, hintRect)) << "at " << seconds << " s the hand reaches down to "
+                                                      << handRect.min.y << ", the hint up to " << hintRect.max.y;
             ASSERT_EQ(handRect.Intersect(room).Size(), handRect.Size())
                 << "at " << seconds << " s the hand spans " << handRect.min.x << "," << handRect.min.y << " to "
                 << handRect.max.x << "," << handRect.max.y;
