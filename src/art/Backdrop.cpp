@@ -132,7 +132,7 @@ void AddLampsAndBunting(Layout& layout, float near) {
     constexpr float kSpacing = 6.0f;
     constexpr float kTieOnTheLamp = 3.4f;  // metres up the lamp piece, under its globe
     const float lampScale = layout.settings.buntingHeight / kTieOnTheLamp;
-    float z = near + 1.0f;
+    const float z = near + layout.settings.buntingAhead;
     for (int i = 0; i < kLamps; ++i) {
         float x = (float(i) - float(kLamps - 1) * 0.5f) * kSpacing;
         layout.Add(Piece::Lamp, {x, 0, z}, 0, lampScale);

@@ -2,9 +2,9 @@
 // The park behind a mini-game: a lawn, paving, tents, a castle, a Ferris wheel, trees, lamps with
 // bunting between them, clouds and a few strolling guests, laid out from a seed so that levels
 // differ. The far pieces stand beyond `nearEdge` metres ahead of the camera's subject (+Z); nothing
-// is placed inside the play area. Pieces that move gently say how; SpawnBackdrop makes the scene
-// objects and a BackdropMotion that moves them (the wheel turns, bunting sways, clouds drift,
-// strolling guests walk to and fro).
+// but the lamps and bunting, where asked, is placed inside the play area. Pieces that move gently say how;
+// SpawnBackdrop makes the scene objects and a BackdropMotion that moves them (the wheel turns, bunting sways, clouds
+// drift, strolling guests walk to and fro).
 
 #include <cstdint>
 #include <vector>
@@ -49,6 +49,9 @@ struct BackdropSettings {
     int strollingGuests = 4;
     float cloudHeight = 16.0f;   // metres: the middle of the band that clouds drift in
     float buntingHeight = 3.4f;  // metres up where the bunting hangs; the lamps it hangs from are made to suit
+    // Metres past the near edge where the lamps and their bunting stand; a negative distance brings the
+    // string forward over the play area's far side, nearer the camera.
+    float buntingAhead = 1.0f;
 };
 
 std::vector<PlacedMesh> BuildBackdrop(const BackdropSettings& settings);

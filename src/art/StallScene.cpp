@@ -64,11 +64,13 @@ jv::Object& Prop(jv::Object& parent, Piece piece, std::uint32_t seed, glm::vec3 
 constexpr float kParkDetail = 0.55f;
 constexpr float kPavingEnd = 12.0f;  // metres: the far edge of the plaza's paving
 constexpr float kParkEdge = 18.0f;   // metres: where the backdrop begins
-// Metres up the backdrop's lamps: its one string of flags crosses the picture just above the queue's heads.
-constexpr float kBuntingHeight = 2.4f;
+// The backdrop's one string of flags crosses the plaza behind the queue, in front of the hedge, so that it
+// hangs large and low across the picture, just above the queue's heads.
+constexpr float kBuntingHeight = 2.4f;  // metres up the lamps
+constexpr float kBuntingAtZ = 9.0f;     // metres ahead of the hero
 
 void AddCarousel(jv::Object& park, std::uint32_t seed) {
-    constexpr glm::vec3 kAt{-1.4f, 0.0f, kPavingEnd + 3.4f};
+    constexpr glm::vec3 kAt{0.9f, 0.0f, kPavingEnd + 3.4f};
     constexpr float kScale = 0.62f;
     // The sun stands behind the camera, so the carousel's shadow falls behind it, out of sight, and its deck
     // hides the canopy's: drawn without shadows, its picture is kept between frames like the far park's.
@@ -127,9 +129,20 @@ void AddFirs(jv::Object& park, std::uint32_t seed, std::vector<Footprint> taken)
     }
 }
 
+// A big top in red and white just past the hedge on the left, whatever the backdrop's seed: the tent the
+// picture's left side is known by.
+void AddBigTop(jv::Object& park) {
+    constexpr glm::vec3 kAt{-3.0f, 0.0f, kPavingEnd + 2.8f};
+    constexpr float kYaw = 20.0f;  // degrees: its door turned a little towards the middle
+    constexpr float kScale = 1.1f;
+    const jv::Material far{.bend = true};
+    Place(park, Piece::Tent, kRedTentSeed, kParkDetail, far, kAt, kYaw, glm::vec3(kScale));
+}
+
 void AddParkBehindTheQueue(jv::Object& root, std::uint32_t seed, const BackdropSettings& backdrop) {
     jv::Object& park = root.AddChild("ParkEdge");
     AddPlazaHedge(park, seed);
+    AddBigTop(park);
     AddCarousel(park, seed);
     AddFirs(park, seed, StandingFootprints(BuildBackdrop(backdrop)));
 }
@@ -213,7 +226,8 @@ StallScene BuildStallScene(jv::Object& parent, const StallSceneSettings& setting
                                     .detail = 0.5f,
                                     .nearEdge = kParkEdge,
                                     .cloudHeight = kCloudHeight,
-                                    .buntingHeight = kBuntingHeight};
+                                    .buntingHeight = kBuntingHeight,
+                                    .buntingAhead = kBuntingAtZ - kParkEdge};
     SpawnBackdrop(root, backdrop);
     // The ring path curves round behind the queue, across the whole picture.
     constexpr glm::vec3 kRingAt{0.0f, 0.0f, 3.0f};

@@ -19,9 +19,9 @@
 namespace art {
 
 struct StallSceneSettings {
-    std::uint32_t seed = 1;  // the queue and the park
-    int queueLength = 5;     // guests waiting behind the hero
-    float heroScale = 1.1f;  // the served guest is drawn larger than life: the subject is half the frame
+    std::uint32_t seed = 1;   // the queue and the park
+    int queueLength = 5;      // guests waiting behind the hero
+    float heroScale = 1.15f;  // the served guest is drawn larger than life: the subject is half the frame
     LightPreset light = LightPresets::Day();
 };
 
@@ -33,8 +33,9 @@ struct StallScene {
     std::vector<GuestRig*> queue;
 };
 
-inline constexpr float kCounterZ = -1.55f;      // metres: the counter's middle
-inline constexpr float kCounterHeight = 0.94f;  // metres: its top
+inline constexpr float kCounterZ = -1.55f;        // metres: the counter's middle
+inline constexpr std::uint32_t kRedTentSeed = 1;  // the park's tent of this seed is striped red and white
+inline constexpr float kCounterHeight = 0.94f;    // metres: its top
 
 // Builds the scene under a new child "Stall" of `parent` and sets the scene drawer's lighting.
 StallScene BuildStallScene(jv::Object& parent, const StallSceneSettings& settings = {});

@@ -82,15 +82,22 @@ TEST(Backdrop, VariesBySeedStaysOutOfThePlayAreaAndFitsTheBudget) {
     EXPECT_LE(triangles, kBackdropBudget);
 }
 
-// At whatever height the bunting is asked to hang, each string's ends meet a lamp whose globe sits just above
-// the tie: the lamps are made to suit, so no string hangs in the air or halfway down a tall pole.
+// At whatever height and distance the bunting is asked to hang, each string's ends meet a lamp whose globe
+// sits just above the tie: the lamps are made to suit, so no string hangs in the air or halfway down a tall
+// pole.
 TEST(Backdrop, BuntingHangsFromTheLampTopsAtTheHeightAsked) {
     constexpr float kHalfSpan = 3.0f;    // metres: the bunting piece's
     constexpr float kPoleReach = 0.3f;   // metres from an end to its pole
     constexpr float kGlobeAbove = 0.8f;  // metres the lamp may rise above the tie
-    for (float height : {3.4f, 2.4f}) {
-        SCOPED_TRACE(height);
-        const std::vector<PlacedMesh> layout = BuildBackdrop({.seed = 2, .buntingHeight = height});
+    struct Hung {
+        float height;
+        float ahead;  // of the near edge
+    };
+    for (const Hung hung : {Hung{3.4f, 1.0f}, Hung{2.4f, -9.0f}}) {
+        SCOPED_TRACE(hung.height);
+        const float height = hung.height;
+        const BackdropSettings settings{.seed = 2, .buntingHeight = height, .buntingAhead = hung.ahead};
+        const std::vector<PlacedMesh> layout = BuildBackdrop(settings);
         int strings = 0;
         for (const PlacedMesh& bunting : layout) {
             if (bunting.motion != Motion::Sway) {
@@ -99,6 +106,7 @@ TEST(Backdrop, BuntingHangsFromTheLampTopsAtTheHeightAsked) {
             ++strings;
             const glm::vec3 middle = bunting.transform[3];
             EXPECT_FLOAT_EQ(middle.y, height);
+            EXPECT_FLOAT_EQ(middle.z, settings.nearEdge + hung.ahead);
             for (float side : {-1.0f, 1.0f}) {
                 const glm::vec2 end{middle.x + side * kHalfSpan, middle.z};
                 const bool tied = std::any_of(layout.begin(), layout.end(), [&](const PlacedMesh& pole) {

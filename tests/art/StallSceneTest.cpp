@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "art/Palette.h"
+#include "art/Park.h"
 #include "art/StallScene.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/render/Mesh.h"
@@ -66,12 +68,44 @@ TEST(StallScene, TheParkEdgeStandsClearOfTheBackdropAndBehindTheQueue) {
         }
         for (const Standing& piece : ours) {
             EXPECT_GT(piece.centre.y - piece.radius, farthestGuest + kPastTheQueue) << piece.name;
+            for (const Standing& other : ours) {
+                if (&other != &piece) {
+                    EXPECT_GE(glm::distance(piece.centre, other.centre), std::max(piece.radius, other.radius))
+                        << piece.name << " inside the edge's " << other.name;
+                }
+            }
             for (const Standing& other : backdrop) {
                 EXPECT_GE(glm::distance(piece.centre, other.centre), std::max(piece.radius, other.radius))
                     << piece.name << " inside a backdrop piece at " << other.centre.x << ", " << other.centre.y;
             }
         }
     }
+}
+
+// The park's tent colour that the most of a tent's coloured vertices lie nearest, of those it is striped with.
+Colour StripeOf(const jv::MeshData& tent) {
+    constexpr std::array<Colour, 4> kStripes{Palette::Candy.red, Palette::Candy.purple, Palette::Candy.teal,
+                                             Palette::Candy.orange};
+    std::array<int, kStripes.size()> nearest{};
+    for (const jv::MeshVertex& vertex : tent.vertices) {
+        const Colour colour = Colour(vertex.color) / 255.0f;
+        if (glm::distance(colour, Palette::Cream) < 0.2f) {
+            continue;
+        }
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < kStripes.size(); ++i) {
+            if (glm::distance(colour, kStripes[i]) < glm::distance(colour, kStripes[best])) {
+                best = i;
+            }
+        }
+        ++nearest[best];
+    }
+    return kStripes[static_cast<std::size_t>(std::max_element(nearest.begin(), nearest.end()) - nearest.begin())];
+}
+
+// The park's tent colours follow its seed; the stall's big top keeps to the seed whose stripes are red.
+TEST(StallScene, TheBigTopIsStripedRedAndWhite) {
+    EXPECT_EQ(StripeOf(BuildPiece(Piece::Tent, kRedTentSeed, 0.55f)), Palette::Candy.red);
 }
 
 }  // namespace

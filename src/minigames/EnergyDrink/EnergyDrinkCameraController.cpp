@@ -23,8 +23,9 @@ void EnergyDrinkCameraController::Reset() {
 void EnergyDrinkCameraController::MoveTo(jv::vec3 position, jv::vec3 euler, float seconds) {
     jv::Object& self = GetObject();
     jv::Tweens::CancelAll(self);
-    jv::Tweens::Move(self, position, seconds);
-    jv::Tweens::Rotate(self, euler, seconds);
+    // Eased at both ends: a camera that starts and stops at full speed reads as a jump.
+    jv::Tweens::Move(self, position, seconds).SetEase(jv::Ease::InOutSine);
+    jv::Tweens::Rotate(self, euler, seconds).SetEase(jv::Ease::InOutSine);
 }
 
 }  // namespace MiniGames::EnergyDrink_Minigame::EnergyDrinkScripts

@@ -607,12 +607,16 @@ CustomerBehaviour& AddCustomer(jv::Object& stall, jv::Object& canvas, const Stan
     });
 }
 
-jv::Object& AddFocusPoint(jv::Object& stall) {
+// The close-up leans in from the stall camera towards the tray and looks a little lower, no further than
+// keeps the front customer whole beside the machine at 9:16 (the narrowest view across): at the counter's
+// depth the stall camera shows little more than customer and machine side by side.
+constexpr jv::vec3 kLeanIn{0.0f, -0.15f, 0.28f};  // stall metres from the stall camera
+constexpr float kCloseUpPitch = 22.0f;            // degrees down
+
+jv::Object& AddFocusPoint(jv::Object& stall, const jv::Object& camera) {
     jv::Object& focus = stall.AddChild("Close-up");
-    constexpr jv::vec3 kFrom{kArrival.x, 2.5f, -3.75f};
-    constexpr jv::vec3 kLookAt{kArrival.x, 1.72f, -1.3f};  // the shelf and the taps in its lower half
-    focus.SetLocalPosition(kFrom);
-    focus.LookAt(focus.Parent()->TransformPoint(kLookAt));
+    focus.SetLocalPosition(camera.LocalPosition() + kLeanIn);
+    focus.SetLocalEuler({kCloseUpPitch, 0.0f, 0.0f});
     return focus;
 }
 
@@ -650,7 +654,7 @@ Stand BuildStand(const art::StallScene& stall, jv::Object& canvas, const std::ve
         gameplay.customerList.push_back(
             &AddCustomer(*stall.root, canvas, orders[i], seeds[i], static_cast<int>(i), camera));
     }
-    stand.focusPoint = &AddFocusPoint(*stall.root);
+    stand.focusPoint = &AddFocusPoint(*stall.root, *stall.camera);
     return stand;
 }
 

@@ -1,6 +1,6 @@
 // HeightPass's scene: the entrance of a ride on the park's paving, the height gauge behind the spot where
-// each guest is measured, its striped arm lowered across behind the guest's head at the mark (and raised
-// while guests step up, so that none walks through it), the ride's gate on the right (where tall guests
+// each guest is measured, its striped arm slid out across behind the guest's head at the mark (and back
+// into the post while guests step up, so that none walks through it), the ride's gate on the right (where tall guests
 // go) and the way back to the park on the left, a red carpet between rope posts along the queue and a
 // mat with footprints on the spot; and the canvas: a touch area over the whole screen, the two decision
 // indicators at the sides, the red flash, and the hand with its hint, which leave at the first touch. The
@@ -54,14 +54,23 @@ constexpr art::CameraPreset kView{.verticalFovDegrees = 44.0f,
                                   .bend = 0.0007f};
 constexpr jv::vec3 kViewSubject{0.05f, 0.0f, 0.0f};
 
-// The gauge, in metres from its foot.
+// The gauge, in metres from its foot. Its top stays low enough that, with the camera's eye at the mark,
+// post and star show under the panel's counters at every screen shape.
 constexpr float kGaugeX = 1.0f;  // from the spot: clear of a head stepping up past it
 constexpr float kGaugeZ = 0.8f;  // from the spot: behind the guest's head, in front of the next one's
 constexpr float kPostRadius = 0.075f;
-constexpr float kPostHeight = 2.75f;
+constexpr float kPostAboveMark = 0.45f;  // over the tallest head, which is 0.3 over the mark
+constexpr float kTopStarRadius = 0.2f;
+constexpr float kTopStarAbove = 0.17f;  // its middle over the post's top
+// The arm slides out of a sleeve at the mark across behind the guest, and back in: it stays at the
+// mark's height and in the plane between the measured head and the next, so it never meets a head, nor
+// rises over the post.
+constexpr jv::vec3 kSleeveHalf{0.15f, 0.09f, 0.1f};
 constexpr float kArmLength = 1.85f;  // across behind the guest, past the head's far side
 constexpr float kArmRadius = 0.045f;
-constexpr float kArmRaisedDegrees = -90.0f;  // about the arm's hinge: the free end up, clear of every head
+constexpr float kArmInTheSleeve = 0.05f;  // of its length: the part left out of sight inside the sleeve
+constexpr float kTipStarRadius = 0.14f;
+constexpr float kTipStarGap = 0.1f;  // from the arm's end to the star's middle
 constexpr float kArmSeconds = 0.25f;
 constexpr float kTargetDepth = 1.9f;   // the target's size across the ray: it reaches the spot's head
 constexpr float kTargetHeight = 3.0f;  // from the mark up
@@ -92,26 +101,26 @@ art::SharedMesh Mesh(const char* recipe, std::uint32_t seed, const art::MeshCach
     return art::MeshCache::Shared().Get(recipe, seed, kPropDetail, build);
 }
 
-// A candy-striped post with a star on top and a collar at the mark.
+// A candy-striped post a little taller than the tallest guest, a star on top and the arm's sleeve at
+// the mark.
 jv::MeshData BuildGauge(float mark, float detail) {
     art::MeshBuilder b{detail};
-    b.Lathe({.profile =
-                 {{0.2f, 0.0f}, {0.2f, 0.08f}, {kPostRadius, 0.12f}, {kPostRadius, kPostHeight}, {0.0f, kPostHeight}},
+    const float top = mark + kPostAboveMark;
+    b.Lathe({.profile = {{0.2f, 0.0f}, {0.2f, 0.08f}, {kPostRadius, 0.12f}, {kPostRadius, top}, {0.0f, top}},
              .colour = Palette::Cream,
-             .stripes = 6,
+             .stripes = 5,
              .stripeColour = Palette::Candy.red,
              .gloss = art::Gloss::Paint});
-    b.Star({.centre = {0.0f, kPostHeight + 0.2f, 0.0f}, .radius = 0.24f, .colour = Palette::Gold});
-    b.Torus({.centre = {0.0f, mark, 0.0f},
-             .radius = kPostRadius + 0.02f,
-             .thickness = 0.035f,
-             .colour = Palette::Candy.yellow,
-             .gloss = art::Gloss::Paint});
+    b.Star({.centre = {0.0f, top + kTopStarAbove, 0.0f}, .radius = kTopStarRadius, .colour = Palette::Gold});
+    b.RoundedBox({.centre = {0.0f, mark, 0.0f},
+                  .halfSize = kSleeveHalf,
+                  .radius = 0.04f,
+                  .colour = Palette::Candy.yellow,
+                  .gloss = art::Gloss::Paint});
     return b.Build();
 }
 
-// The measuring arm from its hinge on the post: a yellow bar with red bands, ending in a star beyond the
-// guest's head.
+// The measuring arm from its sleeve on the post: a yellow bar with red bands along -X.
 jv::MeshData BuildArm(std::uint32_t, float detail) {
     art::MeshBuilder b{detail};
     constexpr int kBands = 7;
@@ -123,44 +132,58 @@ jv::MeshData BuildArm(std::uint32_t, float detail) {
                 .colour = i % 2 == 0 ? Palette::Candy.yellow : Palette::Candy.red,
                 .gloss = art::Gloss::Paint});
     }
-    b.Star({.centre = {-kArmLength - 0.1f, 0.0f, 0.0f}, .radius = 0.14f, .colour = Palette::Gold});
     return b.Build();
 }
 
-// Lowers the arm across behind the guest once one stands on the spot, and raises it like a barrier at the
-// decision, so that neither the guest walking off nor the next one stepping up passes through it: swung in
-// the plane between the measured head and the next one's, it never sweeps over the queue. It starts raised.
+// The star at the arm's end, beyond the guest's head.
+jv::MeshData BuildArmTip(std::uint32_t, float detail) {
+    art::MeshBuilder b{detail};
+    b.Star({.radius = kTipStarRadius, .colour = Palette::Gold});
+    return b.Build();
+}
+
+// Slides the arm out across behind the guest once one stands on the spot, and back into its sleeve at the
+// decision, so that neither the guest walking off nor the next one stepping up passes through it. The
+// star at its end comes out with it, growing from the sleeve. It starts in.
 class MeasuringArm : public jv::Component {
+public:
+    explicit MeasuringArm(jv::Object& tip) : _tip(tip) {}
+
 protected:
     void OnStart() override {
         jv::Object* level = GetObject().Parent()->Parent();
         if (auto* queue = level->Get<HeightPassQueueManager>()) {
-            queue->OnPasserMoved.Subscribe(this, &MeasuringArm::Lower);
+            queue->OnPasserMoved.Subscribe(this, &MeasuringArm::SlideOut);
         }
         if (auto* rules = level->Get<HeightPassLevelManager>()) {
-            rules->OnStageComplete.Subscribe(this, &MeasuringArm::Lift);
+            rules->OnStageComplete.Subscribe(this, &MeasuringArm::SlideIn);
         }
+        Extend(_out);
     }
 
 private:
-    void Lift(bool) { SetAngle(kArmRaisedDegrees, kArmSeconds); }
-    void Lower(HeightPassersBehaviour*) { SetAngle(0.0f, kArmSeconds); }
+    void SlideIn(bool) { SlideTo(kArmInTheSleeve); }
+    void SlideOut(HeightPassersBehaviour*) { SlideTo(1.0f); }
 
-    // The angle is kept here and tweened as a number: Euler angles read back in [0, 360), and a tween
-    // between their read values would swing the arm the long way round, down through the guest.
-    void SetAngle(float degrees, float seconds) {
+    void SlideTo(float out) {
         jv::Object& arm = GetObject();
         jv::Tweens::CancelAll(arm);
         jv::Tweens::Value(
-            arm, [this] { return _degrees; }, degrees, seconds,
-            [this, &arm](float now) {
-                _degrees = now;
-                arm.SetLocalEuler({0.0f, 0.0f, now});
-            })
+            arm, [this] { return _out; }, out, kArmSeconds, [this](float now) { Extend(now); })
             .SetEase(jv::Ease::OutQuad);
     }
 
-    float _degrees = kArmRaisedDegrees;
+    // `out`: how much of the arm's length stands out of the post, 0 to 1.
+    void Extend(float out) {
+        _out = out;
+        GetObject().SetLocalScale({out, 1.0f, 1.0f});
+        const jv::vec3 hinge = GetObject().LocalPosition();
+        _tip.SetLocalPosition(hinge - (kArmLength + kTipStarGap) * out * jv::kRight);
+        _tip.SetLocalScale(jv::vec3(out));
+    }
+
+    jv::Object& _tip;
+    float _out = kArmInTheSleeve;
 };
 
 // The ride's gate: two striped posts and an arched sign.
@@ -212,7 +235,7 @@ jv::MeshData BuildRopePost(std::uint32_t spanCm, float detail) {
 // the spot itself, a round yellow mat with two footprints where each guest stands to be measured. Both lie
 // flat on the paving, a centimetre thick at most.
 constexpr float kLaneHalfWidth = 0.78f;  // inside the rope posts
-constexpr float kLaneFront = -1.1f;      // metres from the spot, towards the camera
+constexpr float kLaneFront = -3.2f;      // metres from the spot, towards the camera: past the frame's foot
 constexpr float kLaneLength = 18.0f;
 constexpr float kLaneThickness = 0.008f;
 constexpr float kMatRadius = 0.62f;
@@ -289,9 +312,10 @@ jv::Object& AddGauge(jv::Object& level, const StageLayout& layout, Stage& stage)
     stage.meter = &gauge.Add<HeightPassMeterBehaviour>();
     Place(gauge, "GaugeLine", {0.0f, mark, 0.0f});
     jv::Object& arm = Place(gauge, "Arm", {0.0f, mark, 0.0f});
-    arm.SetLocalEuler({0.0f, 0.0f, kArmRaisedDegrees});
     AddMesh(arm, Mesh("heightpass/arm", 0, BuildArm));
-    arm.Add<MeasuringArm>();
+    jv::Object& tip = Place(gauge, "ArmTip", {0.0f, mark, 0.0f});
+    AddMesh(tip, Mesh("heightpass/arm-tip", 0, BuildArmTip));
+    arm.Add<MeasuringArm>(tip);
     jv::Object& target = Place(gauge, "Target", {0.0f, mark + kTargetHeight / 2.0f, 0.0f});
     target.SetLayer(kGaugeLayer);
     AddTriggerBox(target, {0.3f, kTargetHeight, kTargetDepth});

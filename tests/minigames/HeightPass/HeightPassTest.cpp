@@ -200,7 +200,7 @@ constexpr float kHeadCentreBelowTop = 0.38f;
 // Every guest walks up to the gauge, is measured and walks off, and the others wait in the queue, without
 // the striped arm ever passing through a head: whichever way the decisions go (right ones send tall guests
 // to the gate and short ones back to the park, wrong ones the other way round), on every variant, while the
-// arm swings out and back.
+// arm and the star at its end slide out and back.
 TEST_F(HeightPassFlow, NoGuestEverPassesThroughTheMeasuringArm) {
     for (const playtest::Goal goal : {playtest::Goal::Win, playtest::Goal::Lose}) {
         SCOPED_TRACE(goal == playtest::Goal::Win ? "right decisions" : "wrong decisions");
@@ -218,7 +218,10 @@ TEST_F(HeightPassFlow, NoGuestEverPassesThroughTheMeasuringArm) {
                     const jv::Bounds reach = arm.Get<jv::MeshRenderer>()->mesh->LocalBounds();
                     const jv::vec3 hinge = arm.TransformPoint({reach.max.x, 0.0f, 0.0f});
                     const jv::vec3 tip = arm.TransformPoint({reach.min.x, 0.0f, 0.0f});
-                    const float armRadius = reach.Extents().z;
+                    const float armRadius = reach.Extents().z * arm.LossyScale().z;
+                    const jv::Object& star = *level->GetObject().Find("HeightMeter/ArmTip");
+                    const float starRadius =
+                        star.Get<jv::MeshRenderer>()->mesh->LocalBounds().Extents().x * star.LossyScale().x;
                     for (const auto* guest : level->GetObject().GetAllInChildren<HeightPassersBehaviour>()) {
                         const jv::Object& body = guest->GetObject();
                         const art::GuestRig& rig = *body.Get<art::GuestRig>();
@@ -226,7 +229,9 @@ TEST_F(HeightPassFlow, NoGuestEverPassesThroughTheMeasuringArm) {
                         const jv::vec3 head =
                             top.TransformPoint({0.0f, -kHeadCentreBelowTop * rig.Look().height, 0.0f});
                         const float radius = kHeadRadius * rig.Look().width * body.LocalScale().x;
-                        const float gap = DistanceToSegment(head, hinge, tip) - radius - armRadius;
+                        const float gap = std::min(DistanceToSegment(head, hinge, tip) - armRadius,
+                                                   glm::distance(head, star.Position()) - starRadius) -
+                                          radius;
                         closest = std::min(closest, gap);
                         ASSERT_GT(gap, 0.0f) << body.Name() << " at " << seconds - start << " s";
                     }
