@@ -34,6 +34,7 @@
 #include "playtest/LevelPlay.h"
 #include "playtest/Playtest.h"
 #include "playtest/TouchSteps.h"
+#include "support/TempFolder.h"
 
 namespace playtest {
 namespace {
@@ -188,7 +189,7 @@ TEST(KeySlots, LieClearOfEveryKeyUsingMiniGamesInterface) {
     for (const char* shape : kScreenShapes) {
         for (const std::string& game : games) {
             SCOPED_TRACE(game + " at " + shape);
-            ScratchFolder folder("playtest-keyslots-");
+            const jv::test::TempFolder folder("playtest-keyslots");
             ASSERT_TRUE(folder.Made());
             CommonOptions options;
             options.size = shape;
