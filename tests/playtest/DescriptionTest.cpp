@@ -24,6 +24,7 @@
 #include "playtest/GameRun.h"
 #include "playtest/LevelPlay.h"
 #include "playtest/Playtest.h"
+#include "playtest/ShownInterface.h"
 #include "playtest/TouchSteps.h"
 
 namespace playtest {
@@ -33,32 +34,16 @@ constexpr double kWatchSeconds = 5.0;    // the description pops in, holds and g
 constexpr float kFullScale = 0.99f;      // the plate counts while it is at its full size
 constexpr double kMakeWaySeconds = 0.5;  // from the player's first press: a pop out and a little more
 constexpr float kOverlapPixels = 8.0f;   // less than this on either axis is two edges meeting
-constexpr float kFaintAlpha = 0.05f;
-const char* const kScreenShapes[] = {"540x1260", "540x960", "720x960"};  // 9:21, 9:16 and 3:4
 
 std::vector<std::string> GamesWithADescription() {
     std::vector<std::string> games;
     for (const MiniGameSystem::MiniGameTypes type : BuiltMiniGames()) {
         const std::string name(MiniGameSystem::Name(type));
-        const std::string level = LevelIdFor(name, 0);
-        const std::string label = level.substr(0, level.size() - 1);  // less the variant's letter
-        if (!MiniGameSystem::GameConfig::GetMiniGameDescription(label).empty()) {
+        if (!MiniGameSystem::GameConfig::GetMiniGameDescription(LabelOf(name)).empty()) {
             games.push_back(name);
         }
     }
     return games;
-}
-
-bool Shown(const jv::Graphic& graphic) {
-    if (!graphic.Enabled() || graphic.colour.a < kFaintAlpha) {
-        return false;
-    }
-    const auto* text = dynamic_cast<const jv::Text*>(&graphic);
-    return !text || !text->text.empty();
-}
-
-std::string PathOf(const jv::Object& object) {
-    return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
 }
 
 // The names of the shown interface elements under `root` whose rectangles overlap `plate`.

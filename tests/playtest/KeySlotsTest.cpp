@@ -33,6 +33,7 @@
 #include "playtest/GameRun.h"
 #include "playtest/LevelPlay.h"
 #include "playtest/Playtest.h"
+#include "playtest/ShownInterface.h"
 #include "playtest/TouchSteps.h"
 #include "support/TempFolder.h"
 
@@ -41,11 +42,9 @@ namespace {
 
 constexpr double kWatchSeconds = 14.0;  // a tutorial, the first prompts and the first answers
 constexpr float kOverlapPixels = 4.0f;  // less than this on either axis is two edges meeting
-constexpr float kFaintAlpha = 0.05f;
-constexpr float kWashShare = 0.5f;  // a graphic over half the screen is a wash or a touch area, not a prompt
+constexpr float kWashShare = 0.5f;      // a graphic over half the screen is a wash or a touch area, not a prompt
 // Feedback drawn under the finger goes wherever the finger goes, over a slot too; it is no layout's choice.
 const std::set<std::string> kUnderTheFinger{"FingerGlow"};
-const char* const kScreenShapes[] = {"540x1260", "540x960", "720x960"};  // 9:21, 9:16 and 3:4
 
 // The labels that the shipped remote configuration lists as using keys.
 std::set<std::string> KeyUsingLabels() {
@@ -73,24 +72,11 @@ std::vector<std::string> KeyUsingGames() {
     std::vector<std::string> games;
     for (const MiniGameSystem::MiniGameTypes type : BuiltMiniGames()) {
         const std::string name(MiniGameSystem::Name(type));
-        const std::string level = LevelIdFor(name, 0);
-        if (labels.contains(level.substr(0, level.size() - 1))) {  // less the variant's letter
+        if (labels.contains(LabelOf(name))) {
             games.push_back(name);
         }
     }
     return games;
-}
-
-bool Shown(const jv::Graphic& graphic) {
-    if (!graphic.Enabled() || graphic.colour.a < kFaintAlpha) {
-        return false;
-    }
-    const auto* text = dynamic_cast<const jv::Text*>(&graphic);
-    return !text || !text->text.empty();
-}
-
-std::string PathOf(const jv::Object& object) {
-    return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
 }
 
 // Where the graphic puts colour on screen: a text's glyphs (its rectangle is often wider than its words),
