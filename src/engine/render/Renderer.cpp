@@ -594,7 +594,7 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
     DrawOpaque(opaque, eye, frame.lighting, stats);
     passClock.Lap(&PassTimes::opaque, stats);
     batches.DrawGroundDiscs(frame.groundDiscs, camera.cullingMask, eye, programs.billboard, stats);
-    if (camera.clear == CameraClear::Sky) {
+    if (camera.clear == CameraClear::Sky && !fromCache) {  // the copy holds the sky
         DrawSky(eye, frame.lighting, stats);
     }
     passClock.Lap(&PassTimes::sky, stats);
@@ -842,6 +842,11 @@ bool Renderer::Impl::UseStillCache(const RenderFrame& frame, const CameraView& c
         glBindTexture(GL_TEXTURE_2D, shadows.NearStillTexture());
         glActiveTexture(GL_TEXTURE0);
         DrawOpaque(still, eye, frame.lighting, stats);
+        // The sky depends only on the camera and the lighting, which the cache's view holds, and it
+        // fills only what no opaque draw covers; whatever moves is drawn over the copy afterwards.
+        if (camera.clear == CameraClear::Sky) {
+            DrawSky(eye, frame.lighting, stats);
+        }
         BindShadowMaps();
     }
     stillCache.CopyTo(sceneBuffer.Target());

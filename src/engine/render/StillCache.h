@@ -1,11 +1,11 @@
 #pragma once
 // Renderer-internal: a cached picture of the still scenery behind a still camera.
 //
-// Far scenery that has not moved is drawn once into an off-screen colour and depth buffer; each frame
-// then starts from a copy of it and draws only what moves. A draw joins the cache once it has stood still,
-// unchanged, for StillAfterFrames frames; the cache is drawn again once the set of still draws, the camera,
-// the lighting or the picture's size has changed and then stood for a frame, or a shadow map it reads has
-// been drawn again.
+// Far scenery that has not moved is drawn once, with the sky behind it, into an off-screen colour and depth
+// buffer; each frame then starts from a copy of it and draws only what moves. A draw joins the cache once
+// it has stood still, unchanged, for StillAfterFrames frames; the cache is drawn again once the set of
+// still draws, the camera, the lighting or the picture's size has changed and then stood for a frame, or a
+// shadow map it reads has been drawn again.
 //
 // Only draws whose picture depends on nothing that changes by itself qualify: opaque, rigid, with no
 // blend shapes, and reading the near shadow map only while its still casters have a map of their own

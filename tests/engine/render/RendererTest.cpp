@@ -218,9 +218,9 @@ TEST_F(RendererPicture, CameraClearedAwayByALaterOneIsNotDrawn) {
 // Frames to hold each state of a cache test: long enough for still things to join the cache.
 constexpr int HoldFrames = StillAfterFrames + 3;
 
-// A still camera over still, far scenery: what does not move is drawn once into a cache, and every
-// frame (still, after a move, after the camera or the light changes) looks as a renderer that has
-// never cached anything draws it.
+// A still camera over still, far scenery: what does not move is drawn once into a cache with the sky
+// behind it, and every frame (still, after a move, after the camera, the light or the sky changes) looks
+// as a renderer that has never cached anything draws it.
 TEST_F(RendererPicture, StillSceneryCacheNeverChangesThePicture) {
     Open(Small);
     if (!_display) {
@@ -244,7 +244,7 @@ TEST_F(RendererPicture, StillSceneryCacheNeverChangesThePicture) {
     DrawItem& nearMover = frame.items.back();
     Renderer fresh;
     int cachedFrames = 0;
-    for (int step = 0; step < 4 * HoldFrames; ++step) {
+    for (int step = 0; step < 5 * HoldFrames; ++step) {
         SCOPED_TRACE(step);
         nearMover.world = glm::translate(glm::mat4(1), {std::sin(step * 0.5f), 1, 3});
         if (step == HoldFrames) {
@@ -255,6 +255,9 @@ TEST_F(RendererPicture, StillSceneryCacheNeverChangesThePicture) {
         }
         if (step == 3 * HoldFrames) {
             frame.lighting.fogColour = {1.0f, 0.8f, 0.9f};
+        }
+        if (step == 4 * HoldFrames) {
+            frame.lighting.skyMiddle = {0.9f, 0.4f, 0.2f};
         }
         const auto picture = Draw(frame);
         fresh.InvalidateFarShadows();  // a new far map each frame: its picture is never cached
