@@ -187,16 +187,16 @@ private:
         }
     }
 
-    // The word stands where the served customer's bubble stands (it follows the customer's head).
+    // The word stands where the served customer's bubble stands (it follows the customer's head), kept
+    // whole on screen like the bubble, under the panel and clear of its buttons, while the customer walks
+    // off past the screen's edge.
     void FollowTheServed() {
         const jv::Object* bubble = _answering ? _answering->Order.Bubble.Parent : nullptr;
         const auto* from = bubble ? bubble->Get<jv::RectTransform>() : nullptr;
         auto* to = _reaction.word->GetObject().Get<jv::RectTransform>();
         if (from && to) {
-            // Kept whole on screen while the customer walks off past its edge.
-            const float half = kReactionSize.x * 0.5f;
-            const float x = std::clamp(from->anchoredPosition.x, half, std::max(half, jv::Screen::Width() - half));
-            to->anchoredPosition = {x, from->anchoredPosition.y + kReactionSize.y * 0.5f};
+            const jv::vec2 foot = KeptOnScreen(from->anchoredPosition, kReactionSize);
+            to->anchoredPosition = foot + jv::vec2(0.0f, kReactionSize.y * 0.5f);  // the word's pivot is its middle
         }
     }
 
