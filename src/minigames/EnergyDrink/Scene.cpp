@@ -113,14 +113,15 @@ struct Reaction {
 
 constexpr float kReactionPopSeconds = 0.15f;
 constexpr float kReactionHoldSeconds = 0.9f;
-constexpr jv::vec2 kReactionSize{420.0f, 150.0f};
+// A size smaller than the panel's praise word, which flashes just under it at the same moment.
+constexpr jv::vec2 kReactionSize{360.0f, 120.0f};
 constexpr float kSteamAbove = 4.3f;  // world metres over a customer's feet: the top of the head
 const jv::Colour kYumColour = jv::Rgb(0x5CE65C);
 const jv::Colour kYuckColour = jv::Rgb(0xFF4757);
 
 Reaction AddReaction(jv::Object& root, jv::Object& canvas) {
     jv::Text& word =
-        art::AddText(canvas, "Reaction", art::At({0.0f, 0.0f}, {0.0f, 0.0f}, kReactionSize), "", art::TextRole::Praise);
+        art::AddText(canvas, "Reaction", art::At({0.0f, 0.0f}, {0.0f, 0.0f}, kReactionSize), "", art::TextRole::Reward);
     word.raycastTarget = false;
     word.GetObject().SetLocalScale(jv::vec3(0.0f));
     art::EffectSettings steam = art::EffectSettings::Puff();
