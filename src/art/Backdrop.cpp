@@ -47,14 +47,19 @@ void AddLandmarks(Layout& layout, float near) {
         layout.Add(Piece::FerrisCabin, FerrisCabinPivot(i), 0, 1, Motion::Upright, kFerrisDegreesPerSecond);
         layout.placed.back().parent = hub;
     }
-    // The castle stands inside the framing poles, so that it shows opposite the wheel; smaller than life, as
-    // a far attraction that the tents in front half hide, not a wall beside the wheel.
-    constexpr float kCastleScale = 0.78f;
-    layout.Add(Piece::Castle, {-side * layout.random.Range(3.5f, 5.5f), 0, near + layout.random.Range(16.0f, 22.0f)},
+    // The castle stands near the middle, opposite the wheel, where the view into the park is open: its
+    // walls half hidden by what stands in front, its spires over the tents.
+    constexpr float kCastleScale = 1.0f;
+    layout.Add(Piece::Castle, {-side * layout.random.Range(2.0f, 3.5f), 0, near + layout.random.Range(16.0f, 22.0f)},
                layout.random.Range(-15.0f, 15.0f), kCastleScale);
+    // Tents alternate from side to side outwards, leaving the middle open down to the castle and the wheel.
+    constexpr float kTentsFromTheMiddle = 4.2f;  // metres to the nearest tents' middles
+    constexpr float kTentSpacing = 6.5f;
     int tents = layout.random.Range(2, 4);
     for (int i = 0; i < tents; ++i) {
-        float x = (float(i) - float(tents - 1) * 0.5f) * 6.5f + layout.random.Range(-1.0f, 1.0f);
+        const float tentSide = i % 2 == 0 ? -side : side;
+        const float x = tentSide * (kTentsFromTheMiddle + kTentSpacing * static_cast<float>(i / 2)) +
+                        layout.random.Range(-0.6f, 0.6f);
         const glm::vec3 at{x, 0, near + layout.random.Range(3.0f, 7.0f)};
         layout.Add(Piece::Tent, at, layout.random.Range(0.0f, 360.0f), layout.random.Range(0.9f, 1.2f));
         layout.tents.push_back(at);

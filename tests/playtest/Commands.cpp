@@ -61,12 +61,14 @@ public:
 };
 
 // Timings. With --spheres: the renderers' reference scene, drawn offscreen with every frame finished.
+// With --stall: the art kit's stall scene, built and drawn the same way, its guests and park moving.
 // With --screens: each screen's frames over the first level.
 class BenchCommand : public Command {
 public:
     void Define(CLI::App& cli) override {
         _sub = cli.add_subcommand("bench", "Frame and logic timings");
         _sub->add_flag("--spheres", _spheres, "The renderers' reference scene");
+        _sub->add_flag("--stall", _stall, "The art kit's stall scene, with the game's anti-aliasing");
         _sub->add_flag("--screens", _screens, "Every screen, popup, overlay and micro game");
         _sub->add_option("--game", _game, "One mini-game only");
         _sub->add_flag("--passes", _passes, "Also time each drawing pass (the waits raise the frame times)");
@@ -74,6 +76,9 @@ public:
     Outcome Run(const CommonOptions& common, ErrorCollector&) override {
         if (_spheres) {
             return RunSpheres();
+        }
+        if (_stall) {
+            return RunStall();
         }
         if (_screens) {
             return RunScreens(common, _passes);
@@ -244,7 +249,30 @@ private:
         return outcome;
     }
 
+    // The stall scene as a game draws it: the game's anti-aliasing, every frame finished. Its build time is
+    // the median of several builds with the kit warm.
+    static Outcome RunStall() {
+        constexpr int kBuilds = 20;
+        constexpr int kFrames = 70;
+        Outcome outcome;
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::string why;
+        const art::gallery::StallTimings timings =
+            art::gallery::TimeStallScene(kBuilds, kFrames, jv::LightingSettings{}.antiAliasing, why);
+        if (!why.empty()) {
+            outcome.json["error"] = "no graphics context: " + why;
+            outcome.didWhatWasAsked = false;
+            return outcome;
+        }
+        outcome.json = {
+            {"buildMs", timings.buildMs},     {"frameMs", timings.drawMs},      {"triangles", timings.triangles},
+            {"drawCalls", timings.drawCalls}, {"spheresMs", timings.spheresMs}, {"spheresCpuMs", timings.spheresCpuMs},
+        };
+        return outcome;
+    }
+
     bool _spheres = false;
+    bool _stall = false;
     bool _screens = false;
     bool _passes = false;
     std::string _game;

@@ -113,14 +113,15 @@ struct Reaction {
 
 constexpr float kReactionPopSeconds = 0.15f;
 constexpr float kReactionHoldSeconds = 0.9f;
-constexpr jv::vec2 kReactionSize{420.0f, 150.0f};
+// A size smaller than the panel's praise word, which flashes just under it at the same moment.
+constexpr jv::vec2 kReactionSize{360.0f, 120.0f};
 constexpr float kSteamAbove = 4.3f;  // world metres over a customer's feet: the top of the head
 const jv::Colour kYumColour = jv::Rgb(0x5CE65C);
 const jv::Colour kYuckColour = jv::Rgb(0xFF4757);
 
 Reaction AddReaction(jv::Object& root, jv::Object& canvas) {
     jv::Text& word =
-        art::AddText(canvas, "Reaction", art::At({0.0f, 0.0f}, {0.0f, 0.0f}, kReactionSize), "", art::TextRole::Praise);
+        art::AddText(canvas, "Reaction", art::At({0.0f, 0.0f}, {0.0f, 0.0f}, kReactionSize), "", art::TextRole::Reward);
     word.raycastTarget = false;
     word.GetObject().SetLocalScale(jv::vec3(0.0f));
     art::EffectSettings steam = art::EffectSettings::Puff();
@@ -187,16 +188,16 @@ private:
         }
     }
 
-    // The word stands where the served customer's bubble stands (it follows the customer's head).
+    // The word stands where the served customer's bubble stands (it follows the customer's head), kept
+    // whole on screen like the bubble, under the panel and clear of its buttons, while the customer walks
+    // off past the screen's edge.
     void FollowTheServed() {
         const jv::Object* bubble = _answering ? _answering->Order.Bubble.Parent : nullptr;
         const auto* from = bubble ? bubble->Get<jv::RectTransform>() : nullptr;
         auto* to = _reaction.word->GetObject().Get<jv::RectTransform>();
         if (from && to) {
-            // Kept whole on screen while the customer walks off past its edge.
-            const float half = kReactionSize.x * 0.5f;
-            const float x = std::clamp(from->anchoredPosition.x, half, std::max(half, jv::Screen::Width() - half));
-            to->anchoredPosition = {x, from->anchoredPosition.y + kReactionSize.y * 0.5f};
+            const jv::vec2 foot = KeptOnScreen(from->anchoredPosition, kReactionSize);
+            to->anchoredPosition = foot + jv::vec2(0.0f, kReactionSize.y * 0.5f);  // the word's pivot is its middle
         }
     }
 

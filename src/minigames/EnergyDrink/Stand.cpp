@@ -633,11 +633,15 @@ void ScreenFollow::OnLateFrame() {
         rect->anchoredPosition = at;
         return;
     }
-    const jv::vec2 half = _size * 0.5f * jv::vec2(GetObject().LocalScale());
-    const float highest = jv::Screen::Height() - art::kPanelHeight - 2.0f * half.y;
+    rect->anchoredPosition = KeptOnScreen(at, _size * jv::vec2(GetObject().LocalScale()));
+}
+
+jv::vec2 KeptOnScreen(jv::vec2 at, jv::vec2 size) {
+    const jv::vec2 half = size * 0.5f;
+    const float highest = jv::Screen::Height() - art::kPanelHeight - size.y;
     const float leftmost = kPanelButtonsWidth + half.x;
     const float rightmost = jv::Screen::Width() - kScreenMargin - half.x;
-    rect->anchoredPosition = {std::clamp(at.x, leftmost, std::max(leftmost, rightmost)), std::min(at.y, highest)};
+    return {std::clamp(at.x, leftmost, std::max(leftmost, rightmost)), std::min(at.y, highest)};
 }
 
 Stand BuildStand(const art::StallScene& stall, jv::Object& canvas, const std::vector<StandOrder>& orders) {

@@ -51,6 +51,10 @@ private:
     jv::vec2 _size;
 };
 
+// Where a canvas piece of `size` canvas units, anchored at the bottom left with its pivot at its bottom
+// middle, stands nearest to `at` while keeping on screen, under the panel and clear of its buttons.
+jv::vec2 KeptOnScreen(jv::vec2 at, jv::vec2 size);
+
 // Scales the stall so that the rules' world points fall on its counter, and builds the stand in it.
 // `canvas` receives the order bubbles.
 Stand BuildStand(const art::StallScene& stall, jv::Object& canvas, const std::vector<StandOrder>& orders);

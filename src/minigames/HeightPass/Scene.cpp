@@ -7,6 +7,7 @@
 // camera's eye is at the mark's height, so the arm shows exactly where a head of that height would reach,
 // whatever their depths. The guests come from Levels.cpp.
 
+#include <array>
 #include <cmath>
 
 #include "art/Backdrop.h"
@@ -101,22 +102,42 @@ art::SharedMesh Mesh(const char* recipe, std::uint32_t seed, const art::MeshCach
     return art::MeshCache::Shared().Get(recipe, seed, kPropDetail, build);
 }
 
-// A candy-striped post a little taller than the tallest guest, a star on top and the arm's sleeve at
-// the mark.
-jv::MeshData BuildGauge(float mark, float detail) {
+// The post is a growth chart: bands of candy colours from the foot up to the mark, so the mark reads as the
+// top of the chart wherever the arm stands, and cream with red stripes above it, up to a star a little over
+// the tallest guest.
+constexpr float kPostFootTop = 0.12f;
+constexpr int kChartBands = 6;
+
+jv::MeshData BuildGaugePost(float mark, float detail) {
     art::MeshBuilder b{detail};
     const float top = mark + kPostAboveMark;
-    b.Lathe({.profile = {{0.2f, 0.0f}, {0.2f, 0.08f}, {kPostRadius, 0.12f}, {kPostRadius, top}, {0.0f, top}},
+    b.Lathe({.profile = {{0.2f, 0.0f}, {0.2f, 0.08f}, {kPostRadius, kPostFootTop}},
              .colour = Palette::Cream,
-             .stripes = 5,
+             .gloss = art::Gloss::Paint});
+    const std::array<art::Colour, kChartBands> chart{Palette::Candy.purple, Palette::Candy.blue,   Palette::Candy.green,
+                                                     Palette::Candy.yellow, Palette::Candy.orange, Palette::Candy.red};
+    const float band = (mark - kPostFootTop) / static_cast<float>(kChartBands);
+    for (int i = 0; i < kChartBands; ++i) {
+        const float from = kPostFootTop + band * static_cast<float>(i);
+        b.Lathe({.profile = {{kPostRadius, from}, {kPostRadius, from + band}},
+                 .colour = chart[static_cast<std::size_t>(i)],
+                 .gloss = art::Gloss::Paint});
+    }
+    b.Lathe({.profile = {{kPostRadius, mark}, {kPostRadius, top}, {0.0f, top}},
+             .colour = Palette::Cream,
+             .stripes = 3,
              .stripeColour = Palette::Candy.red,
              .gloss = art::Gloss::Paint});
     b.Star({.centre = {0.0f, top + kTopStarAbove, 0.0f}, .radius = kTopStarRadius, .colour = Palette::Gold});
-    b.RoundedBox({.centre = {0.0f, mark, 0.0f},
-                  .halfSize = kSleeveHalf,
-                  .radius = 0.04f,
-                  .colour = Palette::Candy.yellow,
-                  .gloss = art::Gloss::Paint});
+    return b.Build();
+}
+
+// The gauge proper, which the rules pop in as the queue steps up and shrink at each decision: the arm's
+// sleeve, round the post at the mark.
+jv::MeshData BuildSleeve(std::uint32_t, float detail) {
+    art::MeshBuilder b{detail};
+    b.RoundedBox(
+        {.halfSize = kSleeveHalf, .radius = 0.04f, .colour = Palette::Candy.yellow, .gloss = art::Gloss::Paint});
     return b.Build();
 }
 
@@ -301,22 +322,25 @@ jv::Camera& AddCamera(jv::Object& level, const StageLayout& layout) {
     return view;
 }
 
-// The gauge grows out of the ground, so its object stands at its foot. Its target catches the rays of
-// heads at or above the mark.
+// The post stands for the whole level. The gauge the rules scale sits on it at the mark: the sleeve, the
+// arm and its star, and the target, which catches the rays of heads at or above the mark.
 jv::Object& AddGauge(jv::Object& level, const StageLayout& layout, Stage& stage) {
-    jv::Object& gauge = Place(level, "HeightMeter", layout.spot + jv::vec3(kGaugeX, 0.0f, kGaugeZ));
+    const jv::vec3 foot = layout.spot + jv::vec3(kGaugeX, 0.0f, kGaugeZ);
     const float mark = layout.gaugeHeight;
     const auto markCm = static_cast<std::uint32_t>(std::lround(mark * 100.0f));
-    AddMesh(gauge,
-            Mesh("heightpass/gauge", markCm, [mark](std::uint32_t, float detail) { return BuildGauge(mark, detail); }));
+    AddMesh(Place(level, "GaugePost", foot), Mesh("heightpass/gauge-post", markCm, [mark](std::uint32_t, float detail) {
+                return BuildGaugePost(mark, detail);
+            }));
+    jv::Object& gauge = Place(level, "HeightMeter", foot + mark * jv::kUp);
+    AddMesh(gauge, Mesh("heightpass/sleeve", 0, BuildSleeve));
     stage.meter = &gauge.Add<HeightPassMeterBehaviour>();
-    Place(gauge, "GaugeLine", {0.0f, mark, 0.0f});
-    jv::Object& arm = Place(gauge, "Arm", {0.0f, mark, 0.0f});
+    Place(gauge, "GaugeLine", jv::vec3(0.0f));
+    jv::Object& arm = Place(gauge, "Arm", jv::vec3(0.0f));
     AddMesh(arm, Mesh("heightpass/arm", 0, BuildArm));
-    jv::Object& tip = Place(gauge, "ArmTip", {0.0f, mark, 0.0f});
+    jv::Object& tip = Place(gauge, "ArmTip", jv::vec3(0.0f));
     AddMesh(tip, Mesh("heightpass/arm-tip", 0, BuildArmTip));
     arm.Add<MeasuringArm>(tip);
-    jv::Object& target = Place(gauge, "Target", {0.0f, mark + kTargetHeight / 2.0f, 0.0f});
+    jv::Object& target = Place(gauge, "Target", {0.0f, kTargetHeight / 2.0f, 0.0f});
     target.SetLayer(kGaugeLayer);
     AddTriggerBox(target, {0.3f, kTargetHeight, kTargetDepth});
     return gauge;
