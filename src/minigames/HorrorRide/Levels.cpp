@@ -1064,6 +1064,51 @@ art::SharedMesh SpiderMesh() {
     });
 }
 
+// The pumpkin's crate: slats of two tones of wood nailed across dark planking, between corner posts, so
+// that it reads as a crate and not a plain block.
+const art::Colour kCratePlanks = art::Hex(0x6B4226);
+const art::Colour kCrateSlatLight = art::Palette::Wood;
+const art::Colour kCrateSlatDark = art::Hex(0xD98E4E);
+
+void AddCrate(art::MeshBuilder& b) {
+    constexpr float kHalf = 0.6f;  // metres: half the crate's width and depth
+    constexpr float kHeight = 0.72f;
+    constexpr float kPost = 0.075f;
+    constexpr float kSlat = 0.085f;  // half a slat's height
+    constexpr float kSlatProud = 0.035f;
+    constexpr std::array<float, 3> kSlatHeights{0.14f, 0.4f, 0.64f};
+    b.RoundedBox({.centre = {0, kHeight / 2, 0},
+                  .halfSize = {kHalf - kSlatProud, kHeight / 2, kHalf - kSlatProud},
+                  .radius = 0.03f,
+                  .colour = kCratePlanks,
+                  .bevelSegments = 1});
+    for (const float x : {-kHalf, kHalf}) {
+        for (const float z : {-kHalf, kHalf}) {
+            b.RoundedBox({.centre = {x, kHeight / 2 + 0.01f, z},
+                          .halfSize = {kPost, kHeight / 2 + 0.01f, kPost},
+                          .radius = 0.03f,
+                          .colour = kRib,
+                          .bevelSegments = 1});
+        }
+    }
+    for (std::size_t i = 0; i < kSlatHeights.size(); ++i) {
+        const art::Colour tone = i % 2 == 0 ? kCrateSlatLight : kCrateSlatDark;
+        const float y = kSlatHeights[i];
+        for (const float side : {-kHalf, kHalf}) {
+            b.RoundedBox({.centre = {0, y, side},
+                          .halfSize = {kHalf - kPost, kSlat, kSlatProud},
+                          .radius = 0.025f,
+                          .colour = tone,
+                          .bevelSegments = 1});
+            b.RoundedBox({.centre = {side, y, 0},
+                          .halfSize = {kSlatProud, kSlat, kHalf - kPost},
+                          .radius = 0.025f,
+                          .colour = tone,
+                          .bevelSegments = 1});
+        }
+    }
+}
+
 // Where a scare waits, and what it stands in: a tombstone, a crate, nothing (the spider hangs above).
 art::SharedMesh CoverMesh(ScareKind kind, float detail = kPropDetail) {
     return art::MeshCache::Shared().Get(
@@ -1078,10 +1123,7 @@ art::SharedMesh CoverMesh(ScareKind kind, float detail = kPropDetail) {
                 b.RoundedBox(
                     {.centre = {0, 1.1f, 0.43f}, .halfSize = {0.06f, 0.32f, 0.03f}, .radius = 0.02f, .colour = kRib});
             } else if (kind == ScareKind::Pumpkin) {
-                b.RoundedBox({.centre = {0, 0.35f, 0},
-                              .halfSize = {0.62f, 0.35f, 0.62f},
-                              .radius = 0.08f,
-                              .colour = art::Palette::Wood});
+                AddCrate(b);
             }
             return b.Build();
         });
