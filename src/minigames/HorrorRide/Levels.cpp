@@ -17,6 +17,7 @@
 
 #include "art/CoasterRide.h"
 #include "art/Effects.h"
+#include "art/FarForms.h"
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
 #include "art/SeedMix.h"
@@ -711,7 +712,11 @@ void AddPosters(jv::Object& level, const jv::Spline& spline, std::uint32_t seed)
     level.AddChild("Posters").Add<jv::MeshRenderer>(PostersMesh(spline, seed), jv::Material{.castsShadow = false});
 }
 
-// Pairs of glowing eyes watching from the walls, yellow and green, at the seed's places.
+// Pairs of glowing eyes watching from the walls, yellow and green, at the seed's places. They are unlit
+// dots a few pixels wide, so a coarse ellipsoid keeps their outline.
+constexpr int kEyeSegments = 8;
+constexpr int kEyeRings = 6;
+
 art::SharedMesh EyesMesh(const jv::Spline& spline, std::uint32_t seed) {
     return art::MeshCache::Shared().Get(
         "HorrorRideEyes", seed, kPropDetail, [&spline](std::uint32_t key, float detail) {
@@ -726,7 +731,11 @@ art::SharedMesh EyesMesh(const jv::Spline& spline, std::uint32_t seed) {
                                     jv::kUp * (r * kTunnelRise * std::sin(angle));
                 const art::Colour colour = random.Value() < 0.5f ? kLanternGlow : kGhostGreen;
                 for (float eye : {-0.16f, 0.16f}) {
-                    b.Ellipsoid({.centre = at + frame.forward * eye, .radii = {0.07f, 0.11f, 0.07f}, .colour = colour});
+                    b.Ellipsoid({.centre = at + frame.forward * eye,
+                                 .radii = {0.07f, 0.11f, 0.07f},
+                                 .colour = colour,
+                                 .segments = kEyeSegments,
+                                 .rings = kEyeRings});
                 }
             }
             return b.Build();
@@ -1055,10 +1064,55 @@ art::SharedMesh SpiderMesh() {
     });
 }
 
+// The pumpkin's crate: slats of two tones of wood nailed across dark planking, between corner posts, so
+// that it reads as a crate and not a plain block.
+const art::Colour kCratePlanks = art::Hex(0x6B4226);
+const art::Colour kCrateSlatLight = art::Palette::Wood;
+const art::Colour kCrateSlatDark = art::Hex(0xD98E4E);
+
+void AddCrate(art::MeshBuilder& b) {
+    constexpr float kHalf = 0.6f;  // metres: half the crate's width and depth
+    constexpr float kHeight = 0.72f;
+    constexpr float kPost = 0.075f;
+    constexpr float kSlat = 0.085f;  // half a slat's height
+    constexpr float kSlatProud = 0.035f;
+    constexpr std::array<float, 3> kSlatHeights{0.14f, 0.4f, 0.64f};
+    b.RoundedBox({.centre = {0, kHeight / 2, 0},
+                  .halfSize = {kHalf - kSlatProud, kHeight / 2, kHalf - kSlatProud},
+                  .radius = 0.03f,
+                  .colour = kCratePlanks,
+                  .bevelSegments = 1});
+    for (const float x : {-kHalf, kHalf}) {
+        for (const float z : {-kHalf, kHalf}) {
+            b.RoundedBox({.centre = {x, kHeight / 2 + 0.01f, z},
+                          .halfSize = {kPost, kHeight / 2 + 0.01f, kPost},
+                          .radius = 0.03f,
+                          .colour = kRib,
+                          .bevelSegments = 1});
+        }
+    }
+    for (std::size_t i = 0; i < kSlatHeights.size(); ++i) {
+        const art::Colour tone = i % 2 == 0 ? kCrateSlatLight : kCrateSlatDark;
+        const float y = kSlatHeights[i];
+        for (const float side : {-kHalf, kHalf}) {
+            b.RoundedBox({.centre = {0, y, side},
+                          .halfSize = {kHalf - kPost, kSlat, kSlatProud},
+                          .radius = 0.025f,
+                          .colour = tone,
+                          .bevelSegments = 1});
+            b.RoundedBox({.centre = {side, y, 0},
+                          .halfSize = {kSlatProud, kSlat, kHalf - kPost},
+                          .radius = 0.025f,
+                          .colour = tone,
+                          .bevelSegments = 1});
+        }
+    }
+}
+
 // Where a scare waits, and what it stands in: a tombstone, a crate, nothing (the spider hangs above).
-art::SharedMesh CoverMesh(ScareKind kind) {
+art::SharedMesh CoverMesh(ScareKind kind, float detail = kPropDetail) {
     return art::MeshCache::Shared().Get(
-        "HorrorRideCover", static_cast<std::uint32_t>(kind), kPropDetail, [kind](std::uint32_t, float detail) {
+        "HorrorRideCover", static_cast<std::uint32_t>(kind), detail, [kind](std::uint32_t, float detail) {
             art::MeshBuilder b(detail);
             if (kind == ScareKind::Ghost) {
                 b.RoundedBox(
@@ -1069,10 +1123,7 @@ art::SharedMesh CoverMesh(ScareKind kind) {
                 b.RoundedBox(
                     {.centre = {0, 1.1f, 0.43f}, .halfSize = {0.06f, 0.32f, 0.03f}, .radius = 0.02f, .colour = kRib});
             } else if (kind == ScareKind::Pumpkin) {
-                b.RoundedBox({.centre = {0, 0.35f, 0},
-                              .halfSize = {0.62f, 0.35f, 0.62f},
-                              .radius = 0.08f,
-                              .colour = art::Palette::Wood});
+                AddCrate(b);
             }
             return b.Build();
         });
@@ -1199,6 +1250,17 @@ void AddStationRing(jv::Object& scare, ScareKind kind) {
         jv::Material{.tint = jv::vec4(colour, 1.0f), .emission = colour * 0.8f, .unlit = true, .castsShadow = false});
 }
 
+// Down the tunnel a scare's cover is plainer, and its body is left out: it hides in its cover (or above
+// the vault) until the car is close, and plays only when the camera is nearer than kBodyShownWithin.
+constexpr float kFarCoverFrom = 18.0f;     // metres from the camera
+constexpr float kFarCoverDetail = 0.5f;    // seen through the fog, the bevels are below a pixel
+constexpr float kBodyShownWithin = 24.0f;  // metres; a scare plays about 14 m ahead of the camera
+
+void AddScareForms(art::FarForms& forms, jv::MeshRenderer& cover, art::SharedMesh farCover, jv::MeshRenderer& body) {
+    forms.Add({.renderer = &cover, .near = cover.mesh, .far = std::move(farCover), .from = kFarCoverFrom});
+    forms.Add({.renderer = &body, .near = body.mesh, .hiddenFrom = kBodyShownWithin});
+}
+
 HorrorRideScareItemBehaviour& AddScare(jv::Object& level, const jv::Spline& spline, float distance, int index) {
     const auto kind = static_cast<ScareKind>(index % kScareKinds);
     const float side = index % 2 == 0 ? 1.0f : -1.0f;
@@ -1214,12 +1276,15 @@ HorrorRideScareItemBehaviour& AddScare(jv::Object& level, const jv::Spline& spli
     // Its face (the meshes' -Z) looks back along the track and a little across it, at the coming car.
     scare.SetLocalRotation(jv::LookRotation(frame.forward + kScareTurn * side * frame.right));
     scare.SetLocalScale(jv::vec3(kScareScale));
-    scare.AddChild("Cover").Add<jv::MeshRenderer>(CoverMesh(kind), jv::Material{.emission = kStone * 0.12f});
+    auto& cover =
+        scare.AddChild("Cover").Add<jv::MeshRenderer>(CoverMesh(kind), jv::Material{.emission = kStone * 0.12f});
     AddStationRing(scare, kind);
     jv::Object& body = scare.AddChild("Body");
     body.SetLocalPosition(PosesOf(kind).hidden);
     body.SetLocalScale(jv::vec3(0.5f));
-    body.Add<jv::MeshRenderer>(BodyMesh(kind), jv::Material{.emission = GlowOf(kind), .perPixelLight = true});
+    auto& bodyRenderer =
+        body.Add<jv::MeshRenderer>(BodyMesh(kind), jv::Material{.emission = GlowOf(kind), .perPixelLight = true});
+    AddScareForms(*level.Get<art::FarForms>(), cover, CoverMesh(kind, kFarCoverDetail), bodyRenderer);
     auto& animator = scare.Add<jv::Animator>(jv::AnimatorSettings{.controller = ScareController(kind)});
     art::EffectSettings smoke = art::EffectSettings::Puff();
     smoke.colours = {glm::vec4(kGhostGreen, 0.8f), glm::vec4(art::Palette::Candy.purple, 0.8f)};
@@ -1328,6 +1393,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     jv::SplinePath& path = art::AddTrack(
         level, spline, row.seed + kTrackSeedOffset,
         {.rails = art::Palette::Candy.orange, .spine = kRib, .ties = art::Hex(0xD6CCFA), .supports = kRib});
+    level.Add<art::FarForms>();  // the scares' forms down the tunnel
     std::vector<HorrorRideScareItemBehaviour*> scares;
     TrackPoints points = ScarePoints(level, spline, row, scares);
     HorrorRideGuestBehaviour& guest = AddCar(level, path, row, std::move(points));

@@ -68,7 +68,8 @@ constexpr float kGreenWidth = 0.125f;
 constexpr std::array<float, 2> kRedX{-0.125f, 0.125f};
 constexpr float kRedWidth = 0.165f;
 
-const jv::vec4 kPlateColour{0.55f, 0.55f, 0.62f, 1.0f};
+// The cold plate is lilac steel, not grey: the shade of the look is violet, and grey reads as unfinished.
+const jv::vec4 kPlateColour{0.66f, 0.6f, 0.98f, 1.0f};
 const jv::vec4 kHotColour{1.0f, 0.5f, 0.25f, 1.0f};
 const jv::vec3 kHotEmission{0.55f, 0.16f, 0.0f};
 const jv::vec4 kGlowColour{1.0f, 0.62f, 0.2f, 0.0f};
