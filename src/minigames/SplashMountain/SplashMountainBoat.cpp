@@ -178,7 +178,7 @@ Boat AddBoat(jv::Object& root) {
     jv::Object& hull = body.AddChild("Hull");
     hull.SetLocalPosition({0.0f, kHullHeight, 0.0f});
     hull.SetLayer(kWettingLayer);
-    hull.Add<jv::MeshRenderer>(HullMesh(), jv::Material{.perPixelLight = true});
+    hull.Add<jv::MeshRenderer>(HullMesh(), jv::Material{});
     // Above the roll axis, so that leaning carries it clear of an obstacle on that side.
     hull.Add<jv::BoxCollider>(
         jv::BoxColliderSettings{.center = {0.0f, 0.8f, 0.2f}, .size = {0.5f, 0.7f, 1.6f}, .isTrigger = true});
