@@ -125,8 +125,10 @@ art::SharedMesh TileMesh(int colour, float length) {
 }
 
 std::shared_ptr<const jv::AnimatorController> TileController() {
-    // The solid tile is made inactive, so the ghost state writes nothing: a level has a hundred tiles.
+    // The solid tile is made inactive, so the ghost state writes nothing: a level has a hundred tiles. Once
+    // laid, a tile goes on to a state that writes nothing either, keeping the pose "Correct" ended on.
     const auto hidden = jv::Clip::Make("Ghost", 0.01f).Build();
+    const auto laid = jv::Clip::Make("Laid", 0.01f).Build();
     const auto correct = jv::Clip::Make("Correct", 0.3f)
                              .Smooth()
                              .Active("Ghost", {{0.0f, 0.0f}})
@@ -137,8 +139,11 @@ std::shared_ptr<const jv::AnimatorController> TileController() {
         .Trigger(TypeCoasterLetterBehaviour::kCorrectTrigger)
         .State("Ghost", hidden)
         .State("Correct", correct)
+        .State("Laid", laid)
         .FromAny("Correct")
         .When(TypeCoasterLetterBehaviour::kCorrectTrigger)
+        .Transition("Correct", "Laid")
+        .AtExit()
         .Build();
 }
 
