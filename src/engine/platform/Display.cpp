@@ -11,6 +11,8 @@
 #include <malloc.h>
 #endif
 
+#include "engine/base/ContextSerial.h"
+
 namespace jv {
 
 namespace {
@@ -99,11 +101,16 @@ WorkerContext::~WorkerContext() {
 }
 
 bool WorkerContext::Bind() {
-    return eglMakeCurrent(_display, _surface, _surface, _context) == EGL_TRUE;
+    if (eglMakeCurrent(_display, _surface, _surface, _context) != EGL_TRUE) {
+        return false;
+    }
+    SetCurrentContextSerial(_serial);
+    return true;
 }
 
 void WorkerContext::Unbind() {
     eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    SetCurrentContextSerial(0);
     eglReleaseThread();
 }
 
@@ -132,6 +139,7 @@ std::unique_ptr<WorkerContext> Display::OpenWorker(std::string& error) const {
         error = "no second OpenGL ES 3 context";
         return nullptr;
     }
+    worker->_serial = NewContextSerial();
     return worker;
 }
 
@@ -166,6 +174,8 @@ std::unique_ptr<Display> Display::Open(const DisplaySettings& settings, std::str
         return nullptr;
     }
     SDL_GL_MakeCurrent(window, display->_context);
+    display->_serial = NewContextSerial();
+    SetCurrentContextSerial(display->_serial);
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
     return display;
 }
@@ -173,6 +183,7 @@ std::unique_ptr<Display> Display::Open(const DisplaySettings& settings, std::str
 Display::~Display() {
     if (_context) {
         SDL_GL_MakeCurrent(static_cast<SDL_Window*>(_window), nullptr);
+        SetCurrentContextSerial(0);
         SDL_GL_DeleteContext(_context);
     }
     if (_window) {

@@ -48,6 +48,7 @@ private:
     void* _display = nullptr;
     void* _context = nullptr;
     void* _surface = nullptr;
+    std::uint64_t _serial = 0;
 };
 
 class Display {
@@ -75,6 +76,7 @@ private:
 
     void* _window = nullptr;
     void* _context = nullptr;
+    std::uint64_t _serial = 0;
     bool _offscreen = false;
     bool _ownsVideo = false;
 };

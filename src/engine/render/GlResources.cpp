@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/base/ContextSerial.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshGpu.h"
 
@@ -123,10 +124,12 @@ unsigned BuildProgram(const std::string& defines, const char* vertexBody, const 
 }
 
 void EnsureUploaded(const Mesh& mesh) {
-    if (mesh.Gpu()) {
+    if (mesh.Gpu() && mesh.Gpu()->context == CurrentContextSerial()) {
         return;
     }
+    // A copy made in another context names objects that this one lacks, or holds as something else.
     auto gpu = std::make_unique<MeshGpu>();
+    gpu->context = CurrentContextSerial();
     gpu->main = Upload(mesh.Data(), GL_STATIC_DRAW);
     gpu->sharedShadow = &mesh.ShadowData() == &mesh.Data();
     gpu->shadow = gpu->sharedShadow ? gpu->main : Upload(mesh.ShadowData(), GL_STATIC_DRAW);
@@ -171,8 +174,8 @@ void SetJointPalette(int location, std::span<const glm::mat4> palette) {
 }
 
 MeshGpu::~MeshGpu() {
-    if (!GlContextCurrent()) {
-        return;  // the context took its objects with it
+    if (context != CurrentContextSerial()) {
+        return;  // its context took its objects with it, or holds them on another thread
     }
     if (!sharedShadow) {
         Release(shadow);

@@ -17,6 +17,7 @@ struct GpuGeometry {
 };
 
 struct MeshGpu {
+    std::uint64_t context = 0;  // the serial of the context that holds these objects
     GpuGeometry main;
     GpuGeometry shadow;  // equal to main when the mesh has no coarser caster
     bool sharedShadow = true;

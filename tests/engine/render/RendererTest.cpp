@@ -103,6 +103,25 @@ RenderFrame KnownScene(const std::shared_ptr<const Mesh>& cube, AntiAliasing ant
     return frame;
 }
 
+// A mesh outlives the context that first drew it (the mesh cache keeps it across levels and displays).
+// In a new context, where another mesh has since taken the first objects' names, it must draw itself, not
+// whatever those names now hold.
+TEST_F(RendererPicture, MeshDrawnInAnEarlierContextDrawsItselfInANewOne) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto cube = Cube(2.0f);
+    const glm::ivec2 offCentre = Small / 2 + glm::ivec2(0, Small.y / 5);  // on the cube, well off the speck
+    ExpectColour(Pixel(Draw(KnownScene(cube, AntiAliasing::None, 1.0f)), offCentre), Red, "first context");
+    _renderer.reset();
+    _display.reset();
+    Open(Small);
+    const auto speck = Cube(0.05f);
+    Draw(KnownScene(speck, AntiAliasing::None, 1.0f));  // the speck takes the names the cube had
+    ExpectColour(Pixel(Draw(KnownScene(cube, AntiAliasing::None, 1.0f)), offCentre), Red, "new context");
+}
+
 TEST_F(RendererPicture, KnownSceneReadsBackItsColours) {
     Open(Small);
     if (!_display) {

@@ -6,6 +6,8 @@
 #include <stb_image_write.h>
 #include <algorithm>
 
+#include "engine/base/ContextSerial.h"
+
 namespace jv::testing {
 
 struct OffscreenGl::Impl {
@@ -31,6 +33,7 @@ OffscreenGl::OffscreenGl(glm::ivec2 size) : _impl(std::make_unique<Impl>()), _si
         return;
     }
     SDL_GL_MakeCurrent(_impl->window, _impl->context);
+    jv::SetCurrentContextSerial(jv::NewContextSerial());
     glGenRenderbuffers(1, &_impl->colour);
     glBindRenderbuffer(GL_RENDERBUFFER, _impl->colour);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
@@ -45,6 +48,7 @@ OffscreenGl::~OffscreenGl() {
         glDeleteFramebuffers(1, &_impl->framebuffer);
         glDeleteRenderbuffers(1, &_impl->colour);
         SDL_GL_MakeCurrent(_impl->window, nullptr);
+        jv::SetCurrentContextSerial(0);
         SDL_GL_DeleteContext(_impl->context);
     }
     if (_impl->window) {
