@@ -30,6 +30,10 @@ constexpr float NearLeadIn = 1.0f;         // metres of ground kept behind the l
 constexpr float FarAheadFraction = 0.4f;   // the far map's centre lies this far ahead, in widths
 constexpr float FarSnapFraction = 0.125f;  // the far map moves in steps of this many widths
 constexpr float GroundHeight = 0.0f;
+// The near map's depth is measured from one of the planes across the sun this far apart, so that a
+// caster's depth does not change as the map moves along it (see PlaceNear). A small share of the depth
+// range, which is centred on the plane rather than on the ground under the map.
+constexpr float NearDepthStep = 2.0f;
 
 // Normal offsets along the receiver's normal, metres.
 constexpr float NearGroundOffset = 0.02f;
@@ -111,6 +115,15 @@ glm::ivec4 Union(const glm::ivec4& a, const glm::ivec4& b) {
     const glm::ivec2 from = glm::min(glm::ivec2(a), glm::ivec2(b));
     const glm::ivec2 to = glm::max(glm::ivec2(a) + glm::ivec2(a.z, a.w), glm::ivec2(b) + glm::ivec2(b.z, b.w));
     return {from, to - from};
+}
+
+// Looking down the sun ray onto `centre`, `width` metres across, `depthRange` deep with `centre` halfway.
+glm::mat4 LightViewProjection(glm::vec3 centre, float width, glm::vec3 toSun, float depthRange) {
+    const glm::vec3 sun = glm::normalize(toSun);
+    const glm::vec3 up = std::abs(sun.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::mat4 view = glm::lookAtLH(centre + sun * (depthRange * 0.5f), centre, up);
+    const float half = width * 0.5f;
+    return glm::orthoLH_NO(-half, half, -half, half, 0.0f, depthRange) * view;
 }
 
 // The pixel rectangle, on a target of `size`, that holds the points; false when one lies behind the eye.
@@ -205,7 +218,55 @@ void DrawMergedCasters(const DrawItem& first, std::span<const glm::mat4> matrice
     ++stats.drawCalls;
 }
 
+// Whether `key` is among `keys`, searching on from `hint`: lists of casters keep the order they were
+// gathered in, so each search starts where the last match was.
+bool Contains(std::span<const CasterKey> keys, const CasterKey& key, std::size_t& hint) {
+    for (std::size_t step = 0; step < keys.size(); ++step) {
+        const std::size_t at = (hint + step) % keys.size();
+        if (keys[at] == key) {
+            hint = at + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The rectangles (x, y, width, height) of texels that a map moved by `shift` texels covers and did not
+// before: a band of columns and a band of rows, either of which may be empty.
+std::array<glm::ivec4, 2> UncoveredStrips(glm::ivec2 shift, int size) {
+    const int columnsFrom = shift.x > 0 ? 0 : size + shift.x;
+    const int rowsFrom = shift.y > 0 ? 0 : size + shift.y;
+    return {glm::ivec4(columnsFrom, 0, std::abs(shift.x), size), glm::ivec4(0, rowsFrom, size, std::abs(shift.y))};
+}
+
+// Maps the part of a map's clip space that a rectangle of its texels covers onto the whole of clip space.
+glm::mat4 StripProjection(const glm::ivec4& strip, int size) {
+    const glm::vec2 texel{2.0f / static_cast<float>(size)};
+    const glm::vec2 low = glm::vec2(strip.x, strip.y) * texel - 1.0f;
+    const glm::vec2 high = glm::vec2(strip.x + strip.z, strip.y + strip.w) * texel - 1.0f;
+    const glm::vec2 scale = 2.0f / (high - low);
+    glm::mat4 projection{1.0f};
+    projection[0].x = scale.x;
+    projection[1].y = scale.y;
+    projection[3].x = -(high.x + low.x) / (high.x - low.x);
+    projection[3].y = -(high.y + low.y) / (high.y - low.y);
+    return projection;
+}
+
 }  // namespace
+
+// Whether `to` is `from` moved across by whole texels, and by how many (less than the map's side).
+bool TexelShift(const glm::mat4& from, const glm::mat4& to, int size, glm::ivec2& shift) {
+    if (from[0] != to[0] || from[1] != to[1] || from[2] != to[2] || from[3].z != to[3].z || from[3].w != to[3].w) {
+        return false;
+    }
+    const glm::vec2 texels = (glm::vec2(to[3]) - glm::vec2(from[3])) * (static_cast<float>(size) * 0.5f);
+    if (glm::round(texels) != texels) {
+        return false;
+    }
+    shift = glm::ivec2(texels);
+    return glm::all(glm::lessThan(glm::abs(shift), glm::ivec2(size)));
+}
 
 bool ShadowMap::Contains(const Sphere& sphere) const {
     const glm::vec4 p = lightViewProjection * glm::vec4(sphere.centre, 1.0f);
@@ -231,8 +292,7 @@ void ShadowMaps::Update(const RenderFrame& frame, const CameraView& view, bool s
     const float farWidth = std::clamp(2.0f * lighting.shadowDistance, FarWidthLeast, FarWidthMost);
     const float nearWidth = std::min(lighting.nearShadowWidth, farWidth);
     const float nearStart = std::max(0.0f, LowestVisibleGround(camera, forward) - NearLeadIn);
-    Place(_near, ground + forward * (nearStart + nearWidth * 0.5f), nearWidth, lighting.shadowMapSize, lighting.toSun,
-          NearDepthRange);
+    PlaceNear(ground + forward * (nearStart + nearWidth * 0.5f), nearWidth, lighting.shadowMapSize, lighting.toSun);
 
     const float step = farWidth * FarSnapFraction;
     glm::vec3 farCentre = ground + forward * (farWidth * FarAheadFraction);
@@ -273,21 +333,29 @@ bool ShadowMaps::FarNeedsRedraw(glm::vec3 centre, float width, int size, const L
 
 void ShadowMaps::Place(ShadowMap& map, glm::vec3 centre, float width, int size, glm::vec3 toSun, float depthRange) {
     EnsureTexture(map, size);
-    const glm::vec3 sun = glm::normalize(toSun);
-    const glm::vec3 up = std::abs(sun.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
-    const glm::mat4 view = glm::lookAtLH(centre + sun * (depthRange * 0.5f), centre, up);
-    const float half = width * 0.5f;
-    glm::mat4 viewProjection = glm::orthoLH_NO(-half, half, -half, half, 0.0f, depthRange) * view;
+    glm::mat4 viewProjection = LightViewProjection(centre, width, toSun, depthRange);
     // Move in whole texels so edges do not crawl as the camera moves.
+    // Whole texels times a power of two: the offset is exact, and maps placed apart differ by whole texels.
     const glm::vec2 origin = glm::vec2(viewProjection[3]) * (static_cast<float>(size) * 0.5f);
-    const glm::vec2 snap = (glm::round(origin) - origin) * (2.0f / static_cast<float>(size));
-    viewProjection[3].x += snap.x;
-    viewProjection[3].y += snap.y;
+    const glm::vec2 snapped = glm::round(origin) * (2.0f / static_cast<float>(size));
+    viewProjection[3].x = snapped.x;
+    viewProjection[3].y = snapped.y;
     map.centre = centre;
     map.width = width;
     map.lightViewProjection = viewProjection;
     map.lookup = ClipToTexture * viewProjection;
     map.active = true;
+}
+
+void ShadowMaps::PlaceNear(glm::vec3 centre, float width, int size, glm::vec3 toSun) {
+    Place(_near, centre, width, size, toSun, NearDepthRange);
+    // Depth measured from the plane across the sun nearest the centre on a fixed spacing, through the
+    // same matrix wherever the map lies along it: a caster's depth then depends on the caster alone.
+    const glm::vec3 sun = glm::normalize(toSun);
+    const float plane = std::round(glm::dot(centre, sun) / NearDepthStep) * NearDepthStep;
+    const glm::vec3 onAxis = sun * plane;
+    _near.lightViewProjection[3].z = LightViewProjection(onAxis, width, toSun, NearDepthRange)[3].z;
+    _near.lookup = ClipToTexture * _near.lightViewProjection;
 }
 
 void ShadowMaps::GatherCasters(const ShadowMap& map, const RenderFrame& frame) {
@@ -368,15 +436,23 @@ void ShadowMaps::SplitStillCasters() {
 }
 
 // The still casters' map stands while the same casters stay still under an unmoved near map, and is
-// drawn again once a new set has stood for a frame.
+// drawn again once a new set has stood for a frame. When the map has only moved by whole texels it is
+// scrolled instead (see ScrollNearStill).
 void ShadowMaps::UpdateNearStill(RenderPrograms& programs, RenderStats& stats) {
     const glm::mat4& placement = _near.lightViewProjection;
-    const bool reusable =
-        _stillValid && placement == _stillPlacement && _stillKeys == _stillDrawn && _nearStill.size == _near.size;
-    const bool settled = !_stillKeys.empty() && placement == _previousPlacement && _stillKeys == _stillPrevious;
+    const bool sameSize = _nearStill.size == _near.size;
+    const bool reusable = _stillValid && placement == _stillPlacement && _stillKeys == _stillDrawn && sameSize;
+    glm::ivec2 shift{0};
+    const bool followsLast =
+        placement == _previousPlacement || TexelShift(_previousPlacement, placement, _near.size, shift);
+    const bool settled = !_stillKeys.empty() && followsLast && _stillKeys == _stillPrevious;
     _stillPrevious = _stillKeys;
     _previousPlacement = placement;
     if (reusable) {
+        return;
+    }
+    if (_stillValid && sameSize && TexelShift(_stillPlacement, placement, _near.size, shift) &&
+        ScrollNearStill(shift, programs, stats)) {
         return;
     }
     _stillValid = false;
@@ -387,10 +463,71 @@ void ShadowMaps::UpdateNearStill(RenderPrograms& programs, RenderStats& stats) {
     BindForCasting(_nearStill);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawCasters(_near, _stillCasters, programs, stats);
+    KeepDrawnStill();
+}
+
+void ShadowMaps::KeepDrawnStill() {
     _stillDrawn = _stillKeys;
-    _stillPlacement = placement;
+    _stillDrawnBounds.clear();
+    for (const DrawItem* item : _stillCasters) {
+        _stillDrawnBounds.push_back(WorldBounds(*item, glm::vec3(0.0f), 0.0f));
+    }
+    _stillPlacement = _near.lightViewProjection;
     _stillValid = true;
     ++_stillVersion;
+}
+
+// The still casters' depth in a texel is the same wherever the map lies, as long as its depth is measured
+// from the same plane and it moves by whole texels. So the part of the old map that the new one covers is
+// copied, the strips it uncovers are drawn, and casters that became still since are drawn whole. Not
+// possible when a caster drawn into the old map has changed or stopped being still while the new map can
+// still see it: false then.
+bool ShadowMaps::ScrollNearStill(glm::ivec2 shift, RenderPrograms& programs, RenderStats& stats) {
+    const Frustum light(_near.lightViewProjection);
+    _newlyStill.clear();
+    std::size_t hint = 0;
+    for (std::size_t i = 0; i < _stillKeys.size(); ++i) {
+        if (!Contains(_stillDrawn, _stillKeys[i], hint)) {
+            _newlyStill.push_back(_stillCasters[i]);
+        }
+    }
+    hint = 0;
+    for (std::size_t i = 0; i < _stillDrawn.size(); ++i) {
+        if (!Contains(_stillKeys, _stillDrawn[i], hint) && light.Intersects(_stillDrawnBounds[i])) {
+            return false;
+        }
+    }
+    const int size = _near.size;
+    EnsureTexture(_nearStillSpare, size);
+    BindForCasting(_nearStillSpare);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    const glm::ivec2 from = glm::max(-shift, 0);
+    const glm::ivec2 to = glm::max(shift, 0);
+    const glm::ivec2 kept = glm::ivec2(size) - glm::abs(shift);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _nearStill.framebuffer);
+    glBlitFramebuffer(from.x, from.y, from.x + kept.x, from.y + kept.y, to.x, to.y, to.x + kept.x, to.y + kept.y,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _nearStillSpare.framebuffer);
+    glEnable(GL_SCISSOR_TEST);
+    for (const glm::ivec4& strip : UncoveredStrips(shift, size)) {
+        if (strip.z <= 0 || strip.w <= 0) {
+            continue;
+        }
+        glScissor(strip.x, strip.y, strip.z, strip.w);
+        _stripCasters.clear();
+        const Frustum part(StripProjection(strip, size) * _near.lightViewProjection);
+        for (const DrawItem* item : _stillCasters) {
+            if (part.Intersects(WorldBounds(*item, glm::vec3(0.0f), 0.0f))) {
+                _stripCasters.push_back(item);
+            }
+        }
+        DrawCasters(_near, _stripCasters, programs, stats);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    DrawCasters(_near, _newlyStill, programs, stats);
+    std::swap(_nearStill, _nearStillSpare);
+    KeepDrawnStill();
+    return true;
 }
 
 void ShadowMaps::DrawCasters(const ShadowMap& map, std::span<const DrawItem* const> casters, RenderPrograms& programs,
@@ -490,7 +627,7 @@ void MergeOverlappingRects(std::vector<glm::ivec4>& rects) {
 }
 
 void ShadowMaps::Release() {
-    for (ShadowMap* map : {&_near, &_far, &_nearStill}) {
+    for (ShadowMap* map : {&_near, &_far, &_nearStill, &_nearStillSpare}) {
         glDeleteTextures(1, &map->texture);
         glDeleteFramebuffers(1, &map->framebuffer);
         *map = {};

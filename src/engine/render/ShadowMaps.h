@@ -101,11 +101,14 @@ public:
 
 private:
     void Place(ShadowMap& map, glm::vec3 centre, float width, int size, glm::vec3 toSun, float depthRange);
+    void PlaceNear(glm::vec3 centre, float width, int size, glm::vec3 toSun);
     void Draw(ShadowMap& map, const RenderFrame& frame, RenderPrograms& programs, RenderStats& stats);
     void DrawNear(const RenderFrame& frame, RenderPrograms& programs, RenderStats& stats);
     void GatherCasters(const ShadowMap& map, const RenderFrame& frame);
     void SplitStillCasters();
     void UpdateNearStill(RenderPrograms& programs, RenderStats& stats);
+    bool ScrollNearStill(glm::ivec2 shift, RenderPrograms& programs, RenderStats& stats);
+    void KeepDrawnStill();
     void DrawCasters(const ShadowMap& map, std::span<const DrawItem* const> casters, RenderPrograms& programs,
                      RenderStats& stats);
     bool FarNeedsRedraw(glm::vec3 centre, float width, int size, const LightingSettings& lighting);
@@ -131,7 +134,11 @@ private:
     std::vector<CasterKey> _stillKeys;       // this frame's still casters
     std::vector<CasterKey> _stillPrevious;   // last frame's
     std::vector<CasterKey> _stillDrawn;      // what _nearStill holds
-    glm::mat4 _stillPlacement{0.0f};         // the near map's placement when _nearStill was drawn
+    std::vector<Bounds> _stillDrawnBounds;   // and their world bounds
+    ShadowMap _nearStillSpare;               // what a scroll draws into, then swaps with _nearStill
+    std::vector<const DrawItem*> _newlyStill;
+    std::vector<const DrawItem*> _stripCasters;
+    glm::mat4 _stillPlacement{0.0f};  // the near map's placement when _nearStill was drawn
     glm::mat4 _previousPlacement{0.0f};
     std::vector<const DrawItem*> _stillCasters;
     std::vector<const DrawItem*> _movingCasters;
@@ -140,6 +147,10 @@ private:
     bool _stillValid = false;
     std::uint64_t _stillVersion = 0;
 };
+
+// Whether the placement `to` is `from` moved across by whole texels of a map `size` texels across, and by
+// how many (fewer than the map's side).
+bool TexelShift(const glm::mat4& from, const glm::mat4& to, int size, glm::ivec2& shift);
 
 // A square depth texture of `size` texels set up for comparison sampling, as every shadow map has.
 unsigned MakeShadowDepthTexture(int size);

@@ -353,6 +353,55 @@ TEST_F(RendererPicture, MovingShadowsFallOnCachedNearScenery) {
     }
 }
 
+// A camera that follows something moves the near shadow map each frame. The still casters' map is then
+// scrolled by whole texels rather than drawn again: each frame must still show what a renderer drawing its
+// first frame shows, while the camera glides, when a still caster is moved (and so must leave the map) and
+// once it stands again.
+TEST_F(RendererPicture, ScrolledNearShadowMapNeverChangesThePicture) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto ground = Mesh::Create(shapes::Ground(60.0f, 8, {}));
+    const auto cube = Cube(1.0f);
+    RenderFrame frame;
+    frame.lighting.antiAliasing = AntiAliasing::Fxaa;
+    frame.items.push_back({.mesh = ground.get(), .material = {.tint = {0.8f, 0.7f, 1.0f, 1.0f}, .softShadow = true}});
+    const auto place = [](glm::vec3 at) { return glm::translate(glm::mat4(1), at); };
+    const Material still{.tint = {0.3f, 0.8f, 0.4f, 1.0f}};
+    for (int row = 0; row < 12; ++row) {
+        for (const float x : {-2.0f, 2.0f}) {
+            frame.items.push_back({.mesh = cube.get(), .world = place({x, 0.5f, 2.0f * row}), .material = still});
+        }
+    }
+    frame.items.push_back({.mesh = cube.get(), .material = {.tint = {1.0f, 0.3f, 0.3f, 1.0f}}});
+    DrawItem& follower = frame.items.back();
+    DrawItem& moved = frame.items[7];
+    frame.cameras.push_back({});
+    Renderer following;
+    int scrolledFrames = 0;
+    constexpr int Frames = 30;
+    for (int step = 0; step < Frames; ++step) {
+        SCOPED_TRACE(step);
+        const float z = 0.137f * static_cast<float>(step);  // many texels a frame, and a part of one
+        frame.cameras[0] = LookAt({0, 4, z - 6}, {0, 0, z + 3}, 50.0f, Small);
+        follower.world = place({0.0f, 1.5f, z + 1.0f});
+        if (step == Frames / 2) {
+            moved.world = place({-1.0f, 0.5f, 6.5f});
+        }
+        following.Render(frame, _display->DrawableSize());
+        following.EndFrame();
+        const auto picture = _display->ReadPixels();
+        const std::size_t triangles = following.Stats().triangles;
+        Renderer first;
+        first.Render(frame, _display->DrawableSize());
+        first.EndFrame();
+        EXPECT_TRUE(picture == _display->ReadPixels()) << "differs from a first frame";
+        scrolledFrames += triangles < first.Stats().triangles ? 1 : 0;  // fewer casters drawn
+    }
+    EXPECT_GT(scrolledFrames, Frames / 2) << "the still casters' map was seldom scrolled";
+}
+
 // A camera seen only through the upper part of the screen (the rest lies under an opaque keyboard) shows
 // there, pixel for pixel, what the whole picture shows, on every way to the screen and while the still
 // scenery comes from the cache under a moving shadow; below, only the clear is left.
