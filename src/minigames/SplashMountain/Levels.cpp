@@ -46,7 +46,7 @@ constexpr float kCoinRadius = 0.45f;
 constexpr float kBankX = 2.7f;        // bystanders stand on the banks
 constexpr float kBystanderEvery = 2;  // obstacles between two bystanders
 constexpr float kPropDetail = 1.0f;
-constexpr float kGuestDetail = 0.7f;
+constexpr float kGuestDetail = 0.55f;  // bystanders pass at the screen's edge, never close up
 
 // A small deterministic pattern: which side each obstacle stands on.
 ObstaclePos SideOf(std::uint32_t seed, int index) {
