@@ -40,13 +40,15 @@ constexpr std::array<LevelRow, kVariantCount> kLevels{{
 
 constexpr float kObstacleX = 0.55f;    // metres from the flume's middle
 constexpr float kHiddenDepth = -1.7f;  // an obstacle waits this far under the water
+constexpr const char* kLook = "Look";  // the obstacle body's child that draws it
+constexpr const char* kLookPath = "Body/Look";
 constexpr jv::vec3 kObstacleSize{0.8f, 1.1f, 0.6f};
 constexpr float kCoinHeight = 1.05f;
 constexpr float kCoinRadius = 0.45f;
 constexpr float kBankX = 2.7f;        // bystanders stand on the banks
 constexpr float kBystanderEvery = 2;  // obstacles between two bystanders
 constexpr float kPropDetail = 1.0f;
-constexpr float kGuestDetail = 0.7f;
+constexpr float kGuestDetail = 0.55f;  // bystanders pass at the screen's edge, never close up
 
 // A small deterministic pattern: which side each obstacle stands on.
 ObstaclePos SideOf(std::uint32_t seed, int index) {
@@ -155,10 +157,14 @@ art::SharedMesh ObstacleMesh(std::uint32_t seed) {
 
 std::shared_ptr<const jv::AnimatorController> ObstacleController() {
     const jv::vec3 down(0.0f, kHiddenDepth, 0.0f);
-    const auto hidden = jv::Clip::Make("Hidden", 0.01f).Position("Body", {{0.0f, down}}).Build();
+    // Under the water the obstacle's look is switched off: the stream hides it whole, and the frame need
+    // not draw the ones that wait ahead. Its collider stays, as a hidden obstacle is still solid.
+    const auto hidden =
+        jv::Clip::Make("Hidden", 0.01f).Position("Body", {{0.0f, down}}).Active(kLookPath, {{0.0f, 0.0f}}).Build();
     const auto show = jv::Clip::Make("Show", 0.4f)
                           .Smooth()
                           .Position("Body", {{0.0f, down}, {0.28f, jv::vec3(0, 0.15f, 0)}, {0.4f, jv::vec3(0.0f)}})
+                          .Active(kLookPath, {{0.0f, 1.0f}})
                           .Build();
     auto breakTo = [&](const char* name, float side) {
         return jv::Clip::Make(name, 0.7f)
@@ -167,6 +173,7 @@ std::shared_ptr<const jv::AnimatorController> ObstacleController() {
                                {0.25f, jv::vec3(side * 0.5f, 0.3f, 0.4f)},
                                {0.7f, jv::vec3(side * 1.1f, -1.4f, 1.2f)}})
             .Euler("Body", {{0.0f, jv::vec3(0.0f)}, {0.7f, jv::vec3(30.0f, 0.0f, -side * 95.0f)}})
+            .Active(kLookPath, {{0.0f, 1.0f}})
             .Build();
     };
     return jv::AnimatorController::Builder()
@@ -193,8 +200,8 @@ SplashMountain_Obstacle& AddObstacle(jv::Object& level, const LevelRow& row, int
     jv::Object& body = obstacle.AddChild("Body");
     body.SetLocalPosition({0.0f, kHiddenDepth, 0.0f});
     body.SetLayer(kObstacleLayer);
-    body.Add<jv::MeshRenderer>(ObstacleMesh(row.seed + static_cast<std::uint32_t>(index)),
-                               jv::Material{.perPixelLight = true});
+    body.AddChild(kLook).Add<jv::MeshRenderer>(ObstacleMesh(row.seed + static_cast<std::uint32_t>(index)),
+                                               jv::Material{.perPixelLight = true});
     auto& box = body.Add<jv::BoxCollider>(
         jv::BoxColliderSettings{.center = {0.0f, kObstacleSize.y / 2.0f, 0.0f}, .size = kObstacleSize});
     obstacle.Add<jv::Animator>(jv::AnimatorSettings{.controller = ObstacleController()});
