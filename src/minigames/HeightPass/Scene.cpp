@@ -41,6 +41,7 @@ using art::Palette;
 
 constexpr int kEndGameScore = 150;
 constexpr float kPropDetail = 1.0f;
+constexpr float kRopePostDetail = 0.6f;  // thin posts, which show no facets at a lower count
 
 // The camera: the stall view drawn back so that a whole guest and the gauge fill the frame, its eye at the
 // gauge's mark (the level's own height replaces this one) and looking a little down.
@@ -98,8 +99,9 @@ constexpr float kVerdictPopSeconds = 0.2f;
 constexpr float kVerdictHoldSeconds = 0.9f;
 constexpr float kConfettiHeight = 2.4f;  // metres over the spot
 
-art::SharedMesh Mesh(const char* recipe, std::uint32_t seed, const art::MeshCache::Recipe& build) {
-    return art::MeshCache::Shared().Get(recipe, seed, kPropDetail, build);
+art::SharedMesh Mesh(const char* recipe, std::uint32_t seed, const art::MeshCache::Recipe& build,
+                     float detail = kPropDetail) {
+    return art::MeshCache::Shared().Get(recipe, seed, detail, build);
 }
 
 // The post is a growth chart: bands of candy colours from the foot up to the mark, so the mark reads as the
@@ -366,7 +368,7 @@ void AddPlace(jv::Object& level, const StageLayout& layout) {
         const float z = 0.9f + 1.3f * static_cast<float>(post);
         for (float side : {-0.95f, 0.95f}) {
             AddMesh(Place(level, "RopePost", layout.spot + jv::vec3(side, 0.0f, z)),
-                    Mesh("heightpass/rope", kSpanCm, BuildRopePost));
+                    Mesh("heightpass/rope", kSpanCm, BuildRopePost, kRopePostDetail));
         }
     }
 }
