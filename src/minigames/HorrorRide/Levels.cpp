@@ -1065,43 +1065,71 @@ art::SharedMesh SpiderMesh() {
 }
 
 // The pumpkin's crate: slats of two tones of wood nailed across dark planking, between corner posts, so
-// that it reads as a crate and not a plain block.
+// that it reads as a crate and not a plain block. Down the tunnel each row of slats is one band round the
+// planking, and in the shadow maps the crate is a single block.
 const art::Colour kCratePlanks = art::Hex(0x6B4226);
 const art::Colour kCrateSlatLight = art::Palette::Wood;
 const art::Colour kCrateSlatDark = art::Hex(0xD98E4E);
 
-void AddCrate(art::MeshBuilder& b) {
-    constexpr float kHalf = 0.6f;  // metres: half the crate's width and depth
-    constexpr float kHeight = 0.72f;
+constexpr float kCrateHalf = 0.6f;  // metres: half the crate's width and depth
+constexpr float kCrateHeight = 0.72f;
+constexpr float kCrateSlat = 0.085f;  // half a slat's height
+constexpr float kCrateSlatProud = 0.035f;
+constexpr std::array<float, 3> kCrateSlatHeights{0.14f, 0.4f, 0.64f};
+
+art::Colour SlatTone(std::size_t row) {
+    return row % 2 == 0 ? kCrateSlatLight : kCrateSlatDark;
+}
+
+void AddCrateBands(art::MeshBuilder& b) {
+    for (std::size_t i = 0; i < kCrateSlatHeights.size(); ++i) {
+        b.RoundedBox({.centre = {0, kCrateSlatHeights[i], 0},
+                      .halfSize = {kCrateHalf, kCrateSlat, kCrateHalf},
+                      .radius = 0.025f,
+                      .colour = SlatTone(i),
+                      .bevelSegments = 1});
+    }
+}
+
+void AddCrate(art::MeshBuilder& b, float detail) {
     constexpr float kPost = 0.075f;
-    constexpr float kSlat = 0.085f;  // half a slat's height
-    constexpr float kSlatProud = 0.035f;
-    constexpr std::array<float, 3> kSlatHeights{0.14f, 0.4f, 0.64f};
-    b.RoundedBox({.centre = {0, kHeight / 2, 0},
-                  .halfSize = {kHalf - kSlatProud, kHeight / 2, kHalf - kSlatProud},
+    if (detail <= art::kShadowCasterDetail) {
+        b.RoundedBox({.centre = {0, kCrateHeight / 2, 0},
+                      .halfSize = {kCrateHalf, kCrateHeight / 2, kCrateHalf},
+                      .radius = 0.03f,
+                      .colour = kCratePlanks,
+                      .bevelSegments = 1});
+        return;
+    }
+    b.RoundedBox({.centre = {0, kCrateHeight / 2, 0},
+                  .halfSize = {kCrateHalf - kCrateSlatProud, kCrateHeight / 2, kCrateHalf - kCrateSlatProud},
                   .radius = 0.03f,
                   .colour = kCratePlanks,
                   .bevelSegments = 1});
-    for (const float x : {-kHalf, kHalf}) {
-        for (const float z : {-kHalf, kHalf}) {
-            b.RoundedBox({.centre = {x, kHeight / 2 + 0.01f, z},
-                          .halfSize = {kPost, kHeight / 2 + 0.01f, kPost},
+    if (detail < kPropDetail) {
+        AddCrateBands(b);
+        return;
+    }
+    for (const float x : {-kCrateHalf, kCrateHalf}) {
+        for (const float z : {-kCrateHalf, kCrateHalf}) {
+            b.RoundedBox({.centre = {x, kCrateHeight / 2 + 0.01f, z},
+                          .halfSize = {kPost, kCrateHeight / 2 + 0.01f, kPost},
                           .radius = 0.03f,
                           .colour = kRib,
                           .bevelSegments = 1});
         }
     }
-    for (std::size_t i = 0; i < kSlatHeights.size(); ++i) {
-        const art::Colour tone = i % 2 == 0 ? kCrateSlatLight : kCrateSlatDark;
-        const float y = kSlatHeights[i];
-        for (const float side : {-kHalf, kHalf}) {
+    for (std::size_t i = 0; i < kCrateSlatHeights.size(); ++i) {
+        const art::Colour tone = SlatTone(i);
+        const float y = kCrateSlatHeights[i];
+        for (const float side : {-kCrateHalf, kCrateHalf}) {
             b.RoundedBox({.centre = {0, y, side},
-                          .halfSize = {kHalf - kPost, kSlat, kSlatProud},
+                          .halfSize = {kCrateHalf - kPost, kCrateSlat, kCrateSlatProud},
                           .radius = 0.025f,
                           .colour = tone,
                           .bevelSegments = 1});
             b.RoundedBox({.centre = {side, y, 0},
-                          .halfSize = {kSlatProud, kSlat, kHalf - kPost},
+                          .halfSize = {kCrateSlatProud, kCrateSlat, kCrateHalf - kPost},
                           .radius = 0.025f,
                           .colour = tone,
                           .bevelSegments = 1});
@@ -1123,7 +1151,7 @@ art::SharedMesh CoverMesh(ScareKind kind, float detail = kPropDetail) {
                 b.RoundedBox(
                     {.centre = {0, 1.1f, 0.43f}, .halfSize = {0.06f, 0.32f, 0.03f}, .radius = 0.02f, .colour = kRib});
             } else if (kind == ScareKind::Pumpkin) {
-                AddCrate(b);
+                AddCrate(b, detail);
             }
             return b.Build();
         });
