@@ -33,6 +33,8 @@ constexpr glm::vec3 kElbow{0.29f, 0.62f, -0.01f};
 constexpr glm::vec3 kKnee{0.105f, 0.245f, -0.01f};
 constexpr Colour kMascotFur = Palette::Wood;
 constexpr float kCheapDetail = 0.6f;  // below this, small parts that read as nothing at a distance are left out
+// A still guest's shadow is a soft silhouette on the ground: the coarsest rings and segments draw it alike.
+constexpr float kStandingCasterDetail = 0.25f;
 
 // Curved profiles are smoothed only where the guest is big enough on screen to show it.
 int Smoothing(const MeshBuilder& b) {
@@ -1029,8 +1031,8 @@ GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail, bool staff, Costume
 }
 
 SharedMesh GuestStandingCaster(std::uint32_t seed, bool staff, Costume costume) {
-    return MeshCache::Shared().GetWithoutCaster(KindOf(staff, costume) + ".standing-caster", seed, kShadowCasterDetail,
-                                                [staff, costume](std::uint32_t s, float d) {
+    return MeshCache::Shared().GetWithoutCaster(KindOf(staff, costume) + ".standing-caster", seed,
+                                                kStandingCasterDetail, [staff, costume](std::uint32_t s, float d) {
                                                     jv::MeshData caster = BuildGuestBody(LookOf(s, staff, costume), d);
                                                     RigidInBindPose(caster);
                                                     return caster;

@@ -107,7 +107,8 @@ struct GuestMeshes {
 // Cached meshes of the seeded guest (GuestLook::FromSeed).
 // `staff`: the seed's person in the staff uniform (GuestLook::Staff); else in `costume`.
 GuestMeshes GuestMeshesFor(std::uint32_t seed, float detail, bool staff = false, Costume costume = Costume::None);
-// The same guest's coarse shadow caster, rigid in the bind pose: the shadow of a guest standing still.
+// The same guest's body, rigid in the bind pose and coarser than its posed caster: the shadow of a guest
+// standing still.
 SharedMesh GuestStandingCaster(std::uint32_t seed, bool staff = false, Costume costume = Costume::None);
 
 }  // namespace art

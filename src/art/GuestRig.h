@@ -55,8 +55,8 @@ struct GuestRigSettings {
     float speed = 1.0f;          // multiplies clip time
     float blendSeconds = 0.2f;   // default cross-fade between clips
     bool castsShadow = true;     // into the shadow maps
-    // When set, a guest that stands still (idle or bored) casts the shadow of its coarse caster
-    // held in the bind pose, from a rigid child that only the shadow maps draw: standing in place it
+    // When set, a guest that stands still (idle or bored) casts the shadow of a coarser copy of its
+    // body held in the bind pose, from a rigid child that only the shadow maps draw: standing in place it
     // stays still, so the shadow maps keep it with the still scenery instead of drawing it, and what
     // lies in its shadow, every frame.
     bool standingShadow = false;

@@ -73,8 +73,8 @@ TEST(GuestRig, ChangingDetailSwapsBothMeshesAndKeepsMoodAndPose) {
     EXPECT_EQ(face.mesh, GuestMeshesFor(9, 0.65f).Face(Mood::Angry));
 }
 
-// A standing guest's shadow comes from a rigid copy of its caster that only the shadow maps draw, so a
-// guest that stays in place is still scenery to the shadow maps; walking or cheering, the posed body casts.
+// A standing guest's shadow comes from a rigid, coarser copy of its body that only the shadow maps draw, so
+// a guest that stays in place is still scenery to the shadow maps; walking or cheering, the posed body casts.
 TEST(GuestRig, StandingShadowIsRigidAndGivesWayToTheBodyWhileWalking) {
     jv::Scene scene;
     jv::Object& guest = scene.CreateObject("Guest");
@@ -85,7 +85,7 @@ TEST(GuestRig, StandingShadowIsRigidAndGivesWayToTheBodyWhileWalking) {
     const auto& caster = *standing.Get<jv::MeshRenderer>();
     EXPECT_TRUE(caster.material.shadowOnly && caster.material.castsShadow);
     EXPECT_FALSE(caster.mesh->Skinned());
-    EXPECT_EQ(caster.mesh->TriangleCount(), body.mesh->ShadowTriangleCount());
+    EXPECT_LT(caster.mesh->TriangleCount(), body.mesh->ShadowTriangleCount());
     const auto casters = [&] { return std::pair(body.material.castsShadow, caster.Enabled()); };
     EXPECT_EQ(casters(), std::pair(false, true));
     rig.Trigger("Walk");

@@ -12,6 +12,7 @@
 #include "art/FenceRun.h"
 #include "art/Light.h"
 #include "art/MeshBuilder.h"
+#include "art/MeshCache.h"
 #include "art/Park.h"
 #include "core/MiniGameManager.h"
 #include "engine/animation/SplineFollower.h"
@@ -35,6 +36,8 @@ constexpr float kQueueLength = 18.0f;  // metres of railed queue behind the gate
 constexpr float kQueueRailX = 0.75f;   // the queue's rail, on the side away from the lane
 constexpr float kLaneRailX = -2.1f;    // the lane's outer rail
 constexpr std::uint32_t kParkSeed = 8;
+constexpr jv::vec3 kLawnAt{0.0f, -0.02f, 8.0f};  // just under the paving
+constexpr jv::vec3 kPavingAt{-0.6f, 0.0f, 8.0f};
 constexpr float kLampSpacing = 6.0f;  // metres along the queue; one bunting span
 constexpr float kBuntingHeight = 3.1f;
 constexpr float kLampSide = 1.1f;  // metres beyond the queue's rail
@@ -97,6 +100,14 @@ jv::Object& Prop(jv::Object& parent, art::Piece piece, std::uint32_t seed, jv::v
     return object;
 }
 
+// The lawn and the paving under the queue. They lie flat under everything, so they receive shadows and
+// cast none: as casters they would cost the shadow maps their triangles and darken nothing.
+void AddGround(jv::Object& park) {
+    const jv::Material flat{.castsShadow = false};
+    Prop(park, art::Piece::Grass, 0, kLawnAt).Get<jv::MeshRenderer>()->material = flat;
+    Prop(park, art::Piece::Ground, 0, kPavingAt).Get<jv::MeshRenderer>()->material = flat;
+}
+
 // Two candy-striped posts, a sign board across them and a golden arc with a star on top.
 jv::MeshData BuildArch(std::uint32_t, float detail) {
     using art::Palette;
@@ -150,6 +161,9 @@ jv::MeshData BuildPlanter(std::uint32_t seed, float detail) {
                   .bevelSegments = 1});
     constexpr std::array<art::Colour, 3> kFlowers{Palette::Candy.pink, Palette::Candy.yellow, Palette::Cream};
     const float step = kPlanterLength / static_cast<float>(kBushesPerPlanter);
+    // The flowers are too small to cast a shadow worth drawing: the shadow caster, built at the casters'
+    // detail, leaves them out.
+    const int flowers = detail > art::kShadowCasterDetail ? kFlowersPerBush : 0;
     for (int i = 0; i < kBushesPerPlanter; ++i) {
         const float z = -kPlanterLength / 2.0f + step * (static_cast<float>(i) + 0.5f);
         const float radius = 0.3f + 0.04f * static_cast<float>((seed + static_cast<std::uint32_t>(i)) % 3);
@@ -160,7 +174,7 @@ jv::MeshData BuildPlanter(std::uint32_t seed, float detail) {
                      .underside = art::kFoliageUnderside,
                      .segments = 8,
                      .rings = 5});
-        for (int f = 0; f < kFlowersPerBush; ++f) {
+        for (int f = 0; f < flowers; ++f) {
             const float angle = glm::two_pi<float>() * (static_cast<float>(f) + 0.3f * static_cast<float>(i)) /
                                 static_cast<float>(kFlowersPerBush);
             const glm::vec3 onTop =
@@ -249,8 +263,7 @@ void AddDressing(jv::Object& root) {
 void BuildMiniGame(jv::Object& root) {
     jv::SceneDrawer::Lighting() = art::ToLightingSettings(art::LightPresets::Day(), kView);
     jv::Object& park = root.AddChild("Park");
-    Prop(park, art::Piece::Grass, 0, {0.0f, -0.02f, 8.0f});
-    Prop(park, art::Piece::Ground, 0, {-0.6f, 0.0f, 8.0f});
+    AddGround(park);
     // The backdrop stands beyond the ride, where the camera looks.
     art::SpawnBackdrop(
         park,
