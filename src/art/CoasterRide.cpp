@@ -968,6 +968,10 @@ jv::SplinePath& AddTrack(jv::Object& parent, const jv::Spline& spline, std::uint
     return path;
 }
 
+// Riders enjoy the ride: between the game's own moments (whose moods win while their clips play) they grin,
+// where the seated clip's own face is a calm smile that reads as bored beside a coaster's thrill.
+constexpr Mood kRiderMood = Mood::Happy;
+
 CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestTrigger>& triggers, CartLook look) {
     CartRig cart;
     cart.object = &parent.AddChild("Cart");
@@ -989,6 +993,7 @@ CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestT
                                                                .clipOffset = 0.5f * static_cast<float>(i),
                                                                .groundShadow = false,
                                                                .bend = true,
+                                                               .mood = kRiderMood,
                                                                .triggers = triggers});
     }
     return cart;
