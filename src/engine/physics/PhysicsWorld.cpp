@@ -59,6 +59,17 @@ bool IsIdentity(const btTransform& transform) {
     return transform.getOrigin().length2() < kSame * kSame && basis < kSame * kSame;
 }
 
+// Contact manifolds and collision algorithms come from pools made with the world; past a pool's size they
+// come from the heap, the same objects. Bullet's default of 4,096 of each takes 4 MiB for scenes that touch
+// in a few dozen places at most.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    constexpr int PooledPairs = 256;
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = PooledPairs;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = PooledPairs;
+    return info;
+}
+
 }  // namespace
 
 btVector3 ToBullet(vec3 v) {
@@ -92,7 +103,7 @@ bool PhysicsBodyRecord::Dynamic() const {
 PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& owner, Scene& scene, PhysicsSettings settings)
     : owner(owner), scene(scene), settings(settings) {
     std::fill(std::begin(layerMatrix), std::end(layerMatrix), kAllLayers);
-    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    configuration = std::make_unique<btDefaultCollisionConfiguration>(PoolSizes());
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();

@@ -29,6 +29,18 @@ bool UsesJoints(const MeshData& data) {
     return false;
 }
 
+// Builders grow their arrays as they go, to up to twice what they hold; a mesh is kept as long as a
+// level, and its arrays need never grow again.
+MeshData Trimmed(MeshData data) {
+    data.vertices.shrink_to_fit();
+    data.indices.shrink_to_fit();
+    for (BlendShape& shape : data.blendShapes) {
+        shape.positionDeltas.shrink_to_fit();
+        shape.normalDeltas.shrink_to_fit();
+    }
+    return data;
+}
+
 // A box that holds nothing: any union with it is the other box.
 const Bounds NoBox{glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest())};
 
@@ -126,7 +138,7 @@ std::shared_ptr<const Mesh> Mesh::Create(MeshData data, MeshData shadowData) {
 }
 
 Mesh::Mesh(MeshData data, MeshData shadowData)
-    : _data(std::move(data)), _shadowData(std::move(shadowData)), _bounds(BoundsOf(_data)) {
+    : _data(Trimmed(std::move(data))), _shadowData(Trimmed(std::move(shadowData))), _bounds(BoundsOf(_data)) {
     static std::atomic<std::uint64_t> made{0};
     _skinned = UsesJoints(_data) || UsesJoints(_shadowData);
     if (_skinned) {

@@ -180,6 +180,11 @@ ProgramWarmup::ProgramWarmup() : _draws(WarmupDraws()), _cursor(_draws.size()) {
 
 ProgramWarmup::~ProgramWarmup() = default;
 
+void ProgramWarmup::Share(std::shared_ptr<WarmupShare> share, WarmupRole role) {
+    _keepsPrograms = role != WarmupRole::Lead;
+    _cursor.Share(std::move(share), role);
+}
+
 void ProgramWarmup::EnsureResources() {
     if (_rigid) {
         return;
@@ -233,6 +238,9 @@ bool ProgramWarmup::Next(RenderPrograms& programs, unsigned target) {
         return true;
     } else {
         DrawScene(programs, draw);
+        if (!_keepsPrograms) {
+            programs.Drop(draw.variant);
+        }
     }
     _cursor.Advance();
     return !Done();

@@ -122,8 +122,11 @@ public:
     // Leaves the depth test on, depth writes on, blending and the scissor test off, no program bound.
     void Step(RenderPrograms& programs, std::chrono::microseconds budget);
     bool Done() const { return _cursor.Done(); }
-    // Shares the list of WarmupDraws() with warm-ups on other contexts; call before the first Step.
-    void Share(std::shared_ptr<WarmupShare> share, WarmupRole role) { _cursor.Share(std::move(share), role); }
+    // Shares the list of WarmupDraws() with warm-ups on other contexts; call before the first Step. A leader
+    // deletes each scene program once its warming draw is made: its context is there to fill the driver's
+    // cache, which then holds the machine code, and every program it kept would hold the code's memory too
+    // (2-3 MiB each on the software rasteriser), on every warming thread at once.
+    void Share(std::shared_ptr<WarmupShare> share, WarmupRole role);
     // Frees the GL objects; call with the context current.
     void Release();
 
@@ -136,6 +139,7 @@ private:
     std::vector<WarmupDraw> _draws;
     WarmupCursor _cursor;
     bool _waited = false;
+    bool _keepsPrograms = true;
     std::shared_ptr<const Mesh> _rigid;
     std::shared_ptr<const Mesh> _skinned;
     unsigned _nearMap = 0;

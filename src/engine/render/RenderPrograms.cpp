@@ -23,6 +23,14 @@ void BindInstanceBlock(unsigned program) {
     }
 }
 
+// Variants that draw alike share one program.
+int ProgramVariant(int variant) {
+    if (variant & VariantUnlit) {
+        variant &= VariantSkinned | VariantUnlit | VariantInstanced;  // unlit draws read no shadows
+    }
+    return variant;
+}
+
 std::string SceneDefines(int variant) {
     std::string defines;
     if (variant & VariantSkinned) {
@@ -157,9 +165,7 @@ void InstanceBuffer::Release() {
 }
 
 SceneProgram* RenderPrograms::Scene(int variant) {
-    if (variant & VariantUnlit) {
-        variant &= VariantSkinned | VariantUnlit | VariantInstanced;  // unlit draws read no shadows
-    }
+    variant = ProgramVariant(variant);
     SceneProgram& program = scene[variant];
     if (!program.id && !program.failed) {
         std::string error;
@@ -170,6 +176,12 @@ SceneProgram* RenderPrograms::Scene(int variant) {
         }
     }
     return program.failed ? nullptr : &program;
+}
+
+void RenderPrograms::Drop(int variant) {
+    SceneProgram& program = scene[ProgramVariant(variant)];
+    glDeleteProgram(program.id);
+    program = {};
 }
 
 bool RenderPrograms::Build(std::string& error) {

@@ -88,6 +88,8 @@ struct RenderPrograms {
     // draw in each pipeline state (100-450 ms apiece with an empty driver shader cache, 1-25 ms with a
     // filled one), so linking variants ahead without drawing with them spares a level's first frame little.
     SceneProgram* Scene(int variant);
+    // Deletes a scene variant's program; it is compiled again if asked for.
+    void Drop(int variant);
     void Release();
 };
 
