@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace jv {
 namespace {
@@ -49,6 +51,57 @@ bool ClipHolds(const UiRect& clip, const vec2 (&corners)[4]) {
 
 bool IsRadialCut(const vec4& params) {
     return params.z < kUncutAmount;
+}
+
+constexpr std::size_t kQuadVertices = 4;
+constexpr std::size_t kQuadIndices = 6;
+
+bool IsInside(UiShapeKind kind) {
+    return kind == UiShapeKind::Fill || kind == UiShapeKind::OpaqueFill;
+}
+
+// Where a quad lies on the screen: insides are never turned, so their corners 0 and 2 span it.
+UiRect ScreenRect(const UiVertex* quad) {
+    return {glm::min(quad[0].position, quad[2].position), glm::max(quad[0].position, quad[2].position)};
+}
+
+bool Overlap(const UiRect& a, const UiRect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// What is left of `a` outside `b`, as up to four rectangles: the bands below and above `b`, then the
+// pieces left and right of it. They share their edges with `b` exactly, so no pixel falls between.
+void Subtract(const UiRect& a, const UiRect& b, std::vector<UiRect>& out) {
+    if (!Overlap(a, b)) {
+        out.push_back(a);
+        return;
+    }
+    const float low = std::max(a.min.y, b.min.y);
+    const float high = std::min(a.max.y, b.max.y);
+    const UiRect pieces[4] = {
+        {a.min, {a.max.x, low}},
+        {{a.min.x, high}, a.max},
+        {{a.min.x, low}, {std::max(a.min.x, b.min.x), high}},
+        {{std::min(a.max.x, b.max.x), low}, {a.max.x, high}},
+    };
+    for (const UiRect& piece : pieces) {
+        if (piece.Width() > 0.0f && piece.Height() > 0.0f) {
+            out.push_back(piece);
+        }
+    }
+}
+
+// A piece of an inside quad: its attributes, with the shape coordinates carried along the screen's axes.
+void PieceCorners(const UiVertex* quad, const UiRect& piece, UiVertex (&corners)[4]) {
+    const vec2 from = quad[0].position;
+    const vec2 span = quad[2].position - from;
+    const vec2 localSpan = quad[2].local - quad[0].local;
+    const vec2 points[4] = {piece.min, {piece.max.x, piece.min.y}, piece.max, {piece.min.x, piece.max.y}};
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = quad[0];
+        corners[i].position = points[i];
+        corners[i].local = quad[0].local + (points[i] - from) / span * localSpan;
+    }
 }
 
 }  // namespace
@@ -195,6 +248,67 @@ void UiMesh::Add(const UiAffine& toScreen, const Quad& quad, UiShapeKind kind, c
         _indices.push_back(base + corner);
     }
     _commands.back().indexCount += 6;
+}
+
+void UiMesh::DropHiddenInsides() {
+    // Each quad's kind, and where the opaque insides are, in drawing order.
+    std::vector<UiShapeKind> kinds(QuadCount());
+    std::vector<std::size_t> covers;
+    for (const UiDrawCommand& command : _commands) {
+        const std::size_t first = command.firstIndex / kQuadIndices;
+        for (std::size_t quad = first; quad < first + command.indexCount / kQuadIndices; ++quad) {
+            kinds[quad] = command.kind;
+            if (command.kind == UiShapeKind::OpaqueFill) {
+                covers.push_back(quad);
+            }
+        }
+    }
+    if (covers.empty() || std::none_of(kinds.begin(), kinds.begin() + static_cast<std::ptrdiff_t>(covers.back()),
+                                       [](UiShapeKind kind) { return IsInside(kind); })) {
+        return;
+    }
+    const std::vector<UiVertex> vertices = std::move(_vertices);
+    const std::vector<UiDrawCommand> commands = std::move(_commands);
+    _vertices.clear();
+    _indices.clear();
+    _commands.clear();
+    std::vector<UiRect> pieces;
+    std::vector<UiRect> left;
+    for (const UiDrawCommand& command : commands) {
+        const std::size_t first = command.firstIndex / kQuadIndices;
+        for (std::size_t quad = first; quad < first + command.indexCount / kQuadIndices; ++quad) {
+            const UiVertex* corners = &vertices[quad * kQuadVertices];
+            UseBatch(command.kind, command.radial, command.texture);
+            if (!IsInside(command.kind)) {
+                AppendQuad(corners);
+                continue;
+            }
+            pieces.assign(1, ScreenRect(corners));
+            for (auto later = std::upper_bound(covers.begin(), covers.end(), quad); later != covers.end(); ++later) {
+                left.clear();
+                for (const UiRect& piece : pieces) {
+                    Subtract(piece, ScreenRect(&vertices[*later * kQuadVertices]), left);
+                }
+                pieces.swap(left);
+            }
+            for (const UiRect& piece : pieces) {
+                UiVertex pieceCorners[4];
+                PieceCorners(corners, piece, pieceCorners);
+                AppendQuad(pieceCorners);
+            }
+        }
+    }
+    // A batch whose every quad was hidden is left out.
+    std::erase_if(_commands, [](const UiDrawCommand& command) { return command.indexCount == 0; });
+}
+
+void UiMesh::AppendQuad(const UiVertex* corners) {
+    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    _vertices.insert(_vertices.end(), corners, corners + kQuadVertices);
+    for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) {
+        _indices.push_back(base + corner);
+    }
+    _commands.back().indexCount += kQuadIndices;
 }
 
 void UiMesh::UseBatch(UiShapeKind kind, bool radial, const UiTexture* texture) {

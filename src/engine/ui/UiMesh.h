@@ -86,6 +86,11 @@ public:
     void Glyph(const UiAffine& toScreen, const UiRect& rect, const UiRect& uv, const BoxStyle& colours,
                const UiRect& gradientBox, float dilate, const UiTexture* texture);
 
+    // Drops what a later opaque inside hides of the box insides drawn before it (a veil under a card, a
+    // shadow under its outline): those pixels are replaced whatever they held, so the picture stays as it
+    // was, but for gradients rounding a level of 255 the other way where an inside is cut into pieces.
+    void DropHiddenInsides();
+
     const std::vector<UiVertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
     const std::vector<UiDrawCommand>& Commands() const { return _commands; }
@@ -104,6 +109,7 @@ private:
     void Add(const UiAffine& toScreen, const Quad& quad, UiShapeKind kind, const UiTexture* texture);
     bool AddSplit(const UiAffine& toScreen, const Quad& quad, const UiRect& box);
     void UseBatch(UiShapeKind kind, bool radial, const UiTexture* texture);
+    void AppendQuad(const UiVertex* corners);  // four of them
 
     std::vector<UiVertex> _vertices;
     std::vector<std::uint32_t> _indices;
