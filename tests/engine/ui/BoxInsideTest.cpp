@@ -142,3 +142,70 @@ TEST(BoxInside, AnInsideIsOpaqueOnlyWithFullAlphaAndNoClipCuttingIt) {
 
 }  // namespace
 }  // namespace jv
+
+namespace jv {
+namespace {
+
+// Screen area of the insides in a draw list: what dropping hidden insides should shrink.
+float InsideArea(const UiMesh& mesh) {
+    float area = 0.0f;
+    for (const UiDrawCommand& command : mesh.Commands()) {
+        if (command.kind != UiShapeKind::Fill && command.kind != UiShapeKind::OpaqueFill) {
+            continue;
+        }
+        for (std::uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 6) {
+            const UiVertex& first = mesh.Vertices()[mesh.Indices()[i]];
+            const UiVertex& opposite = mesh.Vertices()[mesh.Indices()[i + 2]];
+            const vec2 size = glm::abs(opposite.position - first.position);
+            area += size.x * size.y;
+        }
+    }
+    return area;
+}
+
+// A popup's stack: a veil, a card's shadow, outline and gradient face, then a translucent box over the face
+// and a clipped one under it. Cutting away what the opaque insides hide leaves every pixel as it was.
+TEST(BoxInside, InsidesHiddenByALaterOpaqueInsideAreDroppedAndThePictureStays) {
+    const BoxStyle veil{.top = Rgb(0x241A80, 0.8f), .bottom = Rgb(0x241A80, 0.8f)};
+    const BoxStyle shadow{.top = Rgb(0x33205E, 0.3f), .bottom = Rgb(0x33205E, 0.3f), .radius = 42.0f, .blur = 18.0f};
+    const BoxStyle outline{.top = Rgb(0x33205E), .bottom = Rgb(0x33205E), .radius = 46.0f};
+    const BoxStyle face{.top = Rgb(0xFFFFFF), .bottom = Rgb(0xE6E0FF), .radius = 40.0f};
+    const BoxStyle over{.top = Rgb(0xFF4757, 0.5f), .bottom = Rgb(0xFFD22E, 0.5f), .radius = 20.0f};
+    const UiRect card{{140, 400}, {940, 1500}};
+    UiMesh mesh;
+    mesh.SetPixelScale(kPixelScale);
+    mesh.SetClip({{0, 0}, {700, 2000}});
+    mesh.Box({}, {{60, 200}, {1020, 1000}}, over);
+    mesh.SetClip(UiRect::Everything());
+    mesh.Box({}, {{0, 0}, kGame}, veil);
+    mesh.Box({}, {card.min - vec2(6.0f, 12.0f), card.max + vec2(6.0f, 0.0f)}, shadow);
+    mesh.Box({}, {card.min - vec2(6.0f), card.max + vec2(6.0f)}, outline);
+    mesh.Box({}, card, face);
+    mesh.Box({}, {{300, 900}, {1000, 1300}}, over);
+    UiMesh cut = mesh;
+    cut.DropHiddenInsides();
+    EXPECT_LT(InsideArea(cut), InsideArea(mesh) * 0.75f);
+
+    OffscreenGl gl(kWindow);
+    ASSERT_TRUE(gl.Ok()) << "no offscreen GL ES 3 context";
+    UiRenderer renderer;
+    const auto draw = [&](const UiMesh& list) {
+        gl.Clear({0.2f, 0.5f, 0.3f, 1.0f});
+        renderer.Draw(list, kWindow, {0.0f, 0.0f, kWindow.x, kWindow.y}, kGame);
+        return gl.Read();
+    };
+    const std::vector<std::uint8_t> whole = draw(mesh);
+    const std::vector<std::uint8_t> parts = draw(cut);
+    int largest = 0;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        const int difference = std::abs(whole[i] - parts[i]);
+        largest = std::max(largest, difference);
+        differing += difference > 0 ? 1 : 0;
+    }
+    EXPECT_LE(largest, kLargestDifference) << differing << " channels differ";
+    EXPECT_LT(differing, whole.size() / 1000) << "more than a few pixels differ";
+}
+
+}  // namespace
+}  // namespace jv
