@@ -39,6 +39,17 @@ vec4 RadialParams(UiShapeKind kind, const RadialFill& fill) {
     return {static_cast<float>(kind), direction, amount, glm::radians(fill.startDegrees)};
 }
 
+// How far in from a rounded box's sides a rectangle's corners must be to lie at least `soft` inside the
+// shape: there its pixels are fully covered. The distance is convex, so the rectangle's corners are its
+// farthest points. Left of the corner circle's centre by k each way, a corner is sqrt(2) (radius - k)
+// from that centre; past the centre, k from the sides.
+float CornerInset(float radius, float soft) {
+    if (radius <= soft) {
+        return soft;
+    }
+    return radius - (radius - soft) / std::sqrt(2.0f);
+}
+
 // Whether every corner lies inside the clip, where no pixel of the quad would be discarded by it.
 bool ClipHolds(const UiRect& clip, const vec2 (&corners)[4]) {
     for (const vec2& corner : corners) {
@@ -149,7 +160,7 @@ bool UiMesh::AddSplit(const UiAffine& toScreen, const Quad& quad, const UiRect& 
     const float radius = quad.shape.z;
     const float blur = quad.shape.w;
     const float soft = std::max(blur, kSoftPerPixel * UnitsPerPixel(toScreen, _pixelScale));
-    const float inset = radius + soft + kInsideMargin;
+    const float inset = CornerInset(radius, soft) + kInsideMargin;
     const UiRect inside{box.min + vec2(inset), box.max - vec2(inset)};
     if (inside.Width() < kSmallestInside || inside.Height() < kSmallestInside) {
         return false;
