@@ -20,9 +20,10 @@
 // A large box that is not turned is drawn as its edge band (eight quads of the box shape) around its inside
 // (one Fill quad), where the edge is too far for any pixel to be softened: the inside then costs a colour
 // and no distance. The inside reaches into the rounded corners as far as their curve allows, so a circle
-// keeps most of its area there. Each pixel gets the colour one whole quad gives it, but for a few pixels of soft edge or
-// gradient whose rounding falls one level of 255 the other way. How far the softening reaches depends on how
-// many framebuffer pixels a game pixel covers, which the renderer sets (`SetPixelScale`) before building.
+// keeps most of its area there. Each pixel gets the colour one whole quad gives it, but for a few pixels of
+// soft edge or gradient whose rounding falls one level of 255 the other way. How far the softening reaches
+// depends on how many framebuffer pixels a game pixel covers, which the renderer sets (`SetPixelScale`)
+// before building.
 
 #include <cstdint>
 #include <memory>
