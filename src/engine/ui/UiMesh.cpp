@@ -60,6 +60,10 @@ bool ClipHolds(const UiRect& clip, const vec2 (&corners)[4]) {
     return true;
 }
 
+Corners CornersOf(const UiRect& rect) {
+    return {rect.min, vec2(rect.max.x, rect.min.y), rect.max, vec2(rect.min.x, rect.max.y)};
+}
+
 bool IsRadialCut(const vec4& params) {
     return params.z < kUncutAmount;
 }
@@ -71,7 +75,11 @@ bool IsInside(UiShapeKind kind) {
     return kind == UiShapeKind::Fill || kind == UiShapeKind::OpaqueFill;
 }
 
-// Where a quad lies on the screen: insides are never turned, so their corners 0 and 2 span it.
+// Whether a quad's sides run along the screen's axes, where its corners 0 and 2 span it.
+bool OnScreenAxes(const UiVertex* quad) {
+    return quad[0].position.y == quad[1].position.y && quad[0].position.x == quad[3].position.x;
+}
+
 UiRect ScreenRect(const UiVertex* quad) {
     return {glm::min(quad[0].position, quad[2].position), glm::max(quad[0].position, quad[2].position)};
 }
@@ -147,16 +155,10 @@ void UiMesh::Box(const UiAffine& toScreen, const UiRect& rect, const BoxStyle& s
     }
 }
 
-// The box as a 3 x 3 grid: eight edge cells of the box shape around an inside cell where every pixel is
-// fully covered. The cells share their corners exactly, so each pixel is drawn once. False when the inside
-// is too small to be worth it or the box is turned.
+// The box as an edge band of the box shape around an inside cell where every pixel is fully covered. The
+// cells share their corners exactly, so each pixel is drawn once. False when the inside is too small to be
+// worth it.
 bool UiMesh::AddSplit(const UiAffine& toScreen, const Quad& quad, const UiRect& box) {
-    // Turned, the cells' outer corners are rounded off the whole quad's edges, and a pixel on its soft
-    // edge may fall the other way.
-    const bool axisAligned = toScreen.linear[0][1] == 0.0f && toScreen.linear[1][0] == 0.0f;
-    if (!axisAligned) {
-        return false;
-    }
     const float radius = quad.shape.z;
     const float blur = quad.shape.w;
     const float soft = std::max(blur, kSoftPerPixel * UnitsPerPixel(toScreen, _pixelScale));
@@ -165,6 +167,21 @@ bool UiMesh::AddSplit(const UiAffine& toScreen, const Quad& quad, const UiRect& 
     if (inside.Width() < kSmallestInside || inside.Height() < kSmallestInside) {
         return false;
     }
+    const bool axisAligned = toScreen.linear[0][1] == 0.0f && toScreen.linear[1][0] == 0.0f;
+    if (axisAligned) {
+        AddGridBand(toScreen, quad, inside);
+    } else {
+        AddFrameBand(toScreen, quad, inside);
+    }
+    Quad centre = quad;
+    centre.rect = inside;
+    centre.params.x = static_cast<float>(UiShapeKind::Fill);
+    Add(toScreen, centre, UiShapeKind::Fill, nullptr);
+    return true;
+}
+
+// Along the screen's axes, the band is the eight outer cells of a 3 x 3 grid.
+void UiMesh::AddGridBand(const UiAffine& toScreen, const Quad& quad, const UiRect& inside) {
     const float xs[4] = {quad.rect.min.x, inside.min.x, inside.max.x, quad.rect.max.x};
     const float ys[4] = {quad.rect.min.y, inside.min.y, inside.max.y, quad.rect.max.y};
     for (int row = 0; row < 3; ++row) {
@@ -177,11 +194,19 @@ bool UiMesh::AddSplit(const UiAffine& toScreen, const Quad& quad, const UiRect& 
             Add(toScreen, cell, UiShapeKind::Box, nullptr);
         }
     }
-    Quad centre = quad;
-    centre.rect = inside;
-    centre.params.x = static_cast<float>(UiShapeKind::Fill);
-    Add(toScreen, centre, UiShapeKind::Fill, nullptr);
-    return true;
+}
+
+// Turned, a grid's cells would put corners of their own on the whole quad's edges, rounded off them, and
+// a pixel on the soft edge could fall the other way. So the band is four cells, each from two of the whole
+// quad's corners to the inside's: the outline keeps the whole quad's own corners.
+void UiMesh::AddFrameBand(const UiAffine& toScreen, const Quad& quad, const UiRect& inside) {
+    const Corners outer = CornersOf(quad.rect);
+    const Corners inner = CornersOf(inside);
+    for (int side = 0; side < 4; ++side) {
+        const int next = (side + 1) % 4;
+        const Corners cell = {outer[side], outer[next], inner[next], inner[side]};
+        AddCorners(toScreen, quad, cell, UiShapeKind::Box, nullptr);
+    }
 }
 
 void UiMesh::Picture(const UiAffine& toScreen, const UiRect& rect, const UiRect& uv, Colour colour,
@@ -218,6 +243,11 @@ void UiMesh::Glyph(const UiAffine& toScreen, const UiRect& rect, const UiRect& u
 }
 
 void UiMesh::Add(const UiAffine& toScreen, const Quad& quad, UiShapeKind kind, const UiTexture* texture) {
+    AddCorners(toScreen, quad, CornersOf(quad.rect), kind, texture);
+}
+
+void UiMesh::AddCorners(const UiAffine& toScreen, const Quad& quad, const Corners& corners, UiShapeKind kind,
+                        const UiTexture* texture) {
     if (_alpha <= 0.0f || _clip.Empty()) {
         return;
     }
@@ -230,8 +260,6 @@ void UiMesh::Add(const UiAffine& toScreen, const Quad& quad, UiShapeKind kind, c
     if (topBytes.a == 0 && bottomBytes.a == 0) {
         return;  // every pixel would be discarded: an invisible hit area costs the rasteriser its whole size
     }
-    const vec2 corners[4] = {
-        quad.rect.min, {quad.rect.max.x, quad.rect.min.y}, quad.rect.max, {quad.rect.min.x, quad.rect.max.y}};
     vec2 screenCorners[4];
     for (int i = 0; i < 4; ++i) {
         screenCorners[i] = toScreen.Apply(corners[i]);
@@ -269,7 +297,7 @@ void UiMesh::DropHiddenInsides() {
         const std::size_t first = command.firstIndex / kQuadIndices;
         for (std::size_t quad = first; quad < first + command.indexCount / kQuadIndices; ++quad) {
             kinds[quad] = command.kind;
-            if (command.kind == UiShapeKind::OpaqueFill) {
+            if (command.kind == UiShapeKind::OpaqueFill && OnScreenAxes(&_vertices[quad * kQuadVertices])) {
                 covers.push_back(quad);
             }
         }
@@ -290,7 +318,7 @@ void UiMesh::DropHiddenInsides() {
         for (std::size_t quad = first; quad < first + command.indexCount / kQuadIndices; ++quad) {
             const UiVertex* corners = &vertices[quad * kQuadVertices];
             UseBatch(command.kind, command.radial, command.texture);
-            if (!IsInside(command.kind)) {
+            if (!IsInside(command.kind) || !OnScreenAxes(corners)) {
                 AppendQuad(corners);
                 continue;
             }

@@ -73,6 +73,11 @@ TEST(BoxInside, ALargeBoxDrawnAsEdgeAndInsideLooksAsDrawnWhole) {
          {.top = Rgb(0xFFFFFF), .bottom = Rgb(0xFFC23D), .radius = 160.0f}},
         {"grown", {glm::mat2(1.3f), {540, 960}}, {{-300, -400}, {300, 400}}, flat},
         {"shrunk", {glm::mat2(0.5f), {200, 300}}, {{0, 0}, {900, 1200}}, gradient},
+        {"turned", Turned(17.0f, 1.0f, {540, 960}), {{-400, -600}, {400, 600}}, gradient},
+        {"a turned ray",
+         Turned(-64.0f, 1.0f, {540, 960}),
+         {{-60, 0}, {60, 800}},
+         {.top = Rgb(0xFFD22E, 0.0f), .bottom = Rgb(0xFFC21F, 0.32f), .radius = 60.0f}},
     };
     OffscreenGl gl(kWindow);
     ASSERT_TRUE(gl.Ok()) << "no offscreen GL ES 3 context";
@@ -82,7 +87,7 @@ TEST(BoxInside, ALargeBoxDrawnAsEdgeAndInsideLooksAsDrawnWhole) {
         UiMesh split;
         split.SetPixelScale(kPixelScale);
         split.Box(c.toScreen, c.rect, c.style);
-        ASSERT_EQ(split.QuadCount(), 9u) << "the box should have been split";
+        ASSERT_GT(split.QuadCount(), 1u) << "the box should have been split";
         const std::vector<std::uint8_t> whole = Draw(gl, renderer, c, kNeverSplit);
         const std::vector<std::uint8_t> parts = Draw(gl, renderer, c, kPixelScale);
         int largest = 0;
@@ -97,7 +102,7 @@ TEST(BoxInside, ALargeBoxDrawnAsEdgeAndInsideLooksAsDrawnWhole) {
     }
 }
 
-TEST(BoxInside, SmallRadiallyCutOrTurnedBoxesStayOneQuad) {
+TEST(BoxInside, SmallOrRadiallyCutBoxesStayOneQuad) {
     const BoxStyle flat{.top = Rgb(0xFFFFFF), .bottom = Rgb(0xFFFFFF), .radius = 20.0f};
     const struct {
         const char* name;
@@ -107,7 +112,7 @@ TEST(BoxInside, SmallRadiallyCutOrTurnedBoxesStayOneQuad) {
     } cases[] = {
         {"small", {{0, 0}, {60, 60}}, {}, {}},
         {"radially cut", {{0, 0}, {800, 800}}, {.enabled = true, .amount = 0.6f}, {}},
-        {"turned", {{0, 0}, {800, 800}}, {}, Turned(17.0f, 1.0f, {540, 960})},
+        {"small when turned", {{0, 0}, {60, 60}}, {}, Turned(17.0f, 1.0f, {540, 960})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
