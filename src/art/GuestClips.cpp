@@ -421,8 +421,8 @@ GuestClip SeatedCheer() {
             Join({{Track(G::Root, {Body(0, kSeat, 0.97f), Body(0.2f, kSeat + kBounce, 1.03f), Body(0.45f, kSeat, 0.97f),
                                    Body(0.65f, kSeat + kBounce, 1.03f), Body(0.9f, kSeat, 0.97f)}),
                    Track(G::Spine, {R(0, -4), R(0.2f, -8), R(0.45f, -4), R(0.65f, -8), R(0.9f, -4)}),
-                   Track(G::Head, {R(0, 6, 0, 4), R(0.2f, 12, 0, 0), R(0.45f, 6, 0, -4), R(0.65f, 12, 0, 0),
-                                   R(0.9f, 6, 0, 4)})},
+                   Track(G::Head,
+                         {R(0, 6, 0, 4), R(0.2f, 12, 0, 0), R(0.45f, 6, 0, -4), R(0.65f, 12, 0, 0), R(0.9f, 6, 0, 4)})},
                   Both(Track(G::LegLeft, {R(0, 82, 0, 4), R(0.9f, 82, 0, 4)})),
                   Both(Track(G::KneeLeft, {R(0, -84), R(0.9f, -84)})),
                   Both(Track(G::ArmLeft, {Stretch(R(0, 0, 0, kLow), 1.1f), Stretch(R(0.2f, -5, 0, kHigh), 1.2f),
@@ -433,8 +433,8 @@ GuestClip SeatedCheer() {
 }
 
 std::array<GuestClip, kClipCount> MakeClips() {
-    return {Idle(), Walk(),  Run(),    Sit(),  Cheer(), Wave(), Scared(), Sad(),  Angry(),
-            Sick(), Bored(), PickUp(), Hold(), Hit(),   Fall(), Slide(),  Swim(), Climb(), SeatedCheer()};
+    return {Idle(),  Walk(),   Run(),  Sit(), Cheer(), Wave(),  Scared(), Sad(),   Angry(),      Sick(),
+            Bored(), PickUp(), Hold(), Hit(), Fall(),  Slide(), Swim(),   Climb(), SeatedCheer()};
 }
 
 float WrapTime(const GuestClip& clip, float time) {
