@@ -411,8 +411,8 @@ GuestClip Climb() {
 GuestClip SeatedCheer() {
     constexpr float kSeat = -0.02f;    // Sit's root height
     constexpr float kBounce = 0.025f;  // lift at the top of each pump
-    constexpr float kHigh = 126.0f;    // arms flung up beside the head
-    constexpr float kLow = 108.0f;     // arms between pumps
+    constexpr float kHigh = 112.0f;    // arms flung up beside the head
+    constexpr float kLow = 100.0f;     // arms between pumps
     return {ClipId::SeatedCheer,
             "seated cheer",
             0.9f,
@@ -428,7 +428,8 @@ GuestClip SeatedCheer() {
                   Both(Track(G::ArmLeft, {Stretch(R(0, 0, 0, kLow), 1.1f), Stretch(R(0.2f, -5, 0, kHigh), 1.2f),
                                           Stretch(R(0.45f, 0, 0, kLow), 1.1f), Stretch(R(0.65f, -5, 0, kHigh), 1.2f),
                                           Stretch(R(0.9f, 0, 0, kLow), 1.1f)})),
-                  Both(Track(G::ElbowLeft, {R(0, 20), R(0.2f, 4), R(0.45f, 20), R(0.65f, 4), R(0.9f, 20)}))}),
+                  Both(Track(G::ElbowLeft, {R(0, 0, 0, 40), R(0.2f, 0, 0, 30), R(0.45f, 0, 0, 40), R(0.65f, 0, 0, 30),
+                                            R(0.9f, 0, 0, 40)}))}),
             {}};
 }
 
