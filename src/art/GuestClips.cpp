@@ -406,9 +406,36 @@ GuestClip Climb() {
             {{0.0f, "Reach"}, {0.5f, "Reach"}}};
 }
 
+// A rider's cheer, kept in the seat: the legs stay as in Sit, both arms go up past the head and pump, and the
+// body bounces a little on the seat with each pump.
+GuestClip SeatedCheer() {
+    constexpr float kSeat = -0.02f;    // Sit's root height
+    constexpr float kBounce = 0.025f;  // lift at the top of each pump
+    constexpr float kHigh = 112.0f;    // arms flung up beside the head
+    constexpr float kLow = 100.0f;     // arms between pumps
+    return {ClipId::SeatedCheer,
+            "seated cheer",
+            0.9f,
+            true,
+            Mood::Joy,
+            Join({{Track(G::Root, {Body(0, kSeat, 0.97f), Body(0.2f, kSeat + kBounce, 1.03f), Body(0.45f, kSeat, 0.97f),
+                                   Body(0.65f, kSeat + kBounce, 1.03f), Body(0.9f, kSeat, 0.97f)}),
+                   Track(G::Spine, {R(0, -4), R(0.2f, -8), R(0.45f, -4), R(0.65f, -8), R(0.9f, -4)}),
+                   Track(G::Head,
+                         {R(0, 6, 0, 4), R(0.2f, 12, 0, 0), R(0.45f, 6, 0, -4), R(0.65f, 12, 0, 0), R(0.9f, 6, 0, 4)})},
+                  Both(Track(G::LegLeft, {R(0, 82, 0, 4), R(0.9f, 82, 0, 4)})),
+                  Both(Track(G::KneeLeft, {R(0, -84), R(0.9f, -84)})),
+                  Both(Track(G::ArmLeft, {Stretch(R(0, 0, 0, kLow), 1.1f), Stretch(R(0.2f, -5, 0, kHigh), 1.2f),
+                                          Stretch(R(0.45f, 0, 0, kLow), 1.1f), Stretch(R(0.65f, -5, 0, kHigh), 1.2f),
+                                          Stretch(R(0.9f, 0, 0, kLow), 1.1f)})),
+                  Both(Track(G::ElbowLeft, {R(0, 0, 0, 40), R(0.2f, 0, 0, 30), R(0.45f, 0, 0, 40), R(0.65f, 0, 0, 30),
+                                            R(0.9f, 0, 0, 40)}))}),
+            {}};
+}
+
 std::array<GuestClip, kClipCount> MakeClips() {
-    return {Idle(), Walk(),  Run(),    Sit(),  Cheer(), Wave(), Scared(), Sad(),  Angry(),
-            Sick(), Bored(), PickUp(), Hold(), Hit(),   Fall(), Slide(),  Swim(), Climb()};
+    return {Idle(),  Walk(),   Run(),  Sit(), Cheer(), Wave(),  Scared(), Sad(),   Angry(),      Sick(),
+            Bored(), PickUp(), Hold(), Hit(), Fall(),  Slide(), Swim(),   Climb(), SeatedCheer()};
 }
 
 float WrapTime(const GuestClip& clip, float time) {

@@ -39,9 +39,10 @@ enum class ClipId {
     Fall,
     Slide,
     Swim,
-    Climb
+    Climb,
+    SeatedCheer
 };
-inline constexpr int kClipCount = 18;
+inline constexpr int kClipCount = 19;
 
 struct JointKey {
     float time = 0.0f;         // seconds

@@ -257,10 +257,10 @@ std::shared_ptr<const jv::AnimatorController> RiderController() {
 const std::vector<art::GuestTrigger>& RiderTriggers() {
     static const std::vector<art::GuestTrigger> triggers{
         {.name = "Sitting", .clip = art::ClipId::Sit, .mood = art::Mood::Neutral},
-        {.name = "MovementOn", .clip = art::ClipId::Cheer, .mood = art::Mood::Joy, .then = art::ClipId::Sit},
+        {.name = "MovementOn", .clip = art::ClipId::SeatedCheer, .mood = art::Mood::Joy, .then = art::ClipId::Sit},
         {.name = "MovementOff", .clip = art::ClipId::Sit},
         {.name = "Hurt", .clip = art::ClipId::Hit, .mood = art::Mood::Scared, .then = art::ClipId::Sit},
-        {.name = "Victory", .clip = art::ClipId::Cheer, .mood = art::Mood::Joy},
+        {.name = "Victory", .clip = art::ClipId::SeatedCheer, .mood = art::Mood::Joy},
         {.name = "Fail", .clip = art::ClipId::Sad, .mood = art::Mood::Sad},
     };
     return triggers;

@@ -300,7 +300,7 @@ void AddLift(jv::Object& level, const jv::Spline& spline, float from, float to, 
 
 const std::vector<art::GuestTrigger>& RiderTriggers() {
     static const std::vector<art::GuestTrigger> triggers{
-        {.name = "Cheer", .clip = art::ClipId::Cheer, .mood = art::Mood::Joy},
+        {.name = "Cheer", .clip = art::ClipId::SeatedCheer, .mood = art::Mood::Joy},
         {.name = "Sad", .clip = art::ClipId::Sad, .mood = art::Mood::Sad},
     };
     return triggers;

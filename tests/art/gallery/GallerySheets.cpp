@@ -457,6 +457,7 @@ GalleryResult WriteGallerySheets(const std::string& directory) {
                     ClipSheet(*studio, directory, 0, 6, "clips-1.png"),
                     ClipSheet(*studio, directory, 6, 6, "clips-2.png"),
                     ClipSheet(*studio, directory, 12, 6, "clips-3.png"),
+                    ClipSheet(*studio, directory, 18, 1, "clips-4.png"),
                     PropSheet(*studio, directory),
                     CoasterSheet(*studio, directory),
                     EffectSheet(*studio, directory),
