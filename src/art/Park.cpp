@@ -672,10 +672,8 @@ void CounterTop(MeshBuilder& b, float halfWidth, float height) {
 
 // A flat rectangle on the counter's front face, from `low` to `high` (x, y), a hair in front of it.
 void FrontPanel(MeshBuilder& b, glm::vec2 low, glm::vec2 high, float z, Colour colour, float gloss) {
-    b.Patch({.surface =
-                 [=](float u, float v) {
-                     return glm::vec3(glm::mix(low.x, high.x, u), glm::mix(high.y, low.y, v), z);
-                 },
+    b.Patch({.surface = [=](float u,
+                            float v) { return glm::vec3(glm::mix(low.x, high.x, u), glm::mix(high.y, low.y, v), z); },
              .colour = colour,
              .gloss = gloss,
              .uSegments = 1,
@@ -688,14 +686,14 @@ void FrontPanel(MeshBuilder& b, glm::vec2 low, glm::vec2 high, float z, Colour c
 // than a bare plank wall. Flat patches keep it a few triangles.
 void StallFront(MeshBuilder& b, float halfWidth, float height, float faceZ) {
     constexpr int kSkirtStripes = 12;
-    constexpr float kInset = 0.07f;      // metres in from the box's rounded corners
+    constexpr float kInset = 0.07f;  // metres in from the box's rounded corners
     // Shares of the counter's height. The camera sees the top of the front most, so the board sits high
     // and the skirt's stripes start just under it.
     constexpr float kSkirtTop = 0.70f;
     constexpr float kTrimHalf = 0.025f;
     constexpr float kBoardLow = 0.76f;
     constexpr float kBoardHigh = 0.89f;
-    constexpr float kFrame = 0.03f;  // metres of red frame around the board
+    constexpr float kFrame = 0.03f;   // metres of red frame around the board
     constexpr float kLift = -0.004f;  // metres each layer stands out towards the camera, which looks along +z
     const float left = -halfWidth + kInset;
     const float right = halfWidth - kInset;
