@@ -912,6 +912,23 @@ std::array<SkeletonJoint, kGuestJointCount> GuestSkeleton(const GuestLook& look)
     return joints;
 }
 
+float GuestCrownHeight(const GuestLook& look) {
+    constexpr float kBareCrown = 0.38f;  // hair lies close to the head
+    constexpr float kCapCrown = 0.50f;   // the cap's dome stands clear of the hair
+    constexpr float kHatCrown = 0.44f;   // the sun hat's crown
+    if (look.costume != Costume::None) {
+        return kBareCrown;
+    }
+    switch (look.hairStyle) {
+        case HairStyle::Cap:
+            return kCapCrown;
+        case HairStyle::Hat:
+            return kHatCrown;
+        default:
+            return kBareCrown;
+    }
+}
+
 Socket GuestSocketOf(const GuestLook& look, GuestSocket socket) {
     glm::vec3 scale{look.width, look.height, look.width};
     switch (socket) {
@@ -920,7 +937,7 @@ Socket GuestSocketOf(const GuestLook& look, GuestSocket socket) {
         case GuestSocket::HandRight:
             return {GuestJoint::ElbowRight, kHand * glm::vec3(-1, 1, 1) * scale};
         case GuestSocket::HeadTop:
-            return {GuestJoint::Head, (kHeadCentre + glm::vec3(0, 0.38f, 0)) * scale};
+            return {GuestJoint::Head, (kHeadCentre + glm::vec3(0, GuestCrownHeight(look), 0)) * scale};
         case GuestSocket::Back:
             return {GuestJoint::Spine, glm::vec3(0.0f, 0.62f, kTorsoRadius) * scale};
     }

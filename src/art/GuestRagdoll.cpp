@@ -41,7 +41,6 @@ constexpr float kSpineRadius = 0.18f;
 constexpr float kHeadRadius = 0.36f;
 constexpr float kArmRadius = 0.07f;
 constexpr float kLegRadius = 0.09f;
-constexpr float kHeadTopToCentre = 0.38f;  // metres from the head-top socket down to the head's centre
 
 // Elbows bend the forearm forward (+X), knees the shin back (-X); neither goes much past straight.
 constexpr float kElbowOverStraight = -5.0f;
@@ -80,7 +79,7 @@ PartShape ShapeOf(const GuestLook& look, const std::array<SkeletonJoint, kGuestJ
                     .twist = 25.0f};
         case GuestJoint::Head: {
             const glm::vec3 top = GuestSocketOf(look, GuestSocket::HeadTop).position;
-            const glm::vec3 centre = top - glm::vec3(0.0f, kHeadTopToCentre * look.height, 0.0f);
+            const glm::vec3 centre = top - glm::vec3(0.0f, GuestCrownHeight(look) * look.height, 0.0f);
             return {.from = centre,
                     .to = centre,
                     .radius = kHeadRadius * look.height,

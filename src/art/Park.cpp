@@ -670,14 +670,65 @@ void CounterTop(MeshBuilder& b, float halfWidth, float height) {
     }
 }
 
+// A flat rectangle on the counter's front face, from `low` to `high` (x, y), a hair in front of it.
+void FrontPanel(MeshBuilder& b, glm::vec2 low, glm::vec2 high, float z, Colour colour, float gloss) {
+    b.Patch({.surface = [=](float u,
+                            float v) { return glm::vec3(glm::mix(low.x, high.x, u), glm::mix(high.y, low.y, v), z); },
+             .colour = colour,
+             .gloss = gloss,
+             .uSegments = 1,
+             .vSegments = 1,
+             .doubleSided = true});
+}
+
+// The counter's front, dressed as a stall's: a striped skirt below, a gold trim rail, and a painted sign
+// board in a red frame above, so that a tall screen, which sees much of it, finds a stall front rather
+// than a bare plank wall. Flat patches keep it a few triangles.
+void StallFront(MeshBuilder& b, float halfWidth, float height, float faceZ) {
+    constexpr int kSkirtStripes = 12;
+    constexpr float kInset = 0.07f;  // metres in from the box's rounded corners
+    // Shares of the counter's height. The camera sees the top of the front most, so the board sits high
+    // and the skirt's stripes start just under it.
+    constexpr float kSkirtTop = 0.70f;
+    constexpr float kTrimHalf = 0.025f;
+    constexpr float kBoardLow = 0.76f;
+    constexpr float kBoardHigh = 0.89f;
+    constexpr float kFrame = 0.03f;   // metres of red frame around the board
+    constexpr float kLift = -0.004f;  // metres each layer stands out towards the camera, which looks along +z
+    const float left = -halfWidth + kInset;
+    const float right = halfWidth - kInset;
+    const float stripeWidth = (right - left) / kSkirtStripes;
+    for (int i = 0; i < kSkirtStripes; ++i) {
+        const float x = left + stripeWidth * static_cast<float>(i);
+        const Colour colour = i % 2 == 0 ? Palette::Candy.red : Palette::Cream;
+        FrontPanel(b, {x, kInset * 0.5f}, {x + stripeWidth, height * kSkirtTop}, faceZ + kLift, colour, Gloss::Cloth);
+    }
+    b.RoundedBox({.centre = {0, height * kSkirtTop, faceZ},
+                  .halfSize = {halfWidth - kInset * 0.5f, height * kTrimHalf, 0.03f},
+                  .radius = 0.02f,
+                  .colour = Palette::Gold,
+                  .gloss = Gloss::Paint,
+                  .bevelSegments = 1});
+    const glm::vec2 boardLow{left + 0.08f, height * kBoardLow};
+    const glm::vec2 boardHigh{right - 0.08f, height * kBoardHigh};
+    FrontPanel(b, boardLow - kFrame, boardHigh + kFrame, faceZ + kLift, Palette::Candy.red, Gloss::Paint);
+    FrontPanel(b, boardLow, boardHigh, faceZ + 2.0f * kLift, Palette::Cream, Gloss::Paint);
+    b.Star({.centre = {0, height * (kBoardLow + kBoardHigh) * 0.5f, faceZ + 3.0f * kLift},
+            .radius = 0.1f,
+            .depth = 0.015f,
+            .colour = Palette::Gold});
+}
+
 void Stall(MeshBuilder& b) {
     constexpr float kHalfWidth = 0.8f;
     constexpr float kCounterHeight = 0.9f;
+    constexpr float kHalfDepth = 0.35f;
     b.RoundedBox({.centre = {0, kCounterHeight * 0.5f, 0},
-                  .halfSize = {kHalfWidth, kCounterHeight * 0.5f, 0.35f},
+                  .halfSize = {kHalfWidth, kCounterHeight * 0.5f, kHalfDepth},
                   .radius = 0.08f,
                   .colour = Palette::Wood,
                   .bevelSegments = 2});
+    StallFront(b, kHalfWidth, kCounterHeight, -kHalfDepth);  // the face towards the camera
     CounterTop(b, kHalfWidth + 0.1f, kCounterHeight);
     constexpr float kPoleHeight = 3.4f;
     CandyPole(b, {-kHalfWidth, 0, -0.2f}, kPoleHeight);

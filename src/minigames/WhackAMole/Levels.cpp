@@ -353,18 +353,19 @@ struct Counters {
     UseReadyComponents::CountdownTimerBehaviour* countdown = nullptr;
 };
 
-// The hit counter and the countdown, on the level's own canvas below the panel.
+// The hit counter and the countdown, on the level's own canvas low on the stall's front, just above the
+// banner: up top they would float over the guests' faces, and the cabinet fills the middle.
 Counters AddCounters(jv::Object& level) {
-    constexpr float kBelowPanel = -(art::kPanelHeight + 80.0f);
+    constexpr float kAboveBanner = art::kBannerHeight + 70.0f;
     constexpr float kApart = 180.0f;
     constexpr jv::vec2 kPillSize{216.0f, 72.0f};
     jv::Object& canvas = level.AddChild("Counters");
     canvas.Add<jv::RectTransform>();
     canvas.Add<jv::Canvas>();
     const art::PillWidget hits =
-        art::AddPill(canvas, "Hits", art::At({0.5f, 1.0f}, {-kApart, kBelowPanel}, kPillSize), "\U0001F528", "0/0");
+        art::AddPill(canvas, "Hits", art::At({0.5f, 0.0f}, {-kApart, kAboveBanner}, kPillSize), "\U0001F528", "0/0");
     const art::PillWidget time =
-        art::AddPill(canvas, "Time", art::At({0.5f, 1.0f}, {kApart, kBelowPanel}, kPillSize), "\u23F1", "30");
+        art::AddPill(canvas, "Time", art::At({0.5f, 0.0f}, {kApart, kAboveBanner}, kPillSize), "\u23F1", "30");
     auto& countdown = time.object->Add<UseReadyComponents::CountdownTimerBehaviour>(
         UseReadyComponents::CountdownTimerSettings{.timerText = time.amount});
     return {hits.amount, &countdown};
