@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <vector>
 
 namespace jv {
 namespace {
@@ -39,17 +37,6 @@ vec4 RadialParams(UiShapeKind kind, const RadialFill& fill) {
     return {static_cast<float>(kind), direction, amount, glm::radians(fill.startDegrees)};
 }
 
-// How far in from a rounded box's sides a rectangle's corners must be to lie at least `soft` inside the
-// shape: there its pixels are fully covered. The distance is convex, so the rectangle's corners are its
-// farthest points. Left of the corner circle's centre by k each way, a corner is sqrt(2) (radius - k)
-// from that centre; past the centre, k from the sides.
-float CornerInset(float radius, float soft) {
-    if (radius <= soft) {
-        return soft;
-    }
-    return radius - (radius - soft) / std::sqrt(2.0f);
-}
-
 // Whether every corner lies inside the clip, where no pixel of the quad would be discarded by it.
 bool ClipHolds(const UiRect& clip, const vec2 (&corners)[4]) {
     for (const vec2& corner : corners) {
@@ -60,67 +47,8 @@ bool ClipHolds(const UiRect& clip, const vec2 (&corners)[4]) {
     return true;
 }
 
-Corners CornersOf(const UiRect& rect) {
-    return {rect.min, vec2(rect.max.x, rect.min.y), rect.max, vec2(rect.min.x, rect.max.y)};
-}
-
 bool IsRadialCut(const vec4& params) {
     return params.z < kUncutAmount;
-}
-
-constexpr std::size_t kQuadVertices = 4;
-constexpr std::size_t kQuadIndices = 6;
-
-bool IsInside(UiShapeKind kind) {
-    return kind == UiShapeKind::Fill || kind == UiShapeKind::OpaqueFill;
-}
-
-// Whether a quad's sides run along the screen's axes, where its corners 0 and 2 span it.
-bool OnScreenAxes(const UiVertex* quad) {
-    return quad[0].position.y == quad[1].position.y && quad[0].position.x == quad[3].position.x;
-}
-
-UiRect ScreenRect(const UiVertex* quad) {
-    return {glm::min(quad[0].position, quad[2].position), glm::max(quad[0].position, quad[2].position)};
-}
-
-bool Overlap(const UiRect& a, const UiRect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-// What is left of `a` outside `b`, as up to four rectangles: the bands below and above `b`, then the
-// pieces left and right of it. They share their edges with `b` exactly, so no pixel falls between.
-void Subtract(const UiRect& a, const UiRect& b, std::vector<UiRect>& out) {
-    if (!Overlap(a, b)) {
-        out.push_back(a);
-        return;
-    }
-    const float low = std::max(a.min.y, b.min.y);
-    const float high = std::min(a.max.y, b.max.y);
-    const UiRect pieces[4] = {
-        {a.min, {a.max.x, low}},
-        {{a.min.x, high}, a.max},
-        {{a.min.x, low}, {std::max(a.min.x, b.min.x), high}},
-        {{std::min(a.max.x, b.max.x), low}, {a.max.x, high}},
-    };
-    for (const UiRect& piece : pieces) {
-        if (piece.Width() > 0.0f && piece.Height() > 0.0f) {
-            out.push_back(piece);
-        }
-    }
-}
-
-// A piece of an inside quad: its attributes, with the shape coordinates carried along the screen's axes.
-void PieceCorners(const UiVertex* quad, const UiRect& piece, UiVertex (&corners)[4]) {
-    const vec2 from = quad[0].position;
-    const vec2 span = quad[2].position - from;
-    const vec2 localSpan = quad[2].local - quad[0].local;
-    const vec2 points[4] = {piece.min, {piece.max.x, piece.min.y}, piece.max, {piece.min.x, piece.max.y}};
-    for (int i = 0; i < 4; ++i) {
-        corners[i] = quad[0];
-        corners[i].position = points[i];
-        corners[i].local = quad[0].local + (points[i] - from) / span * localSpan;
-    }
 }
 
 }  // namespace
@@ -155,33 +83,24 @@ void UiMesh::Box(const UiAffine& toScreen, const UiRect& rect, const BoxStyle& s
     }
 }
 
-// The box as an edge band of the box shape around an inside cell where every pixel is fully covered. The
-// cells share their corners exactly, so each pixel is drawn once. False when the inside is too small to be
-// worth it.
+// The box as a 3 x 3 grid: eight edge cells of the box shape around an inside cell where every pixel is
+// fully covered. The cells share their corners exactly, so each pixel is drawn once. False when the inside
+// is too small to be worth it or the box is turned.
 bool UiMesh::AddSplit(const UiAffine& toScreen, const Quad& quad, const UiRect& box) {
+    // Turned, the cells' outer corners are rounded off the whole quad's edges, and a pixel on its soft
+    // edge may fall the other way.
+    const bool axisAligned = toScreen.linear[0][1] == 0.0f && toScreen.linear[1][0] == 0.0f;
+    if (!axisAligned) {
+        return false;
+    }
     const float radius = quad.shape.z;
     const float blur = quad.shape.w;
     const float soft = std::max(blur, kSoftPerPixel * UnitsPerPixel(toScreen, _pixelScale));
-    const float inset = CornerInset(radius, soft) + kInsideMargin;
+    const float inset = radius + soft + kInsideMargin;
     const UiRect inside{box.min + vec2(inset), box.max - vec2(inset)};
     if (inside.Width() < kSmallestInside || inside.Height() < kSmallestInside) {
         return false;
     }
-    const bool axisAligned = toScreen.linear[0][1] == 0.0f && toScreen.linear[1][0] == 0.0f;
-    if (axisAligned) {
-        AddGridBand(toScreen, quad, inside);
-    } else {
-        AddFrameBand(toScreen, quad, inside);
-    }
-    Quad centre = quad;
-    centre.rect = inside;
-    centre.params.x = static_cast<float>(UiShapeKind::Fill);
-    Add(toScreen, centre, UiShapeKind::Fill, nullptr);
-    return true;
-}
-
-// Along the screen's axes, the band is the eight outer cells of a 3 x 3 grid.
-void UiMesh::AddGridBand(const UiAffine& toScreen, const Quad& quad, const UiRect& inside) {
     const float xs[4] = {quad.rect.min.x, inside.min.x, inside.max.x, quad.rect.max.x};
     const float ys[4] = {quad.rect.min.y, inside.min.y, inside.max.y, quad.rect.max.y};
     for (int row = 0; row < 3; ++row) {
@@ -194,19 +113,11 @@ void UiMesh::AddGridBand(const UiAffine& toScreen, const Quad& quad, const UiRec
             Add(toScreen, cell, UiShapeKind::Box, nullptr);
         }
     }
-}
-
-// Turned, a grid's cells would put corners of their own on the whole quad's edges, rounded off them, and
-// a pixel on the soft edge could fall the other way. So the band is four cells, each from two of the whole
-// quad's corners to the inside's: the outline keeps the whole quad's own corners.
-void UiMesh::AddFrameBand(const UiAffine& toScreen, const Quad& quad, const UiRect& inside) {
-    const Corners outer = CornersOf(quad.rect);
-    const Corners inner = CornersOf(inside);
-    for (int side = 0; side < 4; ++side) {
-        const int next = (side + 1) % 4;
-        const Corners cell = {outer[side], outer[next], inner[next], inner[side]};
-        AddCorners(toScreen, quad, cell, UiShapeKind::Box, nullptr);
-    }
+    Quad centre = quad;
+    centre.rect = inside;
+    centre.params.x = static_cast<float>(UiShapeKind::Fill);
+    Add(toScreen, centre, UiShapeKind::Fill, nullptr);
+    return true;
 }
 
 void UiMesh::Picture(const UiAffine& toScreen, const UiRect& rect, const UiRect& uv, Colour colour,
@@ -243,11 +154,6 @@ void UiMesh::Glyph(const UiAffine& toScreen, const UiRect& rect, const UiRect& u
 }
 
 void UiMesh::Add(const UiAffine& toScreen, const Quad& quad, UiShapeKind kind, const UiTexture* texture) {
-    AddCorners(toScreen, quad, CornersOf(quad.rect), kind, texture);
-}
-
-void UiMesh::AddCorners(const UiAffine& toScreen, const Quad& quad, const Corners& corners, UiShapeKind kind,
-                        const UiTexture* texture) {
     if (_alpha <= 0.0f || _clip.Empty()) {
         return;
     }
@@ -260,6 +166,8 @@ void UiMesh::AddCorners(const UiAffine& toScreen, const Quad& quad, const Corner
     if (topBytes.a == 0 && bottomBytes.a == 0) {
         return;  // every pixel would be discarded: an invisible hit area costs the rasteriser its whole size
     }
+    const vec2 corners[4] = {
+        quad.rect.min, {quad.rect.max.x, quad.rect.min.y}, quad.rect.max, {quad.rect.min.x, quad.rect.max.y}};
     vec2 screenCorners[4];
     for (int i = 0; i < 4; ++i) {
         screenCorners[i] = toScreen.Apply(corners[i]);
@@ -287,67 +195,6 @@ void UiMesh::AddCorners(const UiAffine& toScreen, const Quad& quad, const Corner
         _indices.push_back(base + corner);
     }
     _commands.back().indexCount += 6;
-}
-
-void UiMesh::DropHiddenInsides() {
-    // Each quad's kind, and where the opaque insides are, in drawing order.
-    std::vector<UiShapeKind> kinds(QuadCount());
-    std::vector<std::size_t> covers;
-    for (const UiDrawCommand& command : _commands) {
-        const std::size_t first = command.firstIndex / kQuadIndices;
-        for (std::size_t quad = first; quad < first + command.indexCount / kQuadIndices; ++quad) {
-            kinds[quad] = command.kind;
-            if (command.kind == UiShapeKind::OpaqueFill && OnScreenAxes(&_vertices[quad * kQuadVertices])) {
-                covers.push_back(quad);
-            }
-        }
-    }
-    if (covers.empty() || std::none_of(kinds.begin(), kinds.begin() + static_cast<std::ptrdiff_t>(covers.back()),
-                                       [](UiShapeKind kind) { return IsInside(kind); })) {
-        return;
-    }
-    const std::vector<UiVertex> vertices = std::move(_vertices);
-    const std::vector<UiDrawCommand> commands = std::move(_commands);
-    _vertices.clear();
-    _indices.clear();
-    _commands.clear();
-    std::vector<UiRect> pieces;
-    std::vector<UiRect> left;
-    for (const UiDrawCommand& command : commands) {
-        const std::size_t first = command.firstIndex / kQuadIndices;
-        for (std::size_t quad = first; quad < first + command.indexCount / kQuadIndices; ++quad) {
-            const UiVertex* corners = &vertices[quad * kQuadVertices];
-            UseBatch(command.kind, command.radial, command.texture);
-            if (!IsInside(command.kind) || !OnScreenAxes(corners)) {
-                AppendQuad(corners);
-                continue;
-            }
-            pieces.assign(1, ScreenRect(corners));
-            for (auto later = std::upper_bound(covers.begin(), covers.end(), quad); later != covers.end(); ++later) {
-                left.clear();
-                for (const UiRect& piece : pieces) {
-                    Subtract(piece, ScreenRect(&vertices[*later * kQuadVertices]), left);
-                }
-                pieces.swap(left);
-            }
-            for (const UiRect& piece : pieces) {
-                UiVertex pieceCorners[4];
-                PieceCorners(corners, piece, pieceCorners);
-                AppendQuad(pieceCorners);
-            }
-        }
-    }
-    // A batch whose every quad was hidden is left out.
-    std::erase_if(_commands, [](const UiDrawCommand& command) { return command.indexCount == 0; });
-}
-
-void UiMesh::AppendQuad(const UiVertex* corners) {
-    const auto base = static_cast<std::uint32_t>(_vertices.size());
-    _vertices.insert(_vertices.end(), corners, corners + kQuadVertices);
-    for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) {
-        _indices.push_back(base + corner);
-    }
-    _commands.back().indexCount += kQuadIndices;
 }
 
 void UiMesh::UseBatch(UiShapeKind kind, bool radial, const UiTexture* texture) {

@@ -17,15 +17,12 @@
 //   discarding, which lets the rasteriser drop earlier work in the tiles it covers.
 // Any of them may be cut by a radial fill (a sector from a start angle, clockwise or not).
 //
-// A large box is drawn as its edge band (quads of the box shape) around its inside
+// A large box that is not turned is drawn as its edge band (eight quads of the box shape) around its inside
 // (one Fill quad), where the edge is too far for any pixel to be softened: the inside then costs a colour
-// and no distance. The inside reaches into the rounded corners as far as their curve allows, so a circle
-// keeps most of its area there. Each pixel gets the colour one whole quad gives it, but for a few pixels of
-// soft edge or gradient whose rounding falls one level of 255 the other way. How far the softening reaches
-// depends on how many framebuffer pixels a game pixel covers, which the renderer sets (`SetPixelScale`)
-// before building.
+// and no distance. Each pixel gets the colour one whole quad gives it, but for a few pixels of soft edge or
+// gradient whose rounding falls one level of 255 the other way. How far the softening reaches depends on how
+// many framebuffer pixels a game pixel covers, which the renderer sets (`SetPixelScale`) before building.
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -35,8 +32,6 @@
 namespace jv {
 
 class UiTexture;
-
-using Corners = std::array<vec2, 4>;  // a quad's, counter-clockwise from the first
 
 enum class UiShapeKind : std::uint8_t { Box = 0, Picture = 1, Glyph = 2, Fill = 3, OpaqueFill = 4 };
 
@@ -91,11 +86,6 @@ public:
     void Glyph(const UiAffine& toScreen, const UiRect& rect, const UiRect& uv, const BoxStyle& colours,
                const UiRect& gradientBox, float dilate, const UiTexture* texture);
 
-    // Drops what a later opaque inside hides of the box insides drawn before it (a veil under a card, a
-    // shadow under its outline): those pixels are replaced whatever they held, so the picture stays as it
-    // was, but for gradients rounding a level of 255 the other way where an inside is cut into pieces.
-    void DropHiddenInsides();
-
     const std::vector<UiVertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
     const std::vector<UiDrawCommand>& Commands() const { return _commands; }
@@ -112,13 +102,8 @@ private:
         Colour bottom;
     };
     void Add(const UiAffine& toScreen, const Quad& quad, UiShapeKind kind, const UiTexture* texture);
-    void AddCorners(const UiAffine& toScreen, const Quad& quad, const Corners& corners, UiShapeKind kind,
-                    const UiTexture* texture);
     bool AddSplit(const UiAffine& toScreen, const Quad& quad, const UiRect& box);
-    void AddGridBand(const UiAffine& toScreen, const Quad& quad, const UiRect& inside);
-    void AddFrameBand(const UiAffine& toScreen, const Quad& quad, const UiRect& inside);
     void UseBatch(UiShapeKind kind, bool radial, const UiTexture* texture);
-    void AppendQuad(const UiVertex* corners);  // four of them
 
     std::vector<UiVertex> _vertices;
     std::vector<std::uint32_t> _indices;

@@ -241,7 +241,6 @@ void UiRenderer::DrawCanvases(glm::ivec2 framebufferSize) {
     _impl->frameMesh.SetPixelScale(
         std::min(layout.viewport.z / layout.gameSize.x, layout.viewport.w / layout.gameSize.y));
     UiSystem::BuildMesh(_impl->frameMesh);
-    _impl->frameMesh.DropHiddenInsides();
     Draw(_impl->frameMesh, framebufferSize, layout.viewport, layout.gameSize);
     WarmUp(framebufferSize, kWarmupBudget);
 }

@@ -59,25 +59,8 @@ TEST(BoxInside, ALargeBoxDrawnAsEdgeAndInsideLooksAsDrawnWhole) {
         {"gradient", {}, {{100, 200}, {1000, 1700}}, gradient},
         {"full-screen veil", {}, {{0, 0}, kGame}, veil},
         {"square corners", {}, {{200.5f, 300.5f}, {879.5f, 1499.5f}}, square},
-        {"circle",
-         {},
-         {{140, 500}, {940, 1300}},
-         {.top = Rgb(0x8C45F2, 0.55f), .bottom = Rgb(0x8C45F2, 0.35f), .radius = 400.0f}},
-        {"blurred circle",
-         {},
-         {{140, 500}, {940, 1300}},
-         {.top = Rgb(0x8C45F2, 0.5f), .bottom = Rgb(0x8C45F2, 0.5f), .radius = 400.0f, .blur = 240.0f}},
-        {"large corners",
-         {},
-         {{100, 200}, {1000, 1700}},
-         {.top = Rgb(0xFFFFFF), .bottom = Rgb(0xFFC23D), .radius = 160.0f}},
         {"grown", {glm::mat2(1.3f), {540, 960}}, {{-300, -400}, {300, 400}}, flat},
         {"shrunk", {glm::mat2(0.5f), {200, 300}}, {{0, 0}, {900, 1200}}, gradient},
-        {"turned", Turned(17.0f, 1.0f, {540, 960}), {{-400, -600}, {400, 600}}, gradient},
-        {"a turned ray",
-         Turned(-64.0f, 1.0f, {540, 960}),
-         {{-60, 0}, {60, 800}},
-         {.top = Rgb(0xFFD22E, 0.0f), .bottom = Rgb(0xFFC21F, 0.32f), .radius = 60.0f}},
     };
     OffscreenGl gl(kWindow);
     ASSERT_TRUE(gl.Ok()) << "no offscreen GL ES 3 context";
@@ -87,7 +70,7 @@ TEST(BoxInside, ALargeBoxDrawnAsEdgeAndInsideLooksAsDrawnWhole) {
         UiMesh split;
         split.SetPixelScale(kPixelScale);
         split.Box(c.toScreen, c.rect, c.style);
-        ASSERT_GT(split.QuadCount(), 1u) << "the box should have been split";
+        ASSERT_EQ(split.QuadCount(), 9u) << "the box should have been split";
         const std::vector<std::uint8_t> whole = Draw(gl, renderer, c, kNeverSplit);
         const std::vector<std::uint8_t> parts = Draw(gl, renderer, c, kPixelScale);
         int largest = 0;
@@ -102,7 +85,7 @@ TEST(BoxInside, ALargeBoxDrawnAsEdgeAndInsideLooksAsDrawnWhole) {
     }
 }
 
-TEST(BoxInside, SmallOrRadiallyCutBoxesStayOneQuad) {
+TEST(BoxInside, SmallRadiallyCutOrTurnedBoxesStayOneQuad) {
     const BoxStyle flat{.top = Rgb(0xFFFFFF), .bottom = Rgb(0xFFFFFF), .radius = 20.0f};
     const struct {
         const char* name;
@@ -112,7 +95,7 @@ TEST(BoxInside, SmallOrRadiallyCutBoxesStayOneQuad) {
     } cases[] = {
         {"small", {{0, 0}, {60, 60}}, {}, {}},
         {"radially cut", {{0, 0}, {800, 800}}, {.enabled = true, .amount = 0.6f}, {}},
-        {"small when turned", {{0, 0}, {60, 60}}, {}, Turned(17.0f, 1.0f, {540, 960})},
+        {"turned", {{0, 0}, {800, 800}}, {}, Turned(17.0f, 1.0f, {540, 960})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,73 +138,6 @@ TEST(BoxInside, AnInsideIsOpaqueOnlyWithFullAlphaAndNoClipCuttingIt) {
         ASSERT_FALSE(mesh.Commands().empty());
         EXPECT_EQ(mesh.Commands().back().kind, c.inside);
     }
-}
-
-}  // namespace
-}  // namespace jv
-
-namespace jv {
-namespace {
-
-// Screen area of the insides in a draw list: what dropping hidden insides should shrink.
-float InsideArea(const UiMesh& mesh) {
-    float area = 0.0f;
-    for (const UiDrawCommand& command : mesh.Commands()) {
-        if (command.kind != UiShapeKind::Fill && command.kind != UiShapeKind::OpaqueFill) {
-            continue;
-        }
-        for (std::uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 6) {
-            const UiVertex& first = mesh.Vertices()[mesh.Indices()[i]];
-            const UiVertex& opposite = mesh.Vertices()[mesh.Indices()[i + 2]];
-            const vec2 size = glm::abs(opposite.position - first.position);
-            area += size.x * size.y;
-        }
-    }
-    return area;
-}
-
-// A popup's stack: a veil, a card's shadow, outline and gradient face, then a translucent box over the face
-// and a clipped one under it. Cutting away what the opaque insides hide leaves every pixel as it was.
-TEST(BoxInside, InsidesHiddenByALaterOpaqueInsideAreDroppedAndThePictureStays) {
-    const BoxStyle veil{.top = Rgb(0x241A80, 0.8f), .bottom = Rgb(0x241A80, 0.8f)};
-    const BoxStyle shadow{.top = Rgb(0x33205E, 0.3f), .bottom = Rgb(0x33205E, 0.3f), .radius = 42.0f, .blur = 18.0f};
-    const BoxStyle outline{.top = Rgb(0x33205E), .bottom = Rgb(0x33205E), .radius = 46.0f};
-    const BoxStyle face{.top = Rgb(0xFFFFFF), .bottom = Rgb(0xE6E0FF), .radius = 40.0f};
-    const BoxStyle over{.top = Rgb(0xFF4757, 0.5f), .bottom = Rgb(0xFFD22E, 0.5f), .radius = 20.0f};
-    const UiRect card{{140, 400}, {940, 1500}};
-    UiMesh mesh;
-    mesh.SetPixelScale(kPixelScale);
-    mesh.SetClip({{0, 0}, {700, 2000}});
-    mesh.Box({}, {{60, 200}, {1020, 1000}}, over);
-    mesh.SetClip(UiRect::Everything());
-    mesh.Box({}, {{0, 0}, kGame}, veil);
-    mesh.Box({}, {card.min - vec2(6.0f, 12.0f), card.max + vec2(6.0f, 0.0f)}, shadow);
-    mesh.Box({}, {card.min - vec2(6.0f), card.max + vec2(6.0f)}, outline);
-    mesh.Box({}, card, face);
-    mesh.Box({}, {{300, 900}, {1000, 1300}}, over);
-    UiMesh cut = mesh;
-    cut.DropHiddenInsides();
-    EXPECT_LT(InsideArea(cut), InsideArea(mesh) * 0.75f);
-
-    OffscreenGl gl(kWindow);
-    ASSERT_TRUE(gl.Ok()) << "no offscreen GL ES 3 context";
-    UiRenderer renderer;
-    const auto draw = [&](const UiMesh& list) {
-        gl.Clear({0.2f, 0.5f, 0.3f, 1.0f});
-        renderer.Draw(list, kWindow, {0.0f, 0.0f, kWindow.x, kWindow.y}, kGame);
-        return gl.Read();
-    };
-    const std::vector<std::uint8_t> whole = draw(mesh);
-    const std::vector<std::uint8_t> parts = draw(cut);
-    int largest = 0;
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        const int difference = std::abs(whole[i] - parts[i]);
-        largest = std::max(largest, difference);
-        differing += difference > 0 ? 1 : 0;
-    }
-    EXPECT_LE(largest, kLargestDifference) << differing << " channels differ";
-    EXPECT_LT(differing, whole.size() / 1000) << "more than a few pixels differ";
 }
 
 }  // namespace
