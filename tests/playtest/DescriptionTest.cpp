@@ -125,16 +125,10 @@ TEST(Description, CoversNoShownPartOfTheMiniGamesInterface) {
             SCOPED_TRACE(game + " at " + shape);
             jv::test::TempFolder folder("playtest-description");
             ASSERT_TRUE(folder.Made());
-            CommonOptions options;
-            options.size = shape;
-            options.remoteConfig =
-                WriteRemoteConfig({{"LevelOrder", LevelOrderOf({LevelIdFor(game, 0)})}}, folder.Path());
-            GameRun run(options, false);
             std::string error;
-            ASSERT_TRUE(run.Start(error)) << error;
-            LevelWatch watch;
-            ASSERT_TRUE(ReachFirstLevel(run, watch));
-            const DescriptionWatch shown = WatchTheDescription(run);
+            const std::unique_ptr<GameRun> run = StartAtFirstLevel(game, shape, folder.Path(), error);
+            ASSERT_TRUE(run) << error;
+            const DescriptionWatch shown = WatchTheDescription(*run);
             EXPECT_TRUE(shown.seen || shown.hiddenForMicroGame) << "the description never showed";
             for (const std::string& name : shown.covered) {
                 ADD_FAILURE() << name << " lies under the description";

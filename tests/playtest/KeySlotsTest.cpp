@@ -177,16 +177,10 @@ TEST(KeySlots, LieClearOfEveryKeyUsingMiniGamesInterface) {
             SCOPED_TRACE(game + " at " + shape);
             const jv::test::TempFolder folder("playtest-keyslots");
             ASSERT_TRUE(folder.Made());
-            CommonOptions options;
-            options.size = shape;
-            options.remoteConfig =
-                WriteRemoteConfig({{"LevelOrder", LevelOrderOf({LevelIdFor(game, 0)})}}, folder.Path());
-            GameRun run(options, false);
             std::string error;
-            ASSERT_TRUE(run.Start(error)) << error;
-            LevelWatch watch;
-            ASSERT_TRUE(ReachFirstLevel(run, watch));
-            const SlotWatch shown = WatchTheSlots(run);
+            const std::unique_ptr<GameRun> run = StartAtFirstLevel(game, shape, folder.Path(), error);
+            ASSERT_TRUE(run) << error;
+            const SlotWatch shown = WatchTheSlots(*run);
             EXPECT_GT(shown.framesWithSlots, 0) << "the key slots never showed";
             for (const std::string& name : shown.covered) {
                 ADD_FAILURE() << name << " lies over a key slot";
