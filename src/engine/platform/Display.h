@@ -51,6 +51,11 @@ private:
     std::uint64_t _serial = 0;
 };
 
+// Asks SDL for the context every display and test makes: OpenGL ES 3 through EGL (the renderer finds
+// the current context through EGL, so a context made through GLX under X11 draws nothing), 8 bits a
+// colour channel, a 24-bit depth buffer, double-buffered. Call before the window is made.
+void RequestEsContext();
+
 class Display {
 public:
     // Null, with the reason in error, when there is no video or no ES 3 context.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/base/ContextSerial.h"
+#include "engine/platform/Display.h"
 
 namespace jv::testing {
 
@@ -21,9 +22,7 @@ OffscreenGl::OffscreenGl(glm::ivec2 size) : _impl(std::make_unique<Impl>()), _si
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    jv::RequestEsContext();
     _impl->window = SDL_CreateWindow("ui", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!_impl->window) {
         return;
