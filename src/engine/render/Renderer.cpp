@@ -314,8 +314,8 @@ glm::vec4 ClearColourOf(const CameraView& camera, const LightingSettings& lighti
 }
 
 // When profiling, finishes the GPU's work at each pass's end and adds the time since the last one: wall
-// time, and the processor time of all the process's threads (the rasteriser's workers included), which
-// other work on a shared machine disturbs less.
+// time, the processor time of all the process's threads (the rasteriser's workers included), which
+// other work on a shared machine disturbs less, and that of the drawing thread alone.
 class PassClock {
 public:
     bool on = false;
@@ -324,7 +324,8 @@ public:
         if (on) {
             glFinish();
             _wall = std::chrono::steady_clock::now();
-            _cpu = ProcessCpuMs();
+            _cpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+            _caller = CpuMs(CLOCK_THREAD_CPUTIME_ID);
         }
     }
     void Lap(double PassTimes::*pass, RenderStats& stats) {
@@ -333,22 +334,26 @@ public:
         }
         glFinish();
         const auto wall = std::chrono::steady_clock::now();
-        const double cpu = ProcessCpuMs();
+        const double cpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        const double caller = CpuMs(CLOCK_THREAD_CPUTIME_ID);
         stats.passMs.*pass += std::chrono::duration<double, std::milli>(wall - _wall).count();
         stats.passCpuMs.*pass += cpu - _cpu;
+        stats.passCallerMs.*pass += caller - _caller;
         _wall = wall;
         _cpu = cpu;
+        _caller = caller;
     }
 
 private:
-    static double ProcessCpuMs() {
+    static double CpuMs(clockid_t clock) {
         timespec now{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        clock_gettime(clock, &now);
         return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
     }
 
     std::chrono::steady_clock::time_point _wall;
     double _cpu = 0.0;
+    double _caller = 0.0;
 };
 
 // Keeps the processor at most one frame ahead of the rasteriser. A window's swap makes a driver wait for
