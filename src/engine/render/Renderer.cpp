@@ -548,13 +548,20 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
 }
 
 // Clears the camera's whole viewport, what is covered too (so that it holds no stale picture), and leaves
-// the scissor on the part that is drawn.
+// the scissor on the part that is drawn. A sky is drawn wherever the depth stays cleared, after the opaque
+// draws; when the whole viewport is seen it leaves no pixel of the clear colour, and writing that colour
+// costs the rasteriser a pass over the picture.
 void Renderer::Impl::Clear(const CameraView& camera, const LightingSettings& lighting, glm::ivec2 size) {
     const glm::ivec4 viewport = PixelViewport(camera.viewport, size);
+    const glm::ivec4 seen = SeenPixels(camera, size);
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
     glDepthMask(GL_TRUE);
     switch (camera.clear) {
         case CameraClear::Sky:
+            if (seen == viewport) {
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            }
             glClearColor(lighting.skyHorizon.r, lighting.skyHorizon.g, lighting.skyHorizon.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
@@ -568,7 +575,6 @@ void Renderer::Impl::Clear(const CameraView& camera, const LightingSettings& lig
         case CameraClear::Nothing:
             break;
     }
-    const glm::ivec4 seen = SeenPixels(camera, size);
     glScissor(seen.x, seen.y, seen.z, seen.w);
 }
 

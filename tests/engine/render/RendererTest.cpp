@@ -234,6 +234,41 @@ TEST_F(RendererPicture, CameraClearedAwayByALaterOneIsNotDrawn) {
     }
 }
 
+// A sky camera clears only depth when all of its viewport is seen: the sky, drawn after the opaque draws,
+// fills every pixel they leave, ground discs over the empty background included. So nothing of what the
+// buffers held before may show, on the way through the scene buffer and straight to the screen alike.
+TEST_F(RendererPicture, SkyCameraLeavesNothingOfTheFrameBefore) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto cube = Cube(2.0f);
+    const glm::vec3 stale{1.0f, 0.0f, 1.0f};
+    for (const AntiAliasing antiAliasing : {AntiAliasing::Fxaa, AntiAliasing::None}) {
+        SCOPED_TRACE(antiAliasing == AntiAliasing::Fxaa ? "through the scene buffer" : "straight to the screen");
+        RenderFrame before = KnownScene(cube, antiAliasing, 1.0f);
+        before.cameras[0].clearColour = {stale, 1.0f};
+        RenderFrame sky = KnownScene(cube, antiAliasing, 1.0f);
+        sky.cameras[0].clear = CameraClear::Sky;
+        sky.groundDiscs.push_back({.centre = {0, -1.5f, 3}, .radius = 6.0f, .colour = {0, 0, 1}, .strength = 0.5f});
+        Draw(before);
+        const auto picture = Draw(sky);
+        Renderer fresh;
+        fresh.Render(sky, _display->DrawableSize());
+        fresh.EndFrame();
+        EXPECT_TRUE(picture == _display->ReadPixels()) << "the picture differs from a fresh renderer's";
+        int staleLeft = 0;
+        for (int y = 0; y < Small.y; ++y) {
+            for (int x = 0; x < Small.x; ++x) {
+                const glm::ivec3 c = Pixel(picture, {x, y});
+                staleLeft += (c.r > 200 && c.g < 60 && c.b > 200) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(staleLeft, 0) << "pixels of the frame before show through";
+        ExpectColour(Pixel(picture, {Small.x / 2, Small.y / 2}), Red, "the cube");
+    }
+}
+
 // Frames to hold each state of a cache test: long enough for still things to join the cache.
 constexpr int HoldFrames = StillAfterFrames + 3;
 
