@@ -231,6 +231,20 @@ void DropHiddenCameras(std::vector<const CameraView*>& cameras) {
     cameras.resize(kept);
 }
 
+// True when a camera drawn later into the same target draws over the depth that this one leaves.
+bool DepthReadLater(std::span<const CameraView* const> later, const CameraView& camera) {
+    return std::any_of(later.begin(), later.end(), [&](const CameraView* next) {
+        return next->target == camera.target && next->clear == CameraClear::Nothing;
+    });
+}
+
+bool SeesAnyOf(const std::vector<GroundDisc>& discs, const std::vector<BillboardBatch>& batches, LayerMask mask) {
+    const bool disc = std::any_of(discs.begin(), discs.end(), [&](const GroundDisc& d) { return d.layer & mask; });
+    return disc || std::any_of(batches.begin(), batches.end(), [&](const BillboardBatch& batch) {
+               return (batch.layer & mask) && !batch.billboards.empty();
+           });
+}
+
 glm::ivec4 PixelViewport(const glm::vec4& fraction, glm::ivec2 size) {
     const glm::vec2 s{size};
     const glm::ivec2 from{glm::round(glm::vec2(fraction.x, fraction.y) * s)};
@@ -428,7 +442,7 @@ struct Renderer::Impl {
     void WarmUp(std::chrono::milliseconds budget);
     void Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats);
     void DrawCamera(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, const Effective& effective,
-                    RenderStats& stats);
+                    bool depthReadLater, RenderStats& stats);
     void Clear(const CameraView& camera, const LightingSettings& lighting, glm::ivec2 size);
     void Collect(const RenderFrame& frame, const CameraView& camera, const CameraFrame& eye, const Effective& effective,
                  RenderStats& stats);
@@ -525,14 +539,16 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
         glClearColor(c.r, c.g, c.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (const CameraView* camera : cameras) {
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        const CameraView* camera = cameras[i];
         if (camera->target) {
             camera->target->BindForDrawing();
         } else {
             sceneBuffer.Bind();
         }
         const glm::ivec2 size = camera->target ? camera->target->Size() : sceneSize;
-        DrawCamera(frame, *camera, size, effective, stats);
+        const bool depthReadLater = DepthReadLater(std::span(cameras).subspan(i + 1), *camera);
+        DrawCamera(frame, *camera, size, effective, depthReadLater, stats);
     }
     WarmUp(WarmupBudget);
     const FxaaProgram& fxaa = sceneSize == screenSize ? programs.fxaaFullSize : programs.fxaa;
@@ -579,7 +595,7 @@ void Renderer::Impl::Clear(const CameraView& camera, const LightingSettings& lig
 }
 
 void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size,
-                                const Effective& effective, RenderStats& stats) {
+                                const Effective& effective, bool depthReadLater, RenderStats& stats) {
     currentProgram = 0;
     const glm::ivec4 viewport = PixelViewport(camera.viewport, size);
     const glm::ivec4 seen = SeenPixels(camera, size);
@@ -589,6 +605,14 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
     const CameraFrame eye = MakeCameraFrame(camera.view, camera.projection);
     ++pass;
     Collect(frame, camera, eye, effective, stats);
+    // A camera stacked over another (the interface's floating items) often has nothing to draw; its clear,
+    // a pass of the rasteriser over the whole depth buffer, then matters only to a camera that reads it.
+    const bool drawsNothing =
+        opaque.empty() && transparent.empty() && !SeesAnyOf(frame.groundDiscs, frame.billboards, camera.cullingMask);
+    if (camera.clear == CameraClear::DepthOnly && drawsNothing && !depthReadLater) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
 
     glFrontFace(FrontFaceWinding(eye.mirrored));
     glEnable(GL_DEPTH_TEST);

@@ -269,6 +269,48 @@ TEST_F(RendererPicture, SkyCameraLeavesNothingOfTheFrameBefore) {
     }
 }
 
+// A camera stacked over the main one that clears only depth and has nothing to draw changes nothing, and
+// costs no draw; but a later camera that keeps the depth it finds still finds it cleared.
+TEST_F(RendererPicture, StackedCameraWithNothingToDrawLeavesThePictureAndDepthAsTheyShouldBe) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto cube = Cube(2.0f);
+    constexpr LayerMask Behind = 4;
+    const RenderFrame alone = KnownScene(cube, AntiAliasing::Fxaa, 1.0f);
+    const auto picture = Draw(alone);
+    const std::size_t draws = _renderer->Stats().drawCalls;
+    for (const bool keepsDepthAfter : {false, true}) {
+        SCOPED_TRACE(keepsDepthAfter ? "a later camera keeps depth" : "nothing after it");
+        RenderFrame frame = alone;
+        frame.items.push_back({.mesh = cube.get(),
+                               .world = glm::translate(glm::mat4(1), {0, 0, 3}),
+                               .material = Unlit(Green),
+                               .layer = Behind});
+        CameraView stacked = frame.cameras[0];
+        stacked.clear = CameraClear::DepthOnly;
+        stacked.cullingMask = 8;  // sees nothing
+        stacked.depth = 1;
+        frame.cameras.push_back(stacked);
+        if (keepsDepthAfter) {
+            CameraView later = frame.cameras[0];
+            later.clear = CameraClear::Nothing;
+            later.cullingMask = Behind;
+            later.depth = 2;
+            frame.cameras.push_back(later);
+        }
+        const auto stackedPicture = Draw(frame);
+        const glm::ivec2 centre{Small.x / 2, Small.y / 2};
+        if (keepsDepthAfter) {
+            ExpectColour(Pixel(stackedPicture, centre), Green, "the cube behind, drawn over the cleared depth");
+        } else {
+            EXPECT_TRUE(stackedPicture == picture) << "the stacked camera changed the picture";
+            EXPECT_EQ(_renderer->Stats().drawCalls, draws);
+        }
+    }
+}
+
 // Frames to hold each state of a cache test: long enough for still things to join the cache.
 constexpr int HoldFrames = StillAfterFrames + 3;
 
