@@ -159,6 +159,7 @@ private:
         if (_passes) {
             entry["passMs"] = PassesJson(timings.passMs);
             entry["passCpuMs"] = PassesJson(timings.passCpuMs);
+            entry["passCallerMs"] = PassesJson(timings.passCallerMs);
         }
         return {{"games", nlohmann::json::array({entry})}, {"peakRssMiB", PeakRssMiB()}};
     }
@@ -218,6 +219,7 @@ private:
             if (passes) {
                 entry["passMs"] = PassesJson(screen.passMs);
                 entry["passCpuMs"] = PassesJson(screen.passCpuMs);
+                entry["passCallerMs"] = PassesJson(screen.passCallerMs);
             }
             outcome.json["screens"].push_back(entry);
         }

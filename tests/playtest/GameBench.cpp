@@ -100,6 +100,7 @@ public:
     double CpuMedian() const { return Percentile(_cpu, 0.5); }
     jv::PassTimes PassMedians() const { return MedianPasses(_passes); }
     jv::PassTimes PassCpuMedians() const { return MedianPasses(_passesCpu); }
+    jv::PassTimes PassCallerMedians() const { return MedianPasses(_passesCaller); }
     int Count() const { return static_cast<int>(_frames.size()); }
     const std::vector<SlowFrame>& Slow() const { return _slow; }
     void Clear() {
@@ -108,6 +109,7 @@ public:
         _cpu.clear();
         _passes.clear();
         _passesCpu.clear();
+        _passesCaller.clear();
         MarkStart();
     }
 
@@ -120,6 +122,7 @@ private:
         const jv::RenderStats drawn = _run.App().DrawStats();
         _passes.push_back(drawn.passMs);
         _passesCpu.push_back(drawn.passCpuMs);
+        _passesCaller.push_back(drawn.passCallerMs);
         if (milliseconds > SlowFrame::kLimitMs) {
             _slow.push_back({
                 .frame = Count() - 1,
@@ -138,6 +141,7 @@ private:
     std::vector<double> _cpu;
     std::vector<jv::PassTimes> _passes;
     std::vector<jv::PassTimes> _passesCpu;
+    std::vector<jv::PassTimes> _passesCaller;
     double _cpuFrom = ProcessCpuMs();
 };
 
@@ -169,6 +173,7 @@ public:
         timings.drawCalls = Percentile(_drawCalls, 0.5);
         timings.passMs = _frames.PassMedians();
         timings.passCpuMs = _frames.PassCpuMedians();
+        timings.passCallerMs = _frames.PassCallerMedians();
         timings.slowFrames = _frames.Slow();
     }
 
@@ -197,6 +202,7 @@ public:
             .frames = _frames.Count(),
             .passMs = _frames.PassMedians(),
             .passCpuMs = _frames.PassCpuMedians(),
+            .passCallerMs = _frames.PassCallerMedians(),
             .slowFrames = _frames.Slow(),
         });
         _frames.Clear();

@@ -44,6 +44,7 @@ struct GameTimings {
     double drawCalls = 0.0;  // median a frame, every pass
     jv::PassTimes passMs;    // median of each pass, when passes were timed
     jv::PassTimes passCpuMs;
+    jv::PassTimes passCallerMs;  // the drawing thread's share of passCpuMs
     std::vector<SlowFrame> slowFrames;
 };
 
@@ -65,6 +66,7 @@ struct ScreenTimings {
     int frames = 0;
     jv::PassTimes passMs;  // median of each pass, when passes were timed
     jv::PassTimes passCpuMs;
+    jv::PassTimes passCallerMs;  // the drawing thread's share of passCpuMs
     std::vector<SlowFrame> slowFrames;
 };
 

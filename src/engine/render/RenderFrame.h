@@ -181,6 +181,9 @@ struct RenderStats {
     std::size_t cached = 0;     // camera-pass items whose picture came from the still-scenery cache
     PassTimes passMs;           // zero unless passes are timed
     PassTimes passCpuMs;        // the processor time of all threads in each timed pass
+    // The drawing thread's own share of passCpuMs: issuing the draws, and the rasteriser's work that runs
+    // on the thread that calls it (vertex shading, clipping, binning). The rest is its workers' pixels.
+    PassTimes passCallerMs;
     // Scene variants first used in this frame, each at a build's cost.
     std::size_t programsBuilt = 0;
 };

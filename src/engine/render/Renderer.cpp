@@ -231,6 +231,20 @@ void DropHiddenCameras(std::vector<const CameraView*>& cameras) {
     cameras.resize(kept);
 }
 
+// True when a camera drawn later into the same target draws over the depth that this one leaves.
+bool DepthReadLater(std::span<const CameraView* const> later, const CameraView& camera) {
+    return std::any_of(later.begin(), later.end(), [&](const CameraView* next) {
+        return next->target == camera.target && next->clear == CameraClear::Nothing;
+    });
+}
+
+bool SeesAnyOf(const std::vector<GroundDisc>& discs, const std::vector<BillboardBatch>& batches, LayerMask mask) {
+    const bool disc = std::any_of(discs.begin(), discs.end(), [&](const GroundDisc& d) { return d.layer & mask; });
+    return disc || std::any_of(batches.begin(), batches.end(), [&](const BillboardBatch& batch) {
+               return (batch.layer & mask) && !batch.billboards.empty();
+           });
+}
+
 glm::ivec4 PixelViewport(const glm::vec4& fraction, glm::ivec2 size) {
     const glm::vec2 s{size};
     const glm::ivec2 from{glm::round(glm::vec2(fraction.x, fraction.y) * s)};
@@ -314,8 +328,8 @@ glm::vec4 ClearColourOf(const CameraView& camera, const LightingSettings& lighti
 }
 
 // When profiling, finishes the GPU's work at each pass's end and adds the time since the last one: wall
-// time, and the processor time of all the process's threads (the rasteriser's workers included), which
-// other work on a shared machine disturbs less.
+// time, the processor time of all the process's threads (the rasteriser's workers included), which
+// other work on a shared machine disturbs less, and that of the drawing thread alone.
 class PassClock {
 public:
     bool on = false;
@@ -324,7 +338,8 @@ public:
         if (on) {
             glFinish();
             _wall = std::chrono::steady_clock::now();
-            _cpu = ProcessCpuMs();
+            _cpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+            _caller = CpuMs(CLOCK_THREAD_CPUTIME_ID);
         }
     }
     void Lap(double PassTimes::*pass, RenderStats& stats) {
@@ -333,22 +348,26 @@ public:
         }
         glFinish();
         const auto wall = std::chrono::steady_clock::now();
-        const double cpu = ProcessCpuMs();
+        const double cpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        const double caller = CpuMs(CLOCK_THREAD_CPUTIME_ID);
         stats.passMs.*pass += std::chrono::duration<double, std::milli>(wall - _wall).count();
         stats.passCpuMs.*pass += cpu - _cpu;
+        stats.passCallerMs.*pass += caller - _caller;
         _wall = wall;
         _cpu = cpu;
+        _caller = caller;
     }
 
 private:
-    static double ProcessCpuMs() {
+    static double CpuMs(clockid_t clock) {
         timespec now{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        clock_gettime(clock, &now);
         return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
     }
 
     std::chrono::steady_clock::time_point _wall;
     double _cpu = 0.0;
+    double _caller = 0.0;
 };
 
 // Keeps the processor at most one frame ahead of the rasteriser. A window's swap makes a driver wait for
@@ -423,7 +442,7 @@ struct Renderer::Impl {
     void WarmUp(std::chrono::milliseconds budget);
     void Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats);
     void DrawCamera(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, const Effective& effective,
-                    RenderStats& stats);
+                    bool depthReadLater, RenderStats& stats);
     void Clear(const CameraView& camera, const LightingSettings& lighting, glm::ivec2 size);
     void Collect(const RenderFrame& frame, const CameraView& camera, const CameraFrame& eye, const Effective& effective,
                  RenderStats& stats);
@@ -520,14 +539,16 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
         glClearColor(c.r, c.g, c.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (const CameraView* camera : cameras) {
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        const CameraView* camera = cameras[i];
         if (camera->target) {
             camera->target->BindForDrawing();
         } else {
             sceneBuffer.Bind();
         }
         const glm::ivec2 size = camera->target ? camera->target->Size() : sceneSize;
-        DrawCamera(frame, *camera, size, effective, stats);
+        const bool depthReadLater = DepthReadLater(std::span(cameras).subspan(i + 1), *camera);
+        DrawCamera(frame, *camera, size, effective, depthReadLater, stats);
     }
     WarmUp(WarmupBudget);
     const FxaaProgram& fxaa = sceneSize == screenSize ? programs.fxaaFullSize : programs.fxaa;
@@ -543,13 +564,20 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
 }
 
 // Clears the camera's whole viewport, what is covered too (so that it holds no stale picture), and leaves
-// the scissor on the part that is drawn.
+// the scissor on the part that is drawn. A sky is drawn wherever the depth stays cleared, after the opaque
+// draws; when the whole viewport is seen it leaves no pixel of the clear colour, and writing that colour
+// costs the rasteriser a pass over the picture.
 void Renderer::Impl::Clear(const CameraView& camera, const LightingSettings& lighting, glm::ivec2 size) {
     const glm::ivec4 viewport = PixelViewport(camera.viewport, size);
+    const glm::ivec4 seen = SeenPixels(camera, size);
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
     glDepthMask(GL_TRUE);
     switch (camera.clear) {
         case CameraClear::Sky:
+            if (seen == viewport) {
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            }
             glClearColor(lighting.skyHorizon.r, lighting.skyHorizon.g, lighting.skyHorizon.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
@@ -563,12 +591,11 @@ void Renderer::Impl::Clear(const CameraView& camera, const LightingSettings& lig
         case CameraClear::Nothing:
             break;
     }
-    const glm::ivec4 seen = SeenPixels(camera, size);
     glScissor(seen.x, seen.y, seen.z, seen.w);
 }
 
 void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size,
-                                const Effective& effective, RenderStats& stats) {
+                                const Effective& effective, bool depthReadLater, RenderStats& stats) {
     currentProgram = 0;
     const glm::ivec4 viewport = PixelViewport(camera.viewport, size);
     const glm::ivec4 seen = SeenPixels(camera, size);
@@ -578,6 +605,14 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const CameraView& came
     const CameraFrame eye = MakeCameraFrame(camera.view, camera.projection);
     ++pass;
     Collect(frame, camera, eye, effective, stats);
+    // A camera stacked over another (the interface's floating items) often has nothing to draw; its clear,
+    // a pass of the rasteriser over the whole depth buffer, then matters only to a camera that reads it.
+    const bool drawsNothing =
+        opaque.empty() && transparent.empty() && !SeesAnyOf(frame.groundDiscs, frame.billboards, camera.cullingMask);
+    if (camera.clear == CameraClear::DepthOnly && drawsNothing && !depthReadLater) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
 
     glFrontFace(FrontFaceWinding(eye.mirrored));
     glEnable(GL_DEPTH_TEST);

@@ -109,6 +109,9 @@ void SceneBuffer::Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, con
     glUniform2f(fxaa.texel, 1.0f / static_cast<float>(_size.x), 1.0f / static_cast<float>(_size.y));
     glBindVertexArray(emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    // Reading the picture made the rasteriser finish it first; sent on now, the smoothing is rasterised
+    // while this thread prepares the interface drawn over it, rather than after.
+    glFlush();
     if (fxaa.readsTexels) {
         UnbindTexels();
     }

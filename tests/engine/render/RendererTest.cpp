@@ -234,6 +234,83 @@ TEST_F(RendererPicture, CameraClearedAwayByALaterOneIsNotDrawn) {
     }
 }
 
+// A sky camera clears only depth when all of its viewport is seen: the sky, drawn after the opaque draws,
+// fills every pixel they leave, ground discs over the empty background included. So nothing of what the
+// buffers held before may show, on the way through the scene buffer and straight to the screen alike.
+TEST_F(RendererPicture, SkyCameraLeavesNothingOfTheFrameBefore) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto cube = Cube(2.0f);
+    const glm::vec3 stale{1.0f, 0.0f, 1.0f};
+    for (const AntiAliasing antiAliasing : {AntiAliasing::Fxaa, AntiAliasing::None}) {
+        SCOPED_TRACE(antiAliasing == AntiAliasing::Fxaa ? "through the scene buffer" : "straight to the screen");
+        RenderFrame before = KnownScene(cube, antiAliasing, 1.0f);
+        before.cameras[0].clearColour = {stale, 1.0f};
+        RenderFrame sky = KnownScene(cube, antiAliasing, 1.0f);
+        sky.cameras[0].clear = CameraClear::Sky;
+        sky.groundDiscs.push_back({.centre = {0, -1.5f, 3}, .radius = 6.0f, .colour = {0, 0, 1}, .strength = 0.5f});
+        Draw(before);
+        const auto picture = Draw(sky);
+        Renderer fresh;
+        fresh.Render(sky, _display->DrawableSize());
+        fresh.EndFrame();
+        EXPECT_TRUE(picture == _display->ReadPixels()) << "the picture differs from a fresh renderer's";
+        int staleLeft = 0;
+        for (int y = 0; y < Small.y; ++y) {
+            for (int x = 0; x < Small.x; ++x) {
+                const glm::ivec3 c = Pixel(picture, {x, y});
+                staleLeft += (c.r > 200 && c.g < 60 && c.b > 200) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(staleLeft, 0) << "pixels of the frame before show through";
+        ExpectColour(Pixel(picture, {Small.x / 2, Small.y / 2}), Red, "the cube");
+    }
+}
+
+// A camera stacked over the main one that clears only depth and has nothing to draw changes nothing, and
+// costs no draw; but a later camera that keeps the depth it finds still finds it cleared.
+TEST_F(RendererPicture, StackedCameraWithNothingToDrawLeavesThePictureAndDepthAsTheyShouldBe) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto cube = Cube(2.0f);
+    constexpr LayerMask Behind = 4;
+    const RenderFrame alone = KnownScene(cube, AntiAliasing::Fxaa, 1.0f);
+    const auto picture = Draw(alone);
+    const std::size_t draws = _renderer->Stats().drawCalls;
+    for (const bool keepsDepthAfter : {false, true}) {
+        SCOPED_TRACE(keepsDepthAfter ? "a later camera keeps depth" : "nothing after it");
+        RenderFrame frame = alone;
+        frame.items.push_back({.mesh = cube.get(),
+                               .world = glm::translate(glm::mat4(1), {0, 0, 3}),
+                               .material = Unlit(Green),
+                               .layer = Behind});
+        CameraView stacked = frame.cameras[0];
+        stacked.clear = CameraClear::DepthOnly;
+        stacked.cullingMask = 8;  // sees nothing
+        stacked.depth = 1;
+        frame.cameras.push_back(stacked);
+        if (keepsDepthAfter) {
+            CameraView later = frame.cameras[0];
+            later.clear = CameraClear::Nothing;
+            later.cullingMask = Behind;
+            later.depth = 2;
+            frame.cameras.push_back(later);
+        }
+        const auto stackedPicture = Draw(frame);
+        const glm::ivec2 centre{Small.x / 2, Small.y / 2};
+        if (keepsDepthAfter) {
+            ExpectColour(Pixel(stackedPicture, centre), Green, "the cube behind, drawn over the cleared depth");
+        } else {
+            EXPECT_TRUE(stackedPicture == picture) << "the stacked camera changed the picture";
+            EXPECT_EQ(_renderer->Stats().drawCalls, draws);
+        }
+    }
+}
+
 // Frames to hold each state of a cache test: long enough for still things to join the cache.
 constexpr int HoldFrames = StillAfterFrames + 3;
 
