@@ -18,6 +18,7 @@
 #include "engine/ui/DebugGui.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/LoadingScreenController.h"
 #include "sdk/core/QuenzarRuntime.h"
 #include "sdk/debugging/Debugging.h"
 
@@ -88,6 +89,16 @@ void DrawDebugWindows(glm::ivec2 size) {
     jv::DebugGui::EndFrame();
 }
 
+// The loading screen covers the whole view. While programs are still being made, the level loading under
+// it is not drawn: its first draws would make the programs they need on this thread, for 100-460 ms each
+// with an empty driver cache, and the loading screen would stand still meanwhile. Once they are ready the
+// level is drawn under it again, so that its meshes and shadow maps are in place before it is seen.
+void LeaveOutSceneUnderTheLoadingScreen(jv::RenderFrame& frame) {
+    if (screens::LoadingScreenController::Showing() && !Engine::ProgramsReady()) {
+        frame.Clear();
+    }
+}
+
 void RegisterDrawing(const FrameContext& context) {
     if (!context.renderer || !context.display) {
         return;
@@ -99,6 +110,7 @@ void RegisterDrawing(const FrameContext& context) {
     Engine::AddFrameWork(FramePhase::Draw, "draw", [renderer, ui, display, picture] {
         static jv::RenderFrame frame;
         jv::SceneDrawer::Build(frame);
+        LeaveOutSceneUnderTheLoadingScreen(frame);
         renderer->Render(frame, display->DrawableSize());
         renderer->BeginOverlay();
         ui->DrawCanvases(display->DrawableSize());

@@ -327,6 +327,9 @@ void GameApp::OpenDisplay(const StartSettings& settings) {
     parts.uiRenderer = std::make_unique<jv::UiRenderer>();
     parts.warmup = jv::BackgroundWarmup::Start(*parts.display, *parts.renderer, *parts.uiRenderer,
                                                {.screenSize = parts.display->DrawableSize()});
+    const jv::Renderer* renderer = parts.renderer.get();
+    const jv::UiRenderer* ui = parts.uiRenderer.get();
+    jv::Engine::SetProgramsReadyCheck([renderer, ui] { return renderer->WarmedUp() && ui->WarmedUp(); });
 }
 
 namespace {

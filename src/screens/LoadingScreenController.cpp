@@ -1,6 +1,7 @@
 #include "screens/LoadingScreenController.h"
 
 #include "core/SdkBridge.h"
+#include "engine/app/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -58,7 +59,7 @@ void LoadingScreenController::OnFrame() {
     if (!_mainSceneLoaded && sdk::QuenzarSDK::IsEventEmitted(MiniGameSystem::kRemoteConfigFetchedEvent)) {
         OnFetchCompleted();
     }
-    if (_fetchComplete.has_value() && _mainSceneLoaded && _runOnce) {
+    if (_fetchComplete.has_value() && _mainSceneLoaded && _runOnce && jv::Engine::ProgramsReady()) {
         _runOnce = false;
         StartFinalFill();
     }

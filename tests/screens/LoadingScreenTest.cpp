@@ -1,5 +1,6 @@
 // The loading screen's bar against the remote-configuration signal: it holds, steps toward 0.9 from 3 s,
-// runs to full 1 s after the signal, and the screen goes the frame after; its fill routine ends with it.
+// runs to full 1 s after the signal, and the screen goes the frame after; it stays while the drawing programs
+// are not ready; its fill routine ends with it.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "core/EngineFrames.h"
 #include "core/SdkBridge.h"
+#include "engine/app/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -33,6 +35,7 @@ protected:
         scene->MakeCurrent();
     }
     void TearDown() override {
+        jv::Engine::SetProgramsReadyCheck(nullptr);
         scene.reset();
         coretest::ResetEngineTime();
         sdk::QuenzarSDK::ResetForTests();
@@ -97,6 +100,25 @@ TEST_F(LoadingScreen, TheBarRunsToFullOneSecondAfterTheSignalAndTheScreenGoes) {
         EXPECT_FALSE(LoadingScreenController::Showing()) << "gone the frame after the bar is full";
         TearDown();
     }
+}
+
+// On a first run the warming threads take some seconds to make the programs: the screen covers that wait.
+TEST_F(LoadingScreen, TheScreenStaysUntilTheDrawingProgramsAreReady) {
+    constexpr float kLongAfterItWouldHaveGone = 10.0f;
+    constexpr float kFullBy = LoadingScreenController::kFinalDelay + LoadingScreenController::kFinalSeconds + 0.1f;
+    bool ready = false;
+    jv::Engine::SetDrawing(true);
+    jv::Engine::SetProgramsReadyCheck([&ready] { return ready; });
+    Signal();
+    MakeScreen();
+    Seconds(kLongAfterItWouldHaveGone);
+    EXPECT_TRUE(LoadingScreenController::Showing());
+    EXPECT_FALSE(screen->FinalFillStarted());
+    EXPECT_LT(bar->fillAmount, 1.0f);
+    ready = true;
+    Seconds(kFullBy);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f);
+    EXPECT_FALSE(LoadingScreenController::Showing());
 }
 
 TEST_F(LoadingScreen, TheFillRoutineEndsWithItsScreen) {

@@ -18,6 +18,7 @@ struct Loop {
     std::array<std::vector<NamedWork>, static_cast<std::size_t>(StartupPhase::Count)> startup;
     Engine::StepCounter steps = [] { return 1; };
     bool drawing = true;
+    std::function<bool()> programsReady;
     bool frozen = false;
     bool quitRequested = false;
     std::atomic<long long> frameCount{0};  // read by watchers on other threads
@@ -106,6 +107,14 @@ bool Engine::Drawing() {
     return State().drawing;
 }
 
+void Engine::SetProgramsReadyCheck(std::function<bool()> check) {
+    State().programsReady = std::move(check);
+}
+bool Engine::ProgramsReady() {
+    const Loop& loop = State();
+    return !loop.drawing || !loop.programsReady || loop.programsReady();
+}
+
 Event<bool>& Engine::Paused() {
     return State().paused;
 }
@@ -132,6 +141,7 @@ void Engine::Reset() {
         works.clear();
     }
     loop.steps = [] { return 1; };
+    loop.programsReady = nullptr;
     loop.quitRequested = false;
     loop.frozen = false;
     loop.frameCount = 0;

@@ -65,6 +65,11 @@ public:
     static void RunFrame();
     static void SetDrawing(bool drawing);
     static bool Drawing();
+    // Whether every drawing program a level may need is ready on the frame thread, so that no frame stops
+    // to make one (a first draw with an empty driver cache costs 100-460 ms): the loading screen waits for
+    // it. True until a check is set, and where nothing draws.
+    static void SetProgramsReadyCheck(std::function<bool()> check);
+    static bool ProgramsReady();
 
     // While frozen (a full-screen advertisement), a frame runs only the main-thread work and drawing: the
     // game stands still, real time goes on, and no pause is sent. The input layer then drops key presses
