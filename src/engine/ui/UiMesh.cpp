@@ -65,6 +65,15 @@ bool Touch(const UiRect& a, const UiRect& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
+// A quad with no width or height (a space's glyph) covers no pixel; nor does one wholly outside its clip,
+// whose every pixel the shader would discard (the clip keeps its edges, so only a gap between counts).
+bool CoversNothing(const UiRect& bounds, const UiRect& clip) {
+    const bool flat = bounds.min.x == bounds.max.x || bounds.min.y == bounds.max.y;
+    const bool apart = bounds.max.x < clip.min.x || clip.max.x < bounds.min.x || bounds.max.y < clip.min.y ||
+                       clip.max.y < bounds.min.y;
+    return flat || apart;
+}
+
 constexpr std::uint32_t kQuadCorners[] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
@@ -194,6 +203,9 @@ void UiMesh::Add(const UiAffine& toScreen, const Quad& quad, UiShapeKind kind, c
         kind = UiShapeKind::OpaqueFill;
     }
     const UiRect bounds = BoundsOf(screenCorners);
+    if (CoversNothing(bounds, _clip)) {
+        return;
+    }
     Batch& batch = BatchFor(kind, IsRadialCut(quad.params), texture, bounds);
     batch.quads.push_back(static_cast<std::uint32_t>(_vertices.size()));
     batch.quadBounds.push_back(bounds);

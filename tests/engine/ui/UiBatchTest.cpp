@@ -49,6 +49,33 @@ TEST(UiBatch, QuadsApartShareACallAndTouchingOnesKeepTheirOrder) {
     EXPECT_EQ(mesh.Commands()[3].kind, UiShapeKind::Picture);
 }
 
+// A quad that can show no pixel is left out: one wholly outside its clip, or one with no width (a space).
+// One that reaches its clip's edge is kept.
+TEST(UiBatch, QuadsThatShowNoPixelAreLeftOut) {
+    const UiTexture glyphAtlas({1, 1}, UiTextureFormat::R8, {255});
+    const BoxStyle white = Flat(Rgb(0xFFFFFF));
+    const struct {
+        const char* name;
+        UiRect clip;
+        UiRect rect;
+        bool kept;
+    } cases[] = {
+        {"inside its clip", At(0, 0, 100, 100), At(10, 10, 20, 20), true},
+        {"beside its clip", At(0, 0, 100, 100), At(110, 10, 20, 20), false},
+        {"above its clip", At(0, 0, 100, 100), At(10, 130, 20, 20), false},
+        {"edge to edge with its clip", At(0, 0, 100, 100), At(100, 10, 20, 20), true},
+        {"no width", UiRect::Everything(), At(10, 10, 0, 20), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiMesh mesh;
+        mesh.SetClip(c.clip);
+        mesh.Glyph({}, c.rect, At(0, 0, 1, 1), white, c.rect, 0.0f, &glyphAtlas);
+        EXPECT_EQ(mesh.QuadCount(), c.kept ? 1u : 0u);
+        EXPECT_EQ(mesh.Commands().size(), c.kept ? 1u : 0u);
+    }
+}
+
 // The regrouped list gives the very pixels of the same shapes drawn one call each in the order given:
 // translucent and opaque boxes, split large boxes, radial cuts, pictures and turned quads, some apart,
 // some stacked, some edge to edge.
