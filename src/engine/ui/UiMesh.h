@@ -122,7 +122,8 @@ private:
 
     std::vector<UiVertex> _vertices;
     std::vector<Batch> _batches;
-    // The batches as one index list and its draw calls, made when first asked for after a change.
+    // The batches as one index list and its draw calls, made when first asked for after a change (so a
+    // mesh that several threads read must be read once before they share it).
     mutable std::vector<std::uint32_t> _indices;
     mutable std::vector<UiDrawCommand> _commands;
     mutable bool _flat = true;
