@@ -51,12 +51,39 @@ bool IsRadialCut(const vec4& params) {
     return params.z < kUncutAmount;
 }
 
+UiRect BoundsOf(const vec2 (&corners)[4]) {
+    UiRect bounds{corners[0], corners[0]};
+    for (const vec2& corner : corners) {
+        bounds.min = glm::min(bounds.min, corner);
+        bounds.max = glm::max(bounds.max, corner);
+    }
+    return bounds;
+}
+
+// Touching counts: a pixel centred on a shared edge may be drawn by either quad.
+bool Touch(const UiRect& a, const UiRect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+// A quad with no width or height (a space's glyph) covers no pixel; nor does one wholly outside its clip,
+// whose every pixel the shader would discard (the clip keeps its edges, so only a gap between counts).
+bool CoversNothing(const UiRect& bounds, const UiRect& clip) {
+    const bool flat = bounds.min.x == bounds.max.x || bounds.min.y == bounds.max.y;
+    const bool apart = bounds.max.x < clip.min.x || clip.max.x < bounds.min.x || bounds.max.y < clip.min.y ||
+                       clip.max.y < bounds.min.y;
+    return flat || apart;
+}
+
+constexpr std::uint32_t kQuadCorners[] = {0, 1, 2, 0, 2, 3};
+
 }  // namespace
 
 void UiMesh::Clear() {
     _vertices.clear();
+    _batches.clear();
     _indices.clear();
     _commands.clear();
+    _flat = true;
     _clip = UiRect::Everything();
     _alpha = 1.0f;
 }
@@ -175,8 +202,14 @@ void UiMesh::Add(const UiAffine& toScreen, const Quad& quad, UiShapeKind kind, c
     if (kind == UiShapeKind::Fill && topBytes.a == 255 && bottomBytes.a == 255 && ClipHolds(_clip, screenCorners)) {
         kind = UiShapeKind::OpaqueFill;
     }
-    UseBatch(kind, IsRadialCut(quad.params), texture);
-    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    const UiRect bounds = BoundsOf(screenCorners);
+    if (CoversNothing(bounds, _clip)) {
+        return;
+    }
+    Batch& batch = BatchFor(kind, IsRadialCut(quad.params), texture, bounds);
+    batch.quads.push_back(static_cast<std::uint32_t>(_vertices.size()));
+    batch.quadBounds.push_back(bounds);
+    _flat = false;
     // Texture rows run top first: v grows downwards while y grows upwards.
     const vec2 uvs[4] = {{quad.uv.min.x, quad.uv.max.y}, quad.uv.max, {quad.uv.max.x, quad.uv.min.y}, quad.uv.min};
     for (int i = 0; i < 4; ++i) {
@@ -191,21 +224,66 @@ void UiMesh::Add(const UiAffine& toScreen, const Quad& quad, UiShapeKind kind, c
             .clip = {_clip.min, _clip.max},
         });
     }
-    for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) {
-        _indices.push_back(base + corner);
-    }
-    _commands.back().indexCount += 6;
 }
 
-void UiMesh::UseBatch(UiShapeKind kind, bool radial, const UiTexture* texture) {
-    if (!_commands.empty()) {
-        const UiDrawCommand& last = _commands.back();
-        if (last.kind == kind && last.radial == radial && last.texture == texture) {
-            return;
+// Walks back from the last batch while the quad could still be drawn before what follows: the earliest
+// batch of its kind on that walk takes it. The walk ends at the first batch with a quad the new one
+// touches, as the new quad must be drawn after that one.
+UiMesh::Batch& UiMesh::BatchFor(UiShapeKind kind, bool radial, const UiTexture* texture, const UiRect& bounds) {
+    Batch* chosen = nullptr;
+    for (auto it = _batches.rbegin(); it != _batches.rend(); ++it) {
+        if (it->kind == kind && it->radial == radial && it->texture == texture) {
+            chosen = &*it;
+        }
+        if (!Touch(it->bounds, bounds)) {
+            continue;
+        }
+        const auto touches = [&](const UiRect& other) { return Touch(other, bounds); };
+        if (std::any_of(it->quadBounds.begin(), it->quadBounds.end(), touches)) {
+            break;
         }
     }
-    const auto next = static_cast<std::uint32_t>(_indices.size());
-    _commands.push_back({.texture = texture, .kind = kind, .radial = radial, .firstIndex = next, .indexCount = 0});
+    if (!chosen) {
+        _batches.push_back({.kind = kind, .radial = radial, .texture = texture, .bounds = bounds});
+        return _batches.back();
+    }
+    chosen->bounds = {glm::min(chosen->bounds.min, bounds.min), glm::max(chosen->bounds.max, bounds.max)};
+    return *chosen;
+}
+
+void UiMesh::Flatten() const {
+    _indices.clear();
+    _commands.clear();
+    for (const Batch& batch : _batches) {
+        const auto first = static_cast<std::uint32_t>(_indices.size());
+        for (std::uint32_t base : batch.quads) {
+            for (std::uint32_t corner : kQuadCorners) {
+                _indices.push_back(base + corner);
+            }
+        }
+        _commands.push_back({
+            .texture = batch.texture,
+            .kind = batch.kind,
+            .radial = batch.radial,
+            .firstIndex = first,
+            .indexCount = static_cast<std::uint32_t>(_indices.size()) - first,
+        });
+    }
+    _flat = true;
+}
+
+const std::vector<std::uint32_t>& UiMesh::Indices() const {
+    if (!_flat) {
+        Flatten();
+    }
+    return _indices;
+}
+
+const std::vector<UiDrawCommand>& UiMesh::Commands() const {
+    if (!_flat) {
+        Flatten();
+    }
+    return _commands;
 }
 
 }  // namespace jv

@@ -6,6 +6,11 @@
 // kind (and radial fills apart) with one texture: each is drawn by a program that does only its kind's work,
 // as the software rasteriser runs every branch of a shader for every pixel.
 //
+// A quad joins the earliest batch of its kind that nothing drawn after that batch overlaps, so that a
+// screen's buttons, counters and labels are drawn in a few calls rather than one for each change of kind
+// (each call costs the rasteriser far more than a small quad's pixels). Quads that touch or overlap keep
+// their order, and two quads that share no pixel give the same picture in either order.
+//
 // Shapes:
 // - Box: a rounded rectangle as a signed distance, with a vertical gradient (top to bottom colour) and an
 //   optional blur (soft edge of that many units, for shadows). Circles are boxes with radius = half size.
@@ -87,8 +92,8 @@ public:
                const UiRect& gradientBox, float dilate, const UiTexture* texture);
 
     const std::vector<UiVertex>& Vertices() const { return _vertices; }
-    const std::vector<std::uint32_t>& Indices() const { return _indices; }
-    const std::vector<UiDrawCommand>& Commands() const { return _commands; }
+    const std::vector<std::uint32_t>& Indices() const;
+    const std::vector<UiDrawCommand>& Commands() const;
     std::size_t QuadCount() const { return _vertices.size() / 4; }
 
 private:
@@ -101,13 +106,27 @@ private:
         Colour top;
         Colour bottom;
     };
+    // One draw call's quads, in the order they were added, and where on the screen each lies.
+    struct Batch {
+        UiShapeKind kind = UiShapeKind::Box;
+        bool radial = false;
+        const UiTexture* texture = nullptr;
+        UiRect bounds;  // of all its quads
+        std::vector<std::uint32_t> quads;
+        std::vector<UiRect> quadBounds;
+    };
     void Add(const UiAffine& toScreen, const Quad& quad, UiShapeKind kind, const UiTexture* texture);
     bool AddSplit(const UiAffine& toScreen, const Quad& quad, const UiRect& box);
-    void UseBatch(UiShapeKind kind, bool radial, const UiTexture* texture);
+    Batch& BatchFor(UiShapeKind kind, bool radial, const UiTexture* texture, const UiRect& bounds);
+    void Flatten() const;
 
     std::vector<UiVertex> _vertices;
-    std::vector<std::uint32_t> _indices;
-    std::vector<UiDrawCommand> _commands;
+    std::vector<Batch> _batches;
+    // The batches as one index list and its draw calls, made when first asked for after a change (so a
+    // mesh that several threads read must be read once before they share it).
+    mutable std::vector<std::uint32_t> _indices;
+    mutable std::vector<UiDrawCommand> _commands;
+    mutable bool _flat = true;
     UiRect _clip = UiRect::Everything();
     float _alpha = 1.0f;
     // Until told, as if drawn an eighth of the game's size: the edge band is then wide enough for any
