@@ -47,11 +47,15 @@ constexpr float LeastRenderScale = 0.25f;
 constexpr std::chrono::milliseconds WarmupBudget{10};
 constexpr std::chrono::milliseconds RepeatedFrameWarmupBudget{40};
 
-// A software rasteriser shades vertices on the calling thread and pixels on its workers, and its
-// workers start only when the commands are flushed. Flushing every so many draws lets them work
-// on the first part of the picture while this thread prepares the rest. Each flush costs the
-// workers a reload of the picture's tiles, so not too often.
-constexpr std::size_t FlushEveryTriangles = 40000;
+// A software rasteriser shades vertices and bins triangles on the calling thread and shades pixels on its
+// workers, which start on a part of the picture only once it is flushed; until then they wait. The opaque
+// draws are sent in a few parts, so that the workers shade the nearest things while this thread bins the
+// rest: with the pixels' share the larger, a frame ends about one part's binning after the last draw is
+// issued, where in one piece it ended after all the binning and all the shading in turn. Each flush costs
+// this thread a new batch (the state is sent again) and the workers a meeting at its end, so only a few,
+// and none for a small scene.
+constexpr std::size_t OpaqueParts = 3;
+constexpr std::size_t LeastPartTriangles = 6000;
 
 Effective Resolve(const LightingSettings& lighting) {
     Effective effective;
@@ -975,11 +979,16 @@ void Renderer::Impl::DrawRun(std::span<const Prepared> run, const CameraFrame& e
 
 void Renderer::Impl::DrawOpaque(std::span<const Prepared> draws, const CameraFrame& eye,
                                 const LightingSettings& lighting, RenderStats& stats) {
+    std::size_t triangles = 0;
+    for (const Prepared& prepared : draws) {
+        triangles += prepared.item->mesh->TriangleCount();
+    }
+    const std::size_t flushEvery = std::max(triangles / OpaqueParts, LeastPartTriangles);
     std::size_t flushedAt = stats.triangles;
     for (std::size_t first = 0; first < draws.size();) {
         const std::size_t end = MergedRunEnd(draws, first);
         DrawRun(draws.subspan(first, end - first), eye, lighting, stats);
-        if (stats.triangles - flushedAt >= FlushEveryTriangles) {
+        if (stats.triangles - flushedAt >= flushEvery && end < draws.size()) {  // the last part goes with what follows
             glFlush();
             flushedAt = stats.triangles;
         }
