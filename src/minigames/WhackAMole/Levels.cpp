@@ -62,6 +62,10 @@ constexpr float kHammerYaw = 35.0f;  // degrees: the handle turned towards the p
 constexpr jv::vec3 kHandFromSlot{0.08f, 0.1f, -0.42f};  // where the coin hand waits, from the slot
 constexpr float kPropDetail = 1.0f;
 const art::Colour kBulb = art::Hex(0xFFF3C4);
+// A bulb is a few pixels across: a coarse ball reads as round.
+constexpr int kBulbSegments = 6;
+constexpr int kBulbRings = 4;
+constexpr float kMascotDetail = 0.6f;  // the sign's mole is small in the picture
 
 art::Colour CabinetColour(std::uint32_t seed) {
     constexpr std::array<art::Colour, 3> kColours{Palette::Candy.purple, Palette::Candy.teal, Palette::Candy.pink};
@@ -87,7 +91,7 @@ void CabinetFront(art::MeshBuilder& b, jv::vec2 top, art::Colour body) {
                   .radius = 0.04f,
                   .colour = glm::mix(body, Palette::Ink, 0.35f),
                   .gloss = art::Gloss::Paint,
-                  .bevelSegments = 2});
+                  .bevelSegments = 1});
     b.RoundedBox({.centre = {0, height - 0.03f, front},
                   .halfSize = {top.x * 0.5f + 0.01f, 0.035f, 0.04f},
                   .radius = 0.03f,
@@ -141,7 +145,8 @@ art::SharedMesh CabinetMesh(const LevelRow& row) {
                           .halfSize = {top.x * 0.5f - 0.02f, body * 0.5f, top.y * 0.5f - 0.02f},
                           .radius = 0.08f,
                           .colour = colour,
-                          .gloss = art::Gloss::Paint});
+                          .gloss = art::Gloss::Paint,
+                          .bevelSegments = 1});
             CabinetFront(b, top, colour);
             return b.Build();
         });
@@ -157,7 +162,8 @@ art::SharedMesh TopMesh(const LevelRow& row) {
                           .halfSize = {top.x * 0.5f, kTopThickness * 0.5f, top.y * 0.5f},
                           .radius = 0.05f,
                           .colour = Palette::Cream,
-                          .gloss = art::Gloss::Paint});
+                          .gloss = art::Gloss::Paint,
+                          .bevelSegments = 1});
             constexpr float kBumper = 0.045f;  // half its height and width, metres
             for (float side : {-1.0f, 1.0f}) {
                 b.RoundedBox({.centre = {0, 0.0f, side * (top.y * 0.5f - kBumper)},
@@ -171,7 +177,7 @@ art::SharedMesh TopMesh(const LevelRow& row) {
                               .radius = 0.04f,
                               .colour = Palette::Candy.red,
                               .gloss = art::Gloss::Paint,
-                              .bevelSegments = 2});
+                              .bevelSegments = 1});
             }
             return b.Build();
         });
@@ -247,7 +253,11 @@ art::SharedMesh HandMesh() {
 
 std::shared_ptr<const jv::AnimatorController> MoleController() {
     const float hidden = kHiddenDepth;
-    const auto rest = jv::Clip::Make("Hidden", 0.1f).Position("Body", {{0.0f, jv::vec3(0, hidden, 0)}}).Build();
+    // A mole inside the cabinet is out of sight: its body is switched off there, so that it costs no drawing.
+    const auto rest = jv::Clip::Make("Hidden", 0.1f)
+                          .Position("Body", {{0.0f, jv::vec3(0, hidden, 0)}})
+                          .Active("Body", {{0.0f, 0.0f}})
+                          .Build();
     const auto up =
         jv::Clip::Make("Up", 0.22f)
             .Smooth()
@@ -255,6 +265,7 @@ std::shared_ptr<const jv::AnimatorController> MoleController() {
                       {{0.0f, jv::vec3(0, hidden, 0)}, {0.15f, jv::vec3(0, 0.06f, 0)}, {0.22f, jv::vec3(0, 0, 0)}})
             .Scale("Body", {{0.0f, jv::vec3(0.9f, 1.15f, 0.9f)}, {0.22f, jv::vec3(1.0f)}})
             .Event(0.22f, WhacAMole_MoleBehaviour::kEscapeEvent)
+            .Active("Body", {{0.0f, 1.0f}})
             .Build();
     const auto down =
         jv::Clip::Make("Down", 0.25f)
@@ -262,6 +273,7 @@ std::shared_ptr<const jv::AnimatorController> MoleController() {
             .Position("Body",
                       {{0.0f, jv::vec3(0, 0, 0)}, {0.06f, jv::vec3(0, 0.04f, 0)}, {0.25f, jv::vec3(0, hidden, 0)}})
             .Event(0.25f, WhacAMole_MoleBehaviour::kHiddenEvent)
+            .Active("Body", {{0.0f, 1.0f}})
             .Build();
     const auto hit =
         jv::Clip::Make("Hit", 0.3f)
@@ -270,6 +282,7 @@ std::shared_ptr<const jv::AnimatorController> MoleController() {
             .Position("Body",
                       {{0.0f, jv::vec3(0, 0, 0)}, {0.08f, jv::vec3(0, -0.1f, 0)}, {0.3f, jv::vec3(0, hidden, 0)}})
             .Event(0.04f, WhacAMole_MoleBehaviour::kHitHapticEvent)
+            .Active("Body", {{0.0f, 1.0f}})
             .Build();
     return jv::AnimatorController::Builder()
         .Trigger("Up")
@@ -277,7 +290,10 @@ std::shared_ptr<const jv::AnimatorController> MoleController() {
         .Trigger("Hit")
         .State("Hidden", rest)
         .State("Up", up)
-        .State("ShowedUp", jv::Clip::Make("ShowedUp", 0.1f).Position("Body", {{0.0f, jv::vec3(0)}}).Build())
+        .State("ShowedUp", jv::Clip::Make("ShowedUp", 0.1f)
+                               .Position("Body", {{0.0f, jv::vec3(0)}})
+                               .Active("Body", {{0.0f, 1.0f}})
+                               .Build())
         .State("Down", down)
         .State("Hit", hit)
         .FromAny("Up")
@@ -376,7 +392,7 @@ WhacAMole_MoleBehaviour& AddMole(jv::Object& top, int index, jv::vec3 at, std::u
     jv::Object& strike = mole.AddChild("HammerPos");
     strike.SetLocalPosition({0, kStrikeAbove / kMoleScale, 0});
     auto& animator = mole.Add<jv::Animator>(jv::AnimatorSettings{.controller = MoleController()});
-    auto& stars = body.AddChild("Stars").Add<art::Effect>(art::EffectSettings::Sparkle());
+    auto& stars = mole.AddChild("Stars").Add<art::Effect>(art::EffectSettings::Sparkle());  // outlasts the body
     animator.On(stars, WhacAMole_MoleBehaviour::kHitHapticEvent,
                 [&stars, &body](const jv::AnimationEvent&) { stars.Burst(body.Position() + 0.25f * jv::kUp); });
     return mole.Add<WhacAMole_MoleBehaviour>(MoleSettings{.hammerPos = &strike});
@@ -385,7 +401,7 @@ WhacAMole_MoleBehaviour& AddMole(jv::Object& top, int index, jv::vec3 at, std::u
 std::vector<WhacAMole_MoleBehaviour*> AddTop(jv::Object& cabinet, const LevelRow& row) {
     jv::Object& top = cabinet.AddChild("Top");
     top.SetLocalPosition({0, kTopHeight, 0});
-    top.Add<jv::MeshRenderer>(TopMesh(row), jv::Material{.perPixelLight = true});
+    top.Add<jv::MeshRenderer>(TopMesh(row), jv::Material{});
     std::vector<WhacAMole_MoleBehaviour*> moles;
     const jv::vec2 first{-0.5f * static_cast<float>(row.columns - 1) * kHoleSpacing,
                          -0.5f * static_cast<float>(row.rows - 1) * kHoleSpacing};
@@ -417,8 +433,8 @@ art::SharedMesh SignBulbsMesh(float halfWidth) {
                                                                  .radii = glm::vec3(0.028f),
                                                                  .colour = kBulb,
                                                                  .underside = 0.0f,
-                                                                 .segments = 8,
-                                                                 .rings = 5});
+                                                                 .segments = kBulbSegments,
+                                                                 .rings = kBulbRings});
                                                 }
                                             }
                                             for (float x : {-corner.x, corner.x}) {
@@ -426,8 +442,8 @@ art::SharedMesh SignBulbsMesh(float halfWidth) {
                                                              .radii = glm::vec3(0.028f),
                                                              .colour = kBulb,
                                                              .underside = 0.0f,
-                                                             .segments = 8,
-                                                             .rings = 5});
+                                                             .segments = kBulbSegments,
+                                                             .rings = kBulbRings});
                                             }
                                             return b.Build();
                                         });
@@ -442,12 +458,14 @@ art::SharedMesh SignMesh(float halfWidth) {
             b.RoundedBox({.halfSize = {halfWidth + 0.03f, kSignHalfHeight + 0.03f, 0.045f},
                           .radius = 0.05f,
                           .colour = Palette::Gold,
-                          .gloss = art::Gloss::Paint});
+                          .gloss = art::Gloss::Paint,
+                          .bevelSegments = 2});
             b.RoundedBox({.centre = {0, 0, -0.02f},
                           .halfSize = {halfWidth - 0.01f, kSignHalfHeight - 0.01f, 0.04f},
                           .radius = 0.04f,
                           .colour = Palette::Candy.red,
-                          .gloss = art::Gloss::Paint});
+                          .gloss = art::Gloss::Paint,
+                          .bevelSegments = 2});
             b.Star({.centre = {0, -0.01f, -0.07f}, .radius = 0.14f, .depth = 0.04f, .colour = Palette::Gold});
             for (float side : {-1.0f, 1.0f}) {
                 b.Star({.centre = {side * halfWidth * 0.5f, -0.01f, -0.065f},
@@ -468,7 +486,7 @@ jv::Animator& AddMarquee(jv::Object& cabinet, const LevelRow& row) {
     posts.Add<jv::MeshRenderer>(SignPostsMesh(row), jv::Material{});
     jv::Object& marquee = cabinet.AddChild("Marquee");
     marquee.SetLocalPosition({0, kTopHeight + kSignAbove, top.y * 0.5f - kPostsIn});
-    marquee.Add<jv::MeshRenderer>(SignMesh(halfWidth), jv::Material{.perPixelLight = true});
+    marquee.Add<jv::MeshRenderer>(SignMesh(halfWidth), jv::Material{});
     constexpr jv::Material kLit{.emission = jv::vec3(0.15f), .unlit = true, .castsShadow = false};
     marquee.AddChild("Bulbs").Add<jv::MeshRenderer>(SignBulbsMesh(halfWidth), kLit);
     constexpr float kMascotScale = 0.4f;
@@ -476,7 +494,7 @@ jv::Animator& AddMarquee(jv::Object& cabinet, const LevelRow& row) {
     mascot.SetLocalPosition({halfWidth * 0.62f, kSignHalfHeight - 0.08f, 0.02f});
     mascot.SetLocalEuler({0, -12.0f, 0});
     mascot.SetLocalScale(jv::vec3(kMascotScale));
-    mascot.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Mole, row.seed, kPropDetail), jv::Material{});
+    mascot.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Mole, row.seed, kMascotDetail), jv::Material{});
     auto& animator = marquee.Add<jv::Animator>(jv::AnimatorSettings{.controller = MarqueeController()});
     auto& confetti = marquee.Add<art::Effect>(art::EffectSettings::Confetti());
     animator.On(confetti, "Cheer",
@@ -499,8 +517,8 @@ void AddFrontLights(jv::Object& cabinet, const LevelRow& row) {
                              .radii = glm::vec3(0.026f),
                              .colour = kBulb,
                              .underside = 0.0f,
-                             .segments = 8,
-                             .rings = 5});
+                             .segments = kBulbSegments,
+                             .rings = kBulbRings});
             }
             return b.Build();
         });
@@ -558,7 +576,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     const jv::vec2 top = TopSize(row);
     jv::Object& cabinet = level.AddChild("Cabinet");
     cabinet.SetLocalPosition({0, 0, kCabinetFront + top.y * 0.5f});
-    cabinet.Add<jv::MeshRenderer>(CabinetMesh(row), jv::Material{.perPixelLight = true});
+    cabinet.Add<jv::MeshRenderer>(CabinetMesh(row), jv::Material{});
     AddFrontLights(cabinet, row);
     std::vector<WhacAMole_MoleBehaviour*> moles = AddTop(cabinet, row);
     jv::Animator& marquee = AddMarquee(cabinet, row);
