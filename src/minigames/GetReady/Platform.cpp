@@ -165,11 +165,15 @@ art::SharedMesh TurnstileMesh() {
         constexpr std::array<float, 3> kArms{0.0f, 120.0f, 240.0f};
         for (float degrees : kArms) {
             const float a = glm::radians(degrees + 30.0f);
-            const jv::vec3 out(std::cos(a), -0.35f, std::sin(a));
-            b.Tube({.points = {{0, kHeight + 0.08f, 0}, jv::vec3(0, kHeight + 0.08f, 0) + 0.5f * out},
-                    .radii = {0.03f},
-                    .colour = Palette::Gold,
-                    .gloss = art::Gloss::Paint});
+            const jv::vec3 hub(0, kHeight + 0.08f, 0);
+            const jv::vec3 tip = hub + 0.48f * jv::vec3(std::cos(a), -0.15f, std::sin(a));
+            b.Tube({.points = {hub, tip}, .radii = {0.035f}, .colour = Palette::Gold, .gloss = art::Gloss::Paint});
+            b.Ellipsoid({.centre = tip,
+                         .radii = glm::vec3(0.05f),
+                         .colour = Palette::Candy.red,
+                         .gloss = art::Gloss::Paint,
+                         .segments = 8,
+                         .rings = 6});
         }
         return b.Build();
     });

@@ -355,18 +355,21 @@ std::shared_ptr<const jv::AnimatorController> HandController(jv::vec3 rest, jv::
         .Build();
 }
 
-// The marquee jumps and flashes at the win and raises "Cheer", where the content throws its confetti.
+// The marquee jumps, its bulbs flash, at the win, and it raises "Cheer", where the content throws its confetti.
 std::shared_ptr<const jv::AnimatorController> MarqueeController() {
     const auto still = jv::Clip::Make("Still", 0.1f).Scale("", {{0.0f, jv::vec3(1.0f)}}).Build();
-    const auto end = jv::Clip::Make("End", 0.8f)
-                         .Smooth()
-                         .Scale("", {{0.0f, jv::vec3(1.0f)},
-                                     {0.15f, jv::vec3(1.25f)},
-                                     {0.35f, jv::vec3(0.95f)},
-                                     {0.55f, jv::vec3(1.12f)},
-                                     {0.8f, jv::vec3(1.0f)}})
-                         .Event(0.1f, "Cheer")
-                         .Build();
+    const auto end =
+        jv::Clip::Make("End", 0.8f)
+            .Smooth()
+            .Scale("", {{0.0f, jv::vec3(1.0f)},
+                        {0.15f, jv::vec3(1.25f)},
+                        {0.35f, jv::vec3(0.95f)},
+                        {0.55f, jv::vec3(1.12f)},
+                        {0.8f, jv::vec3(1.0f)}})
+            .Active("Bulbs",
+                    {{0.0f, 1.0f}, {0.1f, 0.0f}, {0.2f, 1.0f}, {0.3f, 0.0f}, {0.4f, 1.0f}, {0.5f, 0.0f}, {0.6f, 1.0f}})
+            .Event(0.1f, "Cheer")
+            .Build();
     return jv::AnimatorController::Builder()
         .Trigger("End")
         .State("Still", still)
