@@ -18,7 +18,8 @@ namespace {
 using art::Palette;
 
 constexpr float kDetail = 1.0f;
-constexpr float kFarDetail = 0.6f;      // the rail, sign, turnstile and car stand 6 to 8 m from the camera
+constexpr float kFarDetail = 0.6f;      // the rail, sign and turnstile stand 6 to 8 m from the camera
+constexpr float kCarDetail = 0.5f;      // the car, half hidden behind the turnstile and the riders
 constexpr float kDeckHalfWidth = 6.0f;  // metres: wider than any screen shape shows
 constexpr float kDeckFront = -1.3f;     // metres: under the counter
 constexpr float kDeckBack = 2.3f;
@@ -42,16 +43,29 @@ constexpr float kCarYaw = 75.0f;  // degrees: nose to the right, its side and se
 art::SharedMesh DeckMesh() {
     return art::MeshCache::Shared().Get("GetReadyDeck", 0, kDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder b{detail};
-        constexpr float kGap = 0.015f;
-        const float plankHalfDepth = (kDeckBack - kDeckFront) / (2.0f * kPlanks);
+        // One box, with each board's face laid on its top a hair apart, so that the box shows as dark
+        // seams between them: a few triangles a board rather than a bevelled box each.
+        const art::Colour seam = glm::mix(kDeckDark, Palette::Ink, 0.3f);
+        b.RoundedBox({.centre = {0, kDeckHeight * 0.5f, (kDeckFront + kDeckBack) * 0.5f},
+                      .halfSize = {kDeckHalfWidth, kDeckHeight * 0.5f, (kDeckBack - kDeckFront) * 0.5f},
+                      .radius = 0.03f,
+                      .colour = seam,
+                      .gloss = art::Gloss::Cloth,
+                      .bevelSegments = 1});
+        constexpr float kSeam = 0.02f;  // metres between boards
+        const float boardDepth = (kDeckBack - kDeckFront) / kPlanks;
         for (int i = 0; i < kPlanks; ++i) {
-            const float z = kDeckFront + plankHalfDepth * static_cast<float>(2 * i + 1);
-            b.RoundedBox({.centre = {0, kDeckHeight * 0.5f, z},
-                          .halfSize = {kDeckHalfWidth, kDeckHeight * 0.5f, plankHalfDepth - kGap},
-                          .radius = 0.03f,
-                          .colour = i % 2 == 0 ? kDeckLight : kDeckDark,
-                          .gloss = art::Gloss::Cloth,
-                          .bevelSegments = 1});
+            const float nearEdge = kDeckFront + boardDepth * static_cast<float>(i) + kSeam * 0.5f;
+            b.Patch({.surface =
+                         [nearEdge, boardDepth](float u, float v) {
+                             return jv::vec3(glm::mix(-kDeckHalfWidth, kDeckHalfWidth, u), kDeckHeight + 0.006f,
+                                             nearEdge + (boardDepth - kSeam) * v);
+                         },
+                     .colour = i % 2 == 0 ? kDeckLight : kDeckDark,
+                     .gloss = art::Gloss::Cloth,
+                     .uSegments = 1,
+                     .vSegments = 1,
+                     .doubleSided = true});
         }
         b.RoundedBox({.centre = {0, kDeckHeight * 0.6f, kDeckBack},
                       .halfSize = {kDeckHalfWidth, kDeckHeight * 0.6f, 0.06f},
@@ -191,11 +205,12 @@ jv::Object& Place(jv::Object& parent, const char* name, art::SharedMesh mesh, jv
 
 void AddPlatform(jv::Object& root) {
     jv::Object& platform = root.AddChild("Platform");
-    platform.AddChild("Deck").Add<jv::MeshRenderer>(DeckMesh(), jv::Material{.softShadow = true});
+    // The deck lies on the paving: its shadow would fall under it, out of sight.
+    platform.AddChild("Deck").Add<jv::MeshRenderer>(DeckMesh(), jv::Material{.castsShadow = false, .softShadow = true});
     Place(platform, "Rail", RailMesh(), {0, 0, kRailZ});
     Place(platform, "RulesSign", SignMesh(), kSignAt, 10.0f);
     Place(platform, "Turnstile", TurnstileMesh(), kTurnstileAt);
-    Place(platform, "Car", art::ParkPiece(art::Piece::Cart, 0, kFarDetail), kCarAt, kCarYaw);
+    Place(platform, "Car", art::ParkPiece(art::Piece::Cart, 0, kCarDetail), kCarAt, kCarYaw);
 }
 
 }  // namespace MiniGames::GetReady_Minigame
