@@ -19,7 +19,7 @@ using art::Palette;
 
 constexpr float kDetail = 1.0f;
 constexpr float kFarDetail = 0.6f;      // the rail, sign and turnstile stand 6 to 8 m from the camera
-constexpr float kCarDetail = 0.5f;      // the car, half hidden behind the turnstile and the riders
+constexpr float kCarDetail = 0.35f;     // the car, half hidden behind the turnstile and the riders
 constexpr float kDeckHalfWidth = 6.0f;  // metres: wider than any screen shape shows
 constexpr float kDeckFront = -1.3f;     // metres: under the counter
 constexpr float kDeckBack = 2.3f;
