@@ -719,17 +719,11 @@ void StallFront(MeshBuilder& b, float halfWidth, float height, float faceZ) {
             .colour = Palette::Gold});
 }
 
-void Stall(MeshBuilder& b) {
-    constexpr float kHalfWidth = 0.8f;
-    constexpr float kCounterHeight = 0.9f;
-    constexpr float kHalfDepth = 0.35f;
-    b.RoundedBox({.centre = {0, kCounterHeight * 0.5f, 0},
-                  .halfSize = {kHalfWidth, kCounterHeight * 0.5f, kHalfDepth},
-                  .radius = 0.08f,
-                  .colour = Palette::Wood,
-                  .bevelSegments = 2});
-    StallFront(b, kHalfWidth, kCounterHeight, -kHalfDepth);  // the face towards the camera
-    CounterTop(b, kHalfWidth + 0.1f, kCounterHeight);
+constexpr float kStallHalfWidth = 0.8f;
+
+// The stall's striped poles and its scalloped awning, which frame the picture's sides and top.
+void StallFrame(MeshBuilder& b) {
+    constexpr float kHalfWidth = kStallHalfWidth;
     constexpr float kPoleHeight = 3.4f;
     CandyPole(b, {-kHalfWidth, 0, -0.2f}, kPoleHeight);
     CandyPole(b, {kHalfWidth, 0, -0.2f}, kPoleHeight);
@@ -777,6 +771,19 @@ void Stall(MeshBuilder& b) {
                  .vSegments = 1,
                  .doubleSided = true});
     }
+}
+
+void Stall(MeshBuilder& b) {
+    constexpr float kCounterHeight = 0.9f;
+    constexpr float kHalfDepth = 0.35f;
+    b.RoundedBox({.centre = {0, kCounterHeight * 0.5f, 0},
+                  .halfSize = {kStallHalfWidth, kCounterHeight * 0.5f, kHalfDepth},
+                  .radius = 0.08f,
+                  .colour = Palette::Wood,
+                  .bevelSegments = 2});
+    StallFront(b, kStallHalfWidth, kCounterHeight, -kHalfDepth);  // the face towards the camera
+    CounterTop(b, kStallHalfWidth + 0.1f, kCounterHeight);
+    StallFrame(b);
 }
 
 void Ground(MeshBuilder& b) {
@@ -1065,10 +1072,10 @@ glm::vec3 FerrisCabinPivot(int index) {
 
 std::string_view PieceName(Piece piece) {
     static constexpr std::array<std::string_view, kPieceCount> kNames{
-        "tent",      "tree",    "ferris stand", "ferris wheel", "ferris cabin", "castle",  "bunting",
-        "cloud",     "lamp",    "fence",        "stall",        "ground",       "grass",   "path",
-        "water",     "balloon", "coin",         "key",          "chest",        "pump",    "mole",
-        "mole hole", "bench",   "cart",         "hedge",        "hills",        "conifer", "carousel"};
+        "tent",  "tree",  "ferris stand", "ferris wheel", "ferris cabin", "castle",    "bunting", "cloud",
+        "lamp",  "fence", "stall",        "ground",       "grass",        "path",      "water",   "balloon",
+        "coin",  "key",   "chest",        "pump",         "mole",         "mole hole", "bench",   "cart",
+        "hedge", "hills", "conifer",      "carousel",     "stall frame"};
     return kNames[static_cast<std::size_t>(piece)];
 }
 
@@ -1130,6 +1137,9 @@ jv::MeshData BuildPiece(Piece piece, std::uint32_t seed, float detail, Form form
         case Piece::Stall:
             Stall(b);
             break;
+        case Piece::StallFrame:
+            StallFrame(b);
+            break;
         case Piece::Ground:
             Ground(b);
             break;
@@ -1181,6 +1191,7 @@ bool SeedShapesPiece(Piece piece) {
         case Piece::Lamp:
         case Piece::Fence:
         case Piece::Stall:
+        case Piece::StallFrame:
         case Piece::Ground:
         case Piece::Grass:
         case Piece::Path:

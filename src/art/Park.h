@@ -40,13 +40,14 @@ enum class Piece {
     Mole,  // rises out of a hole from y = 0
     MoleHole,
     Bench,
-    Cart,      // a coaster cart with two seats, its floor's middle at the origin, facing +Z (along the track)
-    Hedge,     // one 2 m section of round, flowering bushes, 0.7 m high, along X
-    Hills,     // a 160 m row of low, rolling hills along X, up to 12 m high: the horizon behind a park
-    Conifer,   // a fir of three tiers, about 3 m tall
-    Carousel,  // a 3.6 m wide merry-go-round with a striped canopy, seats on poles
+    Cart,        // a coaster cart with two seats, its floor's middle at the origin, facing +Z (along the track)
+    Hedge,       // one 2 m section of round, flowering bushes, 0.7 m high, along X
+    Hills,       // a 160 m row of low, rolling hills along X, up to 12 m high: the horizon behind a park
+    Conifer,     // a fir of three tiers, about 3 m tall
+    Carousel,    // a 3.6 m wide merry-go-round with a striped canopy, seats on poles
+    StallFrame,  // the stall's poles and awning without its counter, for a game's own cabinet or booth
 };
-inline constexpr int kPieceCount = 28;
+inline constexpr int kPieceCount = 29;
 
 inline constexpr int kFerrisCabins = 12;
 // Where cabin `index` hangs on the wheel, in the wheel's frame (metres).

@@ -180,8 +180,12 @@ void AddFramingBalloons(jv::Object& root) {
                                              {{1.1f, 2.66f, 0.2f}, 0},
                                              {{1.1f, 2.3f, -0.1f}, 5}}};
     constexpr float kFramingBalloonScale = 0.75f;
+    // The sun stands over the camera's shoulder, so their shadows would fall on the plaza well inside the
+    // picture, round blobs and a string far from any balloon: they cast none.
+    constexpr jv::Material kNoShadow{.castsShadow = false, .perPixelLight = true};
     for (const Tied& balloon : kBalloons) {
-        Prop(root, Piece::Balloon, balloon.seed, balloon.at, 0.0f, kFramingBalloonScale);
+        Place(root, Piece::Balloon, balloon.seed, kPropDetail, kNoShadow, balloon.at, 0.0f,
+              glm::vec3(kFramingBalloonScale));
     }
 }
 
@@ -234,7 +238,7 @@ StallScene BuildStallScene(jv::Object& parent, const StallSceneSettings& setting
     constexpr float kRingScale = 0.85f;
     Prop(root, Piece::Path, 0, kRingAt, 0.0f, kRingScale);
     AddParkBehindTheQueue(root, settings.seed, backdrop);
-    jv::Object& stall = Prop(root, Piece::Stall, 0, {0.0f, 0.0f, kCounterZ});
+    jv::Object& stall = Prop(root, settings.counter ? Piece::Stall : Piece::StallFrame, 0, {0.0f, 0.0f, kCounterZ});
     scene.counter = &stall.AddChild("Counter");
     scene.counter->SetLocalPosition({0.0f, kCounterHeight, 0.0f});
     AddFramingBalloons(root);

@@ -22,13 +22,14 @@ struct StallSceneSettings {
     std::uint32_t seed = 1;   // the queue and the park
     int queueLength = 5;      // guests waiting behind the hero
     float heroScale = 1.15f;  // the served guest is drawn larger than life: the subject is half the frame
+    bool counter = true;      // false leaves only the poles and awning, for a game's own cabinet in the opening
     LightPreset light = LightPresets::Day();
 };
 
 struct StallScene {
     jv::Object* root = nullptr;
     jv::Object* camera = nullptr;
-    jv::Object* counter = nullptr;  // things on the counter go under this; y = 0 is its top
+    jv::Object* counter = nullptr;  // things on the counter go under this; y = 0 is its top (where it has one)
     GuestRig* hero = nullptr;
     std::vector<GuestRig*> queue;
 };

@@ -34,4 +34,8 @@ jv::Object& AddItemModel(jv::Object& parent, ItemKind kind);
 // The empty play area behind the rider: a wide, thin collider.
 void AddEmptyArea(jv::Object& object);
 
+// The ride's boarding platform behind the counter (Platform.cpp); riders walk on its deck.
+inline constexpr float kDeckHeight = 0.16f;  // metres
+void AddPlatform(jv::Object& root);
+
 }  // namespace MiniGames::GetReady_Minigame

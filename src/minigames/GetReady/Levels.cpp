@@ -68,9 +68,10 @@ constexpr float kRiderScale = 1.3f;  // the rider is the picture's subject, as t
 constexpr float kRiderDetail = 1.25f;
 constexpr float kWalkInSeconds = 1.2f;
 constexpr float kWalkOffSeconds = 1.6f;
-const jv::vec3 kFromLeft{-3.6f, 0.0f, 0.4f};
-const jv::vec3 kAtCounter{0.0f, 0.0f, 0.0f};
-const jv::vec3 kToRide{4.2f, 0.0f, 0.6f};
+// Along the platform's deck.
+const jv::vec3 kFromLeft{-3.6f, kDeckHeight, 0.4f};
+const jv::vec3 kAtCounter{0.0f, kDeckHeight, 0.0f};
+const jv::vec3 kToRide{4.2f, kDeckHeight, 0.6f};
 
 // Where an item sits on its socket, in the socket's frame.
 jv::vec3 SocketOffset(art::GuestSocket socket) {

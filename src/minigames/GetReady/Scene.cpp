@@ -1,6 +1,6 @@
 // GetReady's scene: the ride's check-in counter (the stall, the queue behind it and the park), with the
-// rider stepping up behind the counter. The canvas holds the checklist card under the panel, the round
-// countdown beside it and the hint, which leaves at the first find. Behind the rider a wide collider
+// rider stepping up behind the counter onto the ride's boarding platform. The canvas holds the checklist card under the
+// panel, the round countdown beside it and the hint, which leaves at the first find. Behind the rider a wide collider
 // catches taps on empty space.
 
 #include <array>
@@ -112,6 +112,7 @@ UseReadyComponents::CountdownTimerBehaviour& AddTimer(jv::Object& canvas) {
 void BuildMiniGame(jv::Object& root) {
     const art::StallScene stall = art::BuildStallScene(root, {.seed = kStallSeed, .queueLength = 4});
     stall.hero->GetObject().Destroy();  // the riders of the level step up in the hero's place
+    AddPlatform(root);
 
     jv::Object& canvas = root.AddChild("Canvas");
     canvas.Add<jv::RectTransform>();

@@ -27,6 +27,7 @@ constexpr int kEndGameScore = 150;
 constexpr std::uint32_t kBoothSeed = 9;
 constexpr int kOnlookers = 3;                        // guests watching, who cheer a win and grieve a loss
 constexpr jv::vec3 kCameraMoveIn{0.0f, 0.5f, 0.9f};  // metres the camera rises and comes closer at the start
+constexpr float kStartPitchDegrees = 20.0f;          // the whole cabinet in view, its coin slot too
 constexpr float kPlayPitchDegrees = 32.0f;           // and looks down into the holes
 constexpr float kCameraMoveSeconds = 1.2f;
 
@@ -38,7 +39,7 @@ constexpr float kHandTapSeconds = 0.35f;
 
 // The camera stands still until "Speed" is set, then moves in once.
 std::shared_ptr<const jv::AnimatorController> CameraController(jv::vec3 rest) {
-    const jv::vec3 restEuler(art::CameraPresets::Stall.pitchDownDegrees, 0.0f, art::CameraPresets::Stall.rollDegrees);
+    const jv::vec3 restEuler(kStartPitchDegrees, 0.0f, art::CameraPresets::Stall.rollDegrees);
     const jv::vec3 playEuler(kPlayPitchDegrees, 0.0f, art::CameraPresets::Stall.rollDegrees);
     const auto approach = jv::Clip::Make("Approach", kCameraMoveSeconds)
                               .Smooth()
@@ -74,7 +75,8 @@ void AddResultMoments(jv::Object& root, const WhacAMoleMinigameManager& manager,
 }
 
 void BuildMiniGame(jv::Object& root) {
-    const art::StallScene booth = art::BuildStallScene(root, {.seed = kBoothSeed, .queueLength = kOnlookers});
+    const art::StallScene booth =
+        art::BuildStallScene(root, {.seed = kBoothSeed, .queueLength = kOnlookers, .counter = false});
     booth.hero->GetObject().Destroy();  // the cabinet stands in the hero's place
     auto& cameraAnimator = booth.camera->Add<jv::Animator>(
         jv::AnimatorSettings{.controller = CameraController(booth.camera->LocalPosition())});
