@@ -239,6 +239,11 @@ jv::vec3 VaultPoint(const jv::Spline& spline, float along, float angle, float in
     return frame.ground + frame.right * (r * std::cos(angle)) + jv::kUp * (r * kTunnelRise * std::sin(angle));
 }
 
+// Radians round the vault from the floor to the top of the boards.
+float BoardTopAngle() {
+    return std::asin(kBoardTop / (kTunnelRadius * kTunnelRise));
+}
+
 // The vault's own colour up its height: the stone darkens towards the crown.
 art::Colour VaultShade(art::Colour stone, float angle) {
     const float darkening = std::max(0.0f, std::sin(angle) - kVaultFrom) / (1.0f - kVaultFrom);
@@ -293,9 +298,14 @@ std::function<art::Colour(jv::vec3, art::Colour)> LitAlong(const jv::Spline& spl
 constexpr float kShellBehind = 0.2f;  // metres
 constexpr float kFloorBelow = 0.02f;
 
-void AddShell(art::MeshBuilder& b, const jv::Spline& spline, float from, float to) {
+int ShellSegments(const jv::Spline& spline, float from, float to) {
+    constexpr float kSegmentLength = 3.0f;  // metres along the track
+    constexpr int kFewest = 4;
+    return std::max(static_cast<int>(spline.Length() * (to - from) / kSegmentLength), kFewest);
+}
+
+void AddVaultShell(art::MeshBuilder& b, const jv::Spline& spline, float from, float to) {
     constexpr float kShellRadius = kTunnelRadius + kShellBehind;
-    const auto segments = static_cast<int>(spline.Length() * (to - from) / 3.0f);
     b.Patch({.surface =
                  [&spline, from, to](float u, float v) {
                      const GroundFrame frame = GroundAt(spline, from + (to - from) * u);
@@ -304,16 +314,20 @@ void AddShell(art::MeshBuilder& b, const jv::Spline& spline, float from, float t
                             jv::kUp * (kShellRadius * kTunnelRise * std::sin(angle) - kFloorBelow);
                  },
              .colourAt = [](float, float v) { return VaultShade(kJoint, glm::pi<float>() * v); },
-             .uSegments = std::max(segments, 4),
+             .uSegments = ShellSegments(spline, from, to),
              .vSegments = 8,
              .doubleSided = true});
+}
+
+void AddFloorShell(art::MeshBuilder& b, const jv::Spline& spline, float from, float to) {
+    constexpr float kShellRadius = kTunnelRadius + kShellBehind;
     b.Patch({.surface =
                  [&spline, from, to](float u, float v) {
                      const GroundFrame frame = GroundAt(spline, from + (to - from) * u);
                      return frame.ground + frame.right * (kShellRadius * (2.0f * v - 1.0f)) - jv::kUp * kFloorBelow;
                  },
              .colour = kFloorJoint,
-             .uSegments = std::max(segments, 4),
+             .uSegments = ShellSegments(spline, from, to),
              .vSegments = 2,
              .doubleSided = true});
 }
@@ -358,7 +372,7 @@ void AddBoards(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed
     constexpr float kGap = 0.035f;
     constexpr float kLift = 0.04f;
     constexpr float kInset = 0.02f;  // metres in front of the shell
-    const float topAngle = std::asin(kBoardTop / (kTunnelRadius * kTunnelRise));
+    const float topAngle = BoardTopAngle();
     const auto first = static_cast<int>(std::ceil(stretch.from / kBoardWidth));  // a stretch holds what starts in it
     for (int i = first; kBoardWidth * static_cast<float>(i) < stretch.to; ++i) {
         const float a0 = kBoardWidth * static_cast<float>(i) + kGap;
@@ -383,16 +397,24 @@ void AddBoards(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed
 }
 
 // Stone blocks in courses over the vault, from the boards' rail on one side to the other, each course
-// shifted half a block from the last.
-void AddStones(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
-    constexpr int kCourses = 14;
+// shifted half a block from the last; `courses` picks which.
+// The courses of stone blocks round the vault, from the right wall's rail to the left's.
+constexpr int kCourses = 14;
+
+struct Courses {
+    int from = 0;
+    int to = kCourses;  // one past the last
+};
+
+void AddStones(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch,
+               Courses courses) {
     constexpr float kBlockLength = 1.3f;  // metres along the tunnel
     constexpr float kGap = 0.05f;         // metres of mortar on each side of a block
     constexpr float kLift = 0.07f;
-    const float lowest = std::asin(kBoardTop / (kTunnelRadius * kTunnelRise));
+    const float lowest = BoardTopAngle();
     const float course = (glm::pi<float>() - 2.0f * lowest) / kCourses;
     const float angleGap = kGap / kTunnelRadius;
-    for (int c = 0; c < kCourses; ++c) {
+    for (int c = courses.from; c < courses.to; ++c) {
         const float t0 = lowest + course * static_cast<float>(c) + angleGap;
         const float t1 = t0 + course - 2.0f * angleGap;
         const float shift = c % 2 == 0 ? 0.0f : 0.5f * kBlockLength;
@@ -422,7 +444,7 @@ void AddStones(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed
 void AddRails(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stretch) {
     constexpr float kRailRadius = 0.09f;
     constexpr float kRailStep = 3.0f;  // metres between the rail's points
-    const float angle = std::asin(kBoardTop / (kTunnelRadius * kTunnelRise));
+    const float angle = BoardTopAngle();
     for (const float at : {angle, glm::pi<float>() - angle}) {
         std::vector<jv::vec3> points;
         for (float d = stretch.from; d < stretch.to + kRailStep; d += kRailStep) {
@@ -540,31 +562,58 @@ void AddWebs(art::MeshBuilder& b, const jv::Spline& spline) {
     }
 }
 
-art::SharedMesh TunnelMesh(const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
-    const auto build = [&spline, seed, stretch](std::uint32_t, float detail) {
+// The car, the track and the scares throw their shadows on the floor, the boards and the lowest courses
+// of stone, and on nothing higher: the sun is high, and nothing near the walls casts one. So the rest of
+// the vault, a third of the picture, is a mesh of its own that reads no shadow map: five shadow taps a
+// pixel fewer. The dark shell behind the blocks stays with the lower part: only its joints show.
+enum class TunnelPart { Lower, Vault };
+constexpr int kShadowedCourses = 2;  // on each side, above the rail
+constexpr Courses kVaultCourses{.from = kShadowedCourses, .to = kCourses - kShadowedCourses};
+
+void AddLowerTunnel(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    // Nearest first: the shell behind the pieces comes last, so that the depth test spares shading
+    // it wherever the pieces cover it.
+    AddRibs(b, spline, stretch);
+    AddRails(b, spline, stretch);
+    AddBoards(b, spline, seed, stretch);
+    AddStones(b, spline, seed, stretch, {.from = 0, .to = kVaultCourses.from});
+    AddStones(b, spline, seed, stretch, {.from = kVaultCourses.to, .to = kCourses});
+    AddFlagstones(b, spline, seed, stretch);
+    const float from = stretch.from / spline.Length();
+    const float to = stretch.to / spline.Length();
+    AddVaultShell(b, spline, from, to);
+    AddFloorShell(b, spline, from, to);
+}
+
+void AddVault(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    AddStones(b, spline, seed, stretch, kVaultCourses);
+    if (stretch.last) {
+        AddEndWall(b, spline, seed);
+    }
+}
+
+art::SharedMesh TunnelMesh(const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch, TunnelPart part) {
+    const auto build = [&spline, seed, stretch, part](std::uint32_t, float detail) {
         art::MeshBuilder b(detail);
-        // Nearest first: the shell behind the pieces comes last, so that the depth test spares shading
-        // it wherever the pieces cover it.
-        AddRibs(b, spline, stretch);
-        AddRails(b, spline, stretch);
-        AddBoards(b, spline, seed, stretch);
-        AddStones(b, spline, seed, stretch);
-        AddFlagstones(b, spline, seed, stretch);
-        if (stretch.last) {
-            AddEndWall(b, spline, seed);
+        if (part == TunnelPart::Lower) {
+            AddLowerTunnel(b, spline, seed, stretch);
+        } else {
+            AddVault(b, spline, seed, stretch);
         }
-        AddShell(b, spline, stretch.from / spline.Length(), stretch.to / spline.Length());
         return b.Build();
     };
-    return art::MeshCache::Shared().Get("HorrorRideTunnel", StretchKey(seed, stretch), kTunnelDetail, build);
+    const char* name = part == TunnelPart::Lower ? "HorrorRideTunnelLower" : "HorrorRideTunnelVault";
+    return art::MeshCache::Shared().Get(name, StretchKey(seed, stretch), kTunnelDetail, build);
 }
 
 void AddTunnel(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
     jv::Object& tunnel = level.AddChild("Tunnel");
     for (const Stretch& stretch : Stretches(spline)) {
-        tunnel.AddChild("Stretch " + std::to_string(stretch.index))
-            .Add<jv::MeshRenderer>(TunnelMesh(spline, seed, stretch),
-                                   jv::Material{.castsShadow = false, .softShadow = true});
+        jv::Object& piece = tunnel.AddChild("Stretch " + std::to_string(stretch.index));
+        piece.AddChild("Lower").Add<jv::MeshRenderer>(TunnelMesh(spline, seed, stretch, TunnelPart::Lower),
+                                                      jv::Material{.castsShadow = false, .softShadow = true});
+        piece.AddChild("Vault").Add<jv::MeshRenderer>(TunnelMesh(spline, seed, stretch, TunnelPart::Vault),
+                                                      jv::Material{.castsShadow = false, .receivesShadow = false});
     }
 }
 
