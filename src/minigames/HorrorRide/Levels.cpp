@@ -566,7 +566,6 @@ void AddWebs(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stret
 // of stone, and on nothing higher: the sun is high, and nothing near the walls casts one. So the rest of
 // the vault, a third of the picture, is a mesh of its own that reads no shadow map: five shadow taps a
 // pixel fewer. The dark shell behind the blocks stays with the lower part: only its joints show.
-enum class TunnelPart { Lower, Vault };
 constexpr int kShadowedCourses = 2;  // on each side, above the rail
 constexpr Courses kVaultCourses{.from = kShadowedCourses, .to = kCourses - kShadowedCourses};
 
@@ -879,7 +878,7 @@ void AddPumpkins(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& s
 
 // ---- The tunnel's stretches ----
 
-// What a stretch of tunnel is drawn in: the tunnel itself in two parts (see TunnelPart), the lit props
+// What a stretch of tunnel is drawn in: the tunnel itself in two parts (see AddLowerTunnel), the lit props
 // on and along its walls, the unlit lights, the candles' flames and the jack-o'-lanterns. Each is one mesh
 // a stretch, so that the stretches out of the picture drop out whole.
 enum class StretchPart { Lower, Vault, WallProps, Lights, Flames, Pumpkins };
