@@ -239,6 +239,11 @@ jv::vec3 VaultPoint(const jv::Spline& spline, float along, float angle, float in
     return frame.ground + frame.right * (r * std::cos(angle)) + jv::kUp * (r * kTunnelRise * std::sin(angle));
 }
 
+// Radians round the vault from the floor to the top of the boards.
+float BoardTopAngle() {
+    return std::asin(kBoardTop / (kTunnelRadius * kTunnelRise));
+}
+
 // The vault's own colour up its height: the stone darkens towards the crown.
 art::Colour VaultShade(art::Colour stone, float angle) {
     const float darkening = std::max(0.0f, std::sin(angle) - kVaultFrom) / (1.0f - kVaultFrom);
@@ -293,9 +298,14 @@ std::function<art::Colour(jv::vec3, art::Colour)> LitAlong(const jv::Spline& spl
 constexpr float kShellBehind = 0.2f;  // metres
 constexpr float kFloorBelow = 0.02f;
 
-void AddShell(art::MeshBuilder& b, const jv::Spline& spline, float from, float to) {
+int ShellSegments(const jv::Spline& spline, float from, float to) {
+    constexpr float kSegmentLength = 3.0f;  // metres along the track
+    constexpr int kFewest = 4;
+    return std::max(static_cast<int>(spline.Length() * (to - from) / kSegmentLength), kFewest);
+}
+
+void AddVaultShell(art::MeshBuilder& b, const jv::Spline& spline, float from, float to) {
     constexpr float kShellRadius = kTunnelRadius + kShellBehind;
-    const auto segments = static_cast<int>(spline.Length() * (to - from) / 3.0f);
     b.Patch({.surface =
                  [&spline, from, to](float u, float v) {
                      const GroundFrame frame = GroundAt(spline, from + (to - from) * u);
@@ -304,16 +314,20 @@ void AddShell(art::MeshBuilder& b, const jv::Spline& spline, float from, float t
                             jv::kUp * (kShellRadius * kTunnelRise * std::sin(angle) - kFloorBelow);
                  },
              .colourAt = [](float, float v) { return VaultShade(kJoint, glm::pi<float>() * v); },
-             .uSegments = std::max(segments, 4),
+             .uSegments = ShellSegments(spline, from, to),
              .vSegments = 8,
              .doubleSided = true});
+}
+
+void AddFloorShell(art::MeshBuilder& b, const jv::Spline& spline, float from, float to) {
+    constexpr float kShellRadius = kTunnelRadius + kShellBehind;
     b.Patch({.surface =
                  [&spline, from, to](float u, float v) {
                      const GroundFrame frame = GroundAt(spline, from + (to - from) * u);
                      return frame.ground + frame.right * (kShellRadius * (2.0f * v - 1.0f)) - jv::kUp * kFloorBelow;
                  },
              .colour = kFloorJoint,
-             .uSegments = std::max(segments, 4),
+             .uSegments = ShellSegments(spline, from, to),
              .vSegments = 2,
              .doubleSided = true});
 }
@@ -358,7 +372,7 @@ void AddBoards(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed
     constexpr float kGap = 0.035f;
     constexpr float kLift = 0.04f;
     constexpr float kInset = 0.02f;  // metres in front of the shell
-    const float topAngle = std::asin(kBoardTop / (kTunnelRadius * kTunnelRise));
+    const float topAngle = BoardTopAngle();
     const auto first = static_cast<int>(std::ceil(stretch.from / kBoardWidth));  // a stretch holds what starts in it
     for (int i = first; kBoardWidth * static_cast<float>(i) < stretch.to; ++i) {
         const float a0 = kBoardWidth * static_cast<float>(i) + kGap;
@@ -383,16 +397,24 @@ void AddBoards(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed
 }
 
 // Stone blocks in courses over the vault, from the boards' rail on one side to the other, each course
-// shifted half a block from the last.
-void AddStones(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
-    constexpr int kCourses = 14;
+// shifted half a block from the last; `courses` picks which.
+// The courses of stone blocks round the vault, from the right wall's rail to the left's.
+constexpr int kCourses = 14;
+
+struct Courses {
+    int from = 0;
+    int to = kCourses;  // one past the last
+};
+
+void AddStones(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch,
+               Courses courses) {
     constexpr float kBlockLength = 1.3f;  // metres along the tunnel
     constexpr float kGap = 0.05f;         // metres of mortar on each side of a block
     constexpr float kLift = 0.07f;
-    const float lowest = std::asin(kBoardTop / (kTunnelRadius * kTunnelRise));
+    const float lowest = BoardTopAngle();
     const float course = (glm::pi<float>() - 2.0f * lowest) / kCourses;
     const float angleGap = kGap / kTunnelRadius;
-    for (int c = 0; c < kCourses; ++c) {
+    for (int c = courses.from; c < courses.to; ++c) {
         const float t0 = lowest + course * static_cast<float>(c) + angleGap;
         const float t1 = t0 + course - 2.0f * angleGap;
         const float shift = c % 2 == 0 ? 0.0f : 0.5f * kBlockLength;
@@ -422,7 +444,7 @@ void AddStones(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed
 void AddRails(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stretch) {
     constexpr float kRailRadius = 0.09f;
     constexpr float kRailStep = 3.0f;  // metres between the rail's points
-    const float angle = std::asin(kBoardTop / (kTunnelRadius * kTunnelRise));
+    const float angle = BoardTopAngle();
     for (const float at : {angle, glm::pi<float>() - angle}) {
         std::vector<jv::vec3> points;
         for (float d = stretch.from; d < stretch.to + kRailStep; d += kRailStep) {
@@ -523,10 +545,10 @@ void AddWeb(art::MeshBuilder& b, jv::vec3 centre, jv::vec3 along, jv::vec3 inwar
 }
 
 // Cobwebs in the vault's upper corners, at every third rib.
-void AddWebs(art::MeshBuilder& b, const jv::Spline& spline) {
+void AddWebs(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stretch) {
     int rib = 0;
     for (float d = kRibSpacing; d < spline.Length(); d += kRibSpacing, ++rib) {
-        if (rib % kRibsPerWeb != 0) {
+        if (rib % kRibsPerWeb != 0 || !stretch.Holds(d)) {
             continue;
         }
         const GroundFrame frame = GroundAt(spline, d / spline.Length());
@@ -540,43 +562,33 @@ void AddWebs(art::MeshBuilder& b, const jv::Spline& spline) {
     }
 }
 
-art::SharedMesh TunnelMesh(const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
-    const auto build = [&spline, seed, stretch](std::uint32_t, float detail) {
-        art::MeshBuilder b(detail);
-        // Nearest first: the shell behind the pieces comes last, so that the depth test spares shading
-        // it wherever the pieces cover it.
-        AddRibs(b, spline, stretch);
-        AddRails(b, spline, stretch);
-        AddBoards(b, spline, seed, stretch);
-        AddStones(b, spline, seed, stretch);
-        AddFlagstones(b, spline, seed, stretch);
-        if (stretch.last) {
-            AddEndWall(b, spline, seed);
-        }
-        AddShell(b, spline, stretch.from / spline.Length(), stretch.to / spline.Length());
-        return b.Build();
-    };
-    return art::MeshCache::Shared().Get("HorrorRideTunnel", StretchKey(seed, stretch), kTunnelDetail, build);
+// The car, the track and the scares throw their shadows on the floor, the boards and the lowest courses
+// of stone, and on nothing higher: the sun is high, and nothing near the walls casts one. So the rest of
+// the vault, a third of the picture, is a mesh of its own that reads no shadow map: five shadow taps a
+// pixel fewer. The dark shell behind the blocks stays with the lower part: only its joints show.
+constexpr int kShadowedCourses = 2;  // on each side, above the rail
+constexpr Courses kVaultCourses{.from = kShadowedCourses, .to = kCourses - kShadowedCourses};
+
+void AddLowerTunnel(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    // Nearest first: the shell behind the pieces comes last, so that the depth test spares shading
+    // it wherever the pieces cover it.
+    AddRibs(b, spline, stretch);
+    AddRails(b, spline, stretch);
+    AddBoards(b, spline, seed, stretch);
+    AddStones(b, spline, seed, stretch, {.from = 0, .to = kVaultCourses.from});
+    AddStones(b, spline, seed, stretch, {.from = kVaultCourses.to, .to = kCourses});
+    AddFlagstones(b, spline, seed, stretch);
+    const float from = stretch.from / spline.Length();
+    const float to = stretch.to / spline.Length();
+    AddVaultShell(b, spline, from, to);
+    AddFloorShell(b, spline, from, to);
 }
 
-void AddTunnel(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
-    jv::Object& tunnel = level.AddChild("Tunnel");
-    for (const Stretch& stretch : Stretches(spline)) {
-        tunnel.AddChild("Stretch " + std::to_string(stretch.index))
-            .Add<jv::MeshRenderer>(TunnelMesh(spline, seed, stretch),
-                                   jv::Material{.castsShadow = false, .softShadow = true});
+void AddVault(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    AddStones(b, spline, seed, stretch, kVaultCourses);
+    if (stretch.last) {
+        AddEndWall(b, spline, seed);
     }
-}
-
-// The cobwebs, pale and unlit, so that they show against the dark vault.
-void AddCobwebs(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
-    const art::SharedMesh webs =
-        art::MeshCache::Shared().Get("HorrorRideWebs", seed, kPropDetail, [&spline](std::uint32_t, float detail) {
-            art::MeshBuilder b(detail);
-            AddWebs(b, spline);
-            return b.Build();
-        });
-    level.AddChild("Cobwebs").Add<jv::MeshRenderer>(webs, jv::Material{.unlit = true, .castsShadow = false});
 }
 
 // A lantern hangs from an iron bracket on the wall: a glowing glass inside a cage of four bars under a
@@ -678,38 +690,31 @@ void AddPosterPicture(art::MeshBuilder& b, int kind) {
                  .rings = 3});
 }
 
-art::SharedMesh PostersMesh(const jv::Spline& spline, std::uint32_t seed) {
-    return art::MeshCache::Shared().Get(
-        "HorrorRidePosters", seed, kPropDetail, [&spline](std::uint32_t key, float detail) {
-            art::MeshBuilder b(detail);
-            const float height = kTunnelRadius * kTunnelRise;
-            const float wallOut = kTunnelRadius * std::cos(std::asin(kPosterHeight / height)) - 0.08f;
-            int index = 0;
-            for (float d = kPosterFirst; d < spline.Length(); d += kPosterSpacing, ++index) {
-                const GroundFrame frame = GroundAt(spline, d / spline.Length());
-                const float side = index % 2 == 0 ? -1.0f : 1.0f;
-                const jv::vec3 at = frame.ground + frame.right * (side * wallOut) + jv::kUp * kPosterHeight;
-                b.PushTransform(glm::translate(glm::mat4(1.0f), at) *
-                                glm::mat4_cast(jv::LookRotation(side * frame.right)));
-                b.RoundedBox({.centre = {0.0f, 0.0f, 0.0f},
-                              .halfSize = {0.44f, 0.58f, 0.04f},
-                              .radius = 0.03f,
-                              .colour = kRib,
-                              .bevelSegments = 1});
-                b.RoundedBox({.centre = {0.0f, 0.0f, -0.03f},
-                              .halfSize = {0.37f, 0.5f, 0.02f},
-                              .radius = 0.015f,
-                              .colour = PickOf(kPosterPapers, key, static_cast<std::uint32_t>(index)),
-                              .bevelSegments = 1});
-                AddPosterPicture(b, index % kPosterKinds);
-                b.PopTransform();
-            }
-            return b.Build();
-        });
-}
-
-void AddPosters(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
-    level.AddChild("Posters").Add<jv::MeshRenderer>(PostersMesh(spline, seed), jv::Material{.castsShadow = false});
+void AddPosters(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    const float height = kTunnelRadius * kTunnelRise;
+    const float wallOut = kTunnelRadius * std::cos(std::asin(kPosterHeight / height)) - 0.08f;
+    int index = 0;
+    for (float d = kPosterFirst; d < spline.Length(); d += kPosterSpacing, ++index) {
+        if (!stretch.Holds(d)) {
+            continue;
+        }
+        const GroundFrame frame = GroundAt(spline, d / spline.Length());
+        const float side = index % 2 == 0 ? -1.0f : 1.0f;
+        const jv::vec3 at = frame.ground + frame.right * (side * wallOut) + jv::kUp * kPosterHeight;
+        b.PushTransform(glm::translate(glm::mat4(1.0f), at) * glm::mat4_cast(jv::LookRotation(side * frame.right)));
+        b.RoundedBox({.centre = {0.0f, 0.0f, 0.0f},
+                      .halfSize = {0.44f, 0.58f, 0.04f},
+                      .radius = 0.03f,
+                      .colour = kRib,
+                      .bevelSegments = 1});
+        b.RoundedBox({.centre = {0.0f, 0.0f, -0.03f},
+                      .halfSize = {0.37f, 0.5f, 0.02f},
+                      .radius = 0.015f,
+                      .colour = PickOf(kPosterPapers, seed, static_cast<std::uint32_t>(index)),
+                      .bevelSegments = 1});
+        AddPosterPicture(b, index % kPosterKinds);
+        b.PopTransform();
+    }
 }
 
 // Pairs of glowing eyes watching from the walls, yellow and green, at the seed's places. They are unlit
@@ -717,33 +722,33 @@ void AddPosters(jv::Object& level, const jv::Spline& spline, std::uint32_t seed)
 constexpr int kEyeSegments = 8;
 constexpr int kEyeRings = 6;
 
-art::SharedMesh EyesMesh(const jv::Spline& spline, std::uint32_t seed) {
-    return art::MeshCache::Shared().Get(
-        "HorrorRideEyes", seed, kPropDetail, [&spline](std::uint32_t key, float detail) {
-            art::MeshBuilder b(detail);
-            jv::RandomStream random(key);
-            for (float d = kEyesSpacing; d < spline.Length(); d += kEyesSpacing) {
-                const GroundFrame frame = GroundAt(spline, d / spline.Length());
-                const float side = random.Value() < 0.5f ? -1.0f : 1.0f;
-                const float angle = glm::radians(random.Range(18.0f, 60.0f));
-                const float r = kTunnelRadius - 0.08f;
-                const jv::vec3 at = frame.ground + frame.right * (side * r * std::cos(angle)) +
-                                    jv::kUp * (r * kTunnelRise * std::sin(angle));
-                const art::Colour colour = random.Value() < 0.5f ? kLanternGlow : kGhostGreen;
-                for (float eye : {-0.16f, 0.16f}) {
-                    b.Ellipsoid({.centre = at + frame.forward * eye,
-                                 .radii = {0.07f, 0.11f, 0.07f},
-                                 .colour = colour,
-                                 .segments = kEyeSegments,
-                                 .rings = kEyeRings});
-                }
-            }
-            return b.Build();
-        });
+// The seed's stream places every pair down the tunnel, so that a stretch's pairs stand where they would
+// in the whole.
+void AddEyes(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    jv::RandomStream random(seed);
+    for (float d = kEyesSpacing; d < spline.Length(); d += kEyesSpacing) {
+        const float side = random.Value() < 0.5f ? -1.0f : 1.0f;
+        const float angle = glm::radians(random.Range(18.0f, 60.0f));
+        const art::Colour colour = random.Value() < 0.5f ? kLanternGlow : kGhostGreen;
+        if (!stretch.Holds(d)) {
+            continue;
+        }
+        const GroundFrame frame = GroundAt(spline, d / spline.Length());
+        const float r = kTunnelRadius - 0.08f;
+        const jv::vec3 at =
+            frame.ground + frame.right * (side * r * std::cos(angle)) + jv::kUp * (r * kTunnelRise * std::sin(angle));
+        for (float eye : {-0.16f, 0.16f}) {
+            b.Ellipsoid({.centre = at + frame.forward * eye,
+                         .radii = {0.07f, 0.11f, 0.07f},
+                         .colour = colour,
+                         .segments = kEyeSegments,
+                         .rings = kEyeRings});
+        }
+    }
 }
 
 // Clusters of candles on the floor along both walls, their flames unlit so that they glow: they line the
-// ride with small lights between the lanterns. One mesh for the whole tunnel.
+// ride with small lights between the lanterns.
 constexpr float kCandleSpacing = 4.0f;  // metres along the tunnel between clusters
 constexpr float kCandleInset = 1.0f;    // metres in from the wall's foot
 const art::Colour kWax = art::Hex(0xFFF8EC);
@@ -760,33 +765,24 @@ void AddCandle(art::MeshBuilder& wax, art::MeshBuilder& flames, jv::vec3 at, flo
                       .rings = 4});
 }
 
-art::SharedMesh CandleMesh(const jv::Spline& spline, std::uint32_t seed, bool flames) {
-    return art::MeshCache::Shared().Get(
-        flames ? "HorrorRideFlames" : "HorrorRideCandles", seed, kPropDetail,
-        [&spline, flames](std::uint32_t key, float detail) {
-            art::MeshBuilder wax(detail);
-            art::MeshBuilder fire(detail);
-            jv::RandomStream random(key);
-            int index = 0;
-            for (float d = kCandleSpacing; d < spline.Length(); d += kCandleSpacing, ++index) {
-                const GroundFrame frame = GroundAt(spline, d / spline.Length());
-                const float side = index % 2 == 0 ? -1.0f : 1.0f;
-                const jv::vec3 foot = frame.ground + frame.right * (side * (kTunnelRadius - kCandleInset));
-                constexpr std::array<jv::vec2, 3> kCluster{{{0.0f, 0.0f}, {0.17f, 0.12f}, {-0.1f, 0.18f}}};
-                for (const jv::vec2 offset : kCluster) {
-                    const jv::vec3 at = foot + frame.right * offset.x + frame.forward * offset.y;
-                    AddCandle(wax, fire, at, random.Range(0.25f, 0.55f));
-                }
+// The wax into `wax` and the flames into `flames`. As with the eyes, the seed's stream runs down the
+// whole tunnel.
+void AddCandles(art::MeshBuilder& wax, art::MeshBuilder& flames, const jv::Spline& spline, std::uint32_t seed,
+                const Stretch& stretch) {
+    constexpr std::array<jv::vec2, 3> kCluster{{{0.0f, 0.0f}, {0.17f, 0.12f}, {-0.1f, 0.18f}}};
+    jv::RandomStream random(seed);
+    int index = 0;
+    for (float d = kCandleSpacing; d < spline.Length(); d += kCandleSpacing, ++index) {
+        const GroundFrame frame = GroundAt(spline, d / spline.Length());
+        const float side = index % 2 == 0 ? -1.0f : 1.0f;
+        const jv::vec3 foot = frame.ground + frame.right * (side * (kTunnelRadius - kCandleInset));
+        for (const jv::vec2 offset : kCluster) {
+            const float height = random.Range(0.25f, 0.55f);
+            if (stretch.Holds(d)) {
+                AddCandle(wax, flames, foot + frame.right * offset.x + frame.forward * offset.y, height);
             }
-            return flames ? fire.Build() : wax.Build();
-        });
-}
-
-void AddCandles(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
-    level.AddChild("Candles").Add<jv::MeshRenderer>(CandleMesh(spline, seed, false),
-                                                    jv::Material{.castsShadow = false});
-    level.AddChild("Flames").Add<jv::MeshRenderer>(
-        CandleMesh(spline, seed, true), jv::Material{.emission = kFlame * 0.6f, .unlit = true, .castsShadow = false});
+        }
+    }
 }
 
 // A string of coloured bulbs along every rib of the vault, as a fairground ghost train is lit: the tunnel
@@ -798,40 +794,27 @@ constexpr float kBulbInset = 0.3f;  // metres in from the vault
 const std::array<art::Colour, 5> kBulbColours{kLanternGlow, kGhostGreen, art::Hex(0xFF6FB5), art::Hex(0xFFE03A),
                                               art::Hex(0x5FE3FF)};
 
-art::SharedMesh BulbsMesh(const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
-    return art::MeshCache::Shared().Get(
-        "HorrorRideBulbs", StretchKey(seed, stretch), kPropDetail, [&spline, stretch](std::uint32_t, float detail) {
-            art::MeshBuilder b(detail);
-            int rib = 0;
-            for (float d = kRibSpacing - kTunnelBehind; d < spline.Length(); d += kRibSpacing, ++rib) {
-                if (!stretch.Holds(d)) {
-                    continue;
-                }
-                const GroundFrame frame = GroundAt(spline, d / spline.Length());
-                const float r = kTunnelRadius - kBulbInset;
-                for (int i = 0; i < kBulbsPerRib; ++i) {
-                    if (std::abs(i - kBulbsPerRib / 2) <= kCrownBulbs / 2) {
-                        continue;
-                    }
-                    const float angle = glm::pi<float>() * (static_cast<float>(i) + 1.0f) / (kBulbsPerRib + 1);
-                    const jv::vec3 at = frame.ground + frame.right * (r * std::cos(angle)) +
-                                        jv::kUp * (r * kTunnelRise * std::sin(angle));
-                    b.Ellipsoid({.centre = at,
-                                 .radii = jv::vec3(kBulbRadius),
-                                 .colour = kBulbColours[static_cast<std::size_t>(i + rib) % kBulbColours.size()],
-                                 .segments = 6,
-                                 .rings = 3});
-                }
+void AddBulbs(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stretch) {
+    int rib = 0;
+    for (float d = kRibSpacing - kTunnelBehind; d < spline.Length(); d += kRibSpacing, ++rib) {
+        if (!stretch.Holds(d)) {
+            continue;
+        }
+        const GroundFrame frame = GroundAt(spline, d / spline.Length());
+        const float r = kTunnelRadius - kBulbInset;
+        for (int i = 0; i < kBulbsPerRib; ++i) {
+            if (std::abs(i - kBulbsPerRib / 2) <= kCrownBulbs / 2) {
+                continue;
             }
-            return b.Build();
-        });
-}
-
-void AddBulbs(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
-    jv::Object& bulbs = level.AddChild("Bulbs");
-    for (const Stretch& stretch : Stretches(spline)) {
-        bulbs.AddChild("Stretch " + std::to_string(stretch.index))
-            .Add<jv::MeshRenderer>(BulbsMesh(spline, seed, stretch), jv::Material{.unlit = true, .castsShadow = false});
+            const float angle = glm::pi<float>() * (static_cast<float>(i) + 1.0f) / (kBulbsPerRib + 1);
+            const jv::vec3 at =
+                frame.ground + frame.right * (r * std::cos(angle)) + jv::kUp * (r * kTunnelRise * std::sin(angle));
+            b.Ellipsoid({.centre = at,
+                         .radii = jv::vec3(kBulbRadius),
+                         .colour = kBulbColours[static_cast<std::size_t>(i + rib) % kBulbColours.size()],
+                         .segments = 6,
+                         .rings = 3});
+        }
     }
 }
 
@@ -877,39 +860,103 @@ void AddJackOLantern(art::MeshBuilder& b, jv::vec3 foot, jv::vec3 towardsTrack, 
                  .rings = 3});
 }
 
-art::SharedMesh PumpkinsMesh(const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
-    return art::MeshCache::Shared().Get(
-        "HorrorRidePumpkins", StretchKey(seed, stretch), kPropDetail, [&spline, stretch](std::uint32_t, float detail) {
-            art::MeshBuilder b(detail);
-            int index = 0;
-            for (float d = kPumpkinSpacing * 0.75f; d < spline.Length(); d += kPumpkinSpacing, ++index) {
-                if (!stretch.Holds(d)) {
-                    continue;
-                }
-                const GroundFrame frame = GroundAt(spline, d / spline.Length());
-                const float side = index % 2 == 0 ? 1.0f : -1.0f;
-                const jv::vec3 foot = frame.ground + frame.right * (side * (kTunnelRadius - kPumpkinInset));
-                // Turned half towards the coming car, so that the face shows from the ride's camera.
-                const jv::vec3 facing = glm::normalize(-side * frame.right - frame.forward);
-                const jv::vec3 across = glm::normalize(glm::cross(jv::kUp, facing));
-                AddJackOLantern(b, foot, facing, across);
-            }
-            return b.Build();
-        });
-}
-
-void AddPumpkins(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
-    jv::Object& pumpkins = level.AddChild("Pumpkins");
-    for (const Stretch& stretch : Stretches(spline)) {
-        pumpkins.AddChild("Stretch " + std::to_string(stretch.index))
-            .Add<jv::MeshRenderer>(PumpkinsMesh(spline, seed, stretch),
-                                   jv::Material{.emission = art::Palette::Candy.orange * 0.35f, .castsShadow = false});
+void AddPumpkins(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stretch) {
+    int index = 0;
+    for (float d = kPumpkinSpacing * 0.75f; d < spline.Length(); d += kPumpkinSpacing, ++index) {
+        if (!stretch.Holds(d)) {
+            continue;
+        }
+        const GroundFrame frame = GroundAt(spline, d / spline.Length());
+        const float side = index % 2 == 0 ? 1.0f : -1.0f;
+        const jv::vec3 foot = frame.ground + frame.right * (side * (kTunnelRadius - kPumpkinInset));
+        // Turned half towards the coming car, so that the face shows from the ride's camera.
+        const jv::vec3 facing = glm::normalize(-side * frame.right - frame.forward);
+        const jv::vec3 across = glm::normalize(glm::cross(jv::kUp, facing));
+        AddJackOLantern(b, foot, facing, across);
     }
 }
 
-void AddEyes(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
-    level.AddChild("Eyes").Add<jv::MeshRenderer>(EyesMesh(spline, seed),
-                                                 jv::Material{.unlit = true, .castsShadow = false});
+// ---- The tunnel's stretches ----
+
+// What a stretch of tunnel is drawn in: the tunnel itself in two parts (see AddLowerTunnel), the lit props
+// on and along its walls, the unlit lights, the candles' flames and the jack-o'-lanterns. Each is one mesh
+// a stretch, so that the stretches out of the picture drop out whole.
+enum class StretchPart { Lower, Vault, WallProps, Lights, Flames, Pumpkins };
+constexpr std::array<StretchPart, 6> kStretchParts{StretchPart::Lower,  StretchPart::Vault,  StretchPart::WallProps,
+                                                   StretchPart::Lights, StretchPart::Flames, StretchPart::Pumpkins};
+
+struct StretchLook {
+    const char* name;
+    float detail;
+    jv::Material material;
+};
+
+StretchLook LookOf(StretchPart part) {
+    switch (part) {
+        case StretchPart::Lower:
+            return {"HorrorRideTunnelLower", kTunnelDetail, {.castsShadow = false, .softShadow = true}};
+        case StretchPart::Vault:
+            return {"HorrorRideTunnelVault", kTunnelDetail, {.castsShadow = false, .receivesShadow = false}};
+        case StretchPart::WallProps:
+            return {"HorrorRideWallProps", kPropDetail, {.castsShadow = false}};
+        case StretchPart::Lights:
+            // Pale and unlit, so that they show against the dark vault.
+            return {"HorrorRideLights", kPropDetail, {.unlit = true, .castsShadow = false}};
+        case StretchPart::Flames:
+            return {"HorrorRideFlames", kPropDetail, {.emission = kFlame * 0.6f, .unlit = true, .castsShadow = false}};
+        case StretchPart::Pumpkins:
+            break;
+    }
+    return {"HorrorRidePumpkins", kPropDetail, {.emission = art::Palette::Candy.orange * 0.35f, .castsShadow = false}};
+}
+
+void BuildStretchPart(art::MeshBuilder& b, StretchPart part, const jv::Spline& spline, std::uint32_t seed,
+                      const Stretch& stretch) {
+    art::MeshBuilder unused(b.Detail());
+    switch (part) {
+        case StretchPart::Lower:
+            AddLowerTunnel(b, spline, seed, stretch);
+            return;
+        case StretchPart::Vault:
+            AddVault(b, spline, seed, stretch);
+            return;
+        case StretchPart::WallProps:
+            AddPosters(b, spline, seed, stretch);
+            AddCandles(b, unused, spline, seed, stretch);
+            return;
+        case StretchPart::Lights:
+            AddBulbs(b, spline, stretch);
+            AddEyes(b, spline, seed, stretch);
+            AddWebs(b, spline, stretch);
+            return;
+        case StretchPart::Flames:
+            AddCandles(unused, b, spline, seed, stretch);
+            return;
+        case StretchPart::Pumpkins:
+            AddPumpkins(b, spline, stretch);
+            return;
+    }
+}
+
+art::SharedMesh StretchMesh(StretchPart part, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    const auto build = [part, &spline, seed, stretch](std::uint32_t, float detail) {
+        art::MeshBuilder b(detail);
+        BuildStretchPart(b, part, spline, seed, stretch);
+        return b.Build();
+    };
+    const StretchLook look = LookOf(part);
+    return art::MeshCache::Shared().Get(look.name, StretchKey(seed, stretch), look.detail, build);
+}
+
+void AddStretches(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
+    jv::Object& tunnel = level.AddChild("Tunnel");
+    for (const Stretch& stretch : Stretches(spline)) {
+        jv::Object& object = tunnel.AddChild("Stretch " + std::to_string(stretch.index));
+        for (const StretchPart part : kStretchParts) {
+            const StretchLook look = LookOf(part);
+            object.AddChild(look.name).Add<jv::MeshRenderer>(StretchMesh(part, spline, seed, stretch), look.material);
+        }
+    }
 }
 
 // The park in daylight, seen through the exit's doorway (in the doorway's frame, facing back down the
@@ -1409,14 +1456,8 @@ TrackPoints ScarePoints(jv::Object& level, const jv::Spline& spline, const Level
 
 void BuildLevel(jv::Object& level, const LevelRow& row) {
     const jv::Spline spline = TrackSpline(row);
-    AddTunnel(level, spline, row.seed);
+    AddStretches(level, spline, row.seed);
     AddLanterns(level, spline);
-    AddPosters(level, spline, row.seed);
-    AddCobwebs(level, spline, row.seed);
-    AddEyes(level, spline, row.seed);
-    AddCandles(level, spline, row.seed);
-    AddBulbs(level, spline, row.seed);
-    AddPumpkins(level, spline, row.seed);
     AddExit(level, spline);
     jv::SplinePath& path = art::AddTrack(
         level, spline, row.seed + kTrackSeedOffset,

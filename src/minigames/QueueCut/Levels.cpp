@@ -84,8 +84,10 @@ constexpr std::array<LevelRow, 3> kLevels{{
 
 constexpr float kQueueMoveSpeed = 0.45f;  // seconds a one-place move
 constexpr float kLaneX = -1.25f;          // metres: the lane on the queue's right as the camera sees it
-constexpr float kGuestDetail = 0.65f;     // near the camera; far up the queue guests take the crowd's form
-constexpr float kPlayerDetail = 0.9f;     // seen from behind, a few metres off
+// Near the camera: the least detail that keeps the full form (collars, the tufts at the nape) that shows
+// from behind at this size. Far up the queue guests take the crowd's form.
+constexpr float kGuestDetail = 0.6f;
+constexpr float kPlayerDetail = 0.9f;  // seen from behind, a few metres off
 constexpr float kGuardDetail = 0.7f;
 constexpr float kPlayerScale = 1.08f;  // the player stands out a little from the crowd
 constexpr float kGuardScale = 1.15f;
