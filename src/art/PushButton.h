@@ -16,7 +16,7 @@ struct PushButtonLook {
     Colour face = Hex(0x4FD65A);
     Colour lip = Hex(0x1F8F34);
     Colour collar = Palette::Cream;
-    float radius = 0.14f;  // metres, the face's
+    float radius = 0.17f;  // metres, the face's
 };
 
 // The look's green button (the reward button's colours).

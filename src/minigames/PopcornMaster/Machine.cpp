@@ -22,16 +22,17 @@ constexpr jv::vec3 kRoof{1.1f, 0.08f, 0.64f};
 constexpr jv::vec3 kSign{0.62f, 0.2f, 0.05f};  // on the roof's front edge
 constexpr float kPane = 0.012f;                // glass thickness
 constexpr float kGlassAlpha = 0.2f;
+constexpr float kGlintAlpha = 0.45f;
 constexpr float kPlateRadius = 0.3f;
 constexpr float kPlateHeight = 0.08f;  // a plinth: the box stands clear of the landing's catch
-constexpr float kKettleRadius = 0.14f;
+constexpr float kKettleRadius = 0.16f;
 constexpr float kKettleDrop = 0.15f;   // from the roof's underside to the kettle's rim
 constexpr float kKettleBack = 0.1f;    // behind the box, so the roof's front edge does not hide it
-constexpr float kKettleTilt = -16.0f;  // degrees about z: tipped towards the camera's left, as if to pour
-constexpr int kHeapPuffs = 90;
+constexpr float kKettleTilt = -22.0f;  // degrees about z: tipped towards the camera's left, as if to pour
+constexpr int kHeapPuffs = 150;
 constexpr float kPuffRadius = 0.034f;
 constexpr float kHeapClear = kPlateRadius + 0.02f;  // the plate's ring stays bare
-constexpr float kHeapPeak = 0.11f;                  // how high the heap banks up against the glass
+constexpr float kHeapPeak = 0.16f;                  // how high the heap banks up against the glass
 constexpr std::uint32_t kHeapSeed = 5;
 constexpr float kHeapDetail = 0.7f;
 
@@ -133,6 +134,28 @@ void BuildGlass(art::MeshBuilder& b) {
     }
 }
 
+// Light caught by the glass: two slanting streaks on each side pane and three on the back.
+void BuildGlints(art::MeshBuilder& b) {
+    const float halfX = kRoof.x / 2 - kPost;
+    const float halfZ = kRoof.z / 2 - kPost;
+    const float y = CartTop() + kCaseHeight * 0.55f;
+    const auto streak = [&b, y](jv::vec3 at, float width, float yaw) {
+        b.RoundedBox({.centre = {at.x, y + at.y, at.z},
+                      .halfSize = {width / 2, kCaseHeight * 0.3f, 0.002f},
+                      .radius = 0.001f,
+                      .rotation = art::Euler(0.0f, yaw, 24.0f),
+                      .colour = art::Palette::White,
+                      .bevelSegments = 1});
+    };
+    for (float x : {-halfX, halfX}) {
+        streak({x - kPane, 0.0f, -halfZ * 0.35f}, 0.05f, 90.0f);
+        streak({x - kPane, 0.05f, halfZ * 0.05f}, 0.02f, 90.0f);
+    }
+    for (float x : {-0.32f, -0.26f, 0.3f}) {
+        streak({x, 0.0f, halfZ - kPane}, x > 0.0f ? 0.03f : 0.05f, 0.0f);
+    }
+}
+
 // The kettle: a lilac steel pot on a gold rod from the roof, tipped a little, popcorn brimming over its rim.
 void BuildKettle(art::MeshBuilder& b) {
     const float rim = RoofBottom() - kKettleDrop;
@@ -213,6 +236,9 @@ Machine AddMachine(jv::Object& counter, jv::vec3 at) {
     AddMesh(machine, "Heap", Cached("PopcornHeap", kHeapDetail, BuildHeap), kMatt);
     jv::Material glass{.tint = {1.0f, 1.0f, 1.0f, kGlassAlpha}, .transparent = true, .castsShadow = false};
     AddMesh(machine, "Glass", Cached("PopcornGlass", 1.0f, BuildGlass), glass);
+    jv::Material glints{
+        .tint = {1.0f, 1.0f, 1.0f, kGlintAlpha}, .transparent = true, .unlit = true, .castsShadow = false};
+    AddMesh(machine, "Glints", Cached("PopcornGlints", 1.0f, BuildGlints), glints);
 
     // What spilled popcorn lands on: the cart's top inside the case, and the glass round it.
     AddLanding(machine, {0.0f, CartTop(), 0.0f}, {kCart.x, CartTop(), kCart.z});

@@ -67,7 +67,7 @@ constexpr std::array<float, 2> kRedX{-0.125f, 0.125f};
 constexpr float kRedWidth = 0.165f;
 
 // The serving timer and the pointing hand, canvas units.
-constexpr jv::vec2 kTimerAt{-300.0f, -860.0f};  // from the top middle: beside the customer, over the box
+constexpr jv::vec2 kTimerAt{-300.0f, -700.0f};  // from the top middle: over the machine's sign
 constexpr float kTimerSize = 200.0f;
 constexpr float kTimerRing = kTimerSize - 20.0f;  // the filling ring inside the card's edge
 constexpr jv::vec2 kHandSize{220.0f, 220.0f};
