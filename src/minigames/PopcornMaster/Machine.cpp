@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include <glm/gtc/constants.hpp>
+
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
 #include "art/Palette.h"
@@ -29,6 +31,7 @@ constexpr float kKettleRadius = 0.16f;
 constexpr float kKettleDrop = 0.15f;   // from the roof's underside to the kettle's rim
 constexpr float kKettleBack = 0.1f;    // behind the box, so the roof's front edge does not hide it
 constexpr float kKettleTilt = -22.0f;  // degrees about z: tipped towards the camera's left, as if to pour
+constexpr int kKettlePuffs = 9;        // brimming over the kettle's rim
 constexpr int kHeapPuffs = 150;
 constexpr float kPuffRadius = 0.034f;
 constexpr float kHeapClear = kPlateRadius + 0.02f;  // the plate's ring stays bare
@@ -184,8 +187,8 @@ void BuildKettle(art::MeshBuilder& b) {
              .segments = 24,
              .sides = 5});
     jv::RandomStream random(kHeapSeed + 1);
-    for (int i = 0; i < 9; ++i) {
-        const float angle = random.Range(0.0f, 6.2832f);
+    for (int i = 0; i < kKettlePuffs; ++i) {
+        const float angle = random.Range(0.0f, glm::two_pi<float>());
         const float reach = random.Range(0.0f, r * 0.85f);
         b.Ellipsoid({.centre = {reach * std::cos(angle), 0.015f + random.Range(0.0f, 0.025f), reach * std::sin(angle)},
                      .radii = jv::vec3(kPuffRadius * random.Range(0.9f, 1.2f)),

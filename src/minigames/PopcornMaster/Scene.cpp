@@ -1,5 +1,5 @@
-// PopcornMaster's scene: the stall with its camera and light; on the counter the popcorn machine (a hot
-// plate with its glow on a red base, and its big button on the right); one box a customer,
+// PopcornMaster's scene: the stall with its camera and light; on the counter the popcorn machine (Machine.cpp)
+// and its big push button on the right; one box a customer,
 // each appearing on the plate in turn; the green lines across the box and the red lines above its rim;
 // the queue of customers; and the canvas with the touch area, the serving timer, the hand and the hint.
 
@@ -9,9 +9,6 @@
 
 #include "art/Effects.h"
 #include "art/GuestRig.h"
-#include "art/MeshBuilder.h"
-#include "art/MeshCache.h"
-#include "art/Palette.h"
 #include "art/PushButton.h"
 #include "art/StallScene.h"
 #include "art/widgets/Widgets.h"
