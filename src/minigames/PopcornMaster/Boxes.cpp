@@ -270,13 +270,13 @@ LimitLine& AddLimitLine(jv::Object& parent, bool green, jv::vec3 at, float width
     });
 }
 
-void AddCounterTop(jv::Object& counter, jv::vec3 size) {
-    jv::Object& top = counter.AddChild("CounterTop");
-    top.Add<jv::BoxCollider>(jv::BoxColliderSettings{.center = {0.0f, -size.y / 2, 0.0f}, .size = size});
-    jv::Object& detector = counter.AddChild("FallDetector");
+void AddLanding(jv::Object& parent, jv::vec3 top, jv::vec3 size) {
+    jv::Object& block = parent.AddChild("Landing");
+    block.Add<jv::BoxCollider>(jv::BoxColliderSettings{.center = top - jv::vec3(0.0f, size.y / 2, 0.0f), .size = size});
+    jv::Object& detector = parent.AddChild("FallDetector");
     const float skin = kKernelRadius;
-    detector.Add<jv::BoxCollider>(
-        jv::BoxColliderSettings{.center = {0.0f, skin / 2, 0.0f}, .size = {size.x, skin, size.z}, .isTrigger = true});
+    detector.Add<jv::BoxCollider>(jv::BoxColliderSettings{
+        .center = top + jv::vec3(0.0f, skin / 2, 0.0f), .size = {size.x, skin, size.z}, .isTrigger = true});
     detector.Add<PopcornFallDetector>();
 }
 

@@ -30,8 +30,9 @@ PopcornMasterScripts::PopcornBox& AddPopcornBox(jv::Object& parent, std::uint32_
 // A line across the box at `height` above its floor, `x` from its middle; `width` is the line's length.
 PopcornMasterScripts::LimitLine& AddLimitLine(jv::Object& parent, bool green, jv::vec3 at, float width);
 
-// A solid counter top for spilled popcorn and the trigger just above it that catches what lands there.
-void AddCounterTop(jv::Object& counter, jv::vec3 size);
+// A solid block for spilled popcorn, its top's middle at `top`, and the trigger just above it that catches
+// what lands there.
+void AddLanding(jv::Object& parent, jv::vec3 top, jv::vec3 size);
 
 // A solid block (the machine's base) that popcorn rests on.
 void AddSolidBlock(jv::Object& object, jv::vec3 centre, jv::vec3 size);

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Time.h"
 #include "engine/time/Tween.h"
 
 namespace MiniGames::PopcornMaster_Minigame::PopcornMasterScripts {
@@ -27,6 +28,23 @@ void PopcornBehaviour::Pop() {
         _settings.rigidbody->SetVelocity(_settings.popVelocity);
     }
     jv::Tweens::Scale(GetObject(), _settings.poppedScale, _settings.growSeconds).SetEase(jv::Ease::OutBack);
+}
+
+void PopcornBehaviour::OnPhysicsStep() {
+    jv::Rigidbody* body = _settings.rigidbody;
+    if (!_popped || _settled || _fall || !body || body->IsKinematic()) {
+        return;
+    }
+    _stillSeconds = LyingStill() ? _stillSeconds + jv::Time::Delta() : 0.0f;
+    if (_stillSeconds >= kSettleSeconds) {
+        _settled = true;
+        body->SetKinematic(true);
+    }
+}
+
+bool PopcornBehaviour::LyingStill() const {
+    const jv::Rigidbody& body = *_settings.rigidbody;
+    return glm::length(body.Velocity()) < kSettleSpeed;
 }
 
 }  // namespace MiniGames::PopcornMaster_Minigame::PopcornMasterScripts

@@ -5,6 +5,10 @@
 // Pop gives the pop's haptic, swaps the kernel visual for the popcorn one, turns the collider on, hands
 // the body to physics and grows the piece to its popped size, so the pile rises by the bodies
 // themselves. Fall marks a piece that a fall detector has caught.
+//
+// A popped piece that has lain still for kSettleSeconds stays where it lies: its body turns kinematic, so
+// it still bears what lands on it and still fills the lines, but the physics no longer solves it. A pile
+// is a heap of such pieces under the few still tumbling in, and it costs little once it has settled.
 
 #include "engine/math/Space.h"
 #include "engine/scene/Component.h"
@@ -30,6 +34,10 @@ class PopcornBehaviour : public jv::Component {
 public:
     static constexpr float kPopIntensity = 0.65f;
     static constexpr float kPopSharpness = 0.9f;
+    // m/s: slower than this counts as lying still. A ball in a heap creeps and rolls on a good while after
+    // it has found its place; popcorn, which is lumpy, does not, so a slow piece is taken to be at rest.
+    static constexpr float kSettleSpeed = 0.15f;
+    static constexpr float kSettleSeconds = 0.25f;  // still for this long, the piece stays put
 
     explicit PopcornBehaviour(PopcornSettings settings) : _settings(settings) {}
 
@@ -37,13 +45,21 @@ public:
     bool Fall() const { return _fall; }
     void SetFall(bool fall) { _fall = fall; }
     bool Popped() const { return _popped; }
+    bool Settled() const { return _settled; }
 
     void Pop();
 
+protected:
+    void OnPhysicsStep() override;
+
 private:
+    bool LyingStill() const;
+
     PopcornSettings _settings;
     bool _fall = false;
     bool _popped = false;
+    bool _settled = false;
+    float _stillSeconds = 0.0f;
 };
 
 }  // namespace MiniGames::PopcornMaster_Minigame::PopcornMasterScripts

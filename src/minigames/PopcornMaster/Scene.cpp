@@ -1,5 +1,5 @@
-// PopcornMaster's scene: the stall with its camera and light; on the counter the popcorn machine (a hot
-// plate with its glow on a red base, and its big button on the right); one box a customer,
+// PopcornMaster's scene: the stall with its camera and light; on the counter the popcorn machine (Machine.cpp)
+// and its big push button on the right; one box a customer,
 // each appearing on the plate in turn; the green lines across the box and the red lines above its rim;
 // the queue of customers; and the canvas with the touch area, the serving timer, the hand and the hint.
 
@@ -9,9 +9,7 @@
 
 #include "art/Effects.h"
 #include "art/GuestRig.h"
-#include "art/MeshBuilder.h"
-#include "art/MeshCache.h"
-#include "art/Palette.h"
+#include "art/PushButton.h"
 #include "art/StallScene.h"
 #include "art/widgets/Widgets.h"
 #include "engine/animation/Animator.h"
@@ -25,6 +23,7 @@
 #include "minigames/PopcornMaster/Content.h"
 #include "minigames/PopcornMaster/CookingManager.h"
 #include "minigames/PopcornMaster/LimitLine.h"
+#include "minigames/PopcornMaster/Machine.h"
 #include "minigames/PopcornMaster/PopcornBox.h"
 #include "minigames/PopcornMaster/PopcornCustomerBehaviour.h"
 #include "minigames/PopcornMaster/PopcornMaster.h"
@@ -41,22 +40,18 @@ using namespace PopcornMasterScripts;
 constexpr std::uint32_t kStallSeed = 9;
 constexpr std::uint32_t kCustomerSeed = 31;
 constexpr int kEndGameScore = 150;
-constexpr float kCustomerScale = 1.2f;
+constexpr float kCustomerScale = 1.05f;
 constexpr float kCustomerDetail = 1.0f;
 
-// The queue's places, front first, in metres from the hero's place: the front one stands right of the box.
+// The queue's places, front first, in metres from the hero's place: the front one waits at the counter right
+// of the machine, so the machine and the box are the picture's subject; the others wind back across the plaza.
 constexpr std::array<jv::vec3, 4> kQueue{
-    {{0.26f, 0.0f, 0.0f}, {0.85f, 0.0f, 1.6f}, {-0.35f, 0.0f, 3.0f}, {0.6f, 0.0f, 4.3f}}};
+    {{0.7f, 0.0f, 0.3f}, {1.05f, 0.0f, 1.9f}, {-0.1f, 0.0f, 3.2f}, {0.75f, 0.0f, 4.5f}}};
 
-// The machine on the counter, counter coordinates (y = 0 is its top).
-constexpr jv::vec3 kMachineAt{-0.24f, 0.0f, 0.0f};
-constexpr jv::vec3 kBaseSize{0.74f, 0.1f, 0.5f};
-constexpr float kPlateRadius = 0.33f;
-constexpr float kPlateHeight = 0.02f;
-constexpr jv::vec3 kButtonAt{0.5f, 0.0f, -0.05f};
-constexpr float kButtonRadius = 0.15f;
-constexpr float kPressedScale = 0.45f;
-constexpr float kCapHeight = 0.04f;  // metres: the cap's middle above the counter
+// The machine on the counter, counter coordinates (y = 0 is its top): left of the middle, the front customer
+// waiting at its right; the button on the counter in front of the customer.
+constexpr jv::vec3 kMachineAt{-0.2f, 0.0f, 0.08f};
+constexpr jv::vec3 kButtonAt{0.6f, 0.0f, -0.04f};
 constexpr jv::vec3 kCounterTopSize{1.9f, 0.1f, 0.8f};
 
 // Where the lines stand, metres above the box's floor; the green holder sits at the rules' height and
@@ -68,14 +63,8 @@ constexpr float kGreenWidth = 0.125f;
 constexpr std::array<float, 2> kRedX{-0.125f, 0.125f};
 constexpr float kRedWidth = 0.165f;
 
-// The cold plate is lilac steel, not grey: the shade of the look is violet, and grey reads as unfinished.
-const jv::vec4 kPlateColour{0.66f, 0.6f, 0.98f, 1.0f};
-const jv::vec4 kHotColour{1.0f, 0.5f, 0.25f, 1.0f};
-const jv::vec3 kHotEmission{0.55f, 0.16f, 0.0f};
-const jv::vec4 kGlowColour{1.0f, 0.62f, 0.2f, 0.0f};
-
 // The serving timer and the pointing hand, canvas units.
-constexpr jv::vec2 kTimerAt{-300.0f, -860.0f};  // from the top middle: beside the customer, over the box
+constexpr jv::vec2 kTimerAt{-300.0f, -700.0f};  // from the top middle: over the machine's sign
 constexpr float kTimerSize = 200.0f;
 constexpr float kTimerRing = kTimerSize - 20.0f;  // the filling ring inside the card's edge
 constexpr jv::vec2 kHandSize{220.0f, 220.0f};
@@ -83,80 +72,17 @@ constexpr jv::vec2 kHandAt{820.0f, 520.0f};  // the fingertip, from the bottom l
 constexpr float kHandPressScale = 0.82f;
 constexpr float kHandPressSeconds = 0.45f;
 
-std::shared_ptr<const jv::Mesh> Cached(const char* recipe, std::function<void(art::MeshBuilder&)> build) {
-    return art::MeshCache::Shared().Get(recipe, 0, 1.0f, [build](std::uint32_t, float detail) {
-        art::MeshBuilder b{detail};
-        build(b);
-        return b.Build();
-    });
-}
-
-void AddMesh(jv::Object& parent, const char* name, std::shared_ptr<const jv::Mesh> mesh,
-             jv::Material material = {.perPixelLight = true}) {
-    parent.AddChild(name).Add<jv::MeshRenderer>(std::move(mesh), material);
-}
-
-struct Machine {
-    jv::MeshRenderer* plate = nullptr;
-    jv::MeshRenderer* glow = nullptr;
-    jv::vec3 floor{0.0f};  // counter coordinates of the box's floor
-};
-
-Machine AddMachine(jv::Object& counter) {
-    jv::Object& machine = counter.AddChild("Machine");
-    machine.SetLocalPosition(kMachineAt);
-    AddMesh(machine, "Base", Cached("PopcornBase", [](art::MeshBuilder& b) {
-                b.RoundedBox({.centre = {0.0f, kBaseSize.y / 2, 0.0f},
-                              .halfSize = kBaseSize * 0.5f,
-                              .radius = 0.03f,
-                              .colour = art::Palette::Candy.red,
-                              .gloss = art::Gloss::Paint});
-                b.RoundedBox({.centre = {0.0f, kBaseSize.y * 0.55f, -kBaseSize.z / 2},
-                              .halfSize = {kBaseSize.x * 0.42f, 0.018f, 0.008f},
-                              .radius = 0.006f,
-                              .colour = art::Palette::Gold,
-                              .gloss = art::Gloss::Paint});
-            }));
-    AddSolidBlock(machine, {0.0f, kBaseSize.y / 2, 0.0f}, kBaseSize);
-    jv::Object& plate = machine.AddChild("Plate");
-    plate.SetLocalPosition({0.0f, kBaseSize.y, 0.0f});
-    auto& plateRenderer = plate.Add<jv::MeshRenderer>(Cached("PopcornPlate",
-                                                             [](art::MeshBuilder& b) {
-                                                                 b.Lathe({.profile = {{0.0f, 0.0f},
-                                                                                      {kPlateRadius, 0.0f},
-                                                                                      {kPlateRadius, kPlateHeight},
-                                                                                      {0.0f, kPlateHeight}},
-                                                                          .colour = jv::vec3(1.0f),
-                                                                          .gloss = art::Gloss::Paint,
-                                                                          .segments = 24});
-                                                             }),
-                                                      jv::Material{.tint = kPlateColour, .perPixelLight = true});
-    jv::Object& glow = plate.AddChild("Glow");
-    auto& glowRenderer = glow.Add<jv::MeshRenderer>(
-        Cached("PopcornGlow",
-               [](art::MeshBuilder& b) {
-                   b.Ellipsoid({.centre = {0.0f, 0.03f, 0.0f},
-                                .radii = {kPlateRadius * 1.25f, 0.06f, kPlateRadius * 1.1f},
-                                .colour = jv::vec3(1.0f),
-                                .segments = 20,
-                                .rings = 6});
-               }),
-        jv::Material{
-            .tint = kGlowColour, .transparent = true, .unlit = true, .castsShadow = false, .receivesShadow = false});
-    return {.plate = &plateRenderer,
-            .glow = &glowRenderer,
-            .floor = kMachineAt + jv::vec3(0.0f, kBaseSize.y + kPlateHeight, 0.0f)};
-}
-
 std::shared_ptr<const jv::AnimatorController> ButtonController() {
-    const auto idle = jv::Clip::Make("Idle", 0.15f)
-                          .Smooth()
-                          .Scale("Cap", {{0.0f, jv::vec3(1.0f, kPressedScale, 1.0f)}, {0.15f, jv::vec3(1.0f)}})
-                          .Build();
-    const auto on = jv::Clip::Make("TurnOn", 0.1f)
-                        .Smooth()
-                        .Scale("Cap", {{0.0f, jv::vec3(1.0f)}, {0.1f, jv::vec3(1.0f, kPressedScale, 1.0f)}})
-                        .Build();
+    const auto idle =
+        jv::Clip::Make("Idle", 0.15f)
+            .Smooth()
+            .Scale("Cap", {{0.0f, jv::vec3(1.0f, art::kPushButtonPressedHeight, 1.0f)}, {0.15f, jv::vec3(1.0f)}})
+            .Build();
+    const auto on =
+        jv::Clip::Make("TurnOn", 0.1f)
+            .Smooth()
+            .Scale("Cap", {{0.0f, jv::vec3(1.0f)}, {0.1f, jv::vec3(1.0f, art::kPushButtonPressedHeight, 1.0f)}})
+            .Build();
     return jv::AnimatorController::Builder()
         .Trigger("TurnOn")
         .Trigger("Idle")
@@ -172,28 +98,9 @@ std::shared_ptr<const jv::AnimatorController> ButtonController() {
 }
 
 jv::Animator& AddButton(jv::Object& counter) {
-    jv::Object& button = counter.AddChild("Button");
-    button.SetLocalPosition(kButtonAt);
-    AddMesh(
-        button, "Rim", Cached("PopcornButtonRim", [](art::MeshBuilder& b) {
-            b.Lathe(
-                {.profile = {{0.0f, 0.0f}, {kButtonRadius * 1.3f, 0.0f}, {kButtonRadius * 1.25f, 0.05f}, {0.0f, 0.05f}},
-                 .colour = art::Palette::Cream,
-                 .gloss = art::Gloss::Paint,
-                 .segments = 24});
-        }));
-    jv::Object& cap = button.AddChild("Cap");
-    cap.SetLocalPosition({0.0f, kCapHeight, 0.0f});
-    AddMesh(cap, "Face", Cached("PopcornButtonCap", [](art::MeshBuilder& b) {
-                b.Ellipsoid({.centre = {0.0f, 0.0f, 0.0f},
-                             .radii = {kButtonRadius, 0.07f, kButtonRadius},
-                             .colour = art::Palette::Candy.green,
-                             .gloss = art::Gloss::Paint,
-                             .segments = 20,
-                             .rings = 8,
-                             .flatBelow = 0.0f});
-            }));
-    return button.Add<jv::Animator>(jv::AnimatorSettings{.controller = ButtonController()});
+    const art::PushButton button = art::AddPushButton(counter, "Button");
+    button.object->SetLocalPosition(kButtonAt);
+    return button.object->Add<jv::Animator>(jv::AnimatorSettings{.controller = ButtonController()});
 }
 
 PopcornCustomerBehaviour& AddCustomer(jv::Object& root, std::uint32_t seed, int place) {
@@ -400,8 +307,8 @@ void BuildMiniGame(jv::Object& root) {
     const art::StallScene stall = art::BuildStallScene(root, {.seed = kStallSeed, .queueLength = 0});
     stall.hero->GetObject().Destroy();  // the customers stand in the hero's place in turn
     jv::Object& counter = *stall.counter;
-    AddCounterTop(counter, kCounterTopSize);
-    const Machine machine = AddMachine(counter);
+    AddLanding(counter, jv::vec3(0.0f), kCounterTopSize);
+    const Machine machine = AddMachine(counter, kMachineAt);
     jv::Animator& button = AddButton(counter);
 
     const std::vector<std::uint32_t> seeds = art::CrowdSeeds(kCustomerSeed, static_cast<int>(kQueue.size()));

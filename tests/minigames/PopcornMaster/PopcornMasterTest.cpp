@@ -81,7 +81,7 @@ TEST_F(PopcornMasterFlow, ARestartWhileCookingAndASecondRoundBothPlayAfresh) {
 
 // The real box: popped kernels grow into bodies that pile up and light the green lines; a piece that
 // spills onto the counter is caught there and outlives its box.
-TEST_F(PopcornMasterFlow, PoppedKernelsPileUpAsBodiesAndSpillsAreCaught) {
+TEST_F(PopcornMasterFlow, PoppedKernelsPileUpAsBodiesThatSettleAndSpillsAreCaught) {
     Start();
     auto* gameplay = scene->FindFirst<PopcornMasterGameplayManager>();
     auto* input = scene->FindFirst<PopcornMasterInputManager>();
@@ -94,20 +94,37 @@ TEST_F(PopcornMasterFlow, PoppedKernelsPileUpAsBodiesAndSpillsAreCaught) {
     input->OnReleased.Raise();
     ASSERT_TRUE(PopcornMasterGameplayManager::CheckAll(gameplay->GreenLines()));
     EXPECT_FALSE(PopcornMasterGameplayManager::CheckAll(gameplay->RedLines()));
-    PopcornBehaviour* piece = box->Pieces().front();
-    ASSERT_TRUE(piece->Popped());
-    EXPECT_FALSE(piece->Rigidbody()->IsKinematic());
-    EXPECT_FLOAT_EQ(piece->GetObject().LossyScale().x, 1.0f);
+    const int popped = box->PoppedCount();
+    PopcornBehaviour* last = box->Pieces()[static_cast<std::size_t>(popped - 1)];
+    ASSERT_TRUE(last->Popped());
+    EXPECT_FALSE(last->Rigidbody()->IsKinematic());  // just popped: still tumbling in
+    EXPECT_FLOAT_EQ(box->Pieces().front()->GetObject().LossyScale().x, 1.0f);
     EXPECT_TRUE(box->Pieces().back()->Rigidbody()->IsKinematic());  // a kernel lies still until it pops
 
     const jv::vec3 counterFront(0.6f, art::kCounterHeight + 0.3f, art::kCounterZ - 0.2f);
-    piece->GetObject().SetPosition(counterFront);
-    piece->Rigidbody()->SetVelocity(jv::vec3(0.0f));
+    last->GetObject().SetPosition(counterFront);
+    last->Rigidbody()->SetVelocity(jv::vec3(0.0f));
     Seconds(1.0f);
-    EXPECT_TRUE(piece->Fall());
-    EXPECT_TRUE(piece->Rigidbody()->IsKinematic());
-    EXPECT_EQ(piece->GetObject().Parent(), &game->GetObject());
-    EXPECT_NEAR(piece->GetObject().Position().y, art::kCounterHeight, 0.05f);
+    EXPECT_TRUE(last->Fall());
+    EXPECT_TRUE(last->Rigidbody()->IsKinematic());
+    EXPECT_EQ(last->GetObject().Parent(), &game->GetObject());
+    EXPECT_NEAR(last->GetObject().Position().y, art::kCounterHeight, 0.05f);
+
+    // A second after the last pop the pile has come to rest: each piece stays where it lies, and the lines
+    // still see it.
+    for (int i = 0; i < popped; ++i) {
+        const PopcornBehaviour& piece = *box->Pieces()[static_cast<std::size_t>(i)];
+        EXPECT_TRUE(piece.Settled() || piece.Fall()) << "piece " << i;
+        EXPECT_TRUE(piece.Rigidbody()->IsKinematic()) << "piece " << i;
+    }
+    int reached = 0;
+    for (LimitLine* line : gameplay->GreenLines()) {
+        if (line->Reached()) {
+            ++reached;
+            EXPECT_TRUE(line->OverlapBoxNonAlloc());  // a settled piece is still seen
+        }
+    }
+    EXPECT_GT(reached, 0);
 }
 
 // The stand's rules, in the running mini-game (whose own level waits untouched).
