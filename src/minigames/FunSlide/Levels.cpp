@@ -218,10 +218,10 @@ void AddSlide(jv::Object& level, const LevelRow& row) {
         // The water lies flat along the slide: lit per vertex, it looks as it does per pixel.
         piece.AddChild("Water").Add<jv::MeshRenderer>(art::WaterChuteWaterMesh(section.chute, key, kPropDetail),
                                                       jv::Material{.castsShadow = false});
-        // The walks stop short of the pool's rim.
+        // The walks stop short of the pool's rim. Like the lawn they read the shadow map once a pixel, not
+        // four times for soft edges: the props' shadows on them look the same either way.
         const float walk = section.chute.length - (section.kind == SectionKind::Last ? kPoolRimWidth : 0.0f);
-        piece.AddChild("Walks").Add<jv::MeshRenderer>(WalkMesh(row, section.kind, walk),
-                                                      jv::Material{.softShadow = true});
+        piece.AddChild("Walks").Add<jv::MeshRenderer>(WalkMesh(row, section.kind, walk), jv::Material{});
     }
     const art::WaterChuteSettings chute = ChuteOf(row);
     jv::Object& sheen = slide.AddChild("Sheen");
@@ -261,7 +261,7 @@ void AddGround(jv::Object& level, const LevelRow& row) {
         for (float x = -kGroundHalfWidth; x < kGroundHalfWidth; x += kGroundTile) {
             jv::Object& piece = ground.AddChild("Lawn");
             piece.SetLocalPosition({x + half, 0.0f, z + half});
-            piece.Add<jv::MeshRenderer>(tile, jv::Material{.softShadow = true});
+            piece.Add<jv::MeshRenderer>(tile, jv::Material{});
         }
     }
 }
