@@ -162,9 +162,9 @@ art::WaterChuteSettings ChuteOf(const LevelRow& row) {
 }
 
 // The slide is laid in sections, so that each is shaded with only the shadow map that falls on it, and none
-// past the shadows' reach; far sections take a plainer form. A section is two stripe pairs long, so that
+// past the shadows' reach; far sections take a plainer form. A section is one stripe pair long, so that
 // the stripes run on across the joints.
-constexpr float kSectionLength = 8.0f;  // metres
+constexpr float kSectionLength = 4.0f;  // metres
 constexpr float kFarSlideDetail = 0.4f;
 
 // Which of a level's three section meshes: they differ in length or in their near end.
@@ -197,8 +197,9 @@ std::uint32_t SectionKey(const LevelRow& row, SectionKind kind) {
     return row.seed * kKinds + static_cast<std::uint32_t>(kind);
 }
 
-// The walks either side of a stretch of slide `length` long, from z = 0.
+// The walk beside a stretch of slide `length` long, from z = 0, and its middle's distance from the slide's.
 art::SharedMesh WalkMesh(const LevelRow& row, SectionKind kind, float length);
+float WalkX(const LevelRow& row);
 
 // The slide and the sheen that flows down it, both from behind the start to just short of the finish.
 void AddSlide(jv::Object& level, const LevelRow& row) {
@@ -221,7 +222,11 @@ void AddSlide(jv::Object& level, const LevelRow& row) {
         // The walks stop short of the pool's rim. Like the lawn they read the shadow map once a pixel, not
         // four times for soft edges: the props' shadows on them look the same either way.
         const float walk = section.chute.length - (section.kind == SectionKind::Last ? kPoolRimWidth : 0.0f);
-        piece.AddChild("Walks").Add<jv::MeshRenderer>(WalkMesh(row, section.kind, walk), jv::Material{});
+        for (float side : {-1.0f, 1.0f}) {
+            jv::Object& walkObject = piece.AddChild("Walk");
+            walkObject.SetLocalPosition({side * WalkX(row), 0.0f, 0.0f});
+            walkObject.Add<jv::MeshRenderer>(WalkMesh(row, section.kind, walk), jv::Material{});
+        }
     }
     const art::WaterChuteSettings chute = ChuteOf(row);
     jv::Object& sheen = slide.AddChild("Sheen");
@@ -232,7 +237,7 @@ void AddSlide(jv::Object& level, const LevelRow& row) {
 
 // The lawn under the park, laid in square tiles for the same reason as the slide's sections. Flat and of one
 // colour, every tile is one mesh.
-constexpr float kGroundTile = 10.0f;  // metres
+constexpr float kGroundTile = 8.0f;  // metres
 constexpr float kGroundHalfWidth = 40.0f;
 constexpr float kGroundBehind = 20.0f;  // metres of lawn behind the start
 constexpr float kGroundBeyond = 40.0f;  // and beyond the finish
@@ -553,18 +558,19 @@ float SlideEdge(const LevelRow& row) {
 
 art::SharedMesh WalkMesh(const LevelRow& row, SectionKind kind, float length) {
     return art::MeshCache::Shared().GetWithoutCaster(
-        "FunSlideWalks", SectionKey(row, kind), kPropDetail, [row, length](std::uint32_t, float detail) {
+        "FunSlideWalk", SectionKey(row, kind), kPropDetail, [length](std::uint32_t, float detail) {
             art::MeshBuilder b{detail};
-            for (float side : {-1.0f, 1.0f}) {
-                const float x = side * (SlideEdge(row) + kWalkWidth * 0.5f);
-                b.RoundedBox({.centre = {x, 0.02f, length * 0.5f},
-                              .halfSize = {kWalkWidth * 0.5f, 0.02f, length * 0.5f},
-                              .radius = 0.01f,
-                              .colour = Palette::Paving.light,
-                              .bevelSegments = 1});
-            }
+            b.RoundedBox({.centre = {0.0f, 0.02f, length * 0.5f},
+                          .halfSize = {kWalkWidth * 0.5f, 0.02f, length * 0.5f},
+                          .radius = 0.01f,
+                          .colour = Palette::Paving.light,
+                          .bevelSegments = 1});
             return b.Build();
         });
+}
+
+float WalkX(const LevelRow& row) {
+    return SlideEdge(row) + kWalkWidth * 0.5f;
 }
 
 // A park piece beside the slide, in its far form while the camera is far enough off.
