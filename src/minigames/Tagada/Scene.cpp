@@ -85,19 +85,14 @@ glm::vec3 OnRing(float radius, float degrees, float height) {
     return kDishCentre + glm::vec3(radius * std::sin(angle), height, radius * std::cos(angle));
 }
 
-// The bowl of the dish, painted in broad stripes. Its floor is flat and seen from above, so it is lit per
-// vertex: rings part of the way out keep the rim light's fall-off across it as it is per pixel.
+// The bowl of the dish, painted in broad stripes.
 void AddBowlShapes(art::MeshBuilder& b) {
-    constexpr std::array<float, 3> kFloorRings{0.3f, 0.55f, 0.8f};  // of the floor's radius
-    const float floor = kDishRadius - 0.2f;
-    std::vector<glm::vec2> profile{{0.0f, kDishTop}};
-    for (float ring : kFloorRings) {
-        profile.push_back({floor * ring, kDishTop});
-    }
-    profile.insert(profile.end(),
-                   {{floor, kDishTop}, {kDishRadius, kDishTop - 0.1f}, {kDishRadius, 0.05f}, {0.0f, 0.05f}});
     b.Lathe({.base = kDishCentre,
-             .profile = profile,
+             .profile = {{0.0f, kDishTop},
+                         {kDishRadius - 0.2f, kDishTop},
+                         {kDishRadius, kDishTop - 0.1f},
+                         {kDishRadius, 0.05f},
+                         {0.0f, 0.05f}},
              .colour = art::Hex(0x2F9BFF),
              .stripes = 12,
              .stripeColour = art::Hex(0x2387F5),
@@ -228,10 +223,8 @@ art::SharedMesh CushionMesh() {
     });
 }
 
-// The bowl: flat and seen from above, lit per vertex. It casts no shadow: the sun stands behind the camera,
-// so the bowl's would fall on the ground behind the wall, out of sight.
 art::SharedMesh BowlMesh() {
-    return art::MeshCache::Shared().GetWithoutCaster("TagadaBowl", 0, kPropDetail, [](std::uint32_t, float detail) {
+    return art::MeshCache::Shared().Get("TagadaBowl", 0, kPropDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder builder(detail);
         AddBowlShapes(builder);
         return builder.Build();
@@ -347,7 +340,9 @@ Ride AddRide(jv::Object& root) {
     dish.Add<jv::Animator>(jv::AnimatorSettings{.controller = BounceController()});
     dish.AddChild("Ride").Add<jv::MeshRenderer>(RideTrimMesh(), jv::Material{.perPixelLight = true});
     dish.AddChild("Cushions").Add<jv::MeshRenderer>(CushionMesh(), jv::Material{});
-    dish.AddChild("Bowl").Add<jv::MeshRenderer>(BowlMesh(), jv::Material{.castsShadow = false});
+    // The bowl's paint is glossy and its floor a few large faces: lit per vertex, its glint would spread
+    // into bands.
+    dish.AddChild("Bowl").Add<jv::MeshRenderer>(BowlMesh(), jv::Material{.perPixelLight = true});
     // The wall fills much of the screen; its stripes are dense enough to be lit per vertex, as they look
     // the same that way at a fraction of the cost. Drawn after the bench in front of it, whose pixels it
     // then need not shade.
