@@ -213,10 +213,12 @@ SharedMesh WaterChuteMesh(const WaterChuteSettings& settings, std::uint32_t key,
         for (const Section& section : frame) {
             Extrude(b, section, settings.length, settings.stripeLength);
         }
-        std::vector<Section> outline = frame;
-        const std::vector<Section> water = WaterSections(settings, b);
-        outline.insert(outline.end(), water.begin(), water.end());
-        AddNearCap(b, outline, settings.outside);
+        if (settings.nearEnd) {
+            std::vector<Section> outline = frame;
+            const std::vector<Section> water = WaterSections(settings, b);
+            outline.insert(outline.end(), water.begin(), water.end());
+            AddNearCap(b, outline, settings.outside);
+        }
         return b.Build();
     });
 }

@@ -30,6 +30,7 @@ struct WaterChuteSettings {
     float railRadius = 0.12f;    // metres
     float stripeLength = 2.0f;   // metres of one colour along dividers and rails
     float sheenPeriod = 6.0f;    // metres after which the streaks repeat
+    bool nearEnd = true;         // close the frame at z = 0; a section that follows another needs none
     Colour water = Palette::Water;
     Colour shallows = Hex(0x8FE3FF);  // the water's colour at a lane's edges
     Colour stripe = Palette::Cream;
@@ -44,6 +45,8 @@ float WaterChuteSurface(const WaterChuteSettings& settings, float x);
 // Built once for each settings key and detail, and shared. `key` must differ for differing settings.
 // The chute is two meshes: its frame (walls, rails, dividers, the near end) and the water in its lanes,
 // which is flat along the chute and so looks the same lit per vertex as per pixel, at far less cost.
+// A long chute may be laid as sections end to end, each `length` long and a whole number of stripe
+// pairs, so that the stripes run on across the joints.
 SharedMesh WaterChuteMesh(const WaterChuteSettings& settings, std::uint32_t key, float detail);
 SharedMesh WaterChuteWaterMesh(const WaterChuteSettings& settings, std::uint32_t key, float detail);
 SharedMesh WaterSheenMesh(const WaterChuteSettings& settings, std::uint32_t key, float detail);

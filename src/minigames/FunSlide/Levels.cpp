@@ -4,8 +4,10 @@
 // level brings its chase camera, its canvas (touch area, tap-to-start sign, swipe hint) and its light.
 // Later rows have more lanes and rivals, a longer slide and quicker rivals.
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "art/Backdrop.h"
 #include "art/Effects.h"
@@ -159,31 +161,114 @@ art::WaterChuteSettings ChuteOf(const LevelRow& row) {
             .waterHeight = kSlideY};
 }
 
+// The slide is laid in sections, so that each is shaded with only the shadow map that falls on it, and none
+// past the shadows' reach; far sections take a plainer form. A section is one stripe pair long, so that
+// the stripes run on across the joints.
+constexpr float kSectionLength = 4.0f;  // metres
+constexpr float kFarSlideDetail = 0.4f;
+
+// Which of a level's three section meshes: they differ in length or in their near end.
+enum class SectionKind : std::uint32_t { First, Middle, Last };
+
+struct SlideSection {
+    float start = 0.0f;  // metres along the chute
+    SectionKind kind = SectionKind::Middle;
+    art::WaterChuteSettings chute;
+};
+
+std::vector<SlideSection> SlideSections(const LevelRow& row) {
+    const art::WaterChuteSettings whole = ChuteOf(row);
+    std::vector<SlideSection> sections;
+    for (float start = 0.0f; start < whole.length; start += kSectionLength) {
+        SlideSection section{.start = start, .chute = whole};
+        section.chute.length = std::min(kSectionLength, whole.length - start);
+        section.chute.nearEnd = start == 0.0f;
+        section.kind = start == 0.0f                            ? SectionKind::First
+                       : start + kSectionLength >= whole.length ? SectionKind::Last
+                                                                : SectionKind::Middle;
+        sections.push_back(section);
+    }
+    return sections;
+}
+
+// The cache key of a section's mesh: each level's seed has its own three.
+std::uint32_t SectionKey(const LevelRow& row, SectionKind kind) {
+    constexpr std::uint32_t kKinds = 3;
+    return row.seed * kKinds + static_cast<std::uint32_t>(kind);
+}
+
+// The walk beside a stretch of slide `length` long, from z = 0, and its middle's distance from the slide's.
+art::SharedMesh WalkMesh(const LevelRow& row, SectionKind kind, float length);
+float WalkX(const LevelRow& row);
+
 // The slide and the sheen that flows down it, both from behind the start to just short of the finish.
 void AddSlide(jv::Object& level, const LevelRow& row) {
-    const art::WaterChuteSettings chute = ChuteOf(row);
     jv::Object& slide = level.AddChild("Slide");
     slide.SetLocalPosition({0.0f, 0.0f, -kRunIn});
-    slide.Add<jv::MeshRenderer>(art::WaterChuteMesh(chute, row.seed, kPropDetail), Lit());
-    // The water lies flat along the slide: lit per vertex, it looks as it does per pixel.
-    slide.AddChild("Water").Add<jv::MeshRenderer>(art::WaterChuteWaterMesh(chute, row.seed, kPropDetail),
-                                                  jv::Material{.castsShadow = false});
+    auto& forms = slide.Add<art::FarForms>();
+    for (const SlideSection& section : SlideSections(row)) {
+        const std::uint32_t key = SectionKey(row, section.kind);
+        jv::Object& piece = slide.AddChild("Section");
+        piece.SetLocalPosition({0.0f, 0.0f, section.start});
+        const art::SharedMesh frame = art::WaterChuteMesh(section.chute, key, kPropDetail);
+        auto& renderer = piece.Add<jv::MeshRenderer>(frame, Lit());
+        forms.Add({.renderer = &renderer,
+                   .near = frame,
+                   .far = art::WaterChuteMesh(section.chute, key, kFarSlideDetail),
+                   .still = true});
+        // The water lies flat along the slide: lit per vertex, it looks as it does per pixel.
+        piece.AddChild("Water").Add<jv::MeshRenderer>(art::WaterChuteWaterMesh(section.chute, key, kPropDetail),
+                                                      jv::Material{.castsShadow = false});
+        // The walks stop short of the pool's rim. Like the lawn they read the shadow map once a pixel, not
+        // four times for soft edges: the props' shadows on them look the same either way.
+        const float walk = section.chute.length - (section.kind == SectionKind::Last ? kPoolRimWidth : 0.0f);
+        for (float side : {-1.0f, 1.0f}) {
+            jv::Object& walkObject = piece.AddChild("Walk");
+            walkObject.SetLocalPosition({side * WalkX(row), 0.0f, 0.0f});
+            walkObject.Add<jv::MeshRenderer>(WalkMesh(row, section.kind, walk), jv::Material{});
+        }
+    }
+    const art::WaterChuteSettings chute = ChuteOf(row);
     jv::Object& sheen = slide.AddChild("Sheen");
     sheen.Add<jv::MeshRenderer>(art::WaterSheenMesh(chute, row.seed, kPropDetail),
                                 jv::Material{.castsShadow = false, .receivesShadow = false});
     sheen.Add<art::ScrollLoop>(art::ScrollLoopSettings{.speed = kWaterFlow, .period = chute.sheenPeriod});
 }
 
-art::SharedMesh GroundMesh(const LevelRow& row) {
-    return art::MeshCache::Shared().Get("FunSlideGround", row.seed, kPropDetail, [row](std::uint32_t, float detail) {
-        art::MeshBuilder b{detail};
-        const float length = row.length + 60.0f;
-        b.RoundedBox({.centre = {0.0f, -0.05f, length * 0.5f - 20.0f},
-                      .halfSize = {40.0f, 0.05f, length * 0.5f},
-                      .radius = 0.02f,
-                      .colour = kGrass});
+// The lawn under the park, laid in square tiles for the same reason as the slide's sections. Flat and of one
+// colour, every tile is one mesh.
+constexpr float kGroundTile = 8.0f;  // metres
+constexpr float kGroundHalfWidth = 40.0f;
+constexpr float kGroundBehind = 20.0f;  // metres of lawn behind the start
+constexpr float kGroundBeyond = 40.0f;  // and beyond the finish
+
+art::SharedMesh GroundTileMesh() {
+    return art::MeshCache::Shared().GetWithoutCaster("FunSlideLawnTile", 0, kPropDetail, [](std::uint32_t, float d) {
+        art::MeshBuilder b{d};
+        const jv::vec3 up{0.0f, 1.0f, 0.0f};
+        const float half = kGroundTile * 0.5f;
+        const auto corner = [&](float x, float z) { return b.AddVertex({x, 0.0f, z}, up, kGrass, art::Gloss::Ground); };
+        const std::uint32_t a = corner(-half, -half);
+        const std::uint32_t c = corner(half, -half);
+        const std::uint32_t e = corner(half, half);
+        const std::uint32_t f = corner(-half, half);
+        b.AddOrientedTriangle(a, c, e);
+        b.AddOrientedTriangle(a, e, f);
         return b.Build();
     });
+}
+
+void AddGround(jv::Object& level, const LevelRow& row) {
+    jv::Object& ground = level.AddChild("Ground");
+    const art::SharedMesh tile = GroundTileMesh();
+    const float half = kGroundTile * 0.5f;
+    for (float z = -kGroundBehind; z < row.length + kGroundBeyond; z += kGroundTile) {
+        for (float x = -kGroundHalfWidth; x < kGroundHalfWidth; x += kGroundTile) {
+            jv::Object& piece = ground.AddChild("Lawn");
+            piece.SetLocalPosition({x + half, 0.0f, z + half});
+            piece.Add<jv::MeshRenderer>(tile, jv::Material{});
+        }
+    }
 }
 
 // The splash pool that the slide pours into: a yellow rim round water at ground level, its near edge at the
@@ -471,21 +556,21 @@ float SlideEdge(const LevelRow& row) {
     return static_cast<float>(row.lanes) * kLaneWidth * 0.5f;
 }
 
-art::SharedMesh WalkMesh(const LevelRow& row) {
+art::SharedMesh WalkMesh(const LevelRow& row, SectionKind kind, float length) {
     return art::MeshCache::Shared().GetWithoutCaster(
-        "FunSlideWalks", row.seed, kPropDetail, [row](std::uint32_t, float detail) {
+        "FunSlideWalk", SectionKey(row, kind), kPropDetail, [length](std::uint32_t, float detail) {
             art::MeshBuilder b{detail};
-            const float length = kRunIn + row.length - kShortOfFinish - kPoolRimWidth;
-            for (float side : {-1.0f, 1.0f}) {
-                const float x = side * (SlideEdge(row) + kWalkWidth * 0.5f);
-                b.RoundedBox({.centre = {x, 0.02f, length * 0.5f - kRunIn},
-                              .halfSize = {kWalkWidth * 0.5f, 0.02f, length * 0.5f},
-                              .radius = 0.01f,
-                              .colour = Palette::Paving.light,
-                              .bevelSegments = 1});
-            }
+            b.RoundedBox({.centre = {0.0f, 0.02f, length * 0.5f},
+                          .halfSize = {kWalkWidth * 0.5f, 0.02f, length * 0.5f},
+                          .radius = 0.01f,
+                          .colour = Palette::Paving.light,
+                          .bevelSegments = 1});
             return b.Build();
         });
+}
+
+float WalkX(const LevelRow& row) {
+    return SlideEdge(row) + kWalkWidth * 0.5f;
 }
 
 // A park piece beside the slide, in its far form while the camera is far enough off.
@@ -569,7 +654,6 @@ void AddOnlookers(jv::Object& scenery, const LevelRow& row) {
 
 void AddSideScenery(jv::Object& level, const LevelRow& row) {
     jv::Object& scenery = level.AddChild("Scenery");
-    scenery.AddChild("Walks").Add<jv::MeshRenderer>(WalkMesh(row), jv::Material{.softShadow = true});
     auto& forms = scenery.Add<art::FarForms>();
     AddProps(scenery, forms, row);
     AddGates(scenery, forms, row);
@@ -585,7 +669,7 @@ void KeepHullsApart(jv::Object& level) {
 void BuildLevel(jv::Object& level, const LevelRow& row) {
     KeepHullsApart(level);
     jv::SceneDrawer::Lighting() = art::ToLightingSettings(art::LightPresets::Day(), art::CameraPresets::Chase);
-    level.AddChild("Ground").Add<jv::MeshRenderer>(GroundMesh(row), jv::Material{.softShadow = true});
+    AddGround(level, row);
     AddSlide(level, row);
     jv::Object& park = level.AddChild("Park");
     art::SpawnBackdrop(park, {.seed = row.seed, .detail = kBackdropDetail, .nearEdge = row.length + kPoolDepth + 4.0f});

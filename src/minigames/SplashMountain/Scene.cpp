@@ -70,7 +70,11 @@ const jv::Colour kClear(0.0f);
 
 constexpr float kWallHalfThickness = 0.16f;
 constexpr float kWallHeight = 0.75f;
-constexpr float kFlumePiece = 8.0f;    // metres
+// Each section is drawn in stretches, so that each is shaded with only the shadow maps that fall on it, and
+// with none past the shadows' reach, and takes its far form on its own. One stretch is one piece of boxes:
+// fog is worked out at their corners, so one long face would take the far end's.
+constexpr float kStretchLength = 8.0f;  // metres
+constexpr int kStretches = static_cast<int>(kSectionLength / kStretchLength);
 constexpr int kStreaksPerSection = 6;  // light streaks on the water
 constexpr float kPostEvery = 4.0f;     // metres between the wall's outer posts
 constexpr float kBankHalfWidth = 1.1f;
@@ -97,11 +101,14 @@ void AddWater(art::MeshBuilder& builder, float middle, float half) {
     }
 }
 
-// Light streaks on the water that read as current, spread over one section.
-void AddStreaks(art::MeshBuilder& builder) {
+// Light streaks on the water that read as current, spread over one section; those of one stretch.
+void AddStreaks(art::MeshBuilder& builder, float from, float to) {
     const float every = kSectionLength / static_cast<float>(kStreaksPerSection);
     for (int index = 0; index < kStreaksPerSection; ++index) {
         const float z = every * (static_cast<float>(index) + 0.5f);
+        if (z < from || z >= to) {
+            continue;
+        }
         const float x = (static_cast<float>((index * 7) % 9) / 4.0f - 1.0f) * (kFlumeHalfWidth - 0.35f);
         const float length = 0.8f + 0.35f * static_cast<float>(index % 3);
         builder.Ellipsoid({.centre = {x, kWaterHeight + 0.01f, z},
@@ -153,24 +160,24 @@ void AddBanks(art::MeshBuilder& builder, float middle, float half) {
     }
 }
 
-// One section of flume from z = 0 to kSectionLength: water, both walls and both walks.
-art::SharedMesh FlumeSectionMesh(float detail, art::Form form) {
-    const std::string recipe = form == art::Form::Far ? "SplashFlumeSection.far" : "SplashFlumeSection";
-    return art::MeshCache::Shared().Get(recipe, 1, detail, [form](std::uint32_t, float detail) {
-        art::MeshBuilder builder(detail, form);
-        // Built in short pieces: fog is worked out at the corners, so one long face would take the far end's.
-        const float half = kFlumePiece / 2.0f;
-        for (float start = 0.0f; start < kSectionLength; start += kFlumePiece) {
-            const float middle = start + half;
-            AddWater(builder, middle, half);
-            for (float side : {-1.0f, 1.0f}) {
-                AddWall(builder, side, middle, half);
-            }
-            AddBanks(builder, middle, half);
-        }
-        AddStreaks(builder);
-        return builder.Build();
-    });
+// One stretch of a section of flume, the `stretch`th from z = 0: water, both walls and both walks. Its
+// vertices stand where they do in the section, so that every stretch of a section shares its origin.
+art::SharedMesh FlumeStretchMesh(int stretch, float detail, art::Form form) {
+    const std::string recipe = form == art::Form::Far ? "SplashFlumeStretch.far" : "SplashFlumeStretch";
+    return art::MeshCache::Shared().Get(recipe, static_cast<std::uint32_t>(stretch), detail,
+                                        [form](std::uint32_t index, float detail) {
+                                            art::MeshBuilder builder(detail, form);
+                                            const float half = kStretchLength / 2.0f;
+                                            const float from = kStretchLength * static_cast<float>(index);
+                                            const float middle = from + half;
+                                            AddWater(builder, middle, half);
+                                            for (float side : {-1.0f, 1.0f}) {
+                                                AddWall(builder, side, middle, half);
+                                            }
+                                            AddBanks(builder, middle, half);
+                                            AddStreaks(builder, from, from + kStretchLength);
+                                            return builder.Build();
+                                        });
 }
 
 art::SharedMesh BankRockMesh(std::uint32_t seed) {
@@ -231,15 +238,20 @@ void AddBankDressing(jv::Object& section, int index, art::FarForms& forms) {
 
 // Sections and fences take their far form by their distance from the camera.
 void AddScenery(jv::Object& root, art::FarForms& forms) {
-    const art::SharedMesh flume = FlumeSectionMesh(kPropDetail, art::Form::Near);
-    const art::SharedMesh farFlume = FlumeSectionMesh(kFarFlumeDetail, art::Form::Far);
     for (int i = 0; i < kSections; ++i) {
         const float start = kFlumeStart + kSectionLength * static_cast<float>(i);
         jv::Object& section = root.AddChild("Flume");
         section.SetLocalPosition({0.0f, 0.0f, start});
-        // The flume is ground: it takes the boat's shadow but throws none over its own long walks.
-        auto& renderer = section.Add<jv::MeshRenderer>(flume, jv::Material{.castsShadow = false, .softShadow = true});
-        forms.Add({.renderer = &renderer, .near = flume, .far = farFlume, .from = kFarSectionFrom});
+        for (int stretch = 0; stretch < kStretches; ++stretch) {
+            const art::SharedMesh flume = FlumeStretchMesh(stretch, kPropDetail, art::Form::Near);
+            const art::SharedMesh farFlume = FlumeStretchMesh(stretch, kFarFlumeDetail, art::Form::Far);
+            // The flume is ground: it takes the boat's shadow but throws none over its own long walks. It
+            // reads the shadow map once a pixel, not four times for soft edges: on the bright water and sand
+            // the edges look the same, and the flume covers most of the screen.
+            auto& renderer =
+                section.AddChild("Stretch").Add<jv::MeshRenderer>(flume, jv::Material{.castsShadow = false});
+            forms.Add({.renderer = &renderer, .near = flume, .far = farFlume, .from = kFarSectionFrom});
+        }
         if (start < kDressingEnd) {
             AddBankDressing(section, i, forms);
         }
@@ -247,8 +259,8 @@ void AddScenery(jv::Object& root, art::FarForms& forms) {
     for (float z = kFlumeStart + 40.0f; z < kFlumeStart + kFlumeLength; z += 80.0f) {
         jv::Object& lawn = root.AddChild("Lawn");
         lawn.SetLocalPosition({0.0f, -0.02f, z});
-        lawn.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Grass, 0, kBackdropDetail),
-                                   jv::Material{.softShadow = true});
+        // The lawn is seen past the fences, where soft shadow edges would be narrower than a pixel.
+        lawn.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Grass, 0, kBackdropDetail), jv::Material{});
     }
     int index = 0;
     for (float z = kFlumeStart; z < kDressingEnd + kTreesPastDressing; z += kTreeEvery, ++index) {

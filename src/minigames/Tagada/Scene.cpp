@@ -5,7 +5,9 @@
 // part; both leave at the first tap. Winning throws confetti and the riders cheer; losing lets the rider
 // go limp and fly at the camera while the others scream.
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 
@@ -83,7 +85,8 @@ glm::vec3 OnRing(float radius, float degrees, float height) {
     return kDishCentre + glm::vec3(radius * std::sin(angle), height, radius * std::cos(angle));
 }
 
-void AddDishShapes(art::MeshBuilder& b) {
+// The bowl of the dish, painted in broad stripes.
+void AddBowlShapes(art::MeshBuilder& b) {
     b.Lathe({.base = kDishCentre,
              .profile = {{0.0f, kDishTop},
                          {kDishRadius - 0.2f, kDishTop},
@@ -95,6 +98,10 @@ void AddDishShapes(art::MeshBuilder& b) {
              .stripeColour = art::Hex(0x2387F5),
              .gloss = art::Gloss::Paint,
              .segments = 48});
+}
+
+// The gold rim and the paint on the floor: round and glossy.
+void AddDishTrimShapes(art::MeshBuilder& b) {
     b.Torus({.centre = kDishCentre + glm::vec3(0.0f, kDishTop, 0.0f),
              .radius = kDishRadius - 0.08f,
              .thickness = 0.1f,
@@ -176,8 +183,8 @@ void AddCushion(art::MeshBuilder& b, const Cushion& cushion) {
             .samplesPerSpan = 4});
 }
 
-// The padded bench, its back cushion and its legs.
-void AddBenchShapes(art::MeshBuilder& b) {
+// The padded bench and its back cushion.
+void AddCushionShapes(art::MeshBuilder& b) {
     AddCushion(
         b,
         {.radius = kBenchRadius, .height = kSeatHeight - 0.17f, .thickness = 0.2f, .colour = art::Palette::Candy.red});
@@ -185,6 +192,9 @@ void AddBenchShapes(art::MeshBuilder& b) {
                    .height = kSeatHeight + 0.45f,
                    .thickness = 0.18f,
                    .colour = art::Palette::Candy.pink});
+}
+
+void AddBenchLegShapes(art::MeshBuilder& b) {
     for (float degrees : {-60.0f, -20.0f, 20.0f, 60.0f}) {  // none under the rider's feet
         b.RoundedBox({.centre = OnRing(kBenchRadius, degrees, (kDishTop + kSeatHeight) * 0.5f - 0.1f),
                       .halfSize = {0.12f, (kSeatHeight - kDishTop) * 0.5f, 0.12f},
@@ -194,12 +204,29 @@ void AddBenchShapes(art::MeshBuilder& b) {
     }
 }
 
-// The dish and the bench: round and glossy, close to the camera.
-art::SharedMesh RideMesh() {
-    return art::MeshCache::Shared().Get("TagadaRide", 0, kPropDetail, [](std::uint32_t, float detail) {
+// The dish's trim and the bench's legs: round and glossy, close to the camera.
+art::SharedMesh RideTrimMesh() {
+    return art::MeshCache::Shared().Get("TagadaRideTrim", 0, kPropDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder builder(detail);
-        AddBenchShapes(builder);
-        AddDishShapes(builder);
+        AddBenchLegShapes(builder);
+        AddDishTrimShapes(builder);
+        return builder.Build();
+    });
+}
+
+// The cushions: cloth, nearly matt, so they look the same lit per vertex.
+art::SharedMesh CushionMesh() {
+    return art::MeshCache::Shared().Get("TagadaCushions", 0, kPropDetail, [](std::uint32_t, float detail) {
+        art::MeshBuilder builder(detail);
+        AddCushionShapes(builder);
+        return builder.Build();
+    });
+}
+
+art::SharedMesh BowlMesh() {
+    return art::MeshCache::Shared().Get("TagadaBowl", 0, kPropDetail, [](std::uint32_t, float detail) {
+        art::MeshBuilder builder(detail);
+        AddBowlShapes(builder);
         return builder.Build();
     });
 }
@@ -311,7 +338,11 @@ Ride AddRide(jv::Object& root) {
     jv::Object& ride = root.AddChild("Tagada");
     jv::Object& dish = ride.AddChild("Dish");
     dish.Add<jv::Animator>(jv::AnimatorSettings{.controller = BounceController()});
-    dish.AddChild("Ride").Add<jv::MeshRenderer>(RideMesh(), jv::Material{.perPixelLight = true});
+    dish.AddChild("Ride").Add<jv::MeshRenderer>(RideTrimMesh(), jv::Material{.perPixelLight = true});
+    dish.AddChild("Cushions").Add<jv::MeshRenderer>(CushionMesh(), jv::Material{});
+    // The bowl's paint is glossy and its floor a few large faces: lit per vertex, its glint would spread
+    // into bands.
+    dish.AddChild("Bowl").Add<jv::MeshRenderer>(BowlMesh(), jv::Material{.perPixelLight = true});
     // The wall fills much of the screen; its stripes are dense enough to be lit per vertex, as they look
     // the same that way at a fraction of the cost. Drawn after the bench in front of it, whose pixels it
     // then need not shade.
