@@ -874,6 +874,10 @@ std::array<std::uint32_t, 2> RiderSeeds(std::uint32_t seed) {
 
 }  // namespace
 
+jv::LightingSettings RideLighting() {
+    return ToLightingSettings(LightPresets::Day(), CameraPresets::Chase);
+}
+
 jv::CameraSettings RideCameraSettings() {
     jv::CameraSettings settings = CameraSettingsOf(CameraPresets::Chase);
     settings.farClip = kRideSightMetres;

@@ -24,6 +24,7 @@
 #include "engine/animation/SplineFollower.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderFrame.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -41,6 +42,9 @@ struct RideParkSettings {
 // show, faint in the haze, for the price of the whole far park's triangles.
 inline constexpr float kRideSightMetres = 130.0f;
 jv::CameraSettings RideCameraSettings();
+// The day's light and sky as the chase camera sees them. A game hands the sky to its template's settings
+// too, or activation puts the default sky back.
+jv::LightingSettings RideLighting();
 
 // `material` as a piece standing on the ride's bent lawn draws it.
 jv::Material RideMaterial(jv::Material material = {});
