@@ -96,7 +96,7 @@ struct CartRig {
     std::array<GuestRig*, 2> riders{};
 };
 
-inline constexpr float kCartRiderScale = 0.86f;
+inline constexpr float kCartRiderScale = 0.8f;
 inline constexpr float kCartSeatHeight = 0.52f;  // metres: where a seated rider's feet origin goes
 // The look's cart as the chase view sees it: about twice the rails' gauge across, riders larger than life.
 inline constexpr float kChaseCartScale = 1.45f;
