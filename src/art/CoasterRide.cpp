@@ -34,6 +34,9 @@ constexpr float kTrackPartMetres = 20.0f;
 constexpr int kMostTrackParts = 64;
 constexpr float kSampleMetres = 2.0f;   // spacing of the track samples that scenery keeps clear of
 constexpr float kCartRearSeat = -0.3f;  // metres: the seat nearer the following camera
+// Metres from the cart's middle to each rider: the two big heads sit apart, with room between them for the
+// inner hands of a cheer.
+constexpr float kCartSeatSide = 0.34f;
 // Degrees the riders lean back in their seat: the following cameras look down on them, and a face tipped
 // up towards the camera reads; one seen from above shows mostly hair.
 constexpr float kRiderRecline = 14.0f;
@@ -874,6 +877,10 @@ std::array<std::uint32_t, 2> RiderSeeds(std::uint32_t seed) {
 
 }  // namespace
 
+jv::LightingSettings RideLighting() {
+    return ToLightingSettings(LightPresets::Day(), CameraPresets::Chase);
+}
+
 jv::CameraSettings RideCameraSettings() {
     jv::CameraSettings settings = CameraSettingsOf(CameraPresets::Chase);
     settings.farClip = kRideSightMetres;
@@ -984,7 +991,7 @@ CartRig AddCart(jv::Object& parent, std::uint32_t seed, const std::vector<GuestT
     for (std::size_t i = 0; i < cart.riders.size(); ++i) {
         jv::Object& rider = cart.seats->AddChild(i == 0 ? "RiderLeft" : "RiderRight");
         const float side = i == 0 ? -1.0f : 1.0f;
-        rider.SetLocalPosition({side * 0.27f, kCartSeatHeight, kCartRearSeat});
+        rider.SetLocalPosition({side * kCartSeatSide, kCartSeatHeight, kCartRearSeat});
         rider.SetLocalEuler({kRiderRecline, 0.0f, 0.0f});
         rider.SetLocalScale(glm::vec3(kCartRiderScale));
         cart.riders[i] = &rider.Add<GuestRig>(GuestRigSettings{.seed = seeds[i],

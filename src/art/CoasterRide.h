@@ -24,6 +24,7 @@
 #include "engine/animation/SplineFollower.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderFrame.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -41,6 +42,9 @@ struct RideParkSettings {
 // show, faint in the haze, for the price of the whole far park's triangles.
 inline constexpr float kRideSightMetres = 130.0f;
 jv::CameraSettings RideCameraSettings();
+// The day's light and sky as the chase camera sees them. A game hands the sky to its template's settings
+// too, or activation puts the default sky back.
+jv::LightingSettings RideLighting();
 
 // `material` as a piece standing on the ride's bent lawn draws it.
 jv::Material RideMaterial(jv::Material material = {});
@@ -92,7 +96,7 @@ struct CartRig {
     std::array<GuestRig*, 2> riders{};
 };
 
-inline constexpr float kCartRiderScale = 0.86f;
+inline constexpr float kCartRiderScale = 0.8f;
 inline constexpr float kCartSeatHeight = 0.52f;  // metres: where a seated rider's feet origin goes
 // The look's cart as the chase view sees it: about twice the rails' gauge across, riders larger than life.
 inline constexpr float kChaseCartScale = 1.45f;

@@ -17,6 +17,13 @@ JointKey R(float time, float x, float y = 0.0f, float z = 0.0f) {
     return {.time = time, .rotation = {x, y, z}};
 }
 
+// An arm key that reaches further than the arm's rest length: `length` along the arm, `thickness` across it,
+// so that hands flung up clear the big head without the arm turning into a club.
+JointKey Reach(JointKey key, float length, float thickness) {
+    key.scale = {thickness, length, thickness};
+    return key;
+}
+
 // A root key: lifted by `lift` metres, squashed to `squash` of the height (volume kept), leaning by `rotation`.
 JointKey Body(float time, float lift, float squash = 1.0f, glm::vec3 rotation = glm::vec3(0.0f),
               float sideways = 0.0f) {
@@ -411,8 +418,14 @@ GuestClip Climb() {
 GuestClip SeatedCheer() {
     constexpr float kSeat = -0.02f;    // Sit's root height
     constexpr float kBounce = 0.025f;  // lift at the top of each pump
-    constexpr float kHigh = 112.0f;    // arms flung up beside the head
-    constexpr float kLow = 100.0f;     // arms between pumps
+    constexpr float kHigh = 134.0f;    // upper arms flung out and up
+    constexpr float kLow = 122.0f;     // upper arms between pumps
+    constexpr float kBack = -10.0f;    // arms a little behind the body, so the chest and face stay clear
+    constexpr float kBendHigh = 6.0f;  // forearms nearly upright at the top of a pump
+    constexpr float kBendLow = 20.0f;
+    constexpr float kReachHigh = 1.8f;  // hands clear the top of the head
+    constexpr float kReachLow = 1.6f;
+    constexpr float kThickness = 1.22f;
     return {ClipId::SeatedCheer,
             "seated cheer",
             0.9f,
@@ -425,11 +438,13 @@ GuestClip SeatedCheer() {
                          {R(0, 6, 0, 4), R(0.2f, 12, 0, 0), R(0.45f, 6, 0, -4), R(0.65f, 12, 0, 0), R(0.9f, 6, 0, 4)})},
                   Both(Track(G::LegLeft, {R(0, 82, 0, 4), R(0.9f, 82, 0, 4)})),
                   Both(Track(G::KneeLeft, {R(0, -84), R(0.9f, -84)})),
-                  Both(Track(G::ArmLeft, {Stretch(R(0, 0, 0, kLow), 1.1f), Stretch(R(0.2f, -5, 0, kHigh), 1.2f),
-                                          Stretch(R(0.45f, 0, 0, kLow), 1.1f), Stretch(R(0.65f, -5, 0, kHigh), 1.2f),
-                                          Stretch(R(0.9f, 0, 0, kLow), 1.1f)})),
-                  Both(Track(G::ElbowLeft, {R(0, 0, 0, 40), R(0.2f, 0, 0, 30), R(0.45f, 0, 0, 40), R(0.65f, 0, 0, 30),
-                                            R(0.9f, 0, 0, 40)}))}),
+                  Both(Track(G::ArmLeft, {Reach(R(0, kBack, 0, kLow), kReachLow, kThickness),
+                                          Reach(R(0.2f, kBack, 0, kHigh), kReachHigh, kThickness),
+                                          Reach(R(0.45f, kBack, 0, kLow), kReachLow, kThickness),
+                                          Reach(R(0.65f, kBack, 0, kHigh), kReachHigh, kThickness),
+                                          Reach(R(0.9f, kBack, 0, kLow), kReachLow, kThickness)})),
+                  Both(Track(G::ElbowLeft, {R(0, 0, 0, kBendLow), R(0.2f, 0, 0, kBendHigh), R(0.45f, 0, 0, kBendLow),
+                                            R(0.65f, 0, 0, kBendHigh), R(0.9f, 0, 0, kBendLow)}))}),
             {}};
 }
 

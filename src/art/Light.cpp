@@ -1,8 +1,27 @@
 #include "art/Light.h"
 
+#include <cmath>
+
 #include "engine/math/Space.h"
 
 namespace art {
+namespace {
+
+// Degrees below level where the bent ground ends for a camera `height` metres up: a point d metres off
+// drops by height + bend d², which looks lowest at d = sqrt(height / bend), 2 sqrt(height bend) radians down.
+float BentHorizonElevation(const CameraPreset& camera) {
+    if (camera.bend <= 0.0f || camera.height <= 0.0f) {
+        return 0.0f;
+    }
+    return -glm::degrees(2.0f * std::sqrt(camera.height * camera.bend));
+}
+
+// Degrees above level of the view's top edge.
+float ViewTopElevation(const CameraPreset& camera) {
+    return camera.verticalFovDegrees * 0.5f - camera.pitchDownDegrees;
+}
+
+}  // namespace
 
 LightPreset LightPresets::Day() {
     return LightPreset{};
@@ -78,6 +97,10 @@ jv::LightingSettings ToLightingSettings(const LightPreset& light, const CameraPr
     lighting.skyMiddle = light.skyMid;
     lighting.skyTop = light.skyTop;
     lighting.skyMiddleHeight = light.skyMidHeight;
+    // The gradient spans the sky that the view shows, from the ground's edge to the top of the picture,
+    // so a low camera sees the deep blue overhead too.
+    lighting.skyHorizonElevation = BentHorizonElevation(camera);
+    lighting.skyTopElevation = ViewTopElevation(camera);
     lighting.cloudBottom = light.cloudLow;
     lighting.cloudTop = light.cloudHigh;
     lighting.bend = camera.bend;

@@ -27,7 +27,7 @@ struct LightPreset {
     float rimPerGloss = 0.22f;                   // extra rim strength at gloss 1
     Colour skyHorizon = Palette::SkyHorizon;
     Colour skyMid = Palette::SkyMid;
-    float skyMidHeight = 0.4f;  // fraction of the way up the sky where skyMid sits
+    float skyMidHeight = 0.4f;  // fraction of the way up the sky in view where skyMid sits
     Colour skyTop = Palette::SkyTop;
     Colour cloudLow = Palette::CloudLow;
     Colour cloudHigh = Palette::CloudHigh;

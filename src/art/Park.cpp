@@ -369,7 +369,8 @@ void FerrisCabin(MeshBuilder& b, jv::RandomStream& random) {
 
 // Blue body, yellow bumper with a star, two orange seats, red lamps: the look's coaster cart.
 void Cart(MeshBuilder& b) {
-    constexpr float kHalfWidth = 0.62f;
+    constexpr float kHalfWidth = 0.7f;
+    constexpr float kSeatSide = 0.34f;  // each rider's middle from the cart's
     constexpr float kHalfLength = 0.8f;
     b.RoundedBox({.centre = {0, 0.32f, 0},
                   .halfSize = {kHalfWidth, 0.3f, kHalfLength},
@@ -378,7 +379,7 @@ void Cart(MeshBuilder& b) {
                   .gloss = Gloss::Paint});
     b.Torus({.centre = {0, 0.64f, 0},
              .rotation = Euler(0, 0, 0),
-             .radius = 0.5f,
+             .radius = 0.56f,
              .thickness = 0.07f,
              .colour = Palette::Cream,
              .gloss = Gloss::Paint,
@@ -397,7 +398,7 @@ void Cart(MeshBuilder& b) {
     b.Star({.centre = {0, 0.28f, kHalfLength + 0.13f}, .rotation = Euler(0, 180, 0), .radius = 0.16f, .depth = 0.05f});
     b.Star({.centre = {0, 0.28f, -kHalfLength - 0.13f}, .radius = 0.16f, .depth = 0.05f});
     for (float side : {-1.0f, 1.0f}) {
-        b.Ellipsoid({.centre = {side * 0.38f, 0.28f, -kHalfLength - 0.1f},
+        b.Ellipsoid({.centre = {side * 0.44f, 0.28f, -kHalfLength - 0.1f},
                      .radii = glm::vec3(0.07f),
                      .colour = Palette::Candy.red,
                      .gloss = Gloss::Balloon,
@@ -406,20 +407,20 @@ void Cart(MeshBuilder& b) {
     }
     // Padded lap bars in front of the rear row, which the riders' legs go under.
     for (float side : {-1.0f, 1.0f}) {
-        b.RoundedBox({.centre = {side * 0.27f, 0.9f, -0.6f},
-                      .halfSize = {0.22f, 0.13f, 0.09f},
+        b.RoundedBox({.centre = {side * kSeatSide, 0.9f, -0.6f},
+                      .halfSize = {0.24f, 0.13f, 0.09f},
                       .radius = 0.07f,
                       .colour = Palette::Candy.orange,
                       .gloss = Gloss::Cloth});
     }
     for (float z : {-0.32f, 0.32f}) {
         b.RoundedBox({.centre = {0, 0.62f, z},
-                      .halfSize = {0.48f, 0.09f, 0.2f},
+                      .halfSize = {0.56f, 0.09f, 0.2f},
                       .radius = 0.08f,
                       .colour = Palette::Candy.orange,
                       .gloss = Gloss::Cloth});
         b.RoundedBox({.centre = {0, 0.85f, z + 0.17f},
-                      .halfSize = {0.48f, 0.22f, 0.07f},
+                      .halfSize = {0.56f, 0.22f, 0.07f},
                       .radius = 0.06f,
                       .colour = Palette::Candy.orange,
                       .gloss = Gloss::Cloth});

@@ -25,8 +25,17 @@ Owners& State() {
 }  // namespace
 
 SkyLook SkyLook::From(const jv::LightingSettings& lighting) {
-    return {lighting.skyHorizon, lighting.skyMiddle,   lighting.skyTop,  lighting.skyMiddleHeight,
-            lighting.clouds,     lighting.cloudBottom, lighting.cloudTop};
+    SkyLook look;
+    look.horizon = lighting.skyHorizon;
+    look.middle = lighting.skyMiddle;
+    look.top = lighting.skyTop;
+    look.middleHeight = lighting.skyMiddleHeight;
+    look.horizonElevation = lighting.skyHorizonElevation;
+    look.topElevation = lighting.skyTopElevation;
+    look.clouds = lighting.clouds;
+    look.cloudBottom = lighting.cloudBottom;
+    look.cloudTop = lighting.cloudTop;
+    return look;
 }
 
 void SkyLook::ApplyTo(jv::LightingSettings& lighting) const {
@@ -34,6 +43,8 @@ void SkyLook::ApplyTo(jv::LightingSettings& lighting) const {
     lighting.skyMiddle = middle;
     lighting.skyTop = top;
     lighting.skyMiddleHeight = middleHeight;
+    lighting.skyHorizonElevation = horizonElevation;
+    lighting.skyTopElevation = topElevation;
     lighting.clouds = clouds;
     lighting.cloudBottom = cloudBottom;
     lighting.cloudTop = cloudTop;

@@ -32,7 +32,9 @@ struct SkyLook {
     jv::vec3 horizon{0.780f, 0.929f, 1.0f};
     jv::vec3 middle{0.400f, 0.780f, 1.0f};
     jv::vec3 top{0.161f, 0.580f, 1.0f};
-    float middleHeight = 0.4f;  // fraction of the way from horizon to zenith
+    float middleHeight = 0.4f;      // fraction of the way from the horizon to the top elevation
+    float horizonElevation = 0.0f;  // degrees
+    float topElevation = 30.0f;     // degrees
     std::vector<jv::Cloud> clouds;
     jv::vec3 cloudBottom{0.812f, 0.902f, 1.0f};
     jv::vec3 cloudTop{1.0f};

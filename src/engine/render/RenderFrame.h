@@ -90,8 +90,9 @@ struct LightingSettings {
     glm::vec3 skyHorizon{0.780f, 0.929f, 1.0f};
     glm::vec3 skyMiddle{0.400f, 0.780f, 1.0f};
     glm::vec3 skyTop{0.161f, 0.580f, 1.0f};
-    float skyMiddleHeight = 0.4f;   // fraction of the way from the horizon to skyTopElevation
-    float skyTopElevation = 30.0f;  // degrees above the horizon where the sky reaches skyTop
+    float skyMiddleHeight = 0.4f;      // fraction of the way from skyHorizonElevation to skyTopElevation
+    float skyHorizonElevation = 0.0f;  // degrees where the sky shows skyHorizon: below 0 under a bent ground
+    float skyTopElevation = 30.0f;     // degrees above the horizon where the sky reaches skyTop
     std::vector<Cloud> clouds;
     glm::vec3 cloudBottom{0.812f, 0.902f, 1.0f};
     glm::vec3 cloudTop{1.0f};

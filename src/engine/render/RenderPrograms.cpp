@@ -116,6 +116,7 @@ bool BuildSky(SkyProgram& program, std::string& error) {
     program.middle = glGetUniformLocation(program.id, "u_middle");
     program.top = glGetUniformLocation(program.id, "u_top");
     program.middleHeight = glGetUniformLocation(program.id, "u_middleHeight");
+    program.horizonElevation = glGetUniformLocation(program.id, "u_horizonElevation");
     program.topElevation = glGetUniformLocation(program.id, "u_topElevation");
     return program.id != 0;
 }

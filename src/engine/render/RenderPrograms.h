@@ -55,7 +55,8 @@ struct ShadowProgram {
 
 struct SkyProgram {
     unsigned id = 0;
-    int inverseViewProjection = -1, horizon = -1, middle = -1, top = -1, middleHeight = -1, topElevation = -1;
+    int inverseViewProjection = -1, horizon = -1, middle = -1, top = -1, middleHeight = -1, horizonElevation = -1,
+        topElevation = -1;
 };
 
 struct BillboardProgram {

@@ -1031,7 +1031,11 @@ void Renderer::Impl::DrawSky(const CameraFrame& eye, const LightingSettings& lig
     glUniform3fv(p.middle, 1, &lighting.skyMiddle[0]);
     glUniform3fv(p.top, 1, &lighting.skyTop[0]);
     glUniform1f(p.middleHeight, lighting.skyMiddleHeight);
-    glUniform1f(p.topElevation, glm::radians(std::clamp(lighting.skyTopElevation, 1.0f, 90.0f)));
+    // The horizon may sit below 0 (a bent ground shows sky under the level), never above the top.
+    const float horizon = std::clamp(lighting.skyHorizonElevation, -45.0f, 89.0f);
+    const float top = std::clamp(lighting.skyTopElevation, horizon + 1.0f, 90.0f);
+    glUniform1f(p.horizonElevation, glm::radians(horizon));
+    glUniform1f(p.topElevation, glm::radians(top));
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVertexArray);

@@ -171,7 +171,8 @@ CameraController& AddCameraRig(jv::Object& root) {
 }
 
 void BuildMiniGame(jv::Object& root) {
-    jv::SceneDrawer::Lighting() = art::ToLightingSettings(art::LightPresets::Day(), art::CameraPresets::Chase);
+    const jv::LightingSettings lighting = art::RideLighting();
+    jv::SceneDrawer::Lighting() = lighting;
     CameraController& cameraRig = AddCameraRig(root);
     jv::Object& light = root.AddChild("Light");
 
@@ -198,7 +199,8 @@ void BuildMiniGame(jv::Object& root) {
     });
     root.Add<RollerCoasterMiniGameManager>(
         MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::RollerCoaster,
-                                                .endGameScore = kEndGameScore},
+                                                .endGameScore = kEndGameScore,
+                                                .lightAndShadow = {.skybox = MiniGameSystem::SkyLook::From(lighting)}},
         &controller);
 }
 

@@ -143,7 +143,8 @@ RollerCoasterEnergyCameraFollower& AddCamera(jv::Object& root) {
 }
 
 void BuildMiniGame(jv::Object& root) {
-    jv::SceneDrawer::Lighting() = art::ToLightingSettings(art::LightPresets::Day(), art::CameraPresets::Chase);
+    const jv::LightingSettings lighting = art::RideLighting();
+    jv::SceneDrawer::Lighting() = lighting;
     RollerCoasterEnergyCameraFollower& follower = AddCamera(root);
 
     jv::Object& canvas = root.AddChild("Canvas");
@@ -158,7 +159,8 @@ void BuildMiniGame(jv::Object& root) {
 
     root.Add<RollerCoasterEnergyMinigameManager>(
         MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::RollerCoasterEnergy,
-                                                .endGameScore = kEndGameScore},
+                                                .endGameScore = kEndGameScore,
+                                                .lightAndShadow = {.skybox = MiniGameSystem::SkyLook::From(lighting)}},
         EnergySettings{
             .camera = follower.GetObject().Get<jv::Camera>(),
             .canvas = &canvas,

@@ -1,5 +1,6 @@
 // The keyboard's objects: a panel (the background key), four rows, and for each key its box, caption,
-// preview bubble and touch area. Row widths follow the portrait canvas of 1080 units.
+// preview bubble and touch area; the captions and bubbles sit in rows of their own, over all the keys. Row widths
+// follow the portrait canvas of 1080 units.
 
 #include "minigames/TypeCoaster/KeyboardLook.h"
 
@@ -79,24 +80,30 @@ jv::CanvasGroup& AddPreview(jv::Object& key, jv::Text*& caption) {
     return group;
 }
 
-void AddKey(jv::Object& row, const KeyShape& shape) {
+// A key's face, glow and touch area go in `row`; its caption and preview bubble in the matching cell of
+// `captions`, a copy of the row laid over it, so that the interface draws all faces and then all captions
+// rather than switching between boxes and glyphs at every key.
+void AddKey(jv::Object& row, jv::Object& captions, const KeyShape& shape) {
     const bool character = shape.code == KeyCode::Normal;
+    const jv::LayoutElementSettings size{.preferredWidth = shape.width, .preferredHeight = kKeyHeight};
     jv::Object& key =
         jv::CreateElement(row, character ? "Key" : shape.caption, {.sizeDelta = {shape.width, kKeyHeight}});
     key.Add<jv::Image>(jv::ImageSettings{
         .colour = character ? kKeyFace : kCommandFace, .cornerRadius = 22.0f, .raycastTarget = false});
-    key.Add<jv::LayoutElement>(jv::LayoutElementSettings{.preferredWidth = shape.width, .preferredHeight = kKeyHeight});
+    key.Add<jv::LayoutElement>(size);
     if (character) {
         jv::Object& glow = jv::CreateStretched(key, "Glow");
         glow.Get<jv::RectTransform>()->Stretch(jv::vec2(kGlowInset), jv::vec2(kGlowInset));
         glow.Add<jv::Image>(jv::ImageSettings{.colour = kExpectedGlow, .cornerRadius = 18.0f, .raycastTarget = false});
         glow.SetActive(false);
     }
-    jv::Text& caption = AddCaption(key, shape.caption, character ? kCaptionSize : kCommandCaptionSize, kInk);
+    jv::Object& cell = jv::CreateElement(captions, "Cell", {.sizeDelta = {shape.width, kKeyHeight}});
+    cell.Add<jv::LayoutElement>(size);
+    jv::Text& caption = AddCaption(cell, shape.caption, character ? kCaptionSize : kCommandCaptionSize, kInk);
     jv::CanvasGroup* preview = nullptr;
     jv::Text* previewCaption = nullptr;
     if (character) {
-        preview = &AddPreview(key, previewCaption);
+        preview = &AddPreview(cell, previewCaption);
     }
     jv::Object& area = jv::CreateStretched(key, "Touch");
     area.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f)});
@@ -110,9 +117,10 @@ void AddKey(jv::Object& row, const KeyShape& shape) {
                                              .bgPressedColor = kPressed});
 }
 
-jv::Object& AddRow(jv::Object& panel, int index, const std::vector<KeyShape>& keys) {
+// A row of keys laid out across the panel, `index` rows from its top.
+jv::Object& AddRowFrame(jv::Object& panel, const std::string& name, int index) {
     const float top = -kRowGap - static_cast<float>(index) * (kKeyHeight + kRowGap);
-    jv::Object& row = jv::CreateElement(panel, "Row" + std::to_string(index + 1),
+    jv::Object& row = jv::CreateElement(panel, name,
                                         {.anchorMin = {0.0f, 1.0f},
                                          .anchorMax = {1.0f, 1.0f},
                                          .pivot = {0.5f, 1.0f},
@@ -121,8 +129,15 @@ jv::Object& AddRow(jv::Object& panel, int index, const std::vector<KeyShape>& ke
     row.Add<jv::LayoutElement>(jv::LayoutElementSettings{.ignoreLayout = true});
     row.Add<jv::RowLayout>(jv::LinearLayoutSettings{
         .spacing = kKeyGap, .childAlignment = {0.5f, 0.5f}, .controlChildWidth = true, .controlChildHeight = true});
+    return row;
+}
+
+jv::Object& AddRow(jv::Object& panel, jv::Object& captions, int index, const std::vector<KeyShape>& keys) {
+    const std::string number = std::to_string(index + 1);
+    jv::Object& row = AddRowFrame(panel, "Row" + number, index);
+    jv::Object& captionRow = AddRowFrame(captions, "Captions" + number, index);
     for (const KeyShape& key : keys) {
-        AddKey(row, key);
+        AddKey(row, captionRow, key);
     }
     return row;
 }
@@ -258,13 +273,15 @@ VirtualKeyboard::Keyboard& BuildKeyboard(jv::Object& canvas) {
         third.push_back(letter);
     }
     third.push_back({.code = KeyCode::Back, .caption = "<", .width = kWideKey});
-    jv::Object& row1 = AddRow(root, 0, Letters("qwertyuiop"));
-    jv::Object& row2 = AddRow(root, 1, Letters("asdfghjkl"));
-    jv::Object& row3 = AddRow(root, 2, third);
-    AddRow(root, 3,
+    jv::Object& captions = jv::CreateStretched(root, "Captions");
+    jv::Object& row1 = AddRow(root, captions, 0, Letters("qwertyuiop"));
+    jv::Object& row2 = AddRow(root, captions, 1, Letters("asdfghjkl"));
+    jv::Object& row3 = AddRow(root, captions, 2, third);
+    AddRow(root, captions, 3,
            {{.code = KeyCode::NumberChange, .caption = "123", .width = kWideKey},
             {.code = KeyCode::Space, .caption = "space", .width = kSpaceKey},
             {.code = KeyCode::Enter, .caption = "go", .width = kWideKey}});
+    captions.SetAsLastSibling();  // over the keys' faces
     auto& function = root.Add<KeyboardFunction>(KeyboardSettings{
         .canvasKeyboard = &group,
         .line1 = Conversions("qwertyuiop", "1234567890", "[]{}#%^*+="),

@@ -300,7 +300,7 @@ TypeCoasterLetterBehaviour& AddTile(jv::Object& track, jv::Object& labels, const
 
 const std::vector<art::GuestTrigger>& RiderTriggers() {
     static const std::vector<art::GuestTrigger> triggers{
-        {.name = "Victory", .clip = art::ClipId::Cheer, .mood = art::Mood::Joy},
+        {.name = "Victory", .clip = art::ClipId::SeatedCheer, .mood = art::Mood::Joy},
         {.name = "Fail", .clip = art::ClipId::Scared, .mood = art::Mood::Scared},
     };
     return triggers;

@@ -108,7 +108,8 @@ void AddHint(jv::Object& canvas) {
 }
 
 void BuildMiniGame(jv::Object& root) {
-    jv::SceneDrawer::Lighting() = art::ToLightingSettings(art::LightPresets::Day(), art::CameraPresets::Chase);
+    const jv::LightingSettings lighting = art::RideLighting();
+    jv::SceneDrawer::Lighting() = lighting;
     jv::Animator* cameraAnimator = nullptr;
     jv::Camera& camera = AddCamera(root, cameraAnimator);
 
@@ -121,7 +122,8 @@ void BuildMiniGame(jv::Object& root) {
 
     root.Add<TypeCoasterMinigameManager>(
         MiniGameSystem::MiniGameManagerSettings{.gameType = MiniGameSystem::MiniGameTypes::TyperCoaster,
-                                                .endGameScore = kEndGameScore},
+                                                .endGameScore = kEndGameScore,
+                                                .lightAndShadow = {.skybox = MiniGameSystem::SkyLook::From(lighting)}},
         TypeCoasterSettings{
             .camera = &camera,
             .canvas = &canvas,

@@ -323,7 +323,7 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
     cart.object->SetPosition(at.position);
     cart.object->SetRotation(jv::LookRotation(at.forward, at.up));
     for (std::size_t i = 0; i < cart.riders.size(); ++i) {
-        cart.riders[i]->Play(ClipId::Cheer, 0.0f);
+        cart.riders[i]->Play(ClipId::SeatedCheer, 0.0f);
         cart.riders[i]->Advance(0.6f + 0.3f * static_cast<float>(i));
     }
     cart.riders[1]->SetMood(Mood::Happy);  // one laughs, one looks on, wide-eyed

@@ -82,15 +82,21 @@ private:
         return next;
     }
 
+    // The key that shows `letter`: the captions sit in rows of cells laid over the keys, each cell where
+    // its key is.
     static bool KeyOf(const jv::Object& keyboard, const std::string& letter, jv::vec2& at) {
-        for (std::size_t row = 0; row < keyboard.ChildCount(); ++row) {
-            const jv::Object& line = keyboard.Child(row);
+        const jv::Object* captions = keyboard.Find("Captions");
+        if (!captions) {
+            return false;
+        }
+        for (std::size_t row = 0; row < captions->ChildCount(); ++row) {
+            const jv::Object& line = captions->Child(row);
             for (std::size_t k = 0; k < line.ChildCount(); ++k) {
-                const jv::Object& key = line.Child(k);
-                const jv::Object* caption = key.Find("Caption");
+                const jv::Object& cell = line.Child(k);
+                const jv::Object* caption = cell.Find("Caption");
                 const auto* text = caption ? caption->Get<jv::Text>() : nullptr;
-                if (key.Name() == "Key" && text && text->text == letter) {
-                    at = key.Get<jv::RectTransform>()->ScreenRect().Centre();
+                if (text && text->text == letter) {
+                    at = cell.Get<jv::RectTransform>()->ScreenRect().Centre();
                     return true;
                 }
             }
