@@ -256,8 +256,8 @@ void UiRenderer::PrepareFirstFrame(glm::ivec2 framebufferSize) {
     }
     const UiDrawStats drawn = _stats;
     const ScreenLayout layout = BuildFrameMesh(framebufferSize);
-    // An empty scissor box: the driver still makes the draws' code, but no pixel is written.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // An empty scissor box: the driver still makes the draws' code for the bound framebuffer, but no pixel
+    // is written.
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 0, 0);
     Draw(_impl->frameMesh, framebufferSize, layout.viewport, layout.gameSize);
