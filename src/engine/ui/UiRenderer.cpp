@@ -256,8 +256,9 @@ void UiRenderer::PrepareFirstFrame(glm::ivec2 framebufferSize) {
     }
     const UiDrawStats drawn = _stats;
     const ScreenLayout layout = BuildFrameMesh(framebufferSize);
-    // An empty scissor box: the driver still makes the draws' code for the bound framebuffer, but no pixel
-    // is written.
+    // The frames draw the interface on the default framebuffer, so the driver's code is made for that one;
+    // in an empty scissor box, so that no pixel is written.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 0, 0);
     Draw(_impl->frameMesh, framebufferSize, layout.viewport, layout.gameSize);
