@@ -239,6 +239,11 @@ bool GameApp::Start(const StartSettings& settings, std::string& error) {
     parts.realClock = settings.realClock;
     RunStartup();
     WaitForFirstFramePrograms();
+    // The loading screen's first frame would otherwise lay out its text, make its glyphs and link the
+    // interface's programs itself, which took it well past a frame's worst allowance.
+    if (parts.uiRenderer) {
+        parts.uiRenderer->PrepareFirstFrame(parts.display->DrawableSize());
+    }
     return true;
 }
 

@@ -234,15 +234,36 @@ bool UiRenderer::HasContext() {
     return eglGetCurrentContext() != EGL_NO_CONTEXT;
 }
 
-void UiRenderer::DrawCanvases(glm::ivec2 framebufferSize) {
-    _stats = {};
+ScreenLayout UiRenderer::BuildFrameMesh(glm::ivec2 framebufferSize) {
     _impl->frameMesh.Clear();
     const ScreenLayout layout = Screen::Fit(framebufferSize);
     _impl->frameMesh.SetPixelScale(
         std::min(layout.viewport.z / layout.gameSize.x, layout.viewport.w / layout.gameSize.y));
     UiSystem::BuildMesh(_impl->frameMesh);
+    return layout;
+}
+
+void UiRenderer::DrawCanvases(glm::ivec2 framebufferSize) {
+    _stats = {};
+    const ScreenLayout layout = BuildFrameMesh(framebufferSize);
     Draw(_impl->frameMesh, framebufferSize, layout.viewport, layout.gameSize);
     WarmUp(framebufferSize, kWarmupBudget);
+}
+
+void UiRenderer::PrepareFirstFrame(glm::ivec2 framebufferSize) {
+    if (!HasContext()) {
+        return;
+    }
+    const UiDrawStats drawn = _stats;
+    const ScreenLayout layout = BuildFrameMesh(framebufferSize);
+    // The frames draw the interface on the default framebuffer, so the driver's code is made for that one;
+    // in an empty scissor box, so that no pixel is written.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    Draw(_impl->frameMesh, framebufferSize, layout.viewport, layout.gameSize);
+    glDisable(GL_SCISSOR_TEST);
+    _stats = drawn;
 }
 
 void UiRenderer::WarmUp(glm::ivec2 framebufferSize, std::chrono::microseconds budget) {

@@ -15,6 +15,7 @@
 namespace jv {
 
 class UiMesh;
+struct ScreenLayout;
 class WarmupShare;
 enum class WarmupRole;
 
@@ -34,6 +35,10 @@ public:
 
     // Builds this frame's draw list from every canvas and draws it.
     void DrawCanvases(glm::ivec2 framebufferSize);
+    // Builds and draws the canvases as they stand without writing a pixel, so that the first frame finds
+    // its text laid out, its glyphs made and its programs linked and compiled by the driver. Start-up
+    // calls it once before the first frame, while it has the frame thread to itself.
+    void PrepareFirstFrame(glm::ivec2 framebufferSize);
     // Draws a given list; `gameSize` is what the list's coordinates span on the picture.
     void Draw(const UiMesh& mesh, glm::ivec2 framebufferSize, glm::vec4 viewport, glm::vec2 gameSize);
 
@@ -49,6 +54,9 @@ public:
     const UiDrawStats& Stats() const { return _stats; }
 
 private:
+    // Fills the frame's list from every canvas; returns where it lands on the picture.
+    ScreenLayout BuildFrameMesh(glm::ivec2 framebufferSize);
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
     UiDrawStats _stats;

@@ -173,6 +173,33 @@ TEST(PanelPicture, SamplePanelRendersOffscreen) {
     Screen::SetWindowSize({1080, 1920});
 }
 
+// Preparing the first frame writes no pixel, and the frame drawn after it is the one drawn without it.
+TEST(PanelPicture, PreparedFirstFrameChangesNoPixel) {
+    Screen::SetWindowSize(kWindow);
+    OffscreenGl gl(kWindow);
+    ASSERT_TRUE(gl.Ok()) << "no offscreen GL ES 3 context";
+    Scene scene;
+    scene.MakeCurrent();
+    BuildSamplePanel(scene);
+    const glm::vec4 background{0.2f, 0.4f, 0.6f, 1.0f};
+
+    gl.Clear(background);
+    UiRenderer unprepared;
+    unprepared.DrawCanvases(kWindow);
+    const std::vector<std::uint8_t> expected = gl.Read();
+
+    gl.Clear(background);
+    const std::vector<std::uint8_t> cleared = gl.Read();
+    UiRenderer prepared;
+    prepared.PrepareFirstFrame(kWindow);
+    EXPECT_TRUE(gl.Read() == cleared);
+    gl.Clear(background);
+    prepared.DrawCanvases(kWindow);
+    EXPECT_TRUE(gl.Read() == expected);
+    scene.Clear();
+    Screen::SetWindowSize({1080, 1920});
+}
+
 }  // namespace
 }  // namespace jv
 
