@@ -57,15 +57,31 @@ OffscreenGl::~OffscreenGl() {
 }
 
 void OffscreenGl::Clear(glm::vec4 colour) {
-    glBindFramebuffer(GL_FRAMEBUFFER, _impl->framebuffer);
+    ClearFramebuffer(_impl->framebuffer, colour);
+}
+
+std::vector<std::uint8_t> OffscreenGl::Read() const {
+    return ReadFramebuffer(_impl->framebuffer);
+}
+
+void OffscreenGl::ClearWindow(glm::vec4 colour) {
+    ClearFramebuffer(0, colour);
+}
+
+std::vector<std::uint8_t> OffscreenGl::ReadWindow() const {
+    return ReadFramebuffer(0);
+}
+
+void OffscreenGl::ClearFramebuffer(unsigned framebuffer, glm::vec4 colour) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, _size.x, _size.y);
     glClearColor(colour.r, colour.g, colour.b, colour.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-std::vector<std::uint8_t> OffscreenGl::Read() const {
+std::vector<std::uint8_t> OffscreenGl::ReadFramebuffer(unsigned framebuffer) const {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_size.x) * _size.y * 4);
-    glBindFramebuffer(GL_FRAMEBUFFER, _impl->framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     // GL rows run bottom first.
     std::vector<std::uint8_t> flipped(pixels.size());

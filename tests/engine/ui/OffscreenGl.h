@@ -18,10 +18,16 @@ public:
     void Clear(glm::vec4 colour);
     // Rows top first, RGBA.
     std::vector<std::uint8_t> Read() const;
+    // The same on the window's own framebuffer (framebuffer 0), where the game's frames end.
+    void ClearWindow(glm::vec4 colour);
+    std::vector<std::uint8_t> ReadWindow() const;
     bool SavePng(const std::string& path) const;
     glm::ivec2 Size() const { return _size; }
 
 private:
+    void ClearFramebuffer(unsigned framebuffer, glm::vec4 colour);
+    std::vector<std::uint8_t> ReadFramebuffer(unsigned framebuffer) const;
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
     glm::ivec2 _size;

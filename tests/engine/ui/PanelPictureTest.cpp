@@ -188,11 +188,12 @@ TEST(PanelPicture, PreparedFirstFrameChangesNoPixel) {
     unprepared.DrawCanvases(kWindow);
     const std::vector<std::uint8_t> expected = gl.Read();
 
-    gl.Clear(background);
-    const std::vector<std::uint8_t> cleared = gl.Read();
+    // Preparing draws on the window's framebuffer, as the frames do.
+    gl.ClearWindow(background);
+    const std::vector<std::uint8_t> cleared = gl.ReadWindow();
     UiRenderer prepared;
     prepared.PrepareFirstFrame(kWindow);
-    EXPECT_TRUE(gl.Read() == cleared);
+    EXPECT_TRUE(gl.ReadWindow() == cleared);
     gl.Clear(background);
     prepared.DrawCanvases(kWindow);
     EXPECT_TRUE(gl.Read() == expected);
