@@ -94,8 +94,8 @@ constexpr float kLeanRoll = 30.0f;     // degrees each rider tilts in the seat a
 // Where a seated rider's hips sit above the rider's own origin (seat units): the lean rolls each body
 // about this point, so the riders stay in their seats while heads and arms go out over the side.
 constexpr float kRiderHipHeight = 0.29f;
-constexpr int kLeanKeys = 9;  // keys across the lean, so the hips stay put between the two ends too
-constexpr float kCartLift = 0.22f;     // metres from the rails' centre up to the cart's floor
+constexpr int kLeanKeys = 9;        // keys across the lean, so the hips stay put between the two ends too
+constexpr float kCartLift = 0.22f;  // metres from the rails' centre up to the cart's floor
 constexpr jv::vec3 kRiderVolumeSize{1.0f, 0.6f, 0.7f};
 constexpr float kRiderVolumeHeight = 1.45f;  // metres above the rails
 // The riding camera, on the car: behind it, above the riders' heads and out to their right, turned in to
