@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "art/CoasterRide.h"
 #include "art/Effects.h"
@@ -18,6 +19,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/SplineFollower.h"
 #include "engine/draw/MeshRenderer.h"
+#include "engine/math/Space.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "minigames/RollerCoaster/Level.h"
@@ -87,10 +89,13 @@ constexpr float kArmReach = 1.8f;    // metres from the post inwards
 constexpr float kPostSide = 2.0f;    // metres from the track's middle
 constexpr float kArmHeight = 1.55f;  // metres above the rails
 constexpr float kRaisedDegrees = 85.0f;
-constexpr float kLeanShift = 0.3f;     // metres the riders move to either side at full lean
 constexpr float kVolumeShift = 0.55f;  // metres their trigger volume moves: heads and arms reach out
-constexpr float kLeanRoll = 18.0f;     // degrees
-constexpr float kCartLift = 0.22f;     // metres from the rails' centre up to the cart's floor
+constexpr float kLeanRoll = 30.0f;     // degrees each rider tilts in the seat at full lean
+// Where a seated rider's hips sit above the rider's own origin (seat units): the lean rolls each body
+// about this point, so the riders stay in their seats while heads and arms go out over the side.
+constexpr float kRiderHipHeight = 0.29f;
+constexpr int kLeanKeys = 9;        // keys across the lean, so the hips stay put between the two ends too
+constexpr float kCartLift = 0.22f;  // metres from the rails' centre up to the cart's floor
 constexpr jv::vec3 kRiderVolumeSize{1.0f, 0.6f, 0.7f};
 constexpr float kRiderVolumeHeight = 1.45f;  // metres above the rails
 // The riding camera, on the car: behind it, above the riders' heads and out to their right, turned in to
@@ -233,15 +238,41 @@ void AddFinishArch(jv::Object& level, const jv::Spline& spline) {
     arch.Add<jv::MeshRenderer>(mesh, art::RideMaterial({.perPixelLight = true}));
 }
 
-// The lean: the riders (and their trigger volume) slide and roll to one side, scrubbed by "Movement".
-std::shared_ptr<const jv::AnimatorController> RiderController() {
-    const auto lean =
-        jv::Clip::Make("Lean", 1.0f)
-            .Position("Seats", {{0.0f, jv::vec3(-kLeanShift, 0.0f, 0.0f)}, {1.0f, jv::vec3(kLeanShift, 0.0f, 0.0f)}})
-            .Euler("Seats", {{0.0f, jv::vec3(0, 0, kLeanRoll)}, {1.0f, jv::vec3(0, 0, -kLeanRoll)}})
-            .Position("RiderVolume", {{0.0f, jv::vec3(-kVolumeShift, kRiderVolumeHeight - kCartLift, 0.0f)},
-                                      {1.0f, jv::vec3(kVolumeShift, kRiderVolumeHeight - kCartLift, 0.0f)}})
-            .Build();
+// One rider's lean keys: at each "Movement" the body rolls about its hips in the seat (0 is full left, 1
+// full right), its seated position moved so that the hips stay where they are.
+struct RiderLeanKeys {
+    std::vector<jv::ClipKey> position;
+    std::vector<jv::ClipKey> euler;
+};
+
+RiderLeanKeys LeanKeysFor(const jv::Object& rider) {
+    const jv::vec3 seat = rider.LocalPosition();
+    const jv::vec3 upright = rider.LocalEuler();
+    const jv::vec3 hip = rider.LocalScale() * jv::vec3(0.0f, kRiderHipHeight, 0.0f);
+    const jv::vec3 hipInSeats = seat + rider.LocalRotation() * hip;
+    RiderLeanKeys keys;
+    for (int i = 0; i < kLeanKeys; ++i) {
+        const float movement = static_cast<float>(i) / static_cast<float>(kLeanKeys - 1);
+        const float roll = kLeanRoll * (1.0f - 2.0f * movement);
+        const jv::vec3 euler = upright + jv::vec3(0.0f, 0.0f, roll);
+        keys.position.emplace_back(movement, hipInSeats - jv::EulerToQuat(euler) * hip);
+        keys.euler.emplace_back(movement, euler);
+    }
+    return keys;
+}
+
+// The lean, scrubbed by "Movement": the riders tilt in their seats, and their trigger volume slides to that
+// side as far as their heads and arms reach.
+std::shared_ptr<const jv::AnimatorController> RiderController(const art::CartRig& cart) {
+    jv::Clip::Builder lean = jv::Clip::Make("Lean", 1.0f);
+    for (const art::GuestRig* rider : cart.riders) {
+        const jv::Object& body = rider->GetObject();
+        RiderLeanKeys keys = LeanKeysFor(body);
+        const std::string path = "Seats/" + body.Name();
+        lean.Position(path, std::move(keys.position)).Euler(path, std::move(keys.euler));
+    }
+    lean.Position("RiderVolume", {{0.0f, jv::vec3(-kVolumeShift, kRiderVolumeHeight - kCartLift, 0.0f)},
+                                  {1.0f, jv::vec3(kVolumeShift, kRiderVolumeHeight - kCartLift, 0.0f)}});
     return jv::AnimatorController::Builder()
         .Float("Movement", 0.5f)
         .Trigger("Sitting")
@@ -250,7 +281,7 @@ std::shared_ptr<const jv::AnimatorController> RiderController() {
         .Trigger("Hurt")
         .Trigger("Victory")
         .Trigger("Fail")
-        .State({.name = "Lean", .clip = lean, .timeParameter = "Movement"})
+        .State({.name = "Lean", .clip = lean.Build(), .timeParameter = "Movement"})
         .Build();
 }
 
@@ -307,7 +338,7 @@ PlayerController& AddCar(jv::Object& level, jv::SplinePath& path, const LevelRow
     volume.SetLocalPosition({0.0f, kRiderVolumeHeight - kCartLift, 0.0f});
     volume.Add<jv::BoxCollider>(jv::BoxColliderSettings{.size = kRiderVolumeSize, .isTrigger = true});
     volume.Add<PlayerTrigger>();
-    auto& riders = cart.object->Add<jv::Animator>(jv::AnimatorSettings{.controller = RiderController()});
+    auto& riders = cart.object->Add<jv::Animator>(jv::AnimatorSettings{.controller = RiderController(cart)});
     auto& confetti = cart.object->Add<art::Effect>(art::EffectSettings::Confetti());
     cart.object->Add<RiderMoods>(&riders, cart.riders, &confetti);
 
