@@ -69,6 +69,7 @@ SharedMesh MeshCache::Insert(Key key, SharedMesh mesh) {
     it->second.lastAsked = ++_asks;
     SharedMesh result = it->second.mesh;  // held from here on, so the sweep below keeps it
     if (inserted) {
+        ++_built;
         _bytes += bytes;
         if (_bytes >= _sweepAt) {
             DropUnusedBeyondBudget();
@@ -108,6 +109,11 @@ std::size_t MeshCache::Size() const {
 std::size_t MeshCache::Bytes() const {
     std::lock_guard lock(_mutex);
     return _bytes;
+}
+
+std::uint64_t MeshCache::Built() const {
+    std::lock_guard lock(_mutex);
+    return _built;
 }
 
 void MeshCache::Clear() {

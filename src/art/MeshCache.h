@@ -47,6 +47,8 @@ public:
     std::size_t Size() const;
     // The geometry of the cached meshes and their casters, as built on the processor.
     std::size_t Bytes() const;
+    // Meshes made since the start: a mesh dropped and asked for again counts each time it is made.
+    std::uint64_t Built() const;
     void Clear();
 
     // The cache that the kit's own recipes use.
@@ -70,6 +72,7 @@ private:
     std::size_t _bytes = 0;
     std::size_t _sweepAt = 0;  // bytes at which the unused are next looked over
     std::uint64_t _asks = 0;
+    std::uint64_t _built = 0;
 };
 
 }  // namespace art

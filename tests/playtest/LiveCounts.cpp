@@ -1,8 +1,11 @@
 #include "playtest/LiveCounts.h"
 
 #include <fstream>
+#include <memory>
 #include <string>
+#include <string_view>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "art/MeshCache.h"
@@ -12,6 +15,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/UiTexture.h"
 
 namespace playtest {
 namespace {
@@ -27,6 +32,46 @@ double ResidentMiB() {
         return 0.0;
     }
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMiB;
+}
+
+// The most resident memory since the process started or the peak was last started again, from
+// /proc/self/status (VmHWM, in KiB).
+double PeakResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    constexpr std::string_view kPeakField = "VmHWM:";
+    constexpr double kKiBPerMiB = 1024.0;
+    while (std::getline(status, line)) {
+        if (line.starts_with(kPeakField)) {
+            return std::stod(line.substr(kPeakField.size())) / kKiBPerMiB;
+        }
+    }
+    return 0.0;
+}
+
+// Writing 5 to clear_refs sets the peak back to the resident memory now (Linux 4.0 on); where that is
+// refused, the peak stays the process's.
+void StartNewPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+struct HeapUse {
+    double inUseMiB = 0.0;
+    double freeMiB = 0.0;
+};
+
+HeapUse MeasureHeap() {
+    const struct mallinfo2 info = mallinfo2();
+    return {.inUseMiB = static_cast<double>(info.uordblks + info.hblkhd) / kBytesPerMiB,
+            .freeMiB = static_cast<double>(info.fordblks) / kBytesPerMiB};
+}
+
+double GlyphAtlasMiB() {
+    std::size_t bytes = 0;
+    for (const std::shared_ptr<jv::Font>& font : {jv::Font::Default(), jv::Font::Symbols(), jv::Font::Emoji()}) {
+        bytes += font ? font->Atlas().Pixels().size() : 0;
+    }
+    return static_cast<double>(bytes) / kBytesPerMiB;
 }
 
 struct SubtreeCounts {
@@ -71,8 +116,12 @@ void AddToCensus(nlohmann::json& census, const jv::Object& object, const std::st
 }  // namespace
 
 LiveCounts CountLive(const jv::Scene& scene) {
-    return {
+    const HeapUse heap = MeasureHeap();
+    LiveCounts counts{
         .rssMiB = ResidentMiB(),
+        .peakRssMiB = PeakResidentMiB(),
+        .heapInUseMiB = heap.inUseMiB,
+        .heapFreeMiB = heap.freeMiB,
         .objects = scene.ObjectCount(),
         .components = scene.LiveComponentCount(),
         .tweens = jv::Tweens::Count(),
@@ -82,7 +131,11 @@ LiveCounts CountLive(const jv::Scene& scene) {
         .owners = jv::LiveOwnerCount(),
         .cachedMeshes = art::MeshCache::Shared().Size(),
         .cachedMeshMiB = static_cast<double>(art::MeshCache::Shared().Bytes()) / kBytesPerMiB,
+        .meshesBuilt = art::MeshCache::Shared().Built(),
+        .glyphAtlasMiB = GlyphAtlasMiB(),
     };
+    StartNewPeak();
+    return counts;
 }
 
 nlohmann::json ObjectCensus(const jv::Scene& scene) {
@@ -99,6 +152,9 @@ nlohmann::json ObjectCensus(const jv::Scene& scene) {
 nlohmann::json ToJson(const LiveCounts& counts) {
     return {
         {"rssMiB", counts.rssMiB},
+        {"peakRssMiB", counts.peakRssMiB},
+        {"heapInUseMiB", counts.heapInUseMiB},
+        {"heapFreeMiB", counts.heapFreeMiB},
         {"objects", counts.objects},
         {"components", counts.components},
         {"tweens", counts.tweens},
@@ -108,6 +164,8 @@ nlohmann::json ToJson(const LiveCounts& counts) {
         {"owners", counts.owners},
         {"cachedMeshes", counts.cachedMeshes},
         {"cachedMeshMiB", counts.cachedMeshMiB},
+        {"meshesBuilt", counts.meshesBuilt},
+        {"glyphAtlasMiB", counts.glyphAtlasMiB},
     };
 }
 

@@ -3,6 +3,7 @@
 // point of the game's flow twice, equal figures show that nothing piles up in between.
 
 #include <cstddef>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +14,10 @@ class Scene;
 namespace playtest {
 
 struct LiveCounts {
-    double rssMiB = 0.0;  // resident memory now, not the peak
+    double rssMiB = 0.0;        // resident memory now
+    double peakRssMiB = 0.0;    // the most resident since the count before (the run's start for the first)
+    double heapInUseMiB = 0.0;  // the allocator's blocks in use, mapped ones included
+    double heapFreeMiB = 0.0;   // free blocks the allocator keeps: what resident memory holds beyond the use
     std::size_t objects = 0;
     std::size_t components = 0;
     std::size_t tweens = 0;  // delayed calls included
@@ -23,8 +27,11 @@ struct LiveCounts {
     std::size_t owners = 0;             // everything that can be called back
     std::size_t cachedMeshes = 0;       // the art kit's shared meshes: those in use, and the latest unused
     double cachedMeshMiB = 0.0;         // their geometry on the processor
+    std::uint64_t meshesBuilt = 0;      // meshes the cache has made since the start, again after dropping them
+    double glyphAtlasMiB = 0.0;         // the fonts' glyph atlases on the processor
 };
 
+// Also starts the next peak: the peak resident figure of the next count covers what happens in between.
 LiveCounts CountLive(const jv::Scene& scene);
 nlohmann::json ToJson(const LiveCounts& counts);
 
