@@ -17,6 +17,12 @@
 namespace art {
 namespace {
 
+// Each kind of piece comes in this many shapes, shared by every backdrop: placement, turn and size make
+// one park differ from the next, and the meshes made for one level serve the others. With a shape per
+// seed every backdrop made its own two hundred meshes, more than the mesh cache keeps between levels,
+// so each round of the levels built them all again.
+constexpr std::uint32_t kShapesPerPiece = 8;
+
 struct Layout {
     const BackdropSettings& settings;
     jv::RandomStream random;
@@ -25,7 +31,7 @@ struct Layout {
 
     void Add(Piece piece, glm::vec3 at, float yawDegrees = 0.0f, float scale = 1.0f, Motion motion = Motion::Still,
              float speed = 0.0f) {
-        auto seed = static_cast<std::uint32_t>(random.Range(0, 1 << 16));
+        auto seed = static_cast<std::uint32_t>(random.Range(0, 1 << 16)) % kShapesPerPiece;
         placed.push_back({ParkPiece(piece, seed, settings.detail), Place(at, Euler(0, yawDegrees, 0), glm::vec3(scale)),
                           motion, speed});
         placed.back().far = FarFormOf(piece, seed, placed.back().mesh);
