@@ -22,6 +22,9 @@ namespace {
 // seed every backdrop made its own two hundred meshes, more than the mesh cache keeps between levels,
 // so each round of the levels built them all again.
 constexpr std::uint32_t kShapesPerPiece = 8;
+// Likewise the strolling guests come from this many crowds: each guest is a mesh of its own, and a crowd
+// a park made every park's strollers new people, some sixty a round of the levels.
+constexpr std::uint32_t kStrollingCrowds = 4;
 
 struct Layout {
     const BackdropSettings& settings;
@@ -168,7 +171,8 @@ void AddSky(Layout& layout, float near) {
 }
 
 void AddStrollers(Layout& layout, float near) {
-    std::vector<std::uint32_t> seeds = CrowdSeeds(layout.settings.seed, layout.settings.strollingGuests);
+    std::vector<std::uint32_t> seeds =
+        CrowdSeeds(layout.settings.seed % kStrollingCrowds, layout.settings.strollingGuests);
     for (std::uint32_t seed : seeds) {
         glm::vec3 at{layout.random.Range(-8.0f, 8.0f), 0, near + layout.random.Range(0.5f, 2.5f)};
         float speed = layout.random.Range(0.5f, 0.9f) * (layout.random.Value() < 0.5f ? -1.0f : 1.0f);
