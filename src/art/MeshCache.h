@@ -34,8 +34,10 @@ inline constexpr float kShadowCasterDetail = 0.4f;
 
 class MeshCache {
 public:
-    // Bytes of geometry kept for meshes that nothing holds: about two levels' worth.
-    static constexpr std::size_t kUnusedBudgetBytes = std::size_t{40} << 20;
+    // Bytes of geometry kept for meshes that nothing holds: a round of every built level makes about
+    // 52 MiB in all, the menus' and the level's own in use among them, so the next round finds every mesh
+    // again instead of building most of them anew. Raise it with the content.
+    static constexpr std::size_t kUnusedBudgetBytes = std::size_t{56} << 20;
 
     using Recipe = std::function<jv::MeshData(std::uint32_t seed, float detail)>;
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -60,12 +61,19 @@ TEST(Campaign, LosingEveryThirdLevelStillPlaysOn) {
     EXPECT_GT(lost, 0) << "no level was lost";
 }
 
-// Four levels with a micro game before and after each, over the shipped configuration, with the second-chance
-// popup that offers a skip (so a lost attempt is retried).
-std::string WriteShortOrderConfig(const std::filesystem::path& folder) {
+// One level of every built mini-game, with a micro game before and after each, over the shipped
+// configuration, with the second-chance popup that offers a skip (so a lost attempt is retried).
+const std::vector<std::string> kEveryBuiltGame{"1ACa3", "2Sa8",  "4AAa3", "5Ja8", "6Ka3", "1Fa8",  "2Da3",  "4Za8",
+                                               "5La3",  "6AFa8", "1AGa3", "2Ga8", "4Ma3", "2AJa3", "6APa8", "1AOa8"};
+
+std::string WriteEveryGameOrderConfig(const std::filesystem::path& folder) {
     std::ifstream shipped(std::string(JV_CONFIG_DIR) + "/remote-config.json");
     nlohmann::json config = nlohmann::json::parse(shipped, nullptr, false);
-    config["LevelOrder"] = R"("1Ja3","6Ga8","5Ka3","2Sa8")";
+    std::string order;
+    for (const std::string& id : kEveryBuiltGame) {
+        order += (order.empty() ? "\"" : ",\"") + id + "\"";
+    }
+    config["LevelOrder"] = order;
     config["ShowFailScreen"] = true;
     const std::filesystem::path path = folder / "remote-config.json";
     std::ofstream(path) << config.dump();
@@ -73,25 +81,30 @@ std::string WriteShortOrderConfig(const std::filesystem::path& folder) {
 }
 
 TEST(Campaign, WithMicroGamesAroundEachLevelNothingPilesUpFromOneLapToTheNext) {
-    constexpr int kOrderLength = 4;
+    const int orderLength = static_cast<int>(kEveryBuiltGame.size());
     constexpr int kLaps = 3;
     const jv::test::TempFolder temp("campaign-laps");
     ASSERT_TRUE(temp.Made());
     const std::string folder = temp.Path().string();
-    const std::string config = WriteShortOrderConfig(folder);
-    const ToolRun run = PlayCampaignInTool("--levels " + std::to_string(kOrderLength * kLaps) +
+    const std::string config = WriteEveryGameOrderConfig(folder);
+    const ToolRun run = PlayCampaignInTool("--levels " + std::to_string(orderLength * kLaps) +
                                            " --lose-every 3 --seed 7 --remote-config " + config);
     ASSERT_TRUE(run.result.is_object()) << "no result";
     EXPECT_EQ(run.status, 0) << run.result.dump();
     const nlohmann::json& laps = run.result["laps"];
     ASSERT_EQ(laps.size(), static_cast<std::size_t>(kLaps + 1)) << run.result.dump();
-    // The first lap fills caches and pools; from the second on, each must end where the one before ended.
+    // The first laps fill caches and pools; from the third on, each must end where the one before ended.
     const nlohmann::json& before = laps[kLaps - 1];
     const nlohmann::json& after = laps[kLaps];
     for (const char* count : {"objects", "components", "tweens", "routines", "subscriptions", "owners"}) {
         EXPECT_LE(after.value(count, -1), before.value(count, -1)) << count << ": " << laps.dump();
     }
-    constexpr double kRssSlackMiB = 8.0;
+    // The same levels again reuse the meshes they made: a mesh made again means the cache let go of
+    // what the round needs, and each round's rebuilding leaves the heap more free blocks.
+    EXPECT_EQ(after.value("meshesBuilt", -1), before.value("meshesBuilt", -2)) << laps.dump();
+    constexpr double kHeapSlackMiB = 0.5;  // a lap's figure varies by a few hundred KiB
+    EXPECT_LE(after.value("heapInUseMiB", 0.0), before.value("heapInUseMiB", 0.0) + kHeapSlackMiB) << laps.dump();
+    constexpr double kRssSlackMiB = 2.0;
     EXPECT_LE(after.value("rssMiB", 0.0), before.value("rssMiB", 0.0) + kRssSlackMiB) << laps.dump();
 }
 
