@@ -1,5 +1,9 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
@@ -8,10 +12,49 @@ namespace jv {
 namespace {
 
 constexpr float kBoldDilateEm = 0.035f;
+// How far past a layer's grown edge a pixel can still get some coverage, beyond the softening: half a texel
+// of filtering, a texel of the distance transform's rounding and the field's 8-bit steps (atlas pixels).
+constexpr float kReachSlackTexels = 2.5f;
+// The softening reaches 0.7 of a pixel's change in distance (both axes summed): at most about 1.6 screen
+// pixels of atlas, taken as 2.
+constexpr float kSofteningScreenPixels = 2.0f;
 
 // Em fractions to the atlas's distance units: 0.5 of distance is `spread` pixels of the base size.
 float DilateFor(float em, const Font& font) {
     return em * font.BaseSize() / (2.0f * font.Spread());
+}
+
+// The least the transform scales any direction by (its smaller singular value).
+float SmallestScale(const glm::mat2& linear) {
+    const float squares = glm::dot(linear[0], linear[0]) + glm::dot(linear[1], linear[1]);
+    const float determinant = glm::determinant(linear);
+    const float root = std::sqrt(std::max(squares * squares - 4.0f * determinant * determinant, 0.0f));
+    return std::sqrt(std::max((squares - root) * 0.5f, 0.0f));
+}
+
+struct GlyphQuad {
+    UiRect rect;
+    UiRect uv;
+};
+
+// A distance glyph's quad is its ink's box with `spread` atlas pixels all round, room for the widest
+// outline. A layer reaches only its own growth past the ink, and its softening, so its quad is cut to that:
+// the pixels cut would all have been discarded, and the rasteriser no longer shades them.
+// `atlasPerScreenPixel` is how many atlas pixels one framebuffer pixel spans at the glyph's size.
+GlyphQuad LayerQuad(const PlacedGlyph& placed, float growthEm, float atlasPerScreenPixel) {
+    const Font& font = *placed.font;
+    const float reach = growthEm * font.BaseSize() + kReachSlackTexels + kSofteningScreenPixels * atlasPerScreenPixel;
+    const float inset = font.Spread() - reach;
+    const UiRect& rect = placed.rect;
+    const UiRect& uv = placed.glyph->uv;
+    if (!(inset > 0.0f)) {
+        return {rect, uv};
+    }
+    const float unitsPerTexel = placed.size / font.BaseSize();
+    const vec2 texels = rect.Size() / unitsPerTexel;
+    const vec2 rectInset(inset * unitsPerTexel);
+    const vec2 uvInset = inset * uv.Size() / texels;
+    return {{rect.min + rectInset, rect.max - rectInset}, {uv.min + uvInset, uv.max - uvInset}};
 }
 
 bool SameLayout(const TextLayoutSettings& a, const TextLayoutSettings& b) {
@@ -68,13 +111,18 @@ void Text::Populate(UiMesh& mesh) const {
     const TextLayoutResult& result = Layout();
     const UiAffine toScreen = transform->ToScreen();
     const float alpha = colour.a;
+    const float screenPerUnit = SmallestScale(toScreen.linear) * mesh.PixelScale();
     const auto lineBox = [&](const PlacedGlyph& placed) { return result.lines[placed.line].box; };
     const auto distanceGlyph = [&](const PlacedGlyph& placed, const BoxStyle& colours, float dilateEm, vec2 offset) {
-        const UiRect rect{placed.rect.min + offset, placed.rect.max + offset};
-        const float bold = placed.bold ? kBoldDilateEm : 0.0f;
+        const float growthEm = dilateEm + (placed.bold ? kBoldDilateEm : 0.0f);
+        const float screenPerTexel = screenPerUnit * placed.size / placed.font->BaseSize();
+        const float atlasPerScreenPixel =
+            screenPerTexel > 0.0f ? 1.0f / screenPerTexel : std::numeric_limits<float>::infinity();
+        const GlyphQuad quad = LayerQuad(placed, growthEm, atlasPerScreenPixel);
+        const UiRect rect{quad.rect.min + offset, quad.rect.max + offset};
         const UiRect box = lineBox(placed);
-        mesh.Glyph(toScreen, rect, placed.glyph->uv, colours, {box.min + offset, box.max + offset},
-                   DilateFor(dilateEm + bold, *placed.font), placed.glyph->texture);
+        mesh.Glyph(toScreen, rect, quad.uv, colours, {box.min + offset, box.max + offset},
+                   DilateFor(growthEm, *placed.font), placed.glyph->texture);
     };
     const float ring = look.outline + look.rim;
     if (look.shadow > 0.0f) {

@@ -83,6 +83,7 @@ public:
     float Alpha() const { return _alpha; }
     // Framebuffer pixels per game pixel (the smallest over both axes); kept by Clear.
     void SetPixelScale(float scale) { _pixelScale = scale; }
+    float PixelScale() const { return _pixelScale; }
 
     void Box(const UiAffine& toScreen, const UiRect& rect, const BoxStyle& style, const RadialFill& fill = {});
     void Picture(const UiAffine& toScreen, const UiRect& rect, const UiRect& uv, Colour colour,
