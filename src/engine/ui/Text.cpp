@@ -1,7 +1,5 @@
 #include "engine/ui/Text.h"
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "engine/ui/Font.h"
@@ -22,14 +20,6 @@ constexpr float kSofteningScreenPixels = 2.0f;
 // Em fractions to the atlas's distance units: 0.5 of distance is `spread` pixels of the base size.
 float DilateFor(float em, const Font& font) {
     return em * font.BaseSize() / (2.0f * font.Spread());
-}
-
-// The least the transform scales any direction by (its smaller singular value).
-float SmallestScale(const glm::mat2& linear) {
-    const float squares = glm::dot(linear[0], linear[0]) + glm::dot(linear[1], linear[1]);
-    const float determinant = glm::determinant(linear);
-    const float root = std::sqrt(std::max(squares * squares - 4.0f * determinant * determinant, 0.0f));
-    return std::sqrt(std::max((squares - root) * 0.5f, 0.0f));
 }
 
 struct GlyphQuad {
@@ -103,6 +93,9 @@ vec2 Text::PreferredSize(float width) const {
     return used ? MeasureText(text, *used, layout, width) : vec2(0.0f);
 }
 
+// Layers go in passes, every glyph's shadow, then rim, then outline, then fill, so that no letter's ring
+// covers a neighbour's face. Where shadow and outline share a colour and no rim lies between them, the
+// order among them makes no difference, and each glyph draws both in one backing quad.
 void Text::Populate(UiMesh& mesh) const {
     const RectTransform* transform = Rect();
     if (!transform || text.empty()) {
@@ -111,42 +104,57 @@ void Text::Populate(UiMesh& mesh) const {
     const TextLayoutResult& result = Layout();
     const UiAffine toScreen = transform->ToScreen();
     const float alpha = colour.a;
-    const float screenPerUnit = SmallestScale(toScreen.linear) * mesh.PixelScale();
+    const float screenPerUnit = toScreen.SmallestStretch() * mesh.PixelScale();
     const auto lineBox = [&](const PlacedGlyph& placed) { return result.lines[placed.line].box; };
-    const auto distanceGlyph = [&](const PlacedGlyph& placed, const BoxStyle& colours, float dilateEm, vec2 offset) {
-        const float growthEm = dilateEm + (placed.bold ? kBoldDilateEm : 0.0f);
+    const auto growthOf = [&](const PlacedGlyph& placed, float dilateEm) {
+        return dilateEm + (placed.bold ? kBoldDilateEm : 0.0f);
+    };
+    const auto quadOf = [&](const PlacedGlyph& placed, float growthEm) {
         const float screenPerTexel = screenPerUnit * placed.size / placed.font->BaseSize();
         const float atlasPerScreenPixel =
             screenPerTexel > 0.0f ? 1.0f / screenPerTexel : std::numeric_limits<float>::infinity();
-        const GlyphQuad quad = LayerQuad(placed, growthEm, atlasPerScreenPixel);
+        return LayerQuad(placed, growthEm, atlasPerScreenPixel);
+    };
+    const auto distanceGlyph = [&](const PlacedGlyph& placed, const BoxStyle& colours, float dilateEm, vec2 offset) {
+        const float growthEm = growthOf(placed, dilateEm);
+        const GlyphQuad quad = quadOf(placed, growthEm);
         const UiRect rect{quad.rect.min + offset, quad.rect.max + offset};
         const UiRect box = lineBox(placed);
         mesh.Glyph(toScreen, rect, quad.uv, colours, {box.min + offset, box.max + offset},
                    DilateFor(growthEm, *placed.font), placed.glyph->texture);
     };
-    const float ring = look.outline + look.rim;
-    if (look.shadow > 0.0f) {
-        const Colour shadow = WithAlpha(look.shadowColour, look.shadowColour.a * alpha);
+    const auto eachDistanceGlyph = [&](const auto& draw) {
         for (const PlacedGlyph& placed : result.glyphs) {
             if (!placed.glyph->colour) {
-                distanceGlyph(placed, {shadow, shadow}, ring, {0.0f, -look.shadow * placed.size});
+                draw(placed);
             }
         }
-    }
-    if (look.rim > 0.0f) {
+    };
+    const Colour shadow = WithAlpha(look.shadowColour, look.shadowColour.a * alpha);
+    const Colour ink = WithAlpha(look.outlineColour, look.outlineColour.a * alpha);
+    const bool backed = look.shadow > 0.0f && look.outline > 0.0f && look.rim <= 0.0f && shadow == ink;
+    if (backed) {
+        eachDistanceGlyph([&](const PlacedGlyph& placed) {
+            const float growthEm = growthOf(placed, look.outline);
+            const GlyphQuad quad = quadOf(placed, growthEm);
+            mesh.GlyphBacking(toScreen, quad.rect, quad.uv, look.shadow * placed.size, ink,
+                              DilateFor(growthEm, *placed.font), placed.glyph->texture);
+        });
+    } else {
+        const float ring = look.outline + look.rim;
         const Colour rim = WithAlpha(look.rimColour, look.rimColour.a * alpha);
-        for (const PlacedGlyph& placed : result.glyphs) {
-            if (!placed.glyph->colour) {
-                distanceGlyph(placed, {rim, rim}, ring, vec2(0.0f));
-            }
+        if (look.shadow > 0.0f) {
+            eachDistanceGlyph([&](const PlacedGlyph& placed) {
+                distanceGlyph(placed, {shadow, shadow}, ring, {0.0f, -look.shadow * placed.size});
+            });
         }
-    }
-    if (look.outline > 0.0f) {
-        const Colour ink = WithAlpha(look.outlineColour, look.outlineColour.a * alpha);
-        for (const PlacedGlyph& placed : result.glyphs) {
-            if (!placed.glyph->colour) {
+        if (look.rim > 0.0f) {
+            eachDistanceGlyph([&](const PlacedGlyph& placed) { distanceGlyph(placed, {rim, rim}, ring, vec2(0.0f)); });
+        }
+        if (look.outline > 0.0f) {
+            eachDistanceGlyph([&](const PlacedGlyph& placed) {
                 distanceGlyph(placed, {ink, ink}, look.outline, vec2(0.0f));
-            }
+            });
         }
     }
     for (const PlacedGlyph& placed : result.glyphs) {

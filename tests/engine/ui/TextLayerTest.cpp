@@ -25,10 +25,11 @@ using testing::OffscreenGl;
 constexpr glm::ivec2 kWindow{540, 960};
 // So small a scale that every layer's reach covers the whole quad: no quad is cut.
 constexpr float kNeverCut = 1e-4f;
-// Cut quads interpolate their texture coordinates from other corners. The rasteriser filters the field to
-// 8 bits, so a coordinate a hair away may round a sample one step the other way, and a big letter's sharp
-// edge turns that step into up to a tenth of coverage: a few edge pixels may move that far, and no more.
-// A cut that reaches into a layer's soft tail changes a line of pixels along every letter instead.
+// Quads of other corners interpolate their texture coordinates a hair differently. The rasteriser filters
+// the field to 8 bits, so a sample may round one step the other way, and a big letter's sharp edge turns
+// that step into up to a tenth of coverage: a few edge pixels may move that far, and no more. A cut that
+// reaches into a layer's soft tail, or a sample read from the wrong place, changes a line of pixels along
+// every letter instead.
 constexpr int kLargestDifference = 26;
 constexpr std::size_t kMostChannelsDiffering = 64;
 
@@ -48,73 +49,125 @@ TextLook PraiseLook() {
     return look;
 }
 
+// Big outlined titles, small labels whose softening spans several texels, a rimmed gradient word, bold
+// runs, and labels grown, shrunk and turned.
+const LabelCase kLabels[] = {
+    {"big outlined title", "LEVEL 12", 150.0f, ChunkyLook(), 1.0f, 0.0f},
+    {"small label", "Tap to collect your coins", 30.0f, ChunkyLook(), 1.0f, 0.0f},
+    {"tiny plain label", "v1.0 settings", 22.0f, {.colour = Rgb(0x33205E)}, 1.0f, 0.0f},
+    {"rimmed gradient word", "AWESOME!", 120.0f, PraiseLook(), 1.0f, 0.0f},
+    {"bold run", "Win <b>300</b> coins", 60.0f, ChunkyLook(Rgb(0xFFC23D)), 1.0f, 0.0f},
+    {"shrunk while entering", "GREAT", 110.0f, ChunkyLook(), 0.3f, 0.0f},
+    {"grown and turned", "Lucky!", 70.0f, ChunkyLook(), 1.4f, 12.0f},
+};
+
 // Framebuffer pixels per game pixel, as the renderer sets it for a frame.
 float PixelScale() {
     const ScreenLayout layout = Screen::Fit(kWindow);
     return std::min(layout.viewport.z / layout.gameSize.x, layout.viewport.w / layout.gameSize.y);
 }
 
-std::vector<std::uint8_t> DrawAll(OffscreenGl& gl, UiRenderer& renderer, float pixelScale, float* quadArea) {
-    const ScreenLayout layout = Screen::Fit(kWindow);
-    UiMesh mesh;
-    mesh.SetPixelScale(pixelScale);
-    UiSystem::BuildMesh(mesh);
-    float area = 0.0f;
-    const std::vector<UiVertex>& vertices = mesh.Vertices();
-    for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
-        const vec2 side = vertices[i + 2].position - vertices[i].position;
-        area += std::abs(side.x * side.y);
+struct Drawn {
+    std::vector<std::uint8_t> pixels;
+    float quadArea = 0.0f;  // game pixels
+    bool backed = false;    // some glyph drew its outline and shadow in one quad
+};
+
+// One label on a canvas of its own, drawn as a frame would draw it.
+class LabelDrawing {
+public:
+    LabelDrawing() : _gl(kWindow) {
+        Screen::SetWindowSize(kWindow);
+        _scene.MakeCurrent();
     }
-    *quadArea = area;
-    gl.Clear({0.35f, 0.75f, 0.9f, 1.0f});
-    renderer.Draw(mesh, kWindow, layout.viewport, layout.gameSize);
-    return gl.Read();
+    ~LabelDrawing() {
+        _scene.Clear();
+        Screen::SetWindowSize({1080, 1920});
+    }
+    bool Ok() const { return _gl.Ok(); }
+
+    Drawn Draw(const LabelCase& label, const TextLook& look, float pixelScale) {
+        _scene.Clear();
+        Object& canvas = CreateCanvas(_scene, "Canvas");
+        Object& element = CreateElement(canvas, "Label", {.sizeDelta = {1000, 600}});
+        element.SetLocalScale(vec3(label.scale));
+        element.SetLocalEuler({0.0f, 0.0f, label.turnDegrees});
+        element.Add<Text>(TextSettings{.text = label.text, .layout = {.fontSize = label.fontSize}, .look = look});
+        UiMesh mesh;
+        mesh.SetPixelScale(pixelScale);
+        UiSystem::BuildMesh(mesh);
+        Drawn drawn;
+        const std::vector<UiVertex>& vertices = mesh.Vertices();
+        for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
+            const vec2 side = vertices[i + 2].position - vertices[i].position;
+            drawn.quadArea += std::abs(side.x * side.y);
+        }
+        for (const UiDrawCommand& command : mesh.Commands()) {
+            drawn.backed = drawn.backed || command.kind == UiShapeKind::GlyphBacking;
+        }
+        const ScreenLayout layout = Screen::Fit(kWindow);
+        _gl.Clear({0.35f, 0.75f, 0.9f, 1.0f});
+        _renderer.Draw(mesh, kWindow, layout.viewport, layout.gameSize);
+        drawn.pixels = _gl.Read();
+        return drawn;
+    }
+
+private:
+    OffscreenGl _gl;
+    Scene _scene;
+    UiRenderer _renderer;
+};
+
+void ExpectSamePicture(const std::vector<std::uint8_t>& expected, const std::vector<std::uint8_t>& actual) {
+    ASSERT_EQ(expected.size(), actual.size());
+    int largest = 0;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const int difference = std::abs(expected[i] - actual[i]);
+        largest = std::max(largest, difference);
+        differing += difference > 0 ? 1 : 0;
+    }
+    EXPECT_LE(largest, kLargestDifference) << differing << " channels differ";
+    EXPECT_LE(differing, kMostChannelsDiffering) << "by up to " << largest;
 }
 
-// Each layer's quad is cut to where that layer can reach, which draws every pixel as the whole quads did:
-// big outlined titles, small labels whose softening spans several texels, a rimmed gradient word, bold
-// runs, and labels grown, shrunk and turned.
+// Each layer's quad is cut to where that layer can reach, which draws every pixel as the whole quads did.
 TEST(TextLayers, CutQuadsDrawWhatWholeQuadsDraw) {
-    Screen::SetWindowSize(kWindow);
-    OffscreenGl gl(kWindow);
-    ASSERT_TRUE(gl.Ok()) << "no offscreen GL ES 3 context";
+    LabelDrawing drawing;
+    ASSERT_TRUE(drawing.Ok()) << "no offscreen GL ES 3 context";
     ASSERT_TRUE(Font::Default()) << "the game's font is missing";
-    const LabelCase cases[] = {
-        {"big outlined title", "LEVEL 12", 150.0f, ChunkyLook(), 1.0f, 0.0f},
-        {"small label", "Tap to collect your coins", 30.0f, ChunkyLook(), 1.0f, 0.0f},
-        {"tiny plain label", "v1.0 settings", 22.0f, {.colour = Rgb(0x33205E)}, 1.0f, 0.0f},
-        {"rimmed gradient word", "AWESOME!", 120.0f, PraiseLook(), 1.0f, 0.0f},
-        {"bold run", "Win <b>300</b> coins", 60.0f, ChunkyLook(Rgb(0xFFC23D)), 1.0f, 0.0f},
-        {"shrunk while entering", "GREAT", 110.0f, ChunkyLook(), 0.3f, 0.0f},
-        {"grown and turned", "Lucky!", 70.0f, ChunkyLook(), 1.4f, 12.0f},
-    };
-    UiRenderer renderer;
-    for (const LabelCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Scene scene;
-        scene.MakeCurrent();
-        Object& canvas = CreateCanvas(scene, "Canvas");
-        Object& label = CreateElement(canvas, "Label", {.sizeDelta = {1000, 600}});
-        label.SetLocalScale(vec3(c.scale));
-        label.SetLocalEuler({0.0f, 0.0f, c.turnDegrees});
-        label.Add<Text>(TextSettings{.text = c.text, .layout = {.fontSize = c.fontSize}, .look = c.look});
-        float wholeArea = 0.0f;
-        float cutArea = 0.0f;
-        const std::vector<std::uint8_t> whole = DrawAll(gl, renderer, kNeverCut, &wholeArea);
-        const std::vector<std::uint8_t> cut = DrawAll(gl, renderer, PixelScale(), &cutArea);
-        EXPECT_LT(cutArea, wholeArea) << "no layer was cut";
-        int largest = 0;
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < whole.size(); ++i) {
-            const int difference = std::abs(whole[i] - cut[i]);
-            largest = std::max(largest, difference);
-            differing += difference > 0 ? 1 : 0;
-        }
-        EXPECT_LE(largest, kLargestDifference) << differing << " channels differ";
-        EXPECT_LE(differing, kMostChannelsDiffering) << "by up to " << largest;
-        scene.Clear();
+    for (const LabelCase& label : kLabels) {
+        SCOPED_TRACE(label.name);
+        const Drawn whole = drawing.Draw(label, label.look, kNeverCut);
+        const Drawn cut = drawing.Draw(label, label.look, PixelScale());
+        EXPECT_LT(cut.quadArea, whole.quadArea) << "no layer was cut";
+        ExpectSamePicture(whole.pixels, cut.pixels);
     }
-    Screen::SetWindowSize({1080, 1920});
+}
+
+// A shadow and an outline of one colour are drawn as one backing quad a glyph, which looks as their two
+// passes do, where neighbours' layers overlap too; whole quads, whose backing reaches past the glyph's
+// part of the atlas, and cut ones alike. A rim between them keeps the passes.
+TEST(TextLayers, OneBackingQuadDrawsWhatShadowAndOutlinePassesDraw) {
+    LabelDrawing drawing;
+    ASSERT_TRUE(drawing.Ok()) << "no offscreen GL ES 3 context";
+    ASSERT_TRUE(Font::Default()) << "the game's font is missing";
+    for (const LabelCase& label : kLabels) {
+        SCOPED_TRACE(label.name);
+        const bool backs = label.look.shadow > 0.0f && label.look.outline > 0.0f && label.look.rim <= 0.0f;
+        // An invisible rim, too thin to grow anything, keeps the look in passes.
+        TextLook inPasses = label.look;
+        inPasses.rim = std::max(inPasses.rim, 1e-7f);
+        inPasses.rimColour = label.look.rim > 0.0f ? label.look.rimColour : Colour(0.0f);
+        for (const float pixelScale : {kNeverCut, PixelScale()}) {
+            SCOPED_TRACE(pixelScale);
+            const Drawn passes = drawing.Draw(label, inPasses, pixelScale);
+            const Drawn backed = drawing.Draw(label, label.look, pixelScale);
+            EXPECT_FALSE(passes.backed);
+            EXPECT_EQ(backed.backed, backs);
+            ExpectSamePicture(passes.pixels, backed.pixels);
+        }
+    }
 }
 
 }  // namespace
