@@ -15,6 +15,7 @@
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTexture.h"
 
 namespace jv {
 namespace {
@@ -25,13 +26,21 @@ using testing::OffscreenGl;
 constexpr glm::ivec2 kWindow{540, 960};
 // So small a scale that every layer's reach covers the whole quad: no quad is cut.
 constexpr float kNeverCut = 1e-4f;
-// Quads of other corners interpolate their texture coordinates a hair differently. The rasteriser filters
-// the field to 8 bits, so a sample may round one step the other way, and a big letter's sharp edge turns
-// that step into up to a tenth of coverage: a few edge pixels may move that far, and no more. A cut that
-// reaches into a layer's soft tail, or a sample read from the wrong place, changes a line of pixels along
-// every letter instead.
-constexpr int kLargestDifference = 26;
-constexpr std::size_t kMostChannelsDiffering = 64;
+// How far two drawings of the same thing may differ: any channel by a little, as blending rounds to 8 bits
+// at other steps, and a few channels by more.
+struct Tolerance {
+    int rounding = 0;  // levels of 255, anywhere
+    int largest = 0;   // levels of 255, in the few
+    std::size_t few = 0;
+};
+// One blend in place of two rounds once rather than twice: two levels at most, wherever layers are soft.
+// Quads of other corners interpolate their texture coordinates a hair differently, and the rasteriser
+// filters the field to 8 bits, so a sample may round one step the other way: a big letter's sharp edge
+// turns that step into up to a tenth of coverage at a few pixels. A cut that reaches into a layer's soft
+// tail, or a sample read from the wrong place, changes a line of pixels along every letter instead.
+constexpr Tolerance kSameLabel{.rounding = 2, .largest = 26, .few = 64};
+// A soft shape so magnified that a sample's step moves no pixel past blending's rounding.
+constexpr Tolerance kSameSoftShape{.rounding = 2, .largest = 2, .few = 0};
 
 struct LabelCase {
     const char* name;
@@ -118,17 +127,18 @@ private:
     UiRenderer _renderer;
 };
 
-void ExpectSamePicture(const std::vector<std::uint8_t>& expected, const std::vector<std::uint8_t>& actual) {
+void ExpectSamePicture(const std::vector<std::uint8_t>& expected, const std::vector<std::uint8_t>& actual,
+                       Tolerance tolerance = kSameLabel) {
     ASSERT_EQ(expected.size(), actual.size());
     int largest = 0;
-    std::size_t differing = 0;
+    std::size_t beyondRounding = 0;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const int difference = std::abs(expected[i] - actual[i]);
         largest = std::max(largest, difference);
-        differing += difference > 0 ? 1 : 0;
+        beyondRounding += difference > tolerance.rounding ? 1 : 0;
     }
-    EXPECT_LE(largest, kLargestDifference) << differing << " channels differ";
-    EXPECT_LE(differing, kMostChannelsDiffering) << "by up to " << largest;
+    EXPECT_LE(largest, tolerance.largest) << beyondRounding << " channels differ past rounding";
+    EXPECT_LE(beyondRounding, tolerance.few) << "channels differ past rounding, by up to " << largest;
 }
 
 // Each layer's quad is cut to where that layer can reach, which draws every pixel as the whole quads did.
@@ -168,6 +178,51 @@ TEST(TextLayers, OneBackingQuadDrawsWhatShadowAndOutlinePassesDraw) {
             ExpectSamePicture(passes.pixels, backed.pixels);
         }
     }
+}
+
+// A disc's distance field in the middle of an atlas whose every other texel is as deep inside a shape as
+// can be: any sample read outside the glyph's own part shows.
+UiTexture DiscAmongFullTexels(glm::ivec2 atlas, glm::ivec2 glyphMin, int glyphSide, float radius) {
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(atlas.x) * atlas.y, 255);
+    const float spread = static_cast<float>(glyphSide) * 0.5f - radius;
+    const vec2 centre = vec2(glyphMin) + vec2(static_cast<float>(glyphSide) * 0.5f);
+    for (int y = glyphMin.y; y < glyphMin.y + glyphSide; ++y) {
+        for (int x = glyphMin.x; x < glyphMin.x + glyphSide; ++x) {
+            const float distance = glm::length(vec2(x, y) + 0.5f - centre) - radius;
+            const float value = std::clamp(0.5f - distance / (2.0f * spread), 0.0f, 1.0f);
+            texels[static_cast<std::size_t>(y) * atlas.x + x] = static_cast<std::uint8_t>(std::lround(value * 255.0f));
+        }
+    }
+    return UiTexture(atlas, UiTextureFormat::R8, std::move(texels));
+}
+
+// The backing quad reaches past the glyph's part of the atlas by the shadow's drop, above for the shadow's
+// sample and below for the outline's: neither may show there.
+TEST(TextLayers, ABackingQuadReadsOnlyItsOwnGlyph) {
+    constexpr glm::ivec2 kAtlas{64, 64};
+    constexpr int kGlyphSide = 32;
+    const UiRect uv{vec2(16.0f) / vec2(kAtlas), vec2(16.0f + kGlyphSide) / vec2(kAtlas)};
+    const UiRect rect{{390, 800}, {690, 1100}};
+    const Colour ink = Rgb(0x33205E);
+    constexpr float kDrop = 60.0f;
+    constexpr float kDilate = 0.15f;
+    OffscreenGl gl(kWindow);
+    ASSERT_TRUE(gl.Ok()) << "no offscreen GL ES 3 context";
+    const UiTexture atlas = DiscAmongFullTexels(kAtlas, {16, 16}, kGlyphSide, 8.0f);
+    UiRenderer renderer;
+    const ScreenLayout layout = Screen::Fit(kWindow);
+    const auto draw = [&](const UiMesh& mesh) {
+        gl.Clear({0.35f, 0.75f, 0.9f, 1.0f});
+        renderer.Draw(mesh, kWindow, layout.viewport, layout.gameSize);
+        return gl.Read();
+    };
+    UiMesh passes;
+    const UiRect dropped{rect.min - vec2(0.0f, kDrop), rect.max - vec2(0.0f, kDrop)};
+    passes.Glyph({}, dropped, uv, {ink, ink}, dropped, kDilate, &atlas);
+    passes.Glyph({}, rect, uv, {ink, ink}, rect, kDilate, &atlas);
+    UiMesh backed;
+    backed.GlyphBacking({}, rect, uv, kDrop, ink, kDilate, &atlas);
+    ExpectSamePicture(draw(passes), draw(backed), kSameSoftShape);
 }
 
 }  // namespace
