@@ -51,8 +51,9 @@ void main() {
 )";
 
 // One program a batch kind (see UiMesh.h): KIND is 0 box, 1 picture, 2 distance-field glyph, 3 a box's
-// inside, 4 an opaque inside, 5 a glyph's outline and shadow, and RADIAL says whether the batch holds radial cuts. Each
-// program does its own kind's work only; the opaque inside discards nothing, so it is drawn with blending off.
+// inside, 4 an opaque inside, 5 a glyph's outline and shadow, and RADIAL says whether the batch holds
+// radial cuts. Each program does its own kind's work only; the opaque inside discards nothing, so it is
+// drawn with blending off.
 constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform sampler2D u_texture;
