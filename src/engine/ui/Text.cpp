@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <limits>
+
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
@@ -8,10 +10,41 @@ namespace jv {
 namespace {
 
 constexpr float kBoldDilateEm = 0.035f;
+// How far past a layer's grown edge a pixel can still get some coverage, beyond the softening: half a texel
+// of filtering, a texel of the distance transform's rounding and the field's 8-bit steps (atlas pixels).
+constexpr float kReachSlackTexels = 2.5f;
+// The softening reaches 0.7 of a pixel's change in distance (both axes summed): at most about 1.6 screen
+// pixels of atlas, taken as 2.
+constexpr float kSofteningScreenPixels = 2.0f;
 
 // Em fractions to the atlas's distance units: 0.5 of distance is `spread` pixels of the base size.
 float DilateFor(float em, const Font& font) {
     return em * font.BaseSize() / (2.0f * font.Spread());
+}
+
+struct GlyphQuad {
+    UiRect rect;
+    UiRect uv;
+};
+
+// A distance glyph's quad is its ink's box with `spread` atlas pixels all round, room for the widest
+// outline. A layer reaches only its own growth past the ink, and its softening, so its quad is cut to that:
+// the pixels cut would all have been discarded, and the rasteriser no longer shades them.
+// `atlasPerScreenPixel` is how many atlas pixels one framebuffer pixel spans at the glyph's size.
+GlyphQuad LayerQuad(const PlacedGlyph& placed, float growthEm, float atlasPerScreenPixel) {
+    const Font& font = *placed.font;
+    const float reach = growthEm * font.BaseSize() + kReachSlackTexels + kSofteningScreenPixels * atlasPerScreenPixel;
+    const float inset = font.Spread() - reach;
+    const UiRect& rect = placed.rect;
+    const UiRect& uv = placed.glyph->uv;
+    if (!(inset > 0.0f)) {
+        return {rect, uv};
+    }
+    const float unitsPerTexel = placed.size / font.BaseSize();
+    const vec2 texels = rect.Size() / unitsPerTexel;
+    const vec2 rectInset(inset * unitsPerTexel);
+    const vec2 uvInset = inset * uv.Size() / texels;
+    return {{rect.min + rectInset, rect.max - rectInset}, {uv.min + uvInset, uv.max - uvInset}};
 }
 
 bool SameLayout(const TextLayoutSettings& a, const TextLayoutSettings& b) {
@@ -60,6 +93,9 @@ vec2 Text::PreferredSize(float width) const {
     return used ? MeasureText(text, *used, layout, width) : vec2(0.0f);
 }
 
+// Layers go in passes, every glyph's shadow, then rim, then outline, then fill, so that no letter's ring
+// covers a neighbour's face. Where shadow and outline share a colour and no rim lies between them, the
+// order among them makes no difference, and each glyph draws both in one backing quad.
 void Text::Populate(UiMesh& mesh) const {
     const RectTransform* transform = Rect();
     if (!transform || text.empty()) {
@@ -68,37 +104,57 @@ void Text::Populate(UiMesh& mesh) const {
     const TextLayoutResult& result = Layout();
     const UiAffine toScreen = transform->ToScreen();
     const float alpha = colour.a;
+    const float screenPerUnit = toScreen.SmallestStretch() * mesh.PixelScale();
     const auto lineBox = [&](const PlacedGlyph& placed) { return result.lines[placed.line].box; };
-    const auto distanceGlyph = [&](const PlacedGlyph& placed, const BoxStyle& colours, float dilateEm, vec2 offset) {
-        const UiRect rect{placed.rect.min + offset, placed.rect.max + offset};
-        const float bold = placed.bold ? kBoldDilateEm : 0.0f;
-        const UiRect box = lineBox(placed);
-        mesh.Glyph(toScreen, rect, placed.glyph->uv, colours, {box.min + offset, box.max + offset},
-                   DilateFor(dilateEm + bold, *placed.font), placed.glyph->texture);
+    const auto growthOf = [&](const PlacedGlyph& placed, float dilateEm) {
+        return dilateEm + (placed.bold ? kBoldDilateEm : 0.0f);
     };
-    const float ring = look.outline + look.rim;
-    if (look.shadow > 0.0f) {
-        const Colour shadow = WithAlpha(look.shadowColour, look.shadowColour.a * alpha);
+    const auto quadOf = [&](const PlacedGlyph& placed, float growthEm) {
+        const float screenPerTexel = screenPerUnit * placed.size / placed.font->BaseSize();
+        const float atlasPerScreenPixel =
+            screenPerTexel > 0.0f ? 1.0f / screenPerTexel : std::numeric_limits<float>::infinity();
+        return LayerQuad(placed, growthEm, atlasPerScreenPixel);
+    };
+    const auto distanceGlyph = [&](const PlacedGlyph& placed, const BoxStyle& colours, float dilateEm, vec2 offset) {
+        const float growthEm = growthOf(placed, dilateEm);
+        const GlyphQuad quad = quadOf(placed, growthEm);
+        const UiRect rect{quad.rect.min + offset, quad.rect.max + offset};
+        const UiRect box = lineBox(placed);
+        mesh.Glyph(toScreen, rect, quad.uv, colours, {box.min + offset, box.max + offset},
+                   DilateFor(growthEm, *placed.font), placed.glyph->texture);
+    };
+    const auto eachDistanceGlyph = [&](const auto& draw) {
         for (const PlacedGlyph& placed : result.glyphs) {
             if (!placed.glyph->colour) {
-                distanceGlyph(placed, {shadow, shadow}, ring, {0.0f, -look.shadow * placed.size});
+                draw(placed);
             }
         }
-    }
-    if (look.rim > 0.0f) {
+    };
+    const Colour shadow = WithAlpha(look.shadowColour, look.shadowColour.a * alpha);
+    const Colour ink = WithAlpha(look.outlineColour, look.outlineColour.a * alpha);
+    const bool backed = look.shadow > 0.0f && look.outline > 0.0f && look.rim <= 0.0f && shadow == ink;
+    if (backed) {
+        eachDistanceGlyph([&](const PlacedGlyph& placed) {
+            const float growthEm = growthOf(placed, look.outline);
+            const GlyphQuad quad = quadOf(placed, growthEm);
+            mesh.GlyphBacking(toScreen, quad.rect, quad.uv, look.shadow * placed.size, ink,
+                              DilateFor(growthEm, *placed.font), placed.glyph->texture);
+        });
+    } else {
+        const float ring = look.outline + look.rim;
         const Colour rim = WithAlpha(look.rimColour, look.rimColour.a * alpha);
-        for (const PlacedGlyph& placed : result.glyphs) {
-            if (!placed.glyph->colour) {
-                distanceGlyph(placed, {rim, rim}, ring, vec2(0.0f));
-            }
+        if (look.shadow > 0.0f) {
+            eachDistanceGlyph([&](const PlacedGlyph& placed) {
+                distanceGlyph(placed, {shadow, shadow}, ring, {0.0f, -look.shadow * placed.size});
+            });
         }
-    }
-    if (look.outline > 0.0f) {
-        const Colour ink = WithAlpha(look.outlineColour, look.outlineColour.a * alpha);
-        for (const PlacedGlyph& placed : result.glyphs) {
-            if (!placed.glyph->colour) {
+        if (look.rim > 0.0f) {
+            eachDistanceGlyph([&](const PlacedGlyph& placed) { distanceGlyph(placed, {rim, rim}, ring, vec2(0.0f)); });
+        }
+        if (look.outline > 0.0f) {
+            eachDistanceGlyph([&](const PlacedGlyph& placed) {
                 distanceGlyph(placed, {ink, ink}, look.outline, vec2(0.0f));
-            }
+            });
         }
     }
     for (const PlacedGlyph& placed : result.glyphs) {

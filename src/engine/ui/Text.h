@@ -2,9 +2,11 @@
 // A text element: distance-field glyphs laid out in its rectangle (see TextLayout.h for rich text,
 // wrapping and best fit).
 //
-// Passes follow the look: every shadow first, then every outline, then every fill, so neighbouring letters'
-// outlines never cover each other's faces. Sizes of outline and shadow are fractions of the em. Colour
-// glyphs (icons from the emoji font) draw as pictures in the fill pass, with their own ink ring.
+// Passes follow the look: every shadow first, then every rim, then every outline, then every fill, so
+// neighbouring letters' outlines never cover each other's faces (a shadow and an outline of one colour, with
+// no rim, are one pass of backing quads). Each layer's quad reaches only as far as the layer can. Sizes of
+// outline and shadow are fractions of the em. Colour glyphs (icons from the emoji font) draw as pictures in
+// the fill pass, with their own ink ring.
 // The layout is cached until the text, its settings or its rectangle's size change.
 
 #include <memory>

@@ -1,5 +1,8 @@
 #include "engine/ui/UiGeometry.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace jv {
 
 UiAffine UiAffine::Inverse() const {
@@ -21,6 +24,14 @@ UiRect UiAffine::Bounds(const UiRect& local) const {
         bounds.max = glm::max(bounds.max, corner);
     }
     return bounds;
+}
+
+float UiAffine::SmallestStretch() const {
+    const float a = glm::dot(linear[0], linear[0]);
+    const float b = glm::dot(linear[0], linear[1]);
+    const float c = glm::dot(linear[1], linear[1]);
+    // The root of the smaller eigenvalue of linear^T linear.
+    return std::sqrt(std::max(0.5f * (a + c - std::sqrt((a - c) * (a - c) + 4.0f * b * b)), 0.0f));
 }
 
 }  // namespace jv

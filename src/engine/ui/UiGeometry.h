@@ -38,6 +38,8 @@ struct UiAffine {
     UiAffine Inverse() const;
     // Bounding box of a local rectangle after the transform.
     UiRect Bounds(const UiRect& local) const;
+    // The least the transform stretches any direction by (the smaller singular value of `linear`).
+    float SmallestStretch() const;
 };
 
 using Colour = vec4;

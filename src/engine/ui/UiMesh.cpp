@@ -16,12 +16,7 @@ constexpr float kSmallestInside = 48.0f;  // shape units each way: a smaller ins
 
 // Shape units a framebuffer pixel spans at most: the inverse of the transform's smallest stretch.
 float UnitsPerPixel(const UiAffine& toScreen, float pixelScale) {
-    const glm::mat2& m = toScreen.linear;
-    const float a = glm::dot(m[0], m[0]);
-    const float b = glm::dot(m[0], m[1]);
-    const float c = glm::dot(m[1], m[1]);
-    // The smaller singular value: the root of the smaller eigenvalue of m^T m.
-    const float smallest = std::sqrt(std::max(0.5f * (a + c - std::sqrt((a - c) * (a - c) + 4.0f * b * b)), 0.0f));
+    const float smallest = toScreen.SmallestStretch();
     return smallest * pixelScale > 0.0f ? 1.0f / (smallest * pixelScale) : 1e9f;
 }
 
@@ -178,6 +173,32 @@ void UiMesh::Glyph(const UiAffine& toScreen, const UiRect& rect, const UiRect& u
             .bottom = colours.bottom,
         },
         UiShapeKind::Glyph, texture);
+}
+
+// One quad over the outline's and the shadow's: its texture coordinates are the outline's, and the shadow's
+// sample lies `drop` units higher in the glyph (shape.zw, in texture units). Each sample counts only inside
+// its own layer's quad (shape.xy about the outline's centre, params.w the drop), as the quad reaches past the
+// glyph's part of the atlas.
+void UiMesh::GlyphBacking(const UiAffine& toScreen, const UiRect& rect, const UiRect& uv, float drop, Colour ink,
+                          float dilate, const UiTexture* texture) {
+    if (rect.Empty()) {
+        return;
+    }
+    const float uvPerUnit = uv.Height() / rect.Height();
+    const UiRect both{{rect.min.x, rect.min.y - drop}, rect.max};
+    // Texture rows run top first: the quad's lower edge, `drop` below the outline's, is further down the rows.
+    const UiRect bothUv{uv.min, {uv.max.x, uv.max.y + drop * uvPerUnit}};
+    Add(toScreen,
+        Quad{
+            .rect = both,
+            .uv = bothUv,
+            .shapeCentre = rect.Centre(),
+            .shape = {rect.Size() * 0.5f, 0.0f, -drop * uvPerUnit},
+            .params = {static_cast<float>(UiShapeKind::GlyphBacking), dilate, kUncutAmount, drop},
+            .top = ink,
+            .bottom = ink,
+        },
+        UiShapeKind::GlyphBacking, texture);
 }
 
 void UiMesh::Add(const UiAffine& toScreen, const Quad& quad, UiShapeKind kind, const UiTexture* texture) {

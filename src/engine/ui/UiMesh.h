@@ -17,6 +17,9 @@
 // - Picture: a texture region (RGBA) times a colour.
 // - Glyph: a distance-field glyph; `dilate` grows the shape (units of the atlas's distance) for outlines
 //   and shadows drawn as their own passes.
+// - GlyphBacking: a glyph's outline and its shadow below it in one colour, in one quad that samples the
+//   field twice. Layers of one colour look the same in any order, so these stand for a label's shadow pass
+//   and outline pass when both have the same colour, at about half their pixels.
 // - Fill: the inside of a box, its gradient only (made by `Box`, below). An OpaqueFill is one with no
 //   transparency and no clip to apply: it replaces what is below it, so it is drawn without blending or
 //   discarding, which lets the rasteriser drop earlier work in the tiles it covers.
@@ -38,7 +41,7 @@ namespace jv {
 
 class UiTexture;
 
-enum class UiShapeKind : std::uint8_t { Box = 0, Picture = 1, Glyph = 2, Fill = 3, OpaqueFill = 4 };
+enum class UiShapeKind : std::uint8_t { Box = 0, Picture = 1, Glyph = 2, Fill = 3, OpaqueFill = 4, GlyphBacking = 5 };
 
 struct UiVertex {
     vec2 position{0.0f};  // game pixels
@@ -83,6 +86,7 @@ public:
     float Alpha() const { return _alpha; }
     // Framebuffer pixels per game pixel (the smallest over both axes); kept by Clear.
     void SetPixelScale(float scale) { _pixelScale = scale; }
+    float PixelScale() const { return _pixelScale; }
 
     void Box(const UiAffine& toScreen, const UiRect& rect, const BoxStyle& style, const RadialFill& fill = {});
     void Picture(const UiAffine& toScreen, const UiRect& rect, const UiRect& uv, Colour colour,
@@ -90,6 +94,9 @@ public:
     // `gradientBox` is the box (in the same units) whose top and bottom the gradient runs between.
     void Glyph(const UiAffine& toScreen, const UiRect& rect, const UiRect& uv, const BoxStyle& colours,
                const UiRect& gradientBox, float dilate, const UiTexture* texture);
+    // The outline over `rect` and its shadow, the same quad `drop` units lower, both grown by `dilate`.
+    void GlyphBacking(const UiAffine& toScreen, const UiRect& rect, const UiRect& uv, float drop, Colour ink,
+                      float dilate, const UiTexture* texture);
 
     const std::vector<UiVertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const;

@@ -51,8 +51,9 @@ void main() {
 )";
 
 // One program a batch kind (see UiMesh.h): KIND is 0 box, 1 picture, 2 distance-field glyph, 3 a box's
-// inside, 4 an opaque inside, and RADIAL says whether the batch holds radial cuts. Each program does its own
-// kind's work only; the opaque inside discards nothing, so it is drawn with blending off.
+// inside, 4 an opaque inside, 5 a glyph's outline and shadow, and RADIAL says whether the batch holds
+// radial cuts. Each program does its own kind's work only; the opaque inside discards nothing, so it is
+// drawn with blending off.
 constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform sampler2D u_texture;
@@ -69,6 +70,11 @@ out vec4 o_colour;
 float RoundBox(vec2 p, vec2 halfSize, float radius) {
     vec2 q = abs(p) - halfSize + radius;
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+
+float GlyphCoverage(float d, float edge) {
+    float soft = max(fwidth(d) * 0.7, 0.004);
+    return smoothstep(edge - soft, edge + soft, d);
 }
 
 float Sector(vec2 p) {
@@ -101,11 +107,18 @@ void main() {
     coverage = Sector(v_local);
 #elif KIND == 3
     coverage = 1.0;
-#else
-    float d = texture(u_texture, v_uv).r;
+#elif KIND == 5
     float edge = 0.5 - v_params.y;
-    float soft = max(fwidth(d) * 0.7, 0.004);
-    coverage = smoothstep(edge - soft, edge + soft, d);
+    vec2 outlineOutside = abs(v_local) - v_shape.xy;
+    vec2 shadowOutside = abs(v_local + vec2(0.0, v_params.w)) - v_shape.xy;
+    float outline = GlyphCoverage(texture(u_texture, v_uv).r, edge);
+    float shadow = GlyphCoverage(texture(u_texture, v_uv + v_shape.zw).r, edge);
+    outline *= step(max(outlineOutside.x, outlineOutside.y), 0.0);
+    shadow *= step(max(shadowOutside.x, shadowOutside.y), 0.0);
+    // What blending the shadow and then the outline in this colour would leave.
+    coverage = outline + shadow - colour.a * outline * shadow;
+#else
+    coverage = GlyphCoverage(texture(u_texture, v_uv).r, 0.5 - v_params.y);
 #endif
     o_colour = vec4(colour.rgb, colour.a * coverage);
     if (o_colour.a <= 0.002) discard;
@@ -116,7 +129,7 @@ void main() {
 // What warming the programs may add to a frame (a draw that has begun always finishes).
 constexpr std::chrono::milliseconds kWarmupBudget{10};
 
-constexpr int kShapeKinds = 5;
+constexpr int kShapeKinds = 6;
 constexpr int kProgramCount = kShapeKinds * 2;  // each kind with and without radial cuts
 
 int ProgramIndex(UiShapeKind kind, bool radial) {

@@ -50,6 +50,9 @@ void AddTextured(std::vector<UiMesh>& lists, const UiTexture* texture) {
     UiMesh glyph = List();
     glyph.Glyph({}, Small, WholeTexture, {}, Small, 0.0f, texture);
     lists.push_back(glyph);
+    UiMesh backing = List();
+    backing.GlyphBacking({}, Small, WholeTexture, 1.0f, Colour(1.0f), 0.0f, texture);
+    lists.push_back(backing);
 }
 
 }  // namespace

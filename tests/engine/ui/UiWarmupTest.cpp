@@ -46,8 +46,9 @@ TEST(UiWarmupLists, CoverEveryShapeKindAndEveryKindOfTexture) {
     }
     EXPECT_EQ(formats.size(), 4u) << "RGBA and single channel, sides a power of two and not";
     EXPECT_EQ(textures.size(), 6u) << "each of those, and the powers of two with smaller levels too";
-    for (const auto& [kind, radial] : {std::pair{UiShapeKind::Picture, false}, std::pair{UiShapeKind::Picture, true},
-                                       std::pair{UiShapeKind::Glyph, false}}) {
+    for (const auto& [kind, radial] :
+         {std::pair{UiShapeKind::Picture, false}, std::pair{UiShapeKind::Picture, true},
+          std::pair{UiShapeKind::Glyph, false}, std::pair{UiShapeKind::GlyphBacking, false}}) {
         std::set<const UiTexture*> sampled;
         for (const UiMesh& list : warmup.Lists()) {
             for (const UiDrawCommand& command : list.Commands()) {
