@@ -121,6 +121,7 @@ Animator::Animator(AnimatorSettings settings) : _settings(std::move(settings)) {
 }
 
 float* Animator::Find(std::string_view name, ParameterType type) {
+    ++_changes;  // the caller is about to write the parameter
     const auto found = _parameters.find(std::string(name));
     return found == _parameters.end() || found->second.first != type ? nullptr : &found->second.second;
 }
@@ -193,6 +194,7 @@ void Animator::Enter(const AnimatorStateInfo& state, float blendSeconds, float n
     _blendElapsed = 0.0f;
     _entered = true;
     _fresh = true;
+    ++_changes;
 }
 
 void Animator::Play(std::string_view state, float normalisedTime) {
@@ -214,6 +216,7 @@ void Animator::Scrub(float normalisedTime) {
         return;
     }
     _current.seconds = normalisedTime * Length(_current);
+    ++_changes;
     WritePose();
 }
 
@@ -381,7 +384,7 @@ void Animator::Advance(float seconds) {
     if (!_entered) {
         Play(_settings.controller->DefaultState());
     }
-    if (!_current.state) {
+    if (!_current.state || _restingAt == _changes) {
         return;
     }
     TryTransition();
@@ -395,6 +398,23 @@ void Animator::Advance(float seconds) {
     if (_current.state == state) {
         RaiseEvents(before, _current.seconds);
     }
+    if (AtRest()) {
+        _restingAt = _changes;
+    }
+}
+
+// With nothing changed, the next update would find no transition (the same parameters, a normalised time
+// that no longer moves), keep the time at the clip's end and write and raise nothing.
+bool Animator::AtRest() const {
+    const AnimatorStateInfo* state = _current.state;
+    if (!state || InTransition() || !state->timeParameter.empty() || StateSpeed(_current) < 0.0f) {
+        return false;
+    }
+    const Clip* clip = state->clip.get();
+    if (!clip) {
+        return true;
+    }
+    return clip->Tracks().empty() && clip->Events().empty() && !clip->Loops() && _current.seconds >= Length(_current);
 }
 
 void Animator::OnCreate() {

@@ -11,6 +11,9 @@
 //      its normalised time is that parameter's value;
 //   3. writes the blended values of the tracks and raises the current clip's events that were passed.
 //
+// An animator at rest (its state's clip writes and raises nothing and has run to its end, no blend under
+// way) skips its updates until a parameter, its speed or its state changes: they could only repeat the last.
+//
 // Guarantees: a trigger stays set until a transition consumes it, also while the animator is inactive;
 // setting or reading an unknown parameter does nothing (reads give 0 / false). An inactive or disabled
 // animator does not advance. A paused scope freezes its animators where they stand.
@@ -26,6 +29,7 @@
 //
 // Call order, from the frame loop: Animators::Update once a frame, after tweens.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -153,7 +157,10 @@ public:
     float ClipLength(std::string_view name) const;
 
     float Speed() const { return _settings.speed; }
-    void SetSpeed(float speed) { _settings.speed = speed; }
+    void SetSpeed(float speed) {
+        _settings.speed = speed;
+        ++_changes;
+    }
     void SetUnscaled(bool unscaled) { _settings.unscaled = unscaled; }
     bool Unscaled() const { return _settings.unscaled; }
 
@@ -185,6 +192,7 @@ private:
     void Step(Playing& playing, float seconds);
     void WritePose();
     void RaiseEvents(float from, float to);
+    bool AtRest() const;
 
     AnimatorSettings _settings;
     std::unordered_map<std::string, std::pair<ParameterType, float>> _parameters;
@@ -194,6 +202,9 @@ private:
     float _blendElapsed = 0.0f;
     bool _entered = false;
     bool _fresh = false;  // entered since the last update
+    // Counts what could make an update do something new: parameters set, speed, states entered or scrubbed.
+    std::uint64_t _changes = 0;
+    std::optional<std::uint64_t> _restingAt;  // the count when the animator came to rest
     Event<const AnimationEvent&> _eventRaised;
     std::vector<TrackSample> _samples;
     std::vector<TrackSample> _fading;

@@ -43,7 +43,6 @@ const jv::Colour kPressed = jv::Rgb(0xFFD22E);
 const jv::Colour kInk = jv::Rgb(0x33205E);
 const jv::Colour kExpectedGlow = jv::Rgb(0xFFE27A);
 constexpr float kGlowInset = 6.0f;
-constexpr float kPanelAlpha = 0.92f;
 constexpr float kPanelCorner = 40.0f;
 const glm::vec4 kWholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
 
@@ -261,9 +260,11 @@ VirtualKeyboard::Keyboard& BuildKeyboard(jv::Object& canvas) {
                                           .sizeDelta = {0.0f, kKeyboardHeight}});
     auto& group = root.Add<jv::CanvasGroup>();
     AddBacking(root);
+    // The panel's own face is clear: the opaque backing already paints its colour under the whole panel,
+    // so a face would only blend the same colour again over a third of the screen. It still takes the
+    // touches between keys, and shows the pressed colour while one is held.
     jv::Object& panel = jv::CreateStretched(root, "Panel");
-    panel.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(kPanel.r, kPanel.g, kPanel.b, kPanelAlpha),
-                                           .cornerRadius = kPanelCorner});
+    panel.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f), .cornerRadius = kPanelCorner});
     jv::Object& panelArea = jv::CreateStretched(panel, "Touch");
     panelArea.Add<jv::Image>(jv::ImageSettings{.colour = jv::Colour(0.0f)});
     panel.Add<KeyFunction>(

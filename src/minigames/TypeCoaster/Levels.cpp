@@ -171,8 +171,9 @@ protected:
         if (!camera || !canvas) {
             return;
         }
+        // The canvas's frame is worked out once here: each rectangle query walks up its parents.
         const Sight sight{.camera = *camera,
-                          .canvas = *canvas,
+                          .fromScreen = canvas->ToScreen().Inverse(),
                           .area = canvas->LocalRect(),
                           .eye = camera->GetObject().Position(),
                           .forward = camera->GetObject().Forward(),
@@ -205,7 +206,7 @@ private:
     };
     struct Sight {
         jv::Camera& camera;
-        jv::RectTransform& canvas;
+        jv::UiAffine fromScreen;  // screen to canvas units
         jv::UiRect area;
         jv::vec3 eye;
         jv::vec3 forward;
@@ -257,19 +258,24 @@ private:
             return;
         }
         // The label is anchored at the canvas's lower left corner; the canvas's units are canvas units.
-        label.rect->anchoredPosition = sight.canvas.ScreenToLocal(jv::vec2(screen)) - sight.area.min;
+        label.rect->anchoredPosition = sight.fromScreen.Apply(jv::vec2(screen)) - sight.area.min;
         // Far letters that climb under the top panel are left out rather than half hidden.
         const bool clear = label.rect->anchoredPosition.y + size * 0.5f < sight.area.Size().y - art::kPanelHeight;
         label.text->layout.fontSize = clear ? size : 0.0f;
     }
 
-    jv::Camera* OwnCamera() const {
-        auto* manager = GetObject().GetInParent<MiniGameSystem::MiniGameManager>();
-        return manager ? manager->MiniGameCamera() : nullptr;
+    // The mini-game's camera, found once: the level lives under the same mini-game throughout.
+    jv::Camera* OwnCamera() {
+        if (!_camera.Get()) {
+            auto* manager = GetObject().GetInParent<MiniGameSystem::MiniGameManager>();
+            _camera = manager ? manager->MiniGameCamera() : nullptr;
+        }
+        return _camera.Get();
     }
 
     std::vector<Label> _labels;
     jv::Ref<jv::Object> _cart;
+    jv::Ref<jv::Camera> _camera;
 };
 
 TypeCoasterLetterBehaviour& AddTile(jv::Object& track, jv::Object& labels, const jv::Spline& spline, float distance,

@@ -160,6 +160,54 @@ TEST_F(AnimatorTest, PausedScopeFreezesAndUnscaledRunsAtTimeScaleZero) {
     EXPECT_GT(animator.NormalisedTime(), frozen);
 }
 
+// States whose clips write nothing come to rest; a parameter set later must still move the animator on, and
+// a resting state must not write over what others have moved since.
+TEST_F(AnimatorTest, ARestingAnimatorStillAnswersItsParameters) {
+    auto waiting = Clip::Make("Waiting", 0.05f).Build();
+    auto pop = Clip::Make("Pop", 0.2f).Position("", {{0.0f, vec3(0.0f)}, {0.2f, vec3(0.0f, 1.0f, 0.0f)}}).Build();
+    auto done = Clip::Make("Done", 0.01f).Build();
+    auto controller = AnimatorController::Builder()
+                          .Trigger("Go")
+                          .Bool("Auto")
+                          .Bool("Again")
+                          .State("Waiting", waiting)
+                          .State("Pop", pop)
+                          .State("Done", done)
+                          .Transition("Waiting", "Pop")
+                          .When("Go")
+                          .Transition("Waiting", "Pop")
+                          .When("Auto")
+                          .AtExit()
+                          .Transition("Pop", "Done")
+                          .AtExit()
+                          .Transition("Done", "Waiting")
+                          .When("Again")
+                          .Build();
+    Object& root = Rig();
+    auto& animator = root.Add<Animator>(AnimatorSettings{.controller = controller});
+    Frames(50, 0.02);
+    animator.SetTrigger("Go");
+    Frames(3, 0.02);
+    EXPECT_EQ(animator.CurrentState(), "Pop");
+    EXPECT_GT(root.LocalPosition().y, 0.0f);
+    Frames(20, 0.02);
+    EXPECT_EQ(animator.CurrentState(), "Done");
+    EXPECT_NEAR(root.LocalPosition().y, 1.0f, 1e-5f);
+    root.SetLocalPosition(vec3(0.0f, 5.0f, 0.0f));
+    Frames(20, 0.02);
+    EXPECT_EQ(root.LocalPosition().y, 5.0f);
+
+    animator.SetBool("Again", true);
+    Frame(0.02);
+    EXPECT_EQ(animator.CurrentState(), "Waiting");
+    animator.SetBool("Again", false);
+    Frames(20, 0.02);
+    animator.SetBool("Auto", true);  // the exit time has long passed
+    Frames(2, 0.02);
+    EXPECT_EQ(animator.CurrentState(), "Pop");
+    EXPECT_LT(root.LocalPosition().y, 1.0f);
+}
+
 TEST_F(AnimatorTest, DestroyingTheObjectInsideItsOwnEventIsSafe) {
     Object& root = Rig();
     auto& animator = root.Add<Animator>(AnimatorSettings{.controller = Controller()});
