@@ -366,39 +366,40 @@ void AddFlagstones(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t 
     }
 }
 
-// Upright boards from the floor to the rail, on both walls.
-void AddBoards(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+// The tunnel's two walls, seen from the car: the sun's shadows fall towards the right one.
+enum class Wall { Right, Left };
+
+// Upright boards from the floor to the rail, on one wall.
+void AddBoards(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch, Wall wall) {
     constexpr float kBoardWidth = 0.5f;  // metres along the tunnel
     constexpr float kGap = 0.035f;
     constexpr float kLift = 0.04f;
     constexpr float kInset = 0.02f;  // metres in front of the shell
     const float topAngle = BoardTopAngle();
+    const int side = wall == Wall::Right ? 0 : 1;
+    // Angles from the floor up to the rail.
+    const float low = side == 0 ? 0.0f : glm::pi<float>();
+    const float high = side == 0 ? topAngle : glm::pi<float>() - topAngle;
     const auto first = static_cast<int>(std::ceil(stretch.from / kBoardWidth));  // a stretch holds what starts in it
     for (int i = first; kBoardWidth * static_cast<float>(i) < stretch.to; ++i) {
         const float a0 = kBoardWidth * static_cast<float>(i) + kGap;
         const float a1 = a0 + kBoardWidth - 2.0f * kGap;
         const auto lit = LitAlong(spline, 0.5f * (a0 + a1));
-        for (int side = 0; side < 2; ++side) {
-            // Angles from the floor up to the rail, on the right wall or the left.
-            const float low = side == 0 ? 0.0f : glm::pi<float>();
-            const float high = side == 0 ? topAngle : glm::pi<float>() - topAngle;
-            const GroundFrame frame = GroundAt(spline, 0.5f * (a0 + a1) / spline.Length());
-            const jv::vec3 out = glm::normalize((side == 0 ? -1.0f : 1.0f) * frame.right + 0.15f * jv::kUp);
-            const auto salt = static_cast<std::uint32_t>((i + 1000) * 2 + side);
-            AddPiece(b,
-                     {.corners = {VaultPoint(spline, a0, low, kInset), VaultPoint(spline, a0, high, kInset),
-                                  VaultPoint(spline, a1, high, kInset), VaultPoint(spline, a1, low, kInset)},
-                      .out = out,
-                      .lift = kLift,
-                      .colour = PickOf(kBoards, seed + 1, salt)},
-                     lit);
-        }
+        const GroundFrame frame = GroundAt(spline, 0.5f * (a0 + a1) / spline.Length());
+        const jv::vec3 out = glm::normalize((side == 0 ? -1.0f : 1.0f) * frame.right + 0.15f * jv::kUp);
+        const auto salt = static_cast<std::uint32_t>((i + 1000) * 2 + side);
+        AddPiece(b,
+                 {.corners = {VaultPoint(spline, a0, low, kInset), VaultPoint(spline, a0, high, kInset),
+                              VaultPoint(spline, a1, high, kInset), VaultPoint(spline, a1, low, kInset)},
+                  .out = out,
+                  .lift = kLift,
+                  .colour = PickOf(kBoards, seed + 1, salt)},
+                 lit);
     }
 }
 
-// Stone blocks in courses over the vault, from the boards' rail on one side to the other, each course
-// shifted half a block from the last; `courses` picks which.
-// The courses of stone blocks round the vault, from the right wall's rail to the left's.
+// Stone blocks in courses over the vault, from the boards' rail on the right wall to the left's, each
+// course shifted half a block from the last; `courses` picks which.
 constexpr int kCourses = 14;
 
 struct Courses {
@@ -562,21 +563,21 @@ void AddWebs(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stret
     }
 }
 
-// The car, the track and the scares throw their shadows on the floor, the boards and the lowest courses
-// of stone, and on nothing higher: the sun is high, and nothing near the walls casts one. So the rest of
-// the vault, a third of the picture, is a mesh of its own that reads no shadow map: five shadow taps a
-// pixel fewer. The dark shell behind the blocks stays with the lower part: only its joints show.
-constexpr int kShadowedCourses = 2;  // on each side, above the rail
-constexpr Courses kVaultCourses{.from = kShadowedCourses, .to = kCourses - kShadowedCourses};
+// The car, the track and the scares throw their shadows on the floor, the ribs and the rails, and on the
+// right wall's boards and lowest courses of stone: the sun is high on the left, and nothing near the left
+// wall casts one. So the left wall and the vault, half the picture, are a mesh of their own that reads no
+// shadow map: five shadow taps a pixel fewer.
+constexpr int kShadowedCourses = 2;  // above the right wall's rail
+constexpr Courses kShadowedStones{.from = 0, .to = kShadowedCourses};
+constexpr Courses kShadeStones{.from = kShadowedCourses, .to = kCourses};
 
-void AddLowerTunnel(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
-    // Nearest first: the shell behind the pieces comes last, so that the depth test spares shading
-    // it wherever the pieces cover it.
+void AddShadowedTunnel(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    // Nearest first: the shells behind the pieces come last, so that the depth test spares shading
+    // them wherever the pieces, or the shade's mesh drawn before them, cover them.
     AddRibs(b, spline, stretch);
     AddRails(b, spline, stretch);
-    AddBoards(b, spline, seed, stretch);
-    AddStones(b, spline, seed, stretch, {.from = 0, .to = kVaultCourses.from});
-    AddStones(b, spline, seed, stretch, {.from = kVaultCourses.to, .to = kCourses});
+    AddBoards(b, spline, seed, stretch, Wall::Right);
+    AddStones(b, spline, seed, stretch, kShadowedStones);
     AddFlagstones(b, spline, seed, stretch);
     const float from = stretch.from / spline.Length();
     const float to = stretch.to / spline.Length();
@@ -584,8 +585,9 @@ void AddLowerTunnel(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t
     AddFloorShell(b, spline, from, to);
 }
 
-void AddVault(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
-    AddStones(b, spline, seed, stretch, kVaultCourses);
+void AddShadeTunnel(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    AddBoards(b, spline, seed, stretch, Wall::Left);
+    AddStones(b, spline, seed, stretch, kShadeStones);
     if (stretch.last) {
         AddEndWall(b, spline, seed);
     }
@@ -878,12 +880,12 @@ void AddPumpkins(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& s
 
 // ---- The tunnel's stretches ----
 
-// What a stretch of tunnel is drawn in: the tunnel itself in two parts (see AddLowerTunnel), the lit props
+// What a stretch of tunnel is drawn in: the tunnel itself in two parts (see AddShadowedTunnel), the lit props
 // on and along its walls, the unlit lights, the candles' flames and the jack-o'-lanterns. Each is one mesh
 // a stretch, so that the stretches out of the picture drop out whole.
-enum class StretchPart { Lower, Vault, WallProps, Lights, Flames, Pumpkins };
-constexpr std::array<StretchPart, 6> kStretchParts{StretchPart::Lower,  StretchPart::Vault,  StretchPart::WallProps,
-                                                   StretchPart::Lights, StretchPart::Flames, StretchPart::Pumpkins};
+enum class StretchPart { Shadowed, Shade, WallProps, Lights, Flames, Pumpkins };
+constexpr std::array<StretchPart, 6> kStretchParts{StretchPart::Shadowed, StretchPart::Shade,  StretchPart::WallProps,
+                                                   StretchPart::Lights,   StretchPart::Flames, StretchPart::Pumpkins};
 
 struct StretchLook {
     const char* name;
@@ -893,10 +895,10 @@ struct StretchLook {
 
 StretchLook LookOf(StretchPart part) {
     switch (part) {
-        case StretchPart::Lower:
-            return {"HorrorRideTunnelLower", kTunnelDetail, {.castsShadow = false, .softShadow = true}};
-        case StretchPart::Vault:
-            return {"HorrorRideTunnelVault", kTunnelDetail, {.castsShadow = false, .receivesShadow = false}};
+        case StretchPart::Shadowed:
+            return {"HorrorRideTunnelShadowed", kTunnelDetail, {.castsShadow = false, .softShadow = true}};
+        case StretchPart::Shade:
+            return {"HorrorRideTunnelShade", kTunnelDetail, {.castsShadow = false, .receivesShadow = false}};
         case StretchPart::WallProps:
             return {"HorrorRideWallProps", kPropDetail, {.castsShadow = false}};
         case StretchPart::Lights:
@@ -914,11 +916,11 @@ void BuildStretchPart(art::MeshBuilder& b, StretchPart part, const jv::Spline& s
                       const Stretch& stretch) {
     art::MeshBuilder unused(b.Detail());
     switch (part) {
-        case StretchPart::Lower:
-            AddLowerTunnel(b, spline, seed, stretch);
+        case StretchPart::Shadowed:
+            AddShadowedTunnel(b, spline, seed, stretch);
             return;
-        case StretchPart::Vault:
-            AddVault(b, spline, seed, stretch);
+        case StretchPart::Shade:
+            AddShadeTunnel(b, spline, seed, stretch);
             return;
         case StretchPart::WallProps:
             AddPosters(b, spline, seed, stretch);
