@@ -896,7 +896,7 @@ struct StretchLook {
 StretchLook LookOf(StretchPart part) {
     switch (part) {
         case StretchPart::Shadowed:
-            return {"HorrorRideTunnelShadowed", kTunnelDetail, {.castsShadow = false, .softShadow = true}};
+            return {"HorrorRideTunnelShadowed", kTunnelDetail, {.castsShadow = false}};
         case StretchPart::Shade:
             return {"HorrorRideTunnelShade", kTunnelDetail, {.castsShadow = false, .receivesShadow = false}};
         case StretchPart::WallProps:
