@@ -566,7 +566,8 @@ void AddWebs(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stret
 // The car, the track and the scares throw their shadows on the floor, the ribs and the rails, and on the
 // right wall's boards and lowest courses of stone: the sun is high on the left, and nothing near the left
 // wall casts one. So the left wall and the vault, half the picture, are a mesh of their own that reads no
-// shadow map: five shadow taps a pixel fewer.
+// shadow map. The floor and the right wall read it once a pixel: with four taps a texel apart the edges
+// were a centimetre softer, at twice the cost.
 constexpr int kShadowedCourses = 2;  // above the right wall's rail
 constexpr Courses kShadowedStones{.from = 0, .to = kShadowedCourses};
 constexpr Courses kShadeStones{.from = kShadowedCourses, .to = kCourses};
@@ -1391,6 +1392,15 @@ struct TrackPoints {
     }
 };
 
+// No sky shows in the closed tunnel, so the ride camera clears to the fog's colour rather than drawing a
+// sky under the whole picture that the tunnel then covers.
+jv::CameraSettings RideLens() {
+    jv::CameraSettings lens = art::CameraSettingsOf(TunnelCamera());
+    lens.clear = jv::ClearMode::Colour;
+    lens.clearColour = jv::vec4(kTunnelFog, 1.0f);
+    return lens;
+}
+
 HorrorRideGuestBehaviour& AddCar(jv::Object& level, jv::SplinePath& path, const LevelRow& row, TrackPoints points) {
     jv::Object& car = level.AddChild("Car");
     auto& follower = car.Add<jv::SplineFollower>(
@@ -1410,7 +1420,7 @@ HorrorRideGuestBehaviour& AddCar(jv::Object& level, jv::SplinePath& path, const 
     camera.SetLocalPosition(kCameraOffset);
     camera.SetLocalEuler({kCameraPitch, 0.0f, 0.0f});
     camera.SetTag("MainCamera");
-    auto& lens = camera.Add<jv::Camera>(art::CameraSettingsOf(TunnelCamera()));
+    auto& lens = camera.Add<jv::Camera>(RideLens());
     return car.Add<HorrorRideGuestBehaviour>(GuestSettings{
         .camera = &lens,
         .animators = {cart.riders.begin(), cart.riders.end()},
