@@ -191,6 +191,9 @@ struct Stretch {
     float from = 0.0f;  // metres along the track; beyond either end the tunnel runs on straight
     float to = 0.0f;
     bool last = false;
+    // Its plainer form, seen only from beyond the fog's far end, where the fog hides all but a sixth of
+    // its colour: the pieces are flat and the beams coarser.
+    bool plain = false;
 
     bool Holds(float distance) const { return distance >= from && distance < to; }
 };
@@ -207,10 +210,12 @@ std::vector<Stretch> Stretches(const jv::Spline& spline) {
     return stretches;
 }
 
-// The cache key of a level's stretch.
+// The cache key of a level's stretch, in either form.
 std::uint32_t StretchKey(std::uint32_t seed, const Stretch& stretch) {
     constexpr std::uint32_t kMostStretches = 64;
-    return seed * kMostStretches + static_cast<std::uint32_t>(stretch.index);
+    constexpr std::uint32_t kForms = 2;
+    const std::uint32_t key = seed * kMostStretches + static_cast<std::uint32_t>(stretch.index);
+    return key * kForms + (stretch.plain ? 1 : 0);
 }
 
 art::Colour LanternColour(int index) {
@@ -256,17 +261,33 @@ art::Colour PickOf(const std::array<art::Colour, 3>& tones, std::uint32_t seed, 
 
 // One piece of the tunnel: a low pillow over four corners, its middle raised `lift` metres along `out`
 // (towards the track), its corners' normals tipped outwards so that each piece shades from its middle
-// to its edges and the joints between pieces read as lines. `lit` gives a point's colour.
+// to its edges and the joints between pieces read as lines. `lit` gives a point's colour. A plain piece
+// is a flat quad facing `out`, for a stretch's plainer form.
 struct Piece {
     std::array<jv::vec3, 4> corners;  // in order round the piece
     jv::vec3 out;
     float lift = 0.0f;
     art::Colour colour;
+    bool plain = false;
 };
+
+void AddFlatPiece(art::MeshBuilder& b, const Piece& piece,
+                  const std::function<art::Colour(jv::vec3, art::Colour)>& lit) {
+    std::array<std::uint32_t, 4> corner{};
+    for (std::size_t i = 0; i < corner.size(); ++i) {
+        corner[i] = b.AddVertex(piece.corners[i], piece.out, lit(piece.corners[i], piece.colour), art::Gloss::Cloth);
+    }
+    b.AddOrientedTriangle(corner[0], corner[1], corner[2]);
+    b.AddOrientedTriangle(corner[0], corner[2], corner[3]);
+}
 
 void AddPiece(art::MeshBuilder& b, const Piece& piece, const std::function<art::Colour(jv::vec3, art::Colour)>& lit) {
     constexpr float kEdgeTip = 0.25f;  // how far the corners' normals lean out from the piece's middle
     constexpr float kMiddleLight = 1.08f;
+    if (piece.plain) {
+        AddFlatPiece(b, piece, lit);
+        return;
+    }
     jv::vec3 middle(0.0f);
     for (const jv::vec3& corner : piece.corners) {
         middle += corner * 0.25f;
@@ -360,7 +381,8 @@ void AddFlagstones(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t 
                                   far.ground + far.right * x1, near.ground + near.right * x1},
                       .out = jv::kUp,
                       .lift = kLift,
-                      .colour = PickOf(kFlagstones, seed, salt)},
+                      .colour = PickOf(kFlagstones, seed, salt),
+                      .plain = stretch.plain},
                      lit);
         }
     }
@@ -393,7 +415,8 @@ void AddBoards(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed
                               VaultPoint(spline, a1, high, kInset), VaultPoint(spline, a1, low, kInset)},
                   .out = out,
                   .lift = kLift,
-                  .colour = PickOf(kBoards, seed + 1, salt)},
+                  .colour = PickOf(kBoards, seed + 1, salt),
+                  .plain = stretch.plain},
                  lit);
     }
 }
@@ -435,7 +458,8 @@ void AddStones(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed
                                   VaultPoint(spline, a1, t1, 0.0f), VaultPoint(spline, a0, t1, 0.0f)},
                       .out = out,
                       .lift = kLift,
-                      .colour = VaultShade(PickOf(kStones, seed + 2, salt), angle)},
+                      .colour = VaultShade(PickOf(kStones, seed + 2, salt), angle),
+                      .plain = stretch.plain},
                      LitAlong(spline, middle));
         }
     }
@@ -451,12 +475,16 @@ void AddRails(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stre
         for (float d = stretch.from; d < stretch.to + kRailStep; d += kRailStep) {
             points.push_back(VaultPoint(spline, std::min(d, stretch.to), at, kRailRadius));
         }
-        b.Tube({.points = points, .radii = {kRailRadius}, .colour = kRib, .sides = 5, .samplesPerSpan = 2});
+        b.Tube({.points = points,
+                .radii = {kRailRadius},
+                .colour = kRib,
+                .sides = stretch.plain ? 3 : 5,
+                .samplesPerSpan = stretch.plain ? 1 : 2});
     }
 }
 
 // The wall that closes the tunnel behind the exit's doorway.
-void AddEndWall(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed) {
+void AddEndWall(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, bool plain) {
     constexpr float kBlockWidth = 1.1f;  // metres across
     constexpr float kBlockHeight = 0.6f;
     constexpr float kGap = 0.05f;
@@ -498,7 +526,8 @@ void AddEndWall(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t see
                      {.corners = {corner(x0 + kGap, y0), corner(x0 + kGap, y1), corner(x1, y1), corner(x1, y0)},
                       .out = -frame.forward,
                       .lift = kLift,
-                      .colour = VaultShade(PickOf(kStones, seed + 3, salt), std::asin(std::min(1.0f, y1 / height)))},
+                      .colour = VaultShade(PickOf(kStones, seed + 3, salt), std::asin(std::min(1.0f, y1 / height))),
+                      .plain = plain},
                      lit);
         }
     }
@@ -518,7 +547,12 @@ void AddRibs(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stret
             arch.push_back(frame.ground + frame.right * (r * std::cos(angle)) +
                            jv::kUp * (r * kTunnelRise * std::sin(angle)));
         }
-        b.Tube({.points = arch, .radii = {0.16f}, .colour = kRib, .gloss = art::Gloss::Paint, .sides = 6});
+        b.Tube({.points = arch,
+                .radii = {0.16f},
+                .colour = kRib,
+                .gloss = art::Gloss::Paint,
+                .sides = stretch.plain ? 4 : 6,
+                .samplesPerSpan = stretch.plain ? 2 : 4});
     }
 }
 
@@ -590,7 +624,7 @@ void AddShadeTunnel(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t
     AddBoards(b, spline, seed, stretch, Wall::Left);
     AddStones(b, spline, seed, stretch, kShadeStones);
     if (stretch.last) {
-        AddEndWall(b, spline, seed);
+        AddEndWall(b, spline, seed, stretch.plain);
     }
 }
 
@@ -951,13 +985,31 @@ art::SharedMesh StretchMesh(StretchPart part, const jv::Spline& spline, std::uin
     return art::MeshCache::Shared().Get(look.name, StretchKey(seed, stretch), look.detail, build);
 }
 
+// The tunnel's own parts take their plainer form down the tunnel; the lights and props keep theirs, which
+// are as coarse as their outlines allow.
+bool HasPlainForm(StretchPart part) {
+    return part == StretchPart::Shadowed || part == StretchPart::Shade;
+}
+
 void AddStretches(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
     jv::Object& tunnel = level.AddChild("Tunnel");
+    auto& forms = tunnel.Add<art::FarForms>();
+    const float plainFrom = TunnelCamera().fogFar;
     for (const Stretch& stretch : Stretches(spline)) {
         jv::Object& object = tunnel.AddChild("Stretch " + std::to_string(stretch.index));
         for (const StretchPart part : kStretchParts) {
             const StretchLook look = LookOf(part);
-            object.AddChild(look.name).Add<jv::MeshRenderer>(StretchMesh(part, spline, seed, stretch), look.material);
+            auto& renderer = object.AddChild(look.name).Add<jv::MeshRenderer>(StretchMesh(part, spline, seed, stretch),
+                                                                              look.material);
+            if (HasPlainForm(part)) {
+                Stretch plain = stretch;
+                plain.plain = true;
+                forms.Add({.renderer = &renderer,
+                           .near = renderer.mesh,
+                           .far = StretchMesh(part, spline, seed, plain),
+                           .from = plainFrom,
+                           .still = true});
+            }
         }
     }
 }
