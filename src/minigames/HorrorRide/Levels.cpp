@@ -325,18 +325,35 @@ int ShellSegments(const jv::Spline& spline, float from, float to) {
     return std::max(static_cast<int>(spline.Length() * (to - from) / kSegmentLength), kFewest);
 }
 
-void AddVaultShell(art::MeshBuilder& b, const jv::Spline& spline, float from, float to) {
+// The vault's shell is drawn in facets of a twelfth of a turn each, round from the floor on the right:
+// flat enough to stay behind the pieces. A part of it spans the facets from `from` to one before `to`.
+constexpr int kShellFacets = 6;
+
+struct Arc {
+    int from = 0;
+    int to = kShellFacets;
+
+    float Angle(float v) const {
+        const float facet = glm::mix(static_cast<float>(from), static_cast<float>(to), v);
+        return glm::pi<float>() * facet / kShellFacets;
+    }
+    // The segments to ask of a builder of `detail`, which scales what it is asked for.
+    int Segments(float detail) const { return static_cast<int>(std::lround(static_cast<float>(to - from) / detail)); }
+};
+
+void AddVaultShell(art::MeshBuilder& b, const jv::Spline& spline, float from, float to, Arc arc) {
     constexpr float kShellRadius = kTunnelRadius + kShellBehind;
+    const auto angleAt = [arc](float v) { return arc.Angle(v); };
     b.Patch({.surface =
-                 [&spline, from, to](float u, float v) {
+                 [&spline, from, to, angleAt](float u, float v) {
                      const GroundFrame frame = GroundAt(spline, from + (to - from) * u);
-                     const float angle = glm::pi<float>() * v;
+                     const float angle = angleAt(v);
                      return frame.ground + frame.right * (kShellRadius * std::cos(angle)) +
                             jv::kUp * (kShellRadius * kTunnelRise * std::sin(angle) - kFloorBelow);
                  },
-             .colourAt = [](float, float v) { return VaultShade(kJoint, glm::pi<float>() * v); },
+             .colourAt = [angleAt](float, float v) { return VaultShade(kJoint, angleAt(v)); },
              .uSegments = ShellSegments(spline, from, to),
-             .vSegments = 8,
+             .vSegments = arc.Segments(b.Detail()),
              .doubleSided = true});
 }
 
@@ -429,6 +446,12 @@ struct Courses {
     int from = 0;
     int to = kCourses;  // one past the last
 };
+
+// Radians round the vault from the floor on the right to the foot of a course.
+float CourseAngle(int course) {
+    const float lowest = BoardTopAngle();
+    return lowest + (glm::pi<float>() - 2.0f * lowest) / kCourses * static_cast<float>(course);
+}
 
 void AddStones(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch,
                Courses courses) {
@@ -606,6 +629,21 @@ constexpr int kShadowedCourses = 2;  // above the right wall's rail
 constexpr Courses kShadowedStones{.from = 0, .to = kShadowedCourses};
 constexpr Courses kShadeStones{.from = kShadowedCourses, .to = kCourses};
 
+// The shell behind the shadowed pieces, up to the first facet's edge above them, and the rest: the joints
+// show it, a tenth of the vault.
+int ShadowedShellFacets() {
+    const float facet = glm::pi<float>() / kShellFacets;
+    return static_cast<int>(std::ceil(CourseAngle(kShadowedCourses) / facet));
+}
+
+Arc ShadowedShell() {
+    return {.from = 0, .to = ShadowedShellFacets()};
+}
+
+Arc ShadeShell() {
+    return {.from = ShadowedShellFacets(), .to = kShellFacets};
+}
+
 void AddShadowedTunnel(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
     // Nearest first: the shells behind the pieces come last, so that the depth test spares shading
     // them wherever the pieces, or the shade's mesh drawn before them, cover them.
@@ -616,7 +654,7 @@ void AddShadowedTunnel(art::MeshBuilder& b, const jv::Spline& spline, std::uint3
     AddFlagstones(b, spline, seed, stretch);
     const float from = stretch.from / spline.Length();
     const float to = stretch.to / spline.Length();
-    AddVaultShell(b, spline, from, to);
+    AddVaultShell(b, spline, from, to, ShadowedShell());
     AddFloorShell(b, spline, from, to);
 }
 
@@ -626,6 +664,7 @@ void AddShadeTunnel(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t
     if (stretch.last) {
         AddEndWall(b, spline, seed, stretch.plain);
     }
+    AddVaultShell(b, spline, stretch.from / spline.Length(), stretch.to / spline.Length(), ShadeShell());
 }
 
 // A lantern hangs from an iron bracket on the wall: a glowing glass inside a cage of four bars under a
