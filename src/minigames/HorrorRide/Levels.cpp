@@ -191,8 +191,7 @@ struct Stretch {
     float from = 0.0f;  // metres along the track; beyond either end the tunnel runs on straight
     float to = 0.0f;
     bool last = false;
-    // Its plainer form, seen only from beyond the fog's far end, where the fog hides all but a sixth of
-    // its colour: the pieces are flat and the beams coarser.
+    // Its plainer form, seen only from kPlainFrom or further: the pieces are flat and the beams coarser.
     bool plain = false;
 
     bool Holds(float distance) const { return distance >= from && distance < to; }
@@ -1024,8 +1023,10 @@ art::SharedMesh StretchMesh(StretchPart part, const jv::Spline& spline, std::uin
     return art::MeshCache::Shared().Get(look.name, StretchKey(seed, stretch), look.detail, build);
 }
 
-// The tunnel's own parts take their plainer form down the tunnel; the lights and props keep theirs, which
-// are as coarse as their outlines allow.
+// The tunnel's own parts take their plainer form down the tunnel, from where the fog has taken three
+// quarters of their colour and with it the pieces' shading; the lights and props keep theirs, which are
+// as coarse as their outlines allow.
+constexpr float kPlainFrom = 36.0f;  // metres from the camera
 bool HasPlainForm(StretchPart part) {
     return part == StretchPart::Shadowed || part == StretchPart::Shade;
 }
@@ -1033,7 +1034,6 @@ bool HasPlainForm(StretchPart part) {
 void AddStretches(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
     jv::Object& tunnel = level.AddChild("Tunnel");
     auto& forms = tunnel.Add<art::FarForms>();
-    const float plainFrom = TunnelCamera().fogFar;
     for (const Stretch& stretch : Stretches(spline)) {
         jv::Object& object = tunnel.AddChild("Stretch " + std::to_string(stretch.index));
         for (const StretchPart part : kStretchParts) {
@@ -1046,7 +1046,7 @@ void AddStretches(jv::Object& level, const jv::Spline& spline, std::uint32_t see
                 forms.Add({.renderer = &renderer,
                            .near = renderer.mesh,
                            .far = StretchMesh(part, spline, seed, plain),
-                           .from = plainFrom,
+                           .from = kPlainFrom,
                            .still = true});
             }
         }
