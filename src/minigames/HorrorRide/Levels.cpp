@@ -191,6 +191,8 @@ struct Stretch {
     float from = 0.0f;  // metres along the track; beyond either end the tunnel runs on straight
     float to = 0.0f;
     bool last = false;
+    // Its plainer form, seen only from kPlainFrom or further: the pieces are flat and the beams coarser.
+    bool plain = false;
 
     bool Holds(float distance) const { return distance >= from && distance < to; }
 };
@@ -207,10 +209,12 @@ std::vector<Stretch> Stretches(const jv::Spline& spline) {
     return stretches;
 }
 
-// The cache key of a level's stretch.
+// The cache key of a level's stretch, in either form.
 std::uint32_t StretchKey(std::uint32_t seed, const Stretch& stretch) {
     constexpr std::uint32_t kMostStretches = 64;
-    return seed * kMostStretches + static_cast<std::uint32_t>(stretch.index);
+    constexpr std::uint32_t kForms = 2;
+    const std::uint32_t key = seed * kMostStretches + static_cast<std::uint32_t>(stretch.index);
+    return key * kForms + (stretch.plain ? 1 : 0);
 }
 
 art::Colour LanternColour(int index) {
@@ -256,17 +260,33 @@ art::Colour PickOf(const std::array<art::Colour, 3>& tones, std::uint32_t seed, 
 
 // One piece of the tunnel: a low pillow over four corners, its middle raised `lift` metres along `out`
 // (towards the track), its corners' normals tipped outwards so that each piece shades from its middle
-// to its edges and the joints between pieces read as lines. `lit` gives a point's colour.
+// to its edges and the joints between pieces read as lines. `lit` gives a point's colour. A plain piece
+// is a flat quad facing `out`, for a stretch's plainer form.
 struct Piece {
     std::array<jv::vec3, 4> corners;  // in order round the piece
     jv::vec3 out;
     float lift = 0.0f;
     art::Colour colour;
+    bool plain = false;
 };
+
+void AddFlatPiece(art::MeshBuilder& b, const Piece& piece,
+                  const std::function<art::Colour(jv::vec3, art::Colour)>& lit) {
+    std::array<std::uint32_t, 4> corner{};
+    for (std::size_t i = 0; i < corner.size(); ++i) {
+        corner[i] = b.AddVertex(piece.corners[i], piece.out, lit(piece.corners[i], piece.colour), art::Gloss::Cloth);
+    }
+    b.AddOrientedTriangle(corner[0], corner[1], corner[2]);
+    b.AddOrientedTriangle(corner[0], corner[2], corner[3]);
+}
 
 void AddPiece(art::MeshBuilder& b, const Piece& piece, const std::function<art::Colour(jv::vec3, art::Colour)>& lit) {
     constexpr float kEdgeTip = 0.25f;  // how far the corners' normals lean out from the piece's middle
     constexpr float kMiddleLight = 1.08f;
+    if (piece.plain) {
+        AddFlatPiece(b, piece, lit);
+        return;
+    }
     jv::vec3 middle(0.0f);
     for (const jv::vec3& corner : piece.corners) {
         middle += corner * 0.25f;
@@ -304,18 +324,35 @@ int ShellSegments(const jv::Spline& spline, float from, float to) {
     return std::max(static_cast<int>(spline.Length() * (to - from) / kSegmentLength), kFewest);
 }
 
-void AddVaultShell(art::MeshBuilder& b, const jv::Spline& spline, float from, float to) {
+// The vault's shell is drawn in facets of a twelfth of a turn each, round from the floor on the right:
+// flat enough to stay behind the pieces. A part of it spans the facets from `from` to one before `to`.
+constexpr int kShellFacets = 6;
+
+struct Arc {
+    int from = 0;
+    int to = kShellFacets;
+
+    float Angle(float v) const {
+        const float facet = glm::mix(static_cast<float>(from), static_cast<float>(to), v);
+        return glm::pi<float>() * facet / kShellFacets;
+    }
+    // The segments to ask of a builder of `detail`, which scales what it is asked for.
+    int Segments(float detail) const { return static_cast<int>(std::lround(static_cast<float>(to - from) / detail)); }
+};
+
+void AddVaultShell(art::MeshBuilder& b, const jv::Spline& spline, float from, float to, Arc arc) {
     constexpr float kShellRadius = kTunnelRadius + kShellBehind;
+    const auto angleAt = [arc](float v) { return arc.Angle(v); };
     b.Patch({.surface =
-                 [&spline, from, to](float u, float v) {
+                 [&spline, from, to, angleAt](float u, float v) {
                      const GroundFrame frame = GroundAt(spline, from + (to - from) * u);
-                     const float angle = glm::pi<float>() * v;
+                     const float angle = angleAt(v);
                      return frame.ground + frame.right * (kShellRadius * std::cos(angle)) +
                             jv::kUp * (kShellRadius * kTunnelRise * std::sin(angle) - kFloorBelow);
                  },
-             .colourAt = [](float, float v) { return VaultShade(kJoint, glm::pi<float>() * v); },
+             .colourAt = [angleAt](float, float v) { return VaultShade(kJoint, angleAt(v)); },
              .uSegments = ShellSegments(spline, from, to),
-             .vSegments = 8,
+             .vSegments = arc.Segments(b.Detail()),
              .doubleSided = true});
 }
 
@@ -360,51 +397,60 @@ void AddFlagstones(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t 
                                   far.ground + far.right * x1, near.ground + near.right * x1},
                       .out = jv::kUp,
                       .lift = kLift,
-                      .colour = PickOf(kFlagstones, seed, salt)},
+                      .colour = PickOf(kFlagstones, seed, salt),
+                      .plain = stretch.plain},
                      lit);
         }
     }
 }
 
-// Upright boards from the floor to the rail, on both walls.
-void AddBoards(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+// The tunnel's two walls, seen from the car: the sun's shadows fall towards the right one.
+enum class Wall { Right, Left };
+
+// Upright boards from the floor to the rail, on one wall.
+void AddBoards(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch, Wall wall) {
     constexpr float kBoardWidth = 0.5f;  // metres along the tunnel
     constexpr float kGap = 0.035f;
     constexpr float kLift = 0.04f;
     constexpr float kInset = 0.02f;  // metres in front of the shell
     const float topAngle = BoardTopAngle();
+    const int side = wall == Wall::Right ? 0 : 1;
+    // Angles from the floor up to the rail.
+    const float low = side == 0 ? 0.0f : glm::pi<float>();
+    const float high = side == 0 ? topAngle : glm::pi<float>() - topAngle;
     const auto first = static_cast<int>(std::ceil(stretch.from / kBoardWidth));  // a stretch holds what starts in it
     for (int i = first; kBoardWidth * static_cast<float>(i) < stretch.to; ++i) {
         const float a0 = kBoardWidth * static_cast<float>(i) + kGap;
         const float a1 = a0 + kBoardWidth - 2.0f * kGap;
         const auto lit = LitAlong(spline, 0.5f * (a0 + a1));
-        for (int side = 0; side < 2; ++side) {
-            // Angles from the floor up to the rail, on the right wall or the left.
-            const float low = side == 0 ? 0.0f : glm::pi<float>();
-            const float high = side == 0 ? topAngle : glm::pi<float>() - topAngle;
-            const GroundFrame frame = GroundAt(spline, 0.5f * (a0 + a1) / spline.Length());
-            const jv::vec3 out = glm::normalize((side == 0 ? -1.0f : 1.0f) * frame.right + 0.15f * jv::kUp);
-            const auto salt = static_cast<std::uint32_t>((i + 1000) * 2 + side);
-            AddPiece(b,
-                     {.corners = {VaultPoint(spline, a0, low, kInset), VaultPoint(spline, a0, high, kInset),
-                                  VaultPoint(spline, a1, high, kInset), VaultPoint(spline, a1, low, kInset)},
-                      .out = out,
-                      .lift = kLift,
-                      .colour = PickOf(kBoards, seed + 1, salt)},
-                     lit);
-        }
+        const GroundFrame frame = GroundAt(spline, 0.5f * (a0 + a1) / spline.Length());
+        const jv::vec3 out = glm::normalize((side == 0 ? -1.0f : 1.0f) * frame.right + 0.15f * jv::kUp);
+        const auto salt = static_cast<std::uint32_t>((i + 1000) * 2 + side);
+        AddPiece(b,
+                 {.corners = {VaultPoint(spline, a0, low, kInset), VaultPoint(spline, a0, high, kInset),
+                              VaultPoint(spline, a1, high, kInset), VaultPoint(spline, a1, low, kInset)},
+                  .out = out,
+                  .lift = kLift,
+                  .colour = PickOf(kBoards, seed + 1, salt),
+                  .plain = stretch.plain},
+                 lit);
     }
 }
 
-// Stone blocks in courses over the vault, from the boards' rail on one side to the other, each course
-// shifted half a block from the last; `courses` picks which.
-// The courses of stone blocks round the vault, from the right wall's rail to the left's.
+// Stone blocks in courses over the vault, from the boards' rail on the right wall to the left's, each
+// course shifted half a block from the last; `courses` picks which.
 constexpr int kCourses = 14;
 
 struct Courses {
     int from = 0;
     int to = kCourses;  // one past the last
 };
+
+// Radians round the vault from the floor on the right to the foot of a course.
+float CourseAngle(int course) {
+    const float lowest = BoardTopAngle();
+    return lowest + (glm::pi<float>() - 2.0f * lowest) / kCourses * static_cast<float>(course);
+}
 
 void AddStones(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch,
                Courses courses) {
@@ -434,7 +480,8 @@ void AddStones(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed
                                   VaultPoint(spline, a1, t1, 0.0f), VaultPoint(spline, a0, t1, 0.0f)},
                       .out = out,
                       .lift = kLift,
-                      .colour = VaultShade(PickOf(kStones, seed + 2, salt), angle)},
+                      .colour = VaultShade(PickOf(kStones, seed + 2, salt), angle),
+                      .plain = stretch.plain},
                      LitAlong(spline, middle));
         }
     }
@@ -450,12 +497,16 @@ void AddRails(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stre
         for (float d = stretch.from; d < stretch.to + kRailStep; d += kRailStep) {
             points.push_back(VaultPoint(spline, std::min(d, stretch.to), at, kRailRadius));
         }
-        b.Tube({.points = points, .radii = {kRailRadius}, .colour = kRib, .sides = 5, .samplesPerSpan = 2});
+        b.Tube({.points = points,
+                .radii = {kRailRadius},
+                .colour = kRib,
+                .sides = stretch.plain ? 3 : 5,
+                .samplesPerSpan = stretch.plain ? 1 : 2});
     }
 }
 
 // The wall that closes the tunnel behind the exit's doorway.
-void AddEndWall(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed) {
+void AddEndWall(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, bool plain) {
     constexpr float kBlockWidth = 1.1f;  // metres across
     constexpr float kBlockHeight = 0.6f;
     constexpr float kGap = 0.05f;
@@ -497,7 +548,8 @@ void AddEndWall(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t see
                      {.corners = {corner(x0 + kGap, y0), corner(x0 + kGap, y1), corner(x1, y1), corner(x1, y0)},
                       .out = -frame.forward,
                       .lift = kLift,
-                      .colour = VaultShade(PickOf(kStones, seed + 3, salt), std::asin(std::min(1.0f, y1 / height)))},
+                      .colour = VaultShade(PickOf(kStones, seed + 3, salt), std::asin(std::min(1.0f, y1 / height))),
+                      .plain = plain},
                      lit);
         }
     }
@@ -517,7 +569,12 @@ void AddRibs(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stret
             arch.push_back(frame.ground + frame.right * (r * std::cos(angle)) +
                            jv::kUp * (r * kTunnelRise * std::sin(angle)));
         }
-        b.Tube({.points = arch, .radii = {0.16f}, .colour = kRib, .gloss = art::Gloss::Paint, .sides = 6});
+        b.Tube({.points = arch,
+                .radii = {0.16f},
+                .colour = kRib,
+                .gloss = art::Gloss::Paint,
+                .sides = stretch.plain ? 4 : 6,
+                .samplesPerSpan = stretch.plain ? 2 : 4});
     }
 }
 
@@ -562,33 +619,51 @@ void AddWebs(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& stret
     }
 }
 
-// The car, the track and the scares throw their shadows on the floor, the boards and the lowest courses
-// of stone, and on nothing higher: the sun is high, and nothing near the walls casts one. So the rest of
-// the vault, a third of the picture, is a mesh of its own that reads no shadow map: five shadow taps a
-// pixel fewer. The dark shell behind the blocks stays with the lower part: only its joints show.
-constexpr int kShadowedCourses = 2;  // on each side, above the rail
-constexpr Courses kVaultCourses{.from = kShadowedCourses, .to = kCourses - kShadowedCourses};
+// The car, the track and the scares throw their shadows on the floor, the ribs and the rails, and on the
+// right wall's boards and lowest courses of stone: the sun is high on the left, and nothing near the left
+// wall casts one. So the left wall and the vault, half the picture, are a mesh of their own that reads no
+// shadow map. The floor and the right wall read it once a pixel: with four taps a texel apart the edges
+// were a centimetre softer, at twice the cost.
+constexpr int kShadowedCourses = 2;  // above the right wall's rail
+constexpr Courses kShadowedStones{.from = 0, .to = kShadowedCourses};
+constexpr Courses kShadeStones{.from = kShadowedCourses, .to = kCourses};
 
-void AddLowerTunnel(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
-    // Nearest first: the shell behind the pieces comes last, so that the depth test spares shading
-    // it wherever the pieces cover it.
+// The shell behind the shadowed pieces, up to the first facet's edge above them, and the rest: the joints
+// show it, a tenth of the vault.
+int ShadowedShellFacets() {
+    const float facet = glm::pi<float>() / kShellFacets;
+    return static_cast<int>(std::ceil(CourseAngle(kShadowedCourses) / facet));
+}
+
+Arc ShadowedShell() {
+    return {.from = 0, .to = ShadowedShellFacets()};
+}
+
+Arc ShadeShell() {
+    return {.from = ShadowedShellFacets(), .to = kShellFacets};
+}
+
+void AddShadowedTunnel(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    // Nearest first: the shells behind the pieces come last, so that the depth test spares shading
+    // them wherever the pieces, or the shade's mesh drawn before them, cover them.
     AddRibs(b, spline, stretch);
     AddRails(b, spline, stretch);
-    AddBoards(b, spline, seed, stretch);
-    AddStones(b, spline, seed, stretch, {.from = 0, .to = kVaultCourses.from});
-    AddStones(b, spline, seed, stretch, {.from = kVaultCourses.to, .to = kCourses});
+    AddBoards(b, spline, seed, stretch, Wall::Right);
+    AddStones(b, spline, seed, stretch, kShadowedStones);
     AddFlagstones(b, spline, seed, stretch);
     const float from = stretch.from / spline.Length();
     const float to = stretch.to / spline.Length();
-    AddVaultShell(b, spline, from, to);
+    AddVaultShell(b, spline, from, to, ShadowedShell());
     AddFloorShell(b, spline, from, to);
 }
 
-void AddVault(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
-    AddStones(b, spline, seed, stretch, kVaultCourses);
+void AddShadeTunnel(art::MeshBuilder& b, const jv::Spline& spline, std::uint32_t seed, const Stretch& stretch) {
+    AddBoards(b, spline, seed, stretch, Wall::Left);
+    AddStones(b, spline, seed, stretch, kShadeStones);
     if (stretch.last) {
-        AddEndWall(b, spline, seed);
+        AddEndWall(b, spline, seed, stretch.plain);
     }
+    AddVaultShell(b, spline, stretch.from / spline.Length(), stretch.to / spline.Length(), ShadeShell());
 }
 
 // A lantern hangs from an iron bracket on the wall: a glowing glass inside a cage of four bars under a
@@ -878,12 +953,12 @@ void AddPumpkins(art::MeshBuilder& b, const jv::Spline& spline, const Stretch& s
 
 // ---- The tunnel's stretches ----
 
-// What a stretch of tunnel is drawn in: the tunnel itself in two parts (see AddLowerTunnel), the lit props
+// What a stretch of tunnel is drawn in: the tunnel itself in two parts (see AddShadowedTunnel), the lit props
 // on and along its walls, the unlit lights, the candles' flames and the jack-o'-lanterns. Each is one mesh
 // a stretch, so that the stretches out of the picture drop out whole.
-enum class StretchPart { Lower, Vault, WallProps, Lights, Flames, Pumpkins };
-constexpr std::array<StretchPart, 6> kStretchParts{StretchPart::Lower,  StretchPart::Vault,  StretchPart::WallProps,
-                                                   StretchPart::Lights, StretchPart::Flames, StretchPart::Pumpkins};
+enum class StretchPart { Shadowed, Shade, WallProps, Lights, Flames, Pumpkins };
+constexpr std::array<StretchPart, 6> kStretchParts{StretchPart::Shadowed, StretchPart::Shade,  StretchPart::WallProps,
+                                                   StretchPart::Lights,   StretchPart::Flames, StretchPart::Pumpkins};
 
 struct StretchLook {
     const char* name;
@@ -893,10 +968,10 @@ struct StretchLook {
 
 StretchLook LookOf(StretchPart part) {
     switch (part) {
-        case StretchPart::Lower:
-            return {"HorrorRideTunnelLower", kTunnelDetail, {.castsShadow = false, .softShadow = true}};
-        case StretchPart::Vault:
-            return {"HorrorRideTunnelVault", kTunnelDetail, {.castsShadow = false, .receivesShadow = false}};
+        case StretchPart::Shadowed:
+            return {"HorrorRideTunnelShadowed", kTunnelDetail, {.castsShadow = false}};
+        case StretchPart::Shade:
+            return {"HorrorRideTunnelShade", kTunnelDetail, {.castsShadow = false, .receivesShadow = false}};
         case StretchPart::WallProps:
             return {"HorrorRideWallProps", kPropDetail, {.castsShadow = false}};
         case StretchPart::Lights:
@@ -914,11 +989,11 @@ void BuildStretchPart(art::MeshBuilder& b, StretchPart part, const jv::Spline& s
                       const Stretch& stretch) {
     art::MeshBuilder unused(b.Detail());
     switch (part) {
-        case StretchPart::Lower:
-            AddLowerTunnel(b, spline, seed, stretch);
+        case StretchPart::Shadowed:
+            AddShadowedTunnel(b, spline, seed, stretch);
             return;
-        case StretchPart::Vault:
-            AddVault(b, spline, seed, stretch);
+        case StretchPart::Shade:
+            AddShadeTunnel(b, spline, seed, stretch);
             return;
         case StretchPart::WallProps:
             AddPosters(b, spline, seed, stretch);
@@ -948,13 +1023,32 @@ art::SharedMesh StretchMesh(StretchPart part, const jv::Spline& spline, std::uin
     return art::MeshCache::Shared().Get(look.name, StretchKey(seed, stretch), look.detail, build);
 }
 
+// The tunnel's own parts take their plainer form down the tunnel, from where the fog has taken three
+// quarters of their colour and with it the pieces' shading; the lights and props keep theirs, which are
+// as coarse as their outlines allow.
+constexpr float kPlainFrom = 36.0f;  // metres from the camera
+bool HasPlainForm(StretchPart part) {
+    return part == StretchPart::Shadowed || part == StretchPart::Shade;
+}
+
 void AddStretches(jv::Object& level, const jv::Spline& spline, std::uint32_t seed) {
     jv::Object& tunnel = level.AddChild("Tunnel");
+    auto& forms = tunnel.Add<art::FarForms>();
     for (const Stretch& stretch : Stretches(spline)) {
         jv::Object& object = tunnel.AddChild("Stretch " + std::to_string(stretch.index));
         for (const StretchPart part : kStretchParts) {
             const StretchLook look = LookOf(part);
-            object.AddChild(look.name).Add<jv::MeshRenderer>(StretchMesh(part, spline, seed, stretch), look.material);
+            auto& renderer = object.AddChild(look.name).Add<jv::MeshRenderer>(StretchMesh(part, spline, seed, stretch),
+                                                                              look.material);
+            if (HasPlainForm(part)) {
+                Stretch plain = stretch;
+                plain.plain = true;
+                forms.Add({.renderer = &renderer,
+                           .near = renderer.mesh,
+                           .far = StretchMesh(part, spline, seed, plain),
+                           .from = kPlainFrom,
+                           .still = true});
+            }
         }
     }
 }
@@ -1389,6 +1483,15 @@ struct TrackPoints {
     }
 };
 
+// No sky shows in the closed tunnel, so the ride camera clears to the fog's colour rather than drawing a
+// sky under the whole picture that the tunnel then covers.
+jv::CameraSettings RideLens() {
+    jv::CameraSettings lens = art::CameraSettingsOf(TunnelCamera());
+    lens.clear = jv::ClearMode::Colour;
+    lens.clearColour = jv::vec4(kTunnelFog, 1.0f);
+    return lens;
+}
+
 HorrorRideGuestBehaviour& AddCar(jv::Object& level, jv::SplinePath& path, const LevelRow& row, TrackPoints points) {
     jv::Object& car = level.AddChild("Car");
     auto& follower = car.Add<jv::SplineFollower>(
@@ -1408,7 +1511,7 @@ HorrorRideGuestBehaviour& AddCar(jv::Object& level, jv::SplinePath& path, const 
     camera.SetLocalPosition(kCameraOffset);
     camera.SetLocalEuler({kCameraPitch, 0.0f, 0.0f});
     camera.SetTag("MainCamera");
-    auto& lens = camera.Add<jv::Camera>(art::CameraSettingsOf(TunnelCamera()));
+    auto& lens = camera.Add<jv::Camera>(RideLens());
     return car.Add<HorrorRideGuestBehaviour>(GuestSettings{
         .camera = &lens,
         .animators = {cart.riders.begin(), cart.riders.end()},
