@@ -19,9 +19,16 @@ namespace {
 
 using namespace WaterSlideHandlerScripts;
 
-constexpr float kPadHalf = kCell * 0.46f;  // metres
-constexpr float kPadDepth = 0.09f;         // metres, half the pad's thickness
-constexpr float kChuteRadius = 0.24f;      // metres: the open half pipe the guest rides in
+// Each piece turns on a round plate, so that it reads as a part that turns rather than a square of a board.
+constexpr float kPlateRadius = kCell * 0.47f;  // metres
+constexpr float kPadDepth = 0.09f;             // metres, half the plate's thickness
+constexpr int kPlateSegments = 20;
+// A collar rings the chute near each end, where a piece meets the next one: it reads as a pipe section.
+constexpr float kCollarInset = 0.07f;   // of the run, from each end
+constexpr float kCollarRadius = 0.06f;  // metres
+constexpr int kCollarSides = 4;
+constexpr int kCollarSamples = 6;      // along the half circle
+constexpr float kChuteRadius = 0.24f;  // metres: the open half pipe the guest rides in
 constexpr float kChuteAxis =
     -kPadDepth - kChuteRadius;            // the half pipe's axis, towards the camera; it rests on the pad
 constexpr float kShellThickness = 0.04f;  // metres
@@ -35,15 +42,19 @@ constexpr int kBendSegments = 6;
 constexpr int kLipSides = 6;
 
 struct Look {
-    art::Colour pad;
+    art::Colour pad;     // the plate
     art::Colour lining;  // the inside, which the guest slides on
     art::Colour shell;   // the outside
     art::Colour lip;
+    art::Colour collar;
 };
 
-// At its angle the chute is saturated on a deep socket; to be turned it is pale, so the hint's "pale" holds.
-constexpr Look kDark{art::Hex(0x3B3F9E), art::Palette::Candy.yellow, art::Palette::Candy.orange, art::Palette::Cream};
-constexpr Look kLight{art::Palette::Cream, art::Hex(0xE9E0FF), art::Hex(0xFFD3E4), art::Palette::Candy.pink};
+// At its angle the chute is saturated on a deep plate; to be turned it is pale on a pink one, so the hint's
+// "pale" holds and the two read apart at a glance.
+constexpr Look kDark{art::Hex(0x3B3F9E), art::Palette::Candy.yellow, art::Palette::Candy.orange, art::Palette::Cream,
+                     art::Palette::Candy.red};
+constexpr Look kLight{art::Hex(0xFF9FCB), art::Palette::Cream, art::Hex(0xFFE6F0), art::Palette::Cream,
+                      art::Hex(0xFFC2DD)};
 constexpr art::Colour kWater = art::Palette::Water;
 constexpr art::Colour kWaterCrest = art::Hex(0xB8F0FF);
 
@@ -121,13 +132,45 @@ void AddChute(art::MeshBuilder& builder, const ChuteRun& run, const Look& look) 
     }
 }
 
+// A collar round the outside of the half pipe, `u` of the way along the run.
+void AddCollar(art::MeshBuilder& builder, const ChuteRun& run, float u, art::Colour colour) {
+    const float radius = kChuteRadius + kShellThickness + kCollarRadius * 0.5f;
+    std::vector<glm::vec3> ring;
+    for (int i = 0; i <= kCollarSamples; ++i) {
+        ring.push_back(run.Around(u, static_cast<float>(i) / static_cast<float>(kCollarSamples), radius));
+    }
+    builder.Tube({.points = ring,
+                  .radii = {kCollarRadius},
+                  .colour = colour,
+                  .gloss = art::Gloss::Paint,
+                  .sides = kCollarSides,
+                  .samplesPerSpan = 1,
+                  .roundCaps = false});
+}
+
+void AddPlate(art::MeshBuilder& builder, art::Colour colour) {
+    // A lathe's axis is +Y; turned about X it points along +Z, away from the camera.
+    builder.Lathe({.rotation = jv::EulerToQuat({90.0f, 0.0f, 0.0f}),
+                   .profile = {{0.0f, -kPadDepth},
+                               {kPlateRadius, -kPadDepth},
+                               {kPlateRadius, -kPadDepth},
+                               {kPlateRadius, kPadDepth},
+                               {kPlateRadius, kPadDepth},
+                               {0.0f, kPadDepth}},
+                   .colour = colour,
+                   .gloss = art::Gloss::Paint,
+                   .segments = kPlateSegments});
+}
+
 art::SharedMesh TileMesh(PipeShape shape, const Look& look, bool dark) {
     const auto key = static_cast<std::uint32_t>(shape) * 2 + (dark ? 1 : 0);
-    return art::MeshCache::Shared().Get("WaterSlideTile", key, kDetail, [shape, look](std::uint32_t, float detail) {
+    return art::MeshCache::Shared().Get("WaterSlidePiece", key, kDetail, [shape, look](std::uint32_t, float detail) {
         art::MeshBuilder builder{detail};
-        builder.RoundedBox(
-            {.halfSize = {kPadHalf, kPadHalf, kPadDepth}, .radius = 0.07f, .colour = look.pad, .bevelSegments = 1});
-        AddChute(builder, ChuteRun{shape}, look);
+        AddPlate(builder, look.pad);
+        const ChuteRun run{shape};
+        AddChute(builder, run, look);
+        AddCollar(builder, run, kCollarInset, look.collar);
+        AddCollar(builder, run, 1.0f - kCollarInset, look.collar);
         return builder.Build();
     });
 }
