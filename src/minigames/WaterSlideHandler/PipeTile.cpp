@@ -23,14 +23,9 @@ using namespace WaterSlideHandlerScripts;
 constexpr float kPlateRadius = kCell * 0.47f;  // metres
 constexpr float kPadDepth = 0.09f;             // metres, half the plate's thickness
 constexpr int kPlateSegments = 20;
-// A collar rings the chute near each end, where a piece meets the next one: it reads as a pipe section.
-constexpr float kCollarInset = 0.07f;   // of the run, from each end
-constexpr float kCollarRadius = 0.06f;  // metres
-constexpr int kCollarSides = 4;
-constexpr int kCollarSamples = 6;      // along the half circle
 constexpr float kChuteRadius = 0.24f;  // metres: the open half pipe the guest rides in
 constexpr float kChuteAxis =
-    -kPadDepth - kChuteRadius;            // the half pipe's axis, towards the camera; it rests on the pad
+    -kPadDepth - kChuteRadius;            // the half pipe's axis, towards the camera; it rests on the plate
 constexpr float kShellThickness = 0.04f;  // metres
 constexpr float kLipRadius = 0.045f;      // metres: the rolled lip along both edges
 constexpr float kWaterInset = 0.02f;      // metres above the chute's floor
@@ -46,15 +41,12 @@ struct Look {
     art::Colour lining;  // the inside, which the guest slides on
     art::Colour shell;   // the outside
     art::Colour lip;
-    art::Colour collar;
 };
 
 // At its angle the chute is saturated on a deep plate; to be turned it is pale on a pink one, so the hint's
 // "pale" holds and the two read apart at a glance.
-constexpr Look kDark{art::Hex(0x3B3F9E), art::Palette::Candy.yellow, art::Palette::Candy.orange, art::Palette::Cream,
-                     art::Palette::Candy.red};
-constexpr Look kLight{art::Hex(0xFF9FCB), art::Palette::Cream, art::Hex(0xFFE6F0), art::Palette::Cream,
-                      art::Hex(0xFFC2DD)};
+constexpr Look kDark{art::Hex(0x3B3F9E), art::Palette::Candy.yellow, art::Palette::Candy.orange, art::Palette::Cream};
+constexpr Look kLight{art::Hex(0xFF9FCB), art::Palette::Cream, art::Hex(0xFFE6F0), art::Palette::Cream};
 constexpr art::Colour kWater = art::Palette::Water;
 constexpr art::Colour kWaterCrest = art::Hex(0xB8F0FF);
 
@@ -132,22 +124,6 @@ void AddChute(art::MeshBuilder& builder, const ChuteRun& run, const Look& look) 
     }
 }
 
-// A collar round the outside of the half pipe, `u` of the way along the run.
-void AddCollar(art::MeshBuilder& builder, const ChuteRun& run, float u, art::Colour colour) {
-    const float radius = kChuteRadius + kShellThickness + kCollarRadius * 0.5f;
-    std::vector<glm::vec3> ring;
-    for (int i = 0; i <= kCollarSamples; ++i) {
-        ring.push_back(run.Around(u, static_cast<float>(i) / static_cast<float>(kCollarSamples), radius));
-    }
-    builder.Tube({.points = ring,
-                  .radii = {kCollarRadius},
-                  .colour = colour,
-                  .gloss = art::Gloss::Paint,
-                  .sides = kCollarSides,
-                  .samplesPerSpan = 1,
-                  .roundCaps = false});
-}
-
 void AddPlate(art::MeshBuilder& builder, art::Colour colour) {
     // A lathe's axis is +Y; turned about X it points along +Z, away from the camera.
     builder.Lathe({.rotation = jv::EulerToQuat({90.0f, 0.0f, 0.0f}),
@@ -167,10 +143,7 @@ art::SharedMesh TileMesh(PipeShape shape, const Look& look, bool dark) {
     return art::MeshCache::Shared().Get("WaterSlidePiece", key, kDetail, [shape, look](std::uint32_t, float detail) {
         art::MeshBuilder builder{detail};
         AddPlate(builder, look.pad);
-        const ChuteRun run{shape};
-        AddChute(builder, run, look);
-        AddCollar(builder, run, kCollarInset, look.collar);
-        AddCollar(builder, run, 1.0f - kCollarInset, look.collar);
+        AddChute(builder, ChuteRun{shape}, look);
         return builder.Build();
     });
 }
