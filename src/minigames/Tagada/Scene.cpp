@@ -66,6 +66,9 @@ constexpr float kWallTop = 2.45f;
 constexpr float kWallHalfDegrees = 80.0f;  // the wall and bench reach this far either side of the back
 constexpr int kWallStripes = 16;
 constexpr int kBulbs = 15;
+// Bulbs are a few pixels across: a coarse ball looks round at that size.
+constexpr int kBulbSegments = 6;
+constexpr int kBulbRings = 5;
 // The rider sits on the bench straight behind the dish centre; hips at seat height.
 constexpr float kRiderHipLift = 0.36f;
 
@@ -281,8 +284,8 @@ void AddHandleShapes(art::MeshBuilder& b) {
                 .radii = {0.035f},
                 .colour = art::Palette::Gold,
                 .gloss = art::Gloss::Paint,
-                .sides = 6,
-                .samplesPerSpan = 3});
+                .sides = 5,
+                .samplesPerSpan = 2});
     }
 }
 
@@ -343,8 +346,8 @@ art::SharedMesh BulbMesh() {
                                .radii = glm::vec3(0.09f),
                                .colour = i % 2 ? art::Palette::Candy.yellow : art::Hex(0xFFF5B0),
                                .gloss = art::Gloss::Balloon,
-                               .segments = 8,
-                               .rings = 6});
+                               .segments = kBulbSegments,
+                               .rings = kBulbRings});
         }
         for (int i = 0; i < kCrownBulbs; ++i) {
             const float degrees = 180.0f * static_cast<float>(i) / static_cast<float>(kCrownBulbs - 1);
@@ -353,8 +356,8 @@ art::SharedMesh BulbMesh() {
                  .radii = glm::vec3(0.08f),
                  .colour = i % 2 ? art::Hex(0xFFF5B0) : art::Palette::Candy.yellow,
                  .gloss = art::Gloss::Balloon,
-                 .segments = 8,
-                 .rings = 6});
+                 .segments = kBulbSegments,
+                 .rings = kBulbRings});
         }
         return builder.Build();
     });
