@@ -4,8 +4,10 @@
 // along the queue to the player, then the level starts. Later rows have longer queues, fewer spare seats and
 // a quicker guard over more of the lane.
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "art/Effects.h"
 #include "art/FitWidth.h"
@@ -91,12 +93,27 @@ constexpr float kPlayerDetail = 0.9f;  // seen from behind, a few metres off
 constexpr float kGuardDetail = 0.7f;
 constexpr float kPlayerScale = 1.08f;  // the player stands out a little from the crowd
 constexpr float kGuardScale = 1.15f;
-constexpr float kMarkerRadius = 0.42f;  // metres
-constexpr float kMarkerThickness = 0.05f;
-constexpr float kStarAbove = 1.72f;  // metres over the player's feet: resting on its hair, so it reads as its own
-constexpr float kStarRadius = 0.22f;
-constexpr float kStarBob = 0.08f;  // metres up and down
-constexpr float kStarBobSeconds = 0.5f;
+// The player's marks, in a lime that no guest wears, so that the player is found at a glance from the camera
+// high behind: a glowing disc on the ground with a ring spreading from it, and an arrow bobbing over the head
+// with an ink outline, which shows over the heads in front.
+const art::Colour kMarkColour = art::Hex(0x8CFF2A);
+const jv::vec3 kMarkGlow{0.12f, 0.4f, 0.0f};
+constexpr float kDiscRadius = 0.5f;  // metres
+constexpr float kMarkLift = 0.08f;   // metres over the player's feet, which stand a little below the paving
+constexpr float kDiscAlpha = 0.75f;
+constexpr float kRingThickness = 0.05f;
+constexpr float kRingSeconds = 1.2f;  // a spread from the disc's edge outwards
+constexpr float kRingTo = 1.6f;       // of the disc's size
+// Metres over the player's feet to the arrow's tip: just over the hair. From the camera high behind, whatever
+// stands higher shows further up the screen, over the guest ahead, and would seem to point at them.
+constexpr float kArrowAbove = 1.72f;
+constexpr float kArrowHeadRadius = 0.3f;
+constexpr float kArrowHeadHeight = 0.36f;
+constexpr float kArrowShaftRadius = 0.12f;
+constexpr float kArrowShaftHeight = 0.3f;
+constexpr float kOutlineWidth = 0.045f;  // metres
+constexpr float kArrowBob = 0.1f;        // metres up and down
+constexpr float kArrowBobSeconds = 0.45f;
 constexpr float kBurstHeight = 1.4f;  // metres above the player's feet
 // The level starts (and the level bar shows) as the intro ends, so it is kept short: a look at the ride,
 // then the pull-back to the player.
@@ -146,36 +163,88 @@ jv::Object& AddGuestObject(jv::Object& level, const std::string& name, jv::vec3 
     return guest;
 }
 
-// A gold ring on the ground under the player and a gold star bobbing on its head, so that it stands out
-// from the queue seen from behind.
-void AddPlayerMarker(jv::Object& player) {
-    const art::SharedMesh ring =
-        art::MeshCache::Shared().Get("queuecut-ring", 0, 1.0f, [](std::uint32_t, float detail) {
-            return art::MeshBuilder(detail)
-                .Torus({.radius = kMarkerRadius,
-                        .thickness = kMarkerThickness,
-                        .colour = art::Palette::Gold,
-                        .gloss = art::Gloss::Paint})
-                .Build();
-        });
-    jv::Object& marker = player.AddChild("Marker");
-    marker.SetLocalPosition({0.0f, kMarkerThickness, 0.0f});
-    marker.Add<jv::MeshRenderer>(ring, jv::Material{.castsShadow = false, .perPixelLight = true});
+// The arrow's outline from the tip (bottom) to the top of the shaft, `grow` metres outside the arrow.
+std::vector<glm::vec2> ArrowProfile(float grow) {
+    const float head = kArrowHeadRadius + grow;
+    const float shaft = kArrowShaftRadius + grow;
+    const float neck = kArrowHeadHeight;
+    const float top = kArrowHeadHeight + kArrowShaftHeight + grow;
+    return {{0.0f, -grow * 1.5f}, {head, neck}, {head, neck}, {shaft, neck},
+            {shaft, neck},        {shaft, top}, {shaft, top}, {0.0f, top}};
+}
 
-    const art::SharedMesh star =
-        art::MeshCache::Shared().Get("queuecut-star", 0, 1.0f, [](std::uint32_t, float detail) {
+// The arrow, pointing down, and round it a shell turned inside out: only its far side is drawn, so it
+// shows as an ink rim round the arrow from any side.
+art::SharedMesh ArrowMesh() {
+    return art::MeshCache::Shared().Get("queuecut-arrow", 0, 1.0f, [](std::uint32_t, float detail) {
+        return art::MeshBuilder(detail)
+            .Lathe({.profile = ArrowProfile(0.0f), .colour = kMarkColour, .gloss = art::Gloss::Paint, .segments = 16})
+            .Build();
+    });
+}
+
+art::SharedMesh ArrowOutlineMesh() {
+    return art::MeshCache::Shared().GetWithoutCaster(
+        "queuecut-arrow-outline", 0, 1.0f, [](std::uint32_t, float detail) {
+            std::vector<glm::vec2> inside = ArrowProfile(kOutlineWidth);
+            std::reverse(inside.begin(), inside.end());
             return art::MeshBuilder(detail)
-                .Star({.rotation = glm::angleAxis(glm::pi<float>(), jv::vec3(0.0f, 1.0f, 0.0f)),
-                       .radius = kStarRadius,
-                       .colour = art::Palette::Gold})
+                .Lathe({.profile = inside, .colour = art::Palette::Ink, .segments = 16})
                 .Build();
         });
-    jv::Object& over = player.AddChild("Star");
-    over.SetLocalPosition({0.0f, kStarAbove, 0.0f});
-    over.Add<jv::MeshRenderer>(star, jv::Material{.castsShadow = false, .perPixelLight = true});
-    jv::Tweens::MoveLocalAxis(over, jv::Axis::Y, kStarAbove + kStarBob, kStarBobSeconds)
+}
+
+art::SharedMesh DiscMesh() {
+    return art::MeshCache::Shared().GetWithoutCaster("queuecut-disc", 0, 1.0f, [](std::uint32_t, float detail) {
+        return art::MeshBuilder(detail)
+            .Lathe({.profile = {{kDiscRadius, 0.0f}, {0.0f, 0.0f}}, .colour = kMarkColour, .segments = 24})  // faces up
+            .Build();
+    });
+}
+
+art::SharedMesh RingMesh() {
+    return art::MeshCache::Shared().GetWithoutCaster("queuecut-ring", 1, 1.0f, [](std::uint32_t, float detail) {
+        return art::MeshBuilder(detail)
+            .Torus({.radius = kDiscRadius, .thickness = kRingThickness, .colour = kMarkColour, .sides = 3})
+            .Build();
+    });
+}
+
+void AddGroundMark(jv::Object& player) {
+    const jv::Material glow{.tint = {1.0f, 1.0f, 1.0f, kDiscAlpha},
+                            .emission = kMarkGlow,
+                            .transparent = true,
+                            .unlit = true,
+                            .castsShadow = false,
+                            .receivesShadow = false};
+    jv::Object& disc = player.AddChild("Disc");
+    disc.SetLocalPosition({0.0f, kMarkLift, 0.0f});
+    disc.Add<jv::MeshRenderer>(DiscMesh(), glow);
+    jv::Object& ring = player.AddChild("Ring");
+    ring.SetLocalPosition({0.0f, kMarkLift + kRingThickness, 0.0f});
+    auto& renderer = ring.Add<jv::MeshRenderer>(RingMesh(), glow);
+    jv::Tweens::Scale(ring, jv::vec3(kRingTo), kRingSeconds).SetEase(jv::Ease::OutSine).SetLoops(jv::kLoopForever);
+    jv::MeshRenderer* fading = &renderer;
+    jv::Tweens::Value(ring, 1.0f, 0.0f, kRingSeconds, [fading](float alpha) {
+        fading->material.tint.a = alpha;
+    }).SetLoops(jv::kLoopForever);
+}
+
+void AddArrow(jv::Object& player) {
+    jv::Object& arrow = player.AddChild("Arrow");
+    arrow.SetLocalPosition({0.0f, kArrowAbove, 0.0f});
+    arrow.Add<jv::MeshRenderer>(ArrowMesh(),
+                                jv::Material{.emission = kMarkGlow, .castsShadow = false, .perPixelLight = true});
+    arrow.AddChild("Outline").Add<jv::MeshRenderer>(
+        ArrowOutlineMesh(), jv::Material{.unlit = true, .castsShadow = false, .receivesShadow = false});
+    jv::Tweens::MoveLocalAxis(arrow, jv::Axis::Y, kArrowAbove + kArrowBob, kArrowBobSeconds)
         .SetEase(jv::Ease::InOutSine)
         .SetLoops(jv::kLoopForever, jv::LoopMode::PingPong);
+}
+
+void AddPlayerMarker(jv::Object& player) {
+    AddGroundMark(player);
+    AddArrow(player);
 }
 
 // Confetti over the player when it reaches the front; a puff where the guard makes a catch.

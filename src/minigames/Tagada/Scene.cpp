@@ -5,6 +5,7 @@
 // part; both leave at the first tap. Winning throws confetti and the riders cheer; losing lets the rider
 // go limp and fly at the camera while the others scream.
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -65,6 +66,9 @@ constexpr float kWallTop = 2.45f;
 constexpr float kWallHalfDegrees = 80.0f;  // the wall and bench reach this far either side of the back
 constexpr int kWallStripes = 16;
 constexpr int kBulbs = 15;
+// Bulbs are a few pixels across: a coarse ball looks round at that size.
+constexpr int kBulbSegments = 6;
+constexpr int kBulbRings = 5;
 // The rider sits on the bench straight behind the dish centre; hips at seat height.
 constexpr float kRiderHipLift = 0.36f;
 
@@ -85,17 +89,35 @@ glm::vec3 OnRing(float radius, float degrees, float height) {
     return kDishCentre + glm::vec3(radius * std::sin(angle), height, radius * std::cos(angle));
 }
 
-// The bowl of the dish, painted in broad stripes.
+// The floor dips towards the middle, so that the dish reads as a bowl: level under the bench and the feet,
+// lowest at the hub.
+constexpr float kFloorDip = 0.22f;       // metres below the dish's top at the middle
+constexpr float kFloorLevelFrom = 3.0f;  // metres from the middle, where the floor is level
+constexpr float kHubRadius = 0.95f;      // metres: flat round the middle, where the star lies
+constexpr int kBowlStripes = 12;         // pairs of rays, painted from the hub out
+
+float FloorHeight(float radius) {
+    const float level = std::clamp((radius - kHubRadius) / (kFloorLevelFrom - kHubRadius), 0.0f, 1.0f);
+    return kDishTop - kFloorDip * (1.0f - level) * (1.0f - level);
+}
+
+// The bowl of the dish, padded in rays of two blues from the hub to the rim.
 void AddBowlShapes(art::MeshBuilder& b) {
+    // Bottom to top: across the underside, up the outside of the rim and in over the floor to the hub, so
+    // that every face looks outwards.
+    std::vector<glm::vec2> profile{
+        {0.0f, 0.05f}, {kDishRadius, 0.05f}, {kDishRadius, kDishTop - 0.1f}, {kDishRadius - 0.2f, kDishTop}};
+    constexpr int kFloorSteps = 4;
+    for (int step = kFloorSteps; step >= 0; --step) {
+        const float radius = glm::mix(kHubRadius, kFloorLevelFrom, static_cast<float>(step) / kFloorSteps);
+        profile.emplace_back(radius, FloorHeight(radius));
+    }
+    profile.emplace_back(0.0f, FloorHeight(0.0f));
     b.Lathe({.base = kDishCentre,
-             .profile = {{0.0f, kDishTop},
-                         {kDishRadius - 0.2f, kDishTop},
-                         {kDishRadius, kDishTop - 0.1f},
-                         {kDishRadius, 0.05f},
-                         {0.0f, 0.05f}},
-             .colour = art::Hex(0x2F9BFF),
-             .stripes = 12,
-             .stripeColour = art::Hex(0x2387F5),
+             .profile = profile,
+             .colour = art::Palette::Candy.blue,
+             .stripes = kBowlStripes,
+             .stripeColour = art::Hex(0x7FCBFF),
              .gloss = art::Gloss::Paint,
              .segments = 48});
 }
@@ -111,16 +133,17 @@ void AddDishTrimShapes(art::MeshBuilder& b) {
              .sides = 6});
     // A painted ring and a gold star on the floor, so that the dish reads as a bowl from the riders' side.
     constexpr float kPaintLift = 0.015f;
-    b.Torus({.centre = kDishCentre + glm::vec3(0.0f, kDishTop, 0.0f),
-             .radius = kDishRadius * 0.55f,
+    constexpr float kPaintRing = kDishRadius * 0.55f;
+    b.Torus({.centre = kDishCentre + glm::vec3(0.0f, FloorHeight(kPaintRing), 0.0f),
+             .radius = kPaintRing,
              .thickness = 0.07f,
              .colour = art::Palette::Candy.pink,
              .gloss = art::Gloss::Paint,
              .segments = 40,
              .sides = 5});
-    b.Star({.centre = kDishCentre + glm::vec3(0.0f, kDishTop + kPaintLift, 0.0f),
+    b.Star({.centre = kDishCentre + glm::vec3(0.0f, FloorHeight(0.0f) + kPaintLift, 0.0f),
             .rotation = art::Euler(90.0f, 0.0f, 0.0f),
-            .radius = kDishRadius * 0.36f,
+            .radius = kHubRadius * 0.9f,
             .depth = 0.04f,
             .puff = 0.03f});
 }
@@ -161,6 +184,57 @@ void AddWallShapes(art::MeshBuilder& b) {
             .samplesPerSpan = 8});
 }
 
+// The painted crown over the wall behind the rider: a half sun of rays round a red hub with a gold star,
+// edged in red with a row of bulbs (BulbMesh). It stands a hair behind the wall on the same ring, so that
+// its foot hides behind the wall's gold rim. Positions are in the crown's own plane: across (metres along
+// the ring) and up.
+constexpr float kCrownRadius = kWallRadius + 0.03f;  // metres from the dish centre
+constexpr float kCrownCentre = kWallTop + 0.12f;     // metres: the hub's height
+constexpr float kCrownHub = 0.3f;                    // metres, upwards
+constexpr float kCrownRays = 0.78f;                  // metres from the hub's middle to the rays' ends, upwards
+constexpr float kCrownEdge = 0.16f;                  // metres of red edging beyond the rays, upwards
+// The crown is a flattened half sun, this many times wider than high: across the back behind the riders,
+// low enough to leave the park in view above it at the camera's distance.
+constexpr float kCrownWidening = 2.9f;
+constexpr float kCrownBelowDegrees = 12.0f;  // the rays reach this far below level at both sides
+constexpr int kCrownRayCount = 12;
+constexpr int kCrownBulbs = 15;
+
+glm::vec3 OnCrown(float radius, float degrees) {
+    const float angle = glm::radians(degrees);
+    const float across = radius * kCrownWidening * std::cos(angle);
+    return OnRing(kCrownRadius, glm::degrees(across / kCrownRadius), kCrownCentre + radius * std::sin(angle));
+}
+
+// A band of the crown between two radii and two angles; u runs with the angle, v outwards, so that the
+// band faces the dish as the wall's stripes do.
+art::PatchShape CrownBand(float inner, float outer, float fromDegrees, float toDegrees, art::Colour colour,
+                          int segments) {
+    return {.surface = [=](float u,
+                           float v) { return OnCrown(glm::mix(inner, outer, v), glm::mix(fromDegrees, toDegrees, u)); },
+            .colour = colour,
+            .gloss = art::Gloss::Paint,
+            .uSegments = segments,
+            .vSegments = 2};
+}
+
+void AddCrownShapes(art::MeshBuilder& b) {
+    const float from = -kCrownBelowDegrees;
+    const float span = 180.0f + 2.0f * kCrownBelowDegrees;
+    for (int ray = 0; ray < kCrownRayCount; ++ray) {
+        const float a = from + span * static_cast<float>(ray) / kCrownRayCount;
+        const float c = from + span * static_cast<float>(ray + 1) / kCrownRayCount;
+        const art::Colour colour = ray % 2 ? art::Palette::Cream : art::Palette::Candy.yellow;
+        b.Patch(CrownBand(kCrownHub, kCrownRays, a, c, colour, 2));
+    }
+    b.Patch(CrownBand(kCrownRays, kCrownRays + kCrownEdge, from, from + span, art::Palette::Candy.red, 24));
+    b.Patch(CrownBand(0.0f, kCrownHub, from, from + span, art::Palette::Candy.red, 12));
+    b.Star({.centre = OnCrown(0.0f, 0.0f) + glm::vec3(0.0f, kCrownHub * 0.35f, -0.06f),
+            .radius = kCrownHub,
+            .depth = 0.08f,
+            .puff = 0.05f});
+}
+
 // A padded roll following the bench's arc.
 struct Cushion {
     float radius;     // metres from the dish centre
@@ -194,6 +268,27 @@ void AddCushionShapes(art::MeshBuilder& b) {
                    .colour = art::Palette::Candy.pink});
 }
 
+// Gold grab handles on the back cushion between the riders' places, so that the bench reads as a row of seats.
+constexpr std::array<float, 6> kHandleDegrees{-15.0f, -41.0f, -62.0f, 15.0f, 41.0f, 62.0f};
+constexpr float kHandleHalfDegrees = 3.2f;
+constexpr float kHandleRadius = kWallRadius - 0.24f;  // metres: on the back cushion's face
+constexpr float kHandleFoot = kSeatHeight + 0.5f;     // metres
+constexpr float kHandleTop = kSeatHeight + 0.86f;     // metres
+
+void AddHandleShapes(art::MeshBuilder& b) {
+    for (float degrees : kHandleDegrees) {
+        const float left = degrees - kHandleHalfDegrees;
+        const float right = degrees + kHandleHalfDegrees;
+        b.Tube({.points = {OnRing(kHandleRadius, left, kHandleFoot), OnRing(kHandleRadius, left, kHandleTop),
+                           OnRing(kHandleRadius, right, kHandleTop), OnRing(kHandleRadius, right, kHandleFoot)},
+                .radii = {0.035f},
+                .colour = art::Palette::Gold,
+                .gloss = art::Gloss::Paint,
+                .sides = 5,
+                .samplesPerSpan = 2});
+    }
+}
+
 void AddBenchLegShapes(art::MeshBuilder& b) {
     for (float degrees : {-60.0f, -20.0f, 20.0f, 60.0f}) {  // none under the rider's feet
         b.RoundedBox({.centre = OnRing(kBenchRadius, degrees, (kDishTop + kSeatHeight) * 0.5f - 0.1f),
@@ -209,6 +304,7 @@ art::SharedMesh RideTrimMesh() {
     return art::MeshCache::Shared().Get("TagadaRideTrim", 0, kPropDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder builder(detail);
         AddBenchLegShapes(builder);
+        AddHandleShapes(builder);
         AddDishTrimShapes(builder);
         return builder.Build();
     });
@@ -235,6 +331,7 @@ art::SharedMesh WallMesh() {
     return art::MeshCache::Shared().Get("TagadaWall", 0, kPropDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder builder(detail);
         AddWallShapes(builder);
+        AddCrownShapes(builder);
         return builder.Build();
     });
 }
@@ -249,8 +346,18 @@ art::SharedMesh BulbMesh() {
                                .radii = glm::vec3(0.09f),
                                .colour = i % 2 ? art::Palette::Candy.yellow : art::Hex(0xFFF5B0),
                                .gloss = art::Gloss::Balloon,
-                               .segments = 8,
-                               .rings = 6});
+                               .segments = kBulbSegments,
+                               .rings = kBulbRings});
+        }
+        for (int i = 0; i < kCrownBulbs; ++i) {
+            const float degrees = 180.0f * static_cast<float>(i) / static_cast<float>(kCrownBulbs - 1);
+            builder.Ellipsoid(
+                {.centre = OnCrown(kCrownRays + kCrownEdge * 0.5f, degrees) - glm::vec3(0.0f, 0.0f, 0.05f),
+                 .radii = glm::vec3(0.08f),
+                 .colour = i % 2 ? art::Hex(0xFFF5B0) : art::Palette::Candy.yellow,
+                 .gloss = art::Gloss::Balloon,
+                 .segments = kBulbSegments,
+                 .rings = kBulbRings});
         }
         return builder.Build();
     });

@@ -19,11 +19,13 @@ namespace {
 
 using namespace WaterSlideHandlerScripts;
 
-constexpr float kPadHalf = kCell * 0.46f;  // metres
-constexpr float kPadDepth = 0.09f;         // metres, half the pad's thickness
-constexpr float kChuteRadius = 0.24f;      // metres: the open half pipe the guest rides in
+// Each piece turns on a round plate, so that it reads as a part that turns rather than a square of a board.
+constexpr float kPlateRadius = kCell * 0.47f;  // metres
+constexpr float kPadDepth = 0.09f;             // metres, half the plate's thickness
+constexpr int kPlateSegments = 20;
+constexpr float kChuteRadius = 0.24f;  // metres: the open half pipe the guest rides in
 constexpr float kChuteAxis =
-    -kPadDepth - kChuteRadius;            // the half pipe's axis, towards the camera; it rests on the pad
+    -kPadDepth - kChuteRadius;            // the half pipe's axis, towards the camera; it rests on the plate
 constexpr float kShellThickness = 0.04f;  // metres
 constexpr float kLipRadius = 0.045f;      // metres: the rolled lip along both edges
 constexpr float kWaterInset = 0.02f;      // metres above the chute's floor
@@ -35,15 +37,16 @@ constexpr int kBendSegments = 6;
 constexpr int kLipSides = 6;
 
 struct Look {
-    art::Colour pad;
+    art::Colour pad;     // the plate
     art::Colour lining;  // the inside, which the guest slides on
     art::Colour shell;   // the outside
     art::Colour lip;
 };
 
-// At its angle the chute is saturated on a deep socket; to be turned it is pale, so the hint's "pale" holds.
+// At its angle the chute is saturated on a deep plate; to be turned it is pale on a pink one, so the hint's
+// "pale" holds and the two read apart at a glance.
 constexpr Look kDark{art::Hex(0x3B3F9E), art::Palette::Candy.yellow, art::Palette::Candy.orange, art::Palette::Cream};
-constexpr Look kLight{art::Palette::Cream, art::Hex(0xE9E0FF), art::Hex(0xFFD3E4), art::Palette::Candy.pink};
+constexpr Look kLight{art::Hex(0xFF9FCB), art::Palette::Cream, art::Hex(0xFFE6F0), art::Palette::Cream};
 constexpr art::Colour kWater = art::Palette::Water;
 constexpr art::Colour kWaterCrest = art::Hex(0xB8F0FF);
 
@@ -121,12 +124,25 @@ void AddChute(art::MeshBuilder& builder, const ChuteRun& run, const Look& look) 
     }
 }
 
+void AddPlate(art::MeshBuilder& builder, art::Colour colour) {
+    // A lathe's axis is +Y; turned about X it points along +Z, away from the camera.
+    builder.Lathe({.rotation = jv::EulerToQuat({90.0f, 0.0f, 0.0f}),
+                   .profile = {{0.0f, -kPadDepth},
+                               {kPlateRadius, -kPadDepth},
+                               {kPlateRadius, -kPadDepth},
+                               {kPlateRadius, kPadDepth},
+                               {kPlateRadius, kPadDepth},
+                               {0.0f, kPadDepth}},
+                   .colour = colour,
+                   .gloss = art::Gloss::Paint,
+                   .segments = kPlateSegments});
+}
+
 art::SharedMesh TileMesh(PipeShape shape, const Look& look, bool dark) {
     const auto key = static_cast<std::uint32_t>(shape) * 2 + (dark ? 1 : 0);
-    return art::MeshCache::Shared().Get("WaterSlideTile", key, kDetail, [shape, look](std::uint32_t, float detail) {
+    return art::MeshCache::Shared().Get("WaterSlidePiece", key, kDetail, [shape, look](std::uint32_t, float detail) {
         art::MeshBuilder builder{detail};
-        builder.RoundedBox(
-            {.halfSize = {kPadHalf, kPadHalf, kPadDepth}, .radius = 0.07f, .colour = look.pad, .bevelSegments = 1});
+        AddPlate(builder, look.pad);
         AddChute(builder, ChuteRun{shape}, look);
         return builder.Build();
     });

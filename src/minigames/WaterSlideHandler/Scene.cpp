@@ -68,10 +68,17 @@ constexpr art::CameraPreset kTowerCamera{.verticalFovDegrees = 50.0f,
 constexpr float kBoardMargin = 0.3f;  // metres of face around the grid
 constexpr float kBoardDepth = 0.6f;   // metres
 constexpr float kBoardBehind = 0.4f;  // metres from the tiles' middle to the face's middle
-constexpr float kSocketHalf = kCell * 0.44f;
-constexpr float kSocketZ = kBoardBehind - kBoardDepth * 0.5f - 0.005f;  // a hair proud of the face
-const art::Colour kBoardColour = art::Hex(0x7FD8E8);
-const art::Colour kSocketColour = art::Hex(0x5BB8CF);
+// The face is clad in upright boards of two tones and braced by a frame of girders and crossed struts, so
+// that it reads as a tower's side and the pipe pieces as mounted on it.
+constexpr int kBoards = 8;
+const art::Colour kBoardLight = art::Hex(0xC3B5FF);
+const art::Colour kBoardDark = art::Hex(0xAD9CF7);
+const art::Colour kBoardColour = kBoardDark;  // the tower's sides and back
+const art::Colour kGirderColour = art::Palette::Cream;
+const art::Colour kStrutColour = art::Palette::Candy.pink;
+constexpr float kGirderRadius = 0.08f;  // metres
+constexpr float kStrutRadius = 0.05f;   // metres
+constexpr int kRowsPerBay = 2;          // a girder every second row boundary
 const art::Colour kDeckColour = art::Palette::Candy.pink;
 constexpr float kFrameWidth = 0.12f;      // metres of cream rim round the face
 constexpr float kFrameSetBack = 0.06f;    // metres behind the face
@@ -87,6 +94,16 @@ constexpr float kPoleAboveDeck = 1.0f;    // metres
 constexpr float kLadderAboveDeck = 0.9f;  // metres: the rails end at a hand's height over the deck
 constexpr float kRailInset = 0.1f;        // metres from the deck's front edge
 constexpr float kRailPostSpacing = 0.8f;  // metres
+// A striped canopy over the start deck on two posts at its back, with a pennant on top: the tower's crown.
+constexpr float kCanopyAboveDeck = 2.0f;  // metres from the deck to the canopy's hem
+constexpr float kCanopyRadius = 1.9f;     // metres
+constexpr float kCanopyRise = 0.8f;       // metres from the hem to the peak
+constexpr float kCanopyValance = 0.3f;    // metres
+constexpr int kCanopyStripes = 6;
+constexpr float kCanopyPostRadius = 0.06f;
+constexpr float kCanopyPostInset = 0.15f;  // metres in from the deck's ends
+constexpr float kPennantMast = 0.6f;       // metres above the peak
+constexpr jv::vec2 kPennantSize{0.55f, 0.32f};
 
 // The pool deck at the tower's foot and the pool under the outlet.
 constexpr float kPoolForward = 1.7f;    // metres from the face towards the camera
@@ -188,10 +205,108 @@ void AddLadder(art::MeshBuilder& builder, float x, float height) {
     }
 }
 
-// The face with a flat socket at every cell (a tile covers many of them), the start deck on top, candy
-// poles up both sides and a ladder on the right.
+// The face's boards, each a patch of its own so that the tones meet at a sharp edge. A patch faces the
+// camera when it runs from right to left.
+void AddBoards(art::MeshBuilder& builder, float half, float top) {
+    const float z = kBoardBehind - kBoardDepth * 0.5f - 0.005f;  // a hair proud of the face
+    const float width = 2.0f * half / kBoards;
+    for (int board = 0; board < kBoards; ++board) {
+        const float left = -half + width * static_cast<float>(board);
+        builder.Patch({.surface = [=](float u, float v) { return jv::vec3(left + width * (1.0f - u), top * v, z); },
+                       .colour = board % 2 ? kBoardDark : kBoardLight,
+                       .uSegments = 1,
+                       .vSegments = 1});
+    }
+}
+
+// Girders across the face at every second row boundary, and a pair of crossed struts in each bay between
+// them: seen in the gaps between the pieces, they make the face a frame.
+void AddBracing(art::MeshBuilder& builder, float half) {
+    const float z = kBoardBehind - kBoardDepth * 0.5f - kGirderRadius * 0.5f;
+    const float left = -half + kGirderRadius;
+    const float right = half - kGirderRadius;
+    std::vector<float> heights;
+    for (int row = kRows; row >= -1; row -= kRowsPerBay) {
+        heights.push_back(CellPosition(0, row).y + kCell * 0.5f);
+    }
+    for (float y : heights) {
+        builder.Tube({.points = {{left, y, z}, {right, y, z}},
+                      .radii = {kGirderRadius},
+                      .colour = kGirderColour,
+                      .gloss = art::Gloss::Paint,
+                      .sides = 6,
+                      .samplesPerSpan = 1});
+    }
+    const float middle = 0.0f;
+    for (std::size_t i = 0; i + 1 < heights.size(); ++i) {
+        const float low = heights[i];
+        const float high = heights[i + 1];
+        for (const auto& [from, to] : {std::pair{left, middle}, std::pair{middle, right}}) {
+            for (const auto& [a, b] : {std::pair{low, high}, std::pair{high, low}}) {
+                builder.Tube({.points = {{from, a, z + kStrutRadius}, {to, b, z + kStrutRadius}},
+                              .radii = {kStrutRadius},
+                              .colour = kStrutColour,
+                              .gloss = art::Gloss::Paint,
+                              .sides = 5,
+                              .samplesPerSpan = 1,
+                              .roundCaps = false});
+            }
+        }
+    }
+}
+
+// The canopy over the start deck; the camera sees it from below, so its underside is striped too.
+void AddCanopy(art::MeshBuilder& builder, float left, float right, float deckTop) {
+    const float back = kBoardBehind;
+    const jv::vec3 hem((left + right) * 0.5f, deckTop + kCanopyAboveDeck, (kDeckFront + back) * 0.5f);
+    // One striped surface from the middle of the underside out to the hem, down the valance and up over the
+    // roof to the peak: the stripes show from below as well as from the side.
+    builder.Lathe({.base = hem,
+                   .profile = {{0.0f, kCanopyRise * 0.5f},
+                               {kCanopyRadius, -kCanopyValance},
+                               {kCanopyRadius, -kCanopyValance},
+                               {kCanopyRadius, 0.0f},
+                               {kCanopyRadius, 0.0f},
+                               {kCanopyRadius * 0.5f, kCanopyRise * 0.6f},
+                               {0.0f, kCanopyRise}},
+                   .colour = art::Palette::Cream,
+                   .stripes = kCanopyStripes,
+                   .stripeColour = art::Palette::Candy.teal,
+                   .gloss = art::Gloss::Cloth,
+                   .segments = kCanopyStripes * 4});
+    for (float x : {left + kCanopyPostInset, right - kCanopyPostInset}) {
+        builder.Tube({.points = {{x, deckTop, back}, {x, hem.y + 0.1f, back}},
+                      .radii = {kCanopyPostRadius},
+                      .colour = art::Palette::Cream,
+                      .gloss = art::Gloss::Paint,
+                      .sides = 6,
+                      .samplesPerSpan = 1});
+    }
+    const jv::vec3 peak = hem + jv::vec3(0.0f, kCanopyRise, 0.0f);
+    const jv::vec3 mastTop = peak + jv::vec3(0.0f, kPennantMast, 0.0f);
+    builder.Tube({.points = {peak, mastTop},
+                  .radii = {0.03f},
+                  .colour = art::Palette::Gold,
+                  .gloss = art::Gloss::Paint,
+                  .sides = 4,
+                  .samplesPerSpan = 1});
+    builder.Patch({.surface =
+                       [mastTop](float u, float v) {
+                           const float along = u * kPennantSize.x;
+                           const float across = (v - 0.5f) * kPennantSize.y * (1.0f - u);
+                           return mastTop + jv::vec3(along, across - kPennantSize.y * 0.5f, 0.0f);
+                       },
+                   .colour = art::Palette::Candy.yellow,
+                   .gloss = art::Gloss::Cloth,
+                   .uSegments = 3,
+                   .vSegments = 1,
+                   .doubleSided = true});
+}
+
+// The face clad in boards and braced, the start deck on top under its canopy, candy poles up both sides and
+// a ladder on the right.
 art::SharedMesh TowerMesh() {
-    return art::MeshCache::Shared().Get("WaterSlideTower", 2, kDetail, [](std::uint32_t, float d) {
+    return art::MeshCache::Shared().Get("WaterSlideTower", 3, kDetail, [](std::uint32_t, float d) {
         const float half = TowerHalfWidth();
         const float top = TowerTop();
         art::MeshBuilder builder{d};
@@ -215,28 +330,14 @@ art::SharedMesh TowerMesh() {
                             .radius = 0.1f,
                             .colour = kDeckColour,
                             .bevelSegments = 2});
-        // Flat squares, two triangles each: the face's sockets read as slots, not as boxes.
-        const jv::vec3 towards(0.0f, 0.0f, -1.0f);
-        for (int column = 0; column < kColumns; ++column) {
-            for (int row = 0; row < kRows; ++row) {
-                const jv::vec3 c = CellPosition(column, row) + jv::vec3(0.0f, 0.0f, kSocketZ);
-                const std::uint32_t a =
-                    builder.AddVertex(c + jv::vec3(-kSocketHalf, -kSocketHalf, 0.0f), towards, kSocketColour, 0.0f);
-                const std::uint32_t b =
-                    builder.AddVertex(c + jv::vec3(kSocketHalf, -kSocketHalf, 0.0f), towards, kSocketColour, 0.0f);
-                const std::uint32_t e =
-                    builder.AddVertex(c + jv::vec3(kSocketHalf, kSocketHalf, 0.0f), towards, kSocketColour, 0.0f);
-                const std::uint32_t f =
-                    builder.AddVertex(c + jv::vec3(-kSocketHalf, kSocketHalf, 0.0f), towards, kSocketColour, 0.0f);
-                builder.AddOrientedTriangle(a, b, e);
-                builder.AddOrientedTriangle(a, e, f);
-            }
-        }
+        AddBoards(builder, half, top);
+        AddBracing(builder, half);
         for (float side : {-1.0f, 1.0f}) {
             AddCandyPole(builder, {side * (half + kPoleRadius), 0.0f, kBoardBehind - kBoardDepth * 0.5f},
                          top + kPoleAboveDeck);
         }
         AddLadder(builder, half + kLadderGap + kLadderHalfWidth, top + kLadderAboveDeck);
+        AddCanopy(builder, deckLeft, deckRight, top + kDeckHalfHeight);
         return builder.Build();
     });
 }
