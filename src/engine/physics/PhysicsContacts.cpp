@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <exception>
 #include <type_traits>
 #include <unordered_map>
@@ -223,6 +224,31 @@ void PhysicsWorldImpl::CollectPairs(std::map<PairKey, PhysicsPair>& touching) {
             }
             pair.contact.impulse += point.getAppliedImpulse();
             ++pair.contact.contactCount;
+        }
+    }
+}
+
+bool PhysicsWorldImpl::StandsStill(bool unchangedNow) const {
+    if (!unchangedNow || !lastStepUnchanged || !joints.empty()) {
+        return false;
+    }
+    return std::none_of(records.begin(), records.end(),
+                        [](const auto& record) { return record->inBulletWorld && record->Dynamic(); });
+}
+
+// Without a dynamic body the library's step moves nothing, and with nothing changed since before the last
+// step it finds the contacts of that step again. Its broad phase still does its share, as in every step:
+// it tidies its tree a little each time, and the order of that tree decides the order in which later pairs
+// are found, and so how the solver meets them.
+void PhysicsWorldImpl::StepStillWorld(std::map<PairKey, PhysicsPair>& touching) {
+    world->updateAabbs();
+    world->computeOverlappingPairs();
+    // The pairs stay, less those whose colliders ended or whose layers no longer meet.
+    for (const auto& [key, pair] : pairs) {
+        const Collider* a = pair.a.Get();
+        const Collider* b = pair.b.Get();
+        if (a && b && Meets(*a, *b)) {
+            touching.emplace(key, pair);
         }
     }
 }
