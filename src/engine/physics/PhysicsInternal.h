@@ -175,7 +175,7 @@ struct PhysicsWorldImpl {
     void CollectPairs(std::map<PairKey, PhysicsPair>& touching);
     // Whether a step now would leave every body and contact as it stands: nothing dynamic, no joint, and
     // nothing changed since before the last step (whose kinematic velocities and contacts are then those of
-    // still bodies already).
+    // still bodies already). StepStillWorld then does what such a step does.
     bool StandsStill(bool unchangedNow) const;
     void StepStillWorld(std::map<PairKey, PhysicsPair>& touching);
     // Takes the pairs found by CollectPairs as the ones touching now.
