@@ -416,7 +416,6 @@ TEST(PhysicsStillWorld, StandingStillChangesNothingThatComesAfter) {
         std::vector<float> poses;
         int gateStays = 0;
         vec3 paddleVelocity{0.0f};
-        bool operator==(const Outcome&) const = default;
     };
     auto run = [](bool forceFullSteps) {
         Scene scene;
