@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <exception>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/base/Log.h"
@@ -223,6 +225,39 @@ void PhysicsWorldImpl::CollectPairs(std::map<PairKey, PhysicsPair>& touching) {
             }
             pair.contact.impulse += point.getAppliedImpulse();
             ++pair.contact.contactCount;
+        }
+    }
+}
+
+bool PhysicsWorldImpl::StandsStill(bool unchangedNow) const {
+    if (!unchangedNow || !lastStepUnchanged || !joints.empty()) {
+        return false;
+    }
+    // StepStillWorld keeps the tree of moving bounds only; one held as fixed would be tidied too.
+    if (static_cast<const btDbvtBroadphase&>(*broadphase).m_sets[btDbvtBroadphase::FIXED_SET].m_leaves > 0) {
+        return false;
+    }
+    return std::none_of(records.begin(), records.end(),
+                        [](const auto& record) { return record->inBulletWorld && record->Dynamic(); });
+}
+
+// Without a dynamic body the library's step moves nothing, and with nothing changed since before the last
+// step it finds the contacts of that step again. Only its broad phase would change: it tidies its tree by one
+// leaf each step, and the shape of that tree decides the order in which later pairs are found, and so how
+// the solver meets them. That tidying is done here as the step would; bounds that did not move change
+// nothing else in it (every bound is brought up to date each step, so none is ever held as fixed).
+void PhysicsWorldImpl::StepStillWorld(std::map<PairKey, PhysicsPair>& touching) {
+    auto& tree = static_cast<btDbvtBroadphase&>(*broadphase);
+    constexpr int kPercent = 100;
+    tree.m_sets[btDbvtBroadphase::DYNAMIC_SET].optimizeIncremental(
+        1 + (tree.m_sets[btDbvtBroadphase::DYNAMIC_SET].m_leaves * tree.m_dupdates) / kPercent);
+    ++tree.m_pid;
+    // The pairs stay, less those whose colliders ended or whose layers no longer meet.
+    for (const auto& [key, pair] : pairs) {
+        const Collider* a = pair.a.Get();
+        const Collider* b = pair.b.Get();
+        if (a && b && Meets(*a, *b)) {
+            touching.emplace(key, pair);
         }
     }
 }

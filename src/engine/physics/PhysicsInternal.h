@@ -114,6 +114,11 @@ struct PhysicsWorldImpl {
     // now: true after a step (the library finds pairs before it moves the bodies) and after any change
     // made here. A query brings them up to date only then, so that queries in a row pay for it once.
     bool boundsStale = true;
+    // Whether anything that a step reads may have changed since the last step began: a body added, removed
+    // or rebuilt, a pose, shape or setting, the layers or gravity. A world where nothing moves and nothing
+    // changed steps to where it stands (StepStillWorld).
+    bool changedSinceStep = true;
+    bool lastStepUnchanged = false;          // the last step began with nothing changed
     std::uint32_t layerMatrix[kLayerCount];  // bit b of row a: layers a and b meet
 
     std::unique_ptr<btCollisionConfiguration> configuration;
@@ -168,6 +173,11 @@ struct PhysicsWorldImpl {
     void ApplyConstantForces();
     void WriteBack();
     void CollectPairs(std::map<PairKey, PhysicsPair>& touching);
+    // Whether a step now would leave every body and contact as it stands: nothing dynamic, no joint, and
+    // nothing changed since before the last step (whose kinematic velocities and contacts are then those of
+    // still bodies already). StepStillWorld then does what such a step does.
+    bool StandsStill(bool unchangedNow) const;
+    void StepStillWorld(std::map<PairKey, PhysicsPair>& touching);
     // Takes the pairs found by CollectPairs as the ones touching now.
     void DeliverContacts(std::map<PairKey, PhysicsPair>&& touching);
 

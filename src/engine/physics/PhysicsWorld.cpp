@@ -306,6 +306,7 @@ void PhysicsWorldImpl::AdoptEnabled() {
 
 void PhysicsWorldImpl::InsertBody(PhysicsBodyRecord& record) {
     boundsStale = true;  // the library adds a body with bounds that are not swept
+    changedSinceStep = true;
     if (!record.inBulletWorld && !record.colliders.empty()) {
         world->addRigidBody(record.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         record.inBulletWorld = true;
@@ -315,6 +316,7 @@ void PhysicsWorldImpl::InsertBody(PhysicsBodyRecord& record) {
 
 void PhysicsWorldImpl::RemoveBody(PhysicsBodyRecord& record) {
     if (record.inBulletWorld) {
+        changedSinceStep = true;
         world->removeRigidBody(record.body.get());
         record.inBulletWorld = false;
     }
@@ -337,6 +339,7 @@ void PhysicsWorldImpl::RebuildBody(PhysicsBodyRecord& record) {
 
 void PhysicsWorldImpl::ApplyRigidbodySettings(PhysicsBodyRecord& record) {
     boundsStale = true;  // the flags set here decide whether its bounds are swept
+    changedSinceStep = true;
     btRigidBody& body = *record.body;
     int flags = body.getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -504,6 +507,7 @@ void PhysicsWorldImpl::SyncShapes(PhysicsBodyRecord& record) {
         UseTheLoneShapeDirectly(record, leftLoneShape);
     }
     if (changed && record.inBulletWorld) {
+        changedSinceStep = true;
         world->updateSingleAabb(record.body.get());
         record.body->activate(true);
     }
@@ -528,6 +532,7 @@ void PhysicsWorldImpl::SetCollisionShape(PhysicsBodyRecord& record, btCollisionS
         return;
     }
     body.setCollisionShape(&shape);
+    changedSinceStep = true;
     if (record.inBulletWorld && body.getBroadphaseHandle()) {
         // The pairs' collision algorithms were chosen for the old shape.
         world->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(),
@@ -541,6 +546,7 @@ void PhysicsWorldImpl::SyncPose(PhysicsBodyRecord& record) {
         return;
     }
     record.poseVersion = version;
+    changedSinceStep = true;
     const btTransform pose = ToBullet(record.object->Position(), record.object->Rotation());
     btRigidBody& body = *record.body;
     record.motion->setWorldTransform(pose);
@@ -624,13 +630,20 @@ void PhysicsWorld::Step() {
     PhysicsWorldImpl& impl = *_impl;
     impl.Sync();
     impl.ApplyConstantForces();
-    impl.world->stepSimulation(impl.settings.fixedStep, 0, impl.settings.fixedStep);
-    impl.HoldHardLimits();
+    const bool unchanged = !impl.changedSinceStep;
+    impl.changedSinceStep = false;  // what the step and its callbacks change counts for the next one
+    std::map<PairKey, PhysicsPair> touching;
+    if (impl.StandsStill(unchanged)) {
+        impl.StepStillWorld(touching);
+    } else {
+        impl.world->stepSimulation(impl.settings.fixedStep, 0, impl.settings.fixedStep);
+        impl.HoldHardLimits();
+        impl.WriteBack();
+        impl.CollectPairs(touching);
+    }
+    impl.lastStepUnchanged = unchanged;
     impl.boundsStale = true;
     ++impl.stepCount;
-    impl.WriteBack();
-    std::map<PairKey, PhysicsPair> touching;
-    impl.CollectPairs(touching);
     impl.DeliverContacts(std::move(touching));
 }
 
@@ -649,6 +662,7 @@ vec3 PhysicsWorld::Gravity() const {
 void PhysicsWorld::SetGravity(vec3 gravity) {
     _impl->settings.gravity = gravity;
     _impl->world->setGravity(ToBullet(gravity));
+    _impl->changedSinceStep = true;
     for (auto& record : _impl->records) {
         _impl->ApplyGravity(*record);
         record->body->activate(true);
@@ -669,6 +683,7 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
     };
     set(layerA, layerB);
     set(layerB, layerA);
+    _impl->changedSinceStep = true;
     // Pairs already found are kept by the broad phase; contacts filter by the matrix too.
 }
 

@@ -5,7 +5,8 @@
 // and kinematic body to its object's current transform, steps the simulation by exactly FixedStep, writes
 // dynamic bodies' poses back to their objects, and then delivers trigger and collision callbacks
 // (PhysicsEvents.h). Bodies in a paused scope stand still. The same scene and the same calls give the same
-// steps: nothing here reads a clock or a random source.
+// steps: nothing here reads a clock or a random source. A world with no dynamic body, in which nothing has
+// changed since before the last step, is not solved again: its contacts are those of the last step.
 //
 // Queries (ray casts, overlaps) first bring every collider to its object's current transform, so they see
 // what was moved this frame, also while time stands still. Layers are the objects' layers (0..31); two

@@ -408,5 +408,88 @@ TEST(PhysicsDeterminism, TwoRunsOfTheSameSceneAgree) {
     EXPECT_EQ(run(), run());
 }
 
+// A world where nothing moves steps without the library's step, and must end where a full step would have
+// left it: the same contacts on and on, and the same pile when bodies come later, bit for bit. The control
+// run re-places the gate every still step, which makes each step a full one.
+TEST(PhysicsStillWorld, StandingStillChangesNothingThatComesAfter) {
+    struct Outcome {
+        std::vector<float> poses;
+        int gateStays = 0;
+        vec3 paddleVelocity{0.0f};
+    };
+    auto run = [](bool forceFullSteps) {
+        Scene scene;
+        scene.MakeCurrent();
+        PhysicsWorld world(scene);
+        // A floor of tiles, so that the broad phase has a tree to keep and a ball meets several tiles at once.
+        for (int x = -3; x <= 3; ++x) {
+            for (int z = -3; z <= 3; ++z) {
+                Object& tile = scene.CreateObject("Tile");
+                tile.SetPosition(vec3(static_cast<float>(x), -0.5f, static_cast<float>(z)));
+                tile.Add<BoxCollider>();
+            }
+        }
+        Object& gate = scene.CreateObject("Gate");
+        gate.Add<BoxCollider>(BoxColliderSettings{.size = vec3(2.0f), .isTrigger = true});
+        ContactLog& log = gate.Add<ContactLog>();
+        Object& paddle = scene.CreateObject("Paddle");
+        paddle.Add<SphereCollider>();
+        auto& paddleBody = paddle.Add<Rigidbody>(RigidbodySettings{.isKinematic = true});
+        const auto still = [&](int steps) {
+            for (int i = 0; i < steps; ++i) {
+                if (forceFullSteps) {
+                    gate.SetPosition(gate.Position());
+                }
+                world.Step();
+            }
+        };
+        still(30);
+        paddle.SetPosition(vec3(0.5f, 0.0f, 0.0f));  // once: its velocity goes back to zero after
+        still(30);
+        Outcome outcome;
+        outcome.paddleVelocity = paddleBody.Velocity();
+        std::vector<Object*> balls;
+        for (int i = 0; i < 24; ++i) {
+            Object& ball = scene.CreateObject("Ball");
+            const float x = 0.5f * static_cast<float>(i % 5) - 1.0f;
+            ball.SetPosition(vec3(x, 1.0f + 0.6f * static_cast<float>(i), 0.13f * static_cast<float>(i % 7) - 0.4f));
+            ball.Add<SphereCollider>(SphereColliderSettings{.radius = 0.3f});
+            ball.Add<Rigidbody>();
+            balls.push_back(&ball);
+        }
+        for (int step = 0; step < 200; ++step) {
+            world.Step();
+        }
+        for (Object* ball : balls) {
+            for (int axis = 0; axis < 3; ++axis) {
+                outcome.poses.push_back(ball->Position()[axis]);
+            }
+        }
+        outcome.gateStays = log.stays;
+        return outcome;
+    };
+    const Outcome full = run(true);
+    const Outcome still = run(false);
+    EXPECT_EQ(full.poses, still.poses);
+    EXPECT_EQ(full.gateStays, still.gateStays);
+    EXPECT_GE(still.gateStays, 200);  // the gate held the ground and the paddle throughout
+    EXPECT_EQ(full.paddleVelocity, still.paddleVelocity);
+    EXPECT_EQ(still.paddleVelocity, vec3(0.0f));
+}
+
+// Layers are read at every step, also while the world stands still.
+TEST_F(PhysicsTest, AStillTriggerLetsGoOfAColliderWhoseLayerNoLongerMeetsIt) {
+    constexpr int kApartLayer = 12;
+    Object& zone = Box("Zone", vec3(0.0f), true);
+    ContactLog& log = zone.Add<ContactLog>();
+    Object& prop = Box("Prop", vec3(0.5f, 0.0f, 0.0f));
+    world.SetLayerCollision(kApartLayer, zone.Layer(), false);
+    Steps(10);
+    EXPECT_EQ(log.stays, 9);
+    prop.SetLayer(kApartLayer);
+    world.Step();
+    EXPECT_EQ(log.events, (std::vector<std::string>{"enter:Prop", "exit:Prop"}));
+}
+
 }  // namespace
 }  // namespace jv
