@@ -77,6 +77,37 @@ TEST(Guest, FacesAndBodiesUseOnlyTheirJoints) {
     }
 }
 
+// A thing worn on the head-top socket rests on whatever the head wears: nothing of the guest pokes up
+// through it, and it does not float above the hair, cap or costume headwear.
+TEST(Guest, TheHeadTopSocketRestsOnTheHairOrHeadwear) {
+    constexpr float kWornRadius = 0.15f;  // metres: a phone, a camera or a little hat
+    constexpr float kMostGap = 0.015f;    // metres between the socket and the top below it
+    constexpr float kMostSink = 0.005f;   // metres: the head's roll, either way, tilts a lock this much
+    std::vector<GuestLook> looks;
+    for (int hair = 0; hair < kHairStyleCount; ++hair) {
+        GuestLook look = GuestLook::FromSeed(static_cast<std::uint32_t>(hair + 3));
+        look.hairStyle = static_cast<HairStyle>(hair);
+        looks.push_back(look);
+    }
+    for (int costume = 1; costume < kCostumeCount; ++costume) {
+        looks.push_back(GuestLook::Dressed(static_cast<std::uint32_t>(costume), static_cast<Costume>(costume)));
+    }
+    for (const GuestLook& look : looks) {
+        SCOPED_TRACE("hair " + std::to_string(static_cast<int>(look.hairStyle)) + " costume " +
+                     CostumeName(look.costume));
+        const Socket socket = GuestSocketOf(look, GuestSocket::HeadTop);
+        float top = 0.0f;
+        for (const jv::MeshVertex& v : BuildGuestBody(look, 1.0f).vertices) {
+            const glm::vec2 aside{v.position.x - socket.position.x, v.position.z - socket.position.z};
+            if (glm::length(aside) < kWornRadius * look.width) {
+                top = std::max(top, v.position.y);
+            }
+        }
+        EXPECT_GE(socket.position.y, top - kMostSink);
+        EXPECT_LE(socket.position.y, top + kMostGap);
+    }
+}
+
 TEST(GuestClips, EveryClipSamplesToFinitePosesAndLoopsWithoutASeam) {
     auto skeleton = GuestSkeleton(GuestLook{});
     ASSERT_EQ(GuestClips().size(), static_cast<std::size_t>(kClipCount));
