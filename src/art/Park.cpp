@@ -1,5 +1,6 @@
 #include "art/Park.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -534,20 +535,63 @@ void Bunting(MeshBuilder& b, jv::RandomStream& random) {
     }
 }
 
+// One puff of a cloud: the front half of a dome on a flat base, the only side a camera in front of a cloud
+// sees. Its colour is shaded as by a light over the camera's left shoulder, from white where it faces the
+// light to the cloud's blue-white at its rim and underside, so that the puffs read apart where they overlap.
+struct Puff {
+    glm::vec3 centre;  // the middle of its flat base
+    glm::vec3 radii;
+};
+
+// A segment count that the builder's detail scales back to `count`: a cloud stands as big on screen in a
+// far backdrop as in a near one, so its outline keeps its segments.
+int AtEveryDetail(const MeshBuilder& b, int count) {
+    return static_cast<int>(std::ceil(static_cast<float>(count) / b.Detail()));
+}
+
+void CloudPuff(MeshBuilder& b, const Puff& puff) {
+    const int around = AtEveryDetail(b, 10);  // over the front half
+    const int up = AtEveryDetail(b, 6);       // base to top: these draw the puff's round outline
+    const glm::vec3 toLight = glm::normalize(glm::vec3(-0.5f, 0.7f, -0.5f));
+    auto unitAt = [](float u, float v) {
+        const float around = glm::pi<float>() * u;
+        const float up = glm::half_pi<float>() * v;
+        return glm::vec3(std::cos(up) * std::cos(around), std::sin(up), -std::cos(up) * std::sin(around));
+    };
+    auto shade = [=](glm::vec3 normal) {
+        const float lit = glm::smoothstep(-0.3f, 0.9f, glm::dot(normal, toLight));
+        return glm::mix(Palette::CloudLow, Palette::CloudHigh, lit);
+    };
+    b.Patch({.surface = [=](float u, float v) { return puff.centre + unitAt(u, v) * puff.radii; },
+             .colourAt = [=](float u, float v) { return shade(glm::normalize(unitAt(u, v) / puff.radii)); },
+             .underside = 0.0f,
+             .uSegments = around,
+             .vSegments = up});
+    b.Patch({.surface =
+                 [=](float u, float v) {
+                     const glm::vec3 rim = unitAt(u, 0.0f) * puff.radii;
+                     return puff.centre + rim * std::max(v, 0.02f);
+                 },
+             .colour = Palette::CloudLow,
+             .underside = 0.0f,
+             .uSegments = around,
+             .vSegments = 1});
+}
+
+// A heaped cumulus: a flat-bottomed row of puffs with bigger ones piled on top and a little behind.
 void Cloud(MeshBuilder& b, jv::RandomStream& random) {
-    constexpr int kPuffs = 5;
-    for (int i = 0; i < kPuffs; ++i) {
-        float x = (float(i) - 2.0f) * 0.9f + random.Range(-0.15f, 0.15f);
-        float r = (i == 2 ? 1.3f : (i == 1 || i == 3 ? 1.0f : 0.7f)) * random.Range(0.9f, 1.1f);
-        float lift = std::clamp(r / 1.3f, 0.0f, 1.0f);
-        b.Ellipsoid({.centre = {x, 0, 0},
-                     .radii = {r, r, r * 0.8f},
-                     .colour = glm::mix(Palette::CloudLow, Palette::CloudHigh, 0.5f + 0.5f * lift),
-                     .underside = 0.0f,
-                     .segments = 12,
-                     .rings = 8,
-                     .normalBendUp = 0.6f,
-                     .flatBelow = 0.0f});
+    constexpr int kBase = 4;
+    constexpr float kBaseSpacing = 0.95f;  // metres between the base puffs' middles
+    for (int i = 0; i < kBase; ++i) {
+        const float x = (static_cast<float>(i) - 1.5f) * kBaseSpacing + random.Range(-0.12f, 0.12f);
+        const float r = (i == 0 || i == kBase - 1 ? 0.7f : 0.9f) * random.Range(0.9f, 1.1f);
+        CloudPuff(b, {.centre = {x, 0.0f, 0.0f}, .radii = {r, r * 0.8f, r * 0.7f}});
+    }
+    constexpr int kTop = 2;
+    for (int i = 0; i < kTop; ++i) {
+        const float x = (static_cast<float>(i) - 0.5f) * 1.05f + random.Range(-0.15f, 0.15f);
+        const float r = (i == 0 ? 1.1f : 0.95f) * random.Range(0.9f, 1.1f);
+        CloudPuff(b, {.centre = {x, 0.25f, 0.25f}, .radii = {r, r, r * 0.7f}});
     }
 }
 

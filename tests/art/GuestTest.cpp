@@ -151,6 +151,32 @@ TEST(GuestClips, CheerPutsTheHandsBesideTheHeadAndPickUpRaisesGrabOnce) {
     EXPECT_EQ(ClipEventsBetween(walk, 0.1f, 0.1f + 2.0f * walk.duration).size(), 4u);  // two steps a cycle
 }
 
+// A rider's cheer reads as hands up from a chase camera: at the top of each pump both fists are clearly over
+// the top of the head, out beside it rather than over the face, while the seat still holds the hips.
+TEST(GuestClips, SeatedCheerThrowsTheHandsClearOverTheHead) {
+    constexpr float kOverTheHead = 0.1f;    // metres from the top of the hair to a fist's centre: all of it above
+    constexpr float kBesideTheHead = 0.3f;  // metres out from the middle
+    const GuestLook look;
+    const auto skeleton = GuestSkeleton(look);
+    const GuestClip& cheer = GuestClipOf(ClipId::SeatedCheer);
+    const GuestPose sitting = SampleClip(GuestClipOf(ClipId::Sit), 0.0f);
+    auto at = [&](const GuestPose& pose, GuestSocket which) {
+        const Socket socket = GuestSocketOf(look, which);
+        return glm::vec3(SkinningPalette(skeleton, pose)[static_cast<std::size_t>(socket.joint)] *
+                         glm::vec4(socket.position, 1.0f));
+    };
+    for (float pumpTop : {0.2f, 0.65f}) {
+        const GuestPose pose = SampleClip(cheer, pumpTop);
+        const glm::vec3 headTop = at(pose, GuestSocket::HeadTop);
+        for (GuestSocket hand : {GuestSocket::HandLeft, GuestSocket::HandRight}) {
+            const glm::vec3 fist = at(pose, hand);
+            EXPECT_GT(fist.y - headTop.y, kOverTheHead) << pumpTop;
+            EXPECT_GT(std::abs(fist.x), kBesideTheHead) << pumpTop;
+        }
+        EXPECT_NEAR(pose[0].offset.y, sitting[0].offset.y, 0.03f);  // the bounce stays in the seat
+    }
+}
+
 TEST(GuestClips, BlendingHalfwayLiesBetweenTheTwoPoses) {
     GuestPose idle = SampleClip(GuestClipOf(ClipId::Idle), 0.0f);
     GuestPose cheer = SampleClip(GuestClipOf(ClipId::Cheer), 0.38f);
