@@ -104,6 +104,15 @@ void AddTreesBesideTents(Layout& layout, float near) {
     }
 }
 
+// Close-set trees behind the castle and the wheel fill the band under the hills, with a hot-air balloon over
+// them. They stand far past the near shadow map, and the far map's shadow of them would fall on lawn that the
+// trees themselves hide.
+void AddSkyline(Layout& layout, float near) {
+    constexpr float kBeyond = 27.0f;  // metres past the near edge: behind the castle and the wheel
+    layout.Add(Piece::Skyline, {0.0f, 0.0f, near + kBeyond});
+    layout.placed.back().castsShadow = false;
+}
+
 // Hills beyond the lawn's far edge close the picture with a horizon.
 void AddHills(Layout& layout, float near) {
     constexpr float kBeyond = 62.0f;  // metres past the near edge
@@ -182,6 +191,7 @@ std::vector<PlacedMesh> BuildBackdrop(const BackdropSettings& settings) {
     AddTrees(layout, near);
     AddTreesBesideTents(layout, near);
     AddHills(layout, near);
+    AddSkyline(layout, near);
     AddHedge(layout, near);
     AddLampsAndBunting(layout, near);
     AddSky(layout, near);
@@ -206,7 +216,7 @@ jv::Material BackdropMaterial(const PlacedMesh& placed) {
     if (placed.ground) {
         return {.softShadow = true};
     }
-    return {.bend = true};
+    return {.castsShadow = placed.castsShadow, .bend = true};
 }
 
 void SpawnStroller(jv::Object& root, BackdropMotion& motion, const PlacedMesh& placed) {

@@ -969,6 +969,10 @@ float GuestCrownHeight(const GuestLook& look) {
     return kCrowns[static_cast<std::size_t>(CrownRow(look))];
 }
 
+glm::vec3 GuestHeadCentre(const GuestLook& look) {
+    return kHeadCentre * glm::vec3(look.width, look.height, look.width);
+}
+
 Socket GuestSocketOf(const GuestLook& look, GuestSocket socket) {
     glm::vec3 scale{look.width, look.height, look.width};
     switch (socket) {

@@ -910,6 +910,73 @@ void Balloon(MeshBuilder& b, std::uint32_t seed) {
             .samplesPerSpan = 3});
 }
 
+// A hot-air balloon, its basket's floor at the origin: a striped envelope narrowing to its mouth above a
+// wicker basket on four ropes.
+void HotAirBalloon(MeshBuilder& b, jv::RandomStream& random) {
+    constexpr std::array<std::array<Colour, 2>, 3> kStripes{{{Palette::Candy.orange, Palette::Cream},
+                                                             {Palette::Candy.red, Palette::Candy.yellow},
+                                                             {Palette::Candy.teal, Palette::Cream}}};
+    const std::array<Colour, 2>& stripes = kStripes[static_cast<std::size_t>(random.Range(0, 3))];
+    constexpr float kMouth = 0.9f;  // metres above the basket's floor
+    b.Lathe({.base = {0, kMouth, 0},
+             .profile = {{0.22f, 0.0f},
+                         {0.22f, 0.0f},
+                         {0.5f, 0.45f},
+                         {0.95f, 1.2f},
+                         {1.05f, 1.75f},
+                         {0.85f, 2.35f},
+                         {0.4f, 2.7f},
+                         {0.0f, 2.78f}},
+             .smoothing = 2,
+             .colour = stripes[0],
+             .stripes = 6,
+             .stripeColour = stripes[1],
+             .gloss = Gloss::Cloth,
+             .segments = 24});
+    b.RoundedBox({.centre = {0, 0.16f, 0},
+                  .halfSize = {0.2f, 0.16f, 0.2f},
+                  .radius = 0.05f,
+                  .colour = Palette::Trunk,
+                  .gloss = Gloss::Cloth,
+                  .bevelSegments = 1});
+    for (float x : {-0.17f, 0.17f}) {
+        for (float z : {-0.17f, 0.17f}) {
+            b.Tube({.points = {{x, 0.3f, z}, {x * 1.3f, kMouth, z * 1.3f}},
+                    .radii = {0.02f},
+                    .colour = Palette::Trunk,
+                    .sides = 3,
+                    .samplesPerSpan = 1});
+        }
+    }
+}
+
+// The trees that close the park off under the hills, far beyond the tents: round ones, firs and now and then
+// a blossom tree, close set in two ragged rows, with a hot-air balloon hanging over one side. Built as one
+// mesh, which a camera that stays still keeps with the still scenery.
+void Skyline(MeshBuilder& b, jv::RandomStream& random) {
+    constexpr int kTrees = 16;
+    constexpr float kHalfSpan = 18.0f;  // metres
+    constexpr float kDepth = 3.0f;      // metres between the rows
+    for (int i = 0; i < kTrees; ++i) {
+        const float x = -kHalfSpan + 2.0f * kHalfSpan * (static_cast<float>(i) + random.Range(0.2f, 0.8f)) / kTrees;
+        const float z = (i % 2 == 0 ? 0.0f : kDepth) + random.Range(-0.6f, 0.6f);
+        const float scale = random.Range(1.3f, 1.8f);
+        b.PushTransform(Place({x, 0.0f, z}, Euler(0, random.Range(0.0f, 360.0f), 0), glm::vec3(scale)));
+        if (random.Value() < 0.3f) {
+            Conifer(b, random);
+        } else {
+            Tree(b, random);
+        }
+        b.PopTransform();
+    }
+    constexpr float kBalloonScale = 1.4f;
+    const float side = random.Value() < 0.5f ? -1.0f : 1.0f;
+    b.PushTransform(Place({side * random.Range(4.0f, 6.5f), random.Range(5.0f, 6.0f), -2.0f}, Euler(0, 20, 0),
+                          glm::vec3(kBalloonScale)));
+    HotAirBalloon(b, random);
+    b.PopTransform();
+}
+
 void Coin(MeshBuilder& b) {
     glm::quat facing = Euler(90, 0, 0);
     b.Lathe({.rotation = facing,
@@ -1120,7 +1187,7 @@ std::string_view PieceName(Piece piece) {
         "tent",  "tree",  "ferris stand", "ferris wheel", "ferris cabin", "castle",    "bunting", "cloud",
         "lamp",  "fence", "stall",        "ground",       "grass",        "path",      "water",   "balloon",
         "coin",  "key",   "chest",        "pump",         "mole",         "mole hole", "bench",   "cart",
-        "hedge", "hills", "conifer",      "carousel",     "stall frame"};
+        "hedge", "hills", "conifer",      "carousel",     "stall frame",  "skyline"};
     return kNames[static_cast<std::size_t>(piece)];
 }
 
@@ -1184,6 +1251,9 @@ jv::MeshData BuildPiece(Piece piece, std::uint32_t seed, float detail, Form form
             break;
         case Piece::StallFrame:
             StallFrame(b);
+            break;
+        case Piece::Skyline:
+            Skyline(b, random);
             break;
         case Piece::Ground:
             Ground(b);
