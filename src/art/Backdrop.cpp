@@ -67,7 +67,7 @@ void AddLandmarks(Layout& layout, float near) {
 }
 
 void AddTrees(Layout& layout, float near) {
-    constexpr int kTrees = 20;
+    constexpr int kTrees = 16;              // the skyline closes the gaps further back
     constexpr float kTreeHalfSpan = 15.0f;  // metres: about what the stall's camera sees across, at their distance
     constexpr float kTreeNear = 4.5f;       // metres past the near edge: just behind the hedge
     constexpr float kTreeFar = 18.0f;
@@ -158,7 +158,7 @@ void AddLampsAndBunting(Layout& layout, float near) {
 }
 
 void AddSky(Layout& layout, float near) {
-    constexpr int kClouds = 5;
+    constexpr int kClouds = 4;
     for (int i = 0; i < kClouds; ++i) {
         constexpr float kBandHalfHeight = 4.0f;
         const float height = layout.settings.cloudHeight;

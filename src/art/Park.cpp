@@ -541,6 +541,7 @@ void Bunting(MeshBuilder& b, jv::RandomStream& random) {
 struct Puff {
     glm::vec3 centre;  // the middle of its flat base
     glm::vec3 radii;
+    bool base = true;  // false where the puff's base lies inside the puffs below it
 };
 
 // A segment count that the builder's detail scales back to `count`: a cloud stands as big on screen in a
@@ -550,8 +551,8 @@ int AtEveryDetail(const MeshBuilder& b, int count) {
 }
 
 void CloudPuff(MeshBuilder& b, const Puff& puff) {
-    const int around = AtEveryDetail(b, 10);  // over the front half
-    const int up = AtEveryDetail(b, 6);       // base to top: these draw the puff's round outline
+    const int around = AtEveryDetail(b, 8);  // over the front half
+    const int up = AtEveryDetail(b, 5);      // base to top: these draw the puff's round outline
     const glm::vec3 toLight = glm::normalize(glm::vec3(-0.5f, 0.7f, -0.5f));
     auto unitAt = [](float u, float v) {
         const float around = glm::pi<float>() * u;
@@ -567,6 +568,9 @@ void CloudPuff(MeshBuilder& b, const Puff& puff) {
              .underside = 0.0f,
              .uSegments = around,
              .vSegments = up});
+    if (!puff.base) {
+        return;
+    }
     b.Patch({.surface =
                  [=](float u, float v) {
                      const glm::vec3 rim = unitAt(u, 0.0f) * puff.radii;
@@ -591,7 +595,7 @@ void Cloud(MeshBuilder& b, jv::RandomStream& random) {
     for (int i = 0; i < kTop; ++i) {
         const float x = (static_cast<float>(i) - 0.5f) * 1.05f + random.Range(-0.15f, 0.15f);
         const float r = (i == 0 ? 1.1f : 0.95f) * random.Range(0.9f, 1.1f);
-        CloudPuff(b, {.centre = {x, 0.25f, 0.25f}, .radii = {r, r, r * 0.7f}});
+        CloudPuff(b, {.centre = {x, 0.25f, 0.25f}, .radii = {r, r, r * 0.7f}, .base = false});
     }
 }
 
@@ -922,17 +926,17 @@ void HotAirBalloon(MeshBuilder& b, jv::RandomStream& random) {
              .profile = {{0.22f, 0.0f},
                          {0.22f, 0.0f},
                          {0.5f, 0.45f},
-                         {0.95f, 1.2f},
-                         {1.05f, 1.75f},
-                         {0.85f, 2.35f},
-                         {0.4f, 2.7f},
+                         {0.8f, 0.9f},
+                         {1.0f, 1.35f},
+                         {1.04f, 1.75f},
+                         {0.92f, 2.2f},
+                         {0.62f, 2.55f},
                          {0.0f, 2.78f}},
-             .smoothing = 2,
              .colour = stripes[0],
-             .stripes = 6,
+             .stripes = 5,
              .stripeColour = stripes[1],
              .gloss = Gloss::Cloth,
-             .segments = 24});
+             .segments = 20});
     b.RoundedBox({.centre = {0, 0.16f, 0},
                   .halfSize = {0.2f, 0.16f, 0.2f},
                   .radius = 0.05f,
@@ -954,8 +958,8 @@ void HotAirBalloon(MeshBuilder& b, jv::RandomStream& random) {
 // a blossom tree, close set in two ragged rows, with a hot-air balloon hanging over one side. Built as one
 // mesh, which a camera that stays still keeps with the still scenery.
 void Skyline(MeshBuilder& b, jv::RandomStream& random) {
-    constexpr int kTrees = 16;
-    constexpr float kHalfSpan = 18.0f;  // metres
+    constexpr int kTrees = 10;
+    constexpr float kHalfSpan = 14.0f;  // metres: as wide as the stall's camera sees at 3:4
     constexpr float kDepth = 3.0f;      // metres between the rows
     for (int i = 0; i < kTrees; ++i) {
         const float x = -kHalfSpan + 2.0f * kHalfSpan * (static_cast<float>(i) + random.Range(0.2f, 0.8f)) / kTrees;
@@ -969,9 +973,9 @@ void Skyline(MeshBuilder& b, jv::RandomStream& random) {
         }
         b.PopTransform();
     }
-    constexpr float kBalloonScale = 1.4f;
+    constexpr float kBalloonScale = 0.9f;
     const float side = random.Value() < 0.5f ? -1.0f : 1.0f;
-    b.PushTransform(Place({side * random.Range(4.0f, 6.5f), random.Range(5.0f, 6.0f), -2.0f}, Euler(0, 20, 0),
+    b.PushTransform(Place({side * random.Range(7.0f, 9.0f), random.Range(5.5f, 6.5f), -2.0f}, Euler(0, 20, 0),
                           glm::vec3(kBalloonScale)));
     HotAirBalloon(b, random);
     b.PopTransform();
