@@ -934,29 +934,23 @@ float MeasureCrown(const GuestLook& look) {
     return top;
 }
 
-// One crown a hair style, then one a costume (whose headwear replaces the hair), for a head rolled either way
-// (the roll tips a lock at the side up or down), measured once.
-constexpr int kCrownRows = kHairStyleCount + kCostumeCount;
-using CrownTable = std::array<float, 2 * kCrownRows>;
+// Costume headwear replaces the hair and can stand tall (a chef's toque): its crown is measured once, for a
+// head rolled either way (the roll tips a piece at the side up or down).
+using CrownTable = std::array<float, 2 * kCostumeCount>;
 
-int CrownRow(const GuestLook& look) {
-    const int row = look.costume == Costume::None ? static_cast<int>(look.hairStyle)
-                                                  : kHairStyleCount + static_cast<int>(look.costume);
-    return look.headRoll < 0.0f ? row + kCrownRows : row;
+std::size_t CostumeCrownRow(const GuestLook& look) {
+    const auto row = static_cast<std::size_t>(look.costume);
+    return look.headRoll < 0.0f ? row + kCostumeCount : row;
 }
 
-CrownTable MeasureCrowns() {
+CrownTable MeasureCostumeCrowns() {
     CrownTable crowns{};
     for (float roll : {5.0f, -5.0f}) {
         GuestLook look;
         look.headRoll = roll;
-        for (int style = 0; style < kHairStyleCount; ++style) {
-            look.hairStyle = static_cast<HairStyle>(style);
-            crowns[static_cast<std::size_t>(CrownRow(look))] = MeasureCrown(look);
-        }
         for (int costume = 1; costume < kCostumeCount; ++costume) {
             look.costume = static_cast<Costume>(costume);
-            crowns[static_cast<std::size_t>(CrownRow(look))] = MeasureCrown(look);
+            crowns[CostumeCrownRow(look)] = MeasureCrown(look);
         }
     }
     return crowns;
@@ -964,13 +958,24 @@ CrownTable MeasureCrowns() {
 
 }  // namespace
 
+// Plain hair keeps the heights that games placing worn things were laid out for: a bun, curls or a quiff
+// stand above them, so a worn thing sits a little into the hair there.
 float GuestCrownHeight(const GuestLook& look) {
-    static const CrownTable kCrowns = MeasureCrowns();
-    return kCrowns[static_cast<std::size_t>(CrownRow(look))];
-}
-
-glm::vec3 GuestHeadCentre(const GuestLook& look) {
-    return kHeadCentre * glm::vec3(look.width, look.height, look.width);
+    constexpr float kBareCrown = 0.38f;  // hair lies close to the head
+    constexpr float kCapCrown = 0.50f;   // the cap's dome stands clear of the hair
+    constexpr float kHatCrown = 0.44f;   // the sun hat's crown
+    if (look.costume != Costume::None) {
+        static const CrownTable kCrowns = MeasureCostumeCrowns();
+        return kCrowns[CostumeCrownRow(look)];
+    }
+    switch (look.hairStyle) {
+        case HairStyle::Cap:
+            return kCapCrown;
+        case HairStyle::Hat:
+            return kHatCrown;
+        default:
+            return kBareCrown;
+    }
 }
 
 Socket GuestSocketOf(const GuestLook& look, GuestSocket socket) {

@@ -94,8 +94,6 @@ struct Socket {
 // the head-top socket sits so that a worn thing rests on a cap or hat instead of inside it.
 float GuestCrownHeight(const GuestLook& look);
 Socket GuestSocketOf(const GuestLook& look, GuestSocket socket);
-// The head's centre in the bind pose, model space (on the head joint).
-glm::vec3 GuestHeadCentre(const GuestLook& look);
 
 jv::MeshData BuildGuestBody(const GuestLook& look, float detail);
 jv::MeshData BuildGuestFace(const GuestLook& look, Mood mood, float detail);

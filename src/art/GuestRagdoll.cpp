@@ -78,7 +78,8 @@ PartShape ShapeOf(const GuestLook& look, const std::array<SkeletonJoint, kGuestJ
                     .swing2 = 35.0f,
                     .twist = 25.0f};
         case GuestJoint::Head: {
-            const glm::vec3 centre = GuestHeadCentre(look);
+            const glm::vec3 top = GuestSocketOf(look, GuestSocket::HeadTop).position;
+            const glm::vec3 centre = top - glm::vec3(0.0f, GuestCrownHeight(look) * look.height, 0.0f);
             return {.from = centre,
                     .to = centre,
                     .radius = kHeadRadius * look.height,

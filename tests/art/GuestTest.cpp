@@ -77,20 +77,19 @@ TEST(Guest, FacesAndBodiesUseOnlyTheirJoints) {
     }
 }
 
-// A thing worn on the head-top socket rests on whatever the head wears: nothing of the guest pokes up
-// through it, and it does not float above the hair, cap or costume headwear.
-TEST(Guest, TheHeadTopSocketRestsOnTheHairOrHeadwear) {
+// A thing worn on the head-top socket rests on a costume's headwear: nothing of the guest pokes up through
+// it, and it does not float above the toque, hat, helmet or hood. (Plain hair keeps the heights games were
+// laid out for.)
+TEST(Guest, TheHeadTopSocketRestsOnACostumesHeadwear) {
     constexpr float kWornRadius = 0.15f;  // metres: a phone, a camera or a little hat
     constexpr float kMostGap = 0.015f;    // metres between the socket and the top below it
-    constexpr float kMostSink = 0.005f;   // metres: the head's roll, either way, tilts a lock this much
+    constexpr float kMostSink = 0.005f;   // metres: the head's roll, either way, tilts a piece this much
     std::vector<GuestLook> looks;
-    for (int hair = 0; hair < kHairStyleCount; ++hair) {
-        GuestLook look = GuestLook::FromSeed(static_cast<std::uint32_t>(hair + 3));
-        look.hairStyle = static_cast<HairStyle>(hair);
-        looks.push_back(look);
-    }
     for (int costume = 1; costume < kCostumeCount; ++costume) {
-        looks.push_back(GuestLook::Dressed(static_cast<std::uint32_t>(costume), static_cast<Costume>(costume)));
+        for (std::uint32_t seed : {1u, 2u}) {  // heads rolled both ways
+            looks.push_back(
+                GuestLook::Dressed(seed + static_cast<std::uint32_t>(costume), static_cast<Costume>(costume)));
+        }
     }
     for (const GuestLook& look : looks) {
         SCOPED_TRACE("hair " + std::to_string(static_cast<int>(look.hairStyle)) + " costume " +
