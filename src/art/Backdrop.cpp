@@ -107,10 +107,14 @@ void AddTreesBesideTents(Layout& layout, float near) {
 // Close-set trees behind the castle and the wheel fill the band under the hills, with a hot-air balloon over
 // them. They stand far past the near shadow map, and the far map's shadow of them would fall on lawn that the
 // trees themselves hide.
+// From further off than a stall's camera stands, the band is a sliver over the far attractions, lost in the
+// haze, and not worth its two thousand triangles.
 void AddSkyline(Layout& layout, float near) {
-    constexpr float kBeyond = 27.0f;  // metres past the near edge: behind the castle and the wheel
+    constexpr float kBeyond = 27.0f;      // metres past the near edge: behind the castle and the wheel
+    constexpr float kHiddenFrom = 60.0f;  // metres from the camera to the band's nearest point
     layout.Add(Piece::Skyline, {0.0f, 0.0f, near + kBeyond});
     layout.placed.back().castsShadow = false;
+    layout.placed.back().hiddenFrom = kHiddenFrom;
 }
 
 // Hills beyond the lawn's far edge close the picture with a horizon.
@@ -306,8 +310,8 @@ jv::Object& SpawnBackdrop(jv::Object& parent, const BackdropSettings& settings) 
                            glm::quat_cast(glm::mat3(axes[0] / scale.x, axes[1] / scale.y, axes[2] / scale.z)));
         piece.SetLocalScale(scale);
         auto& renderer = piece.Add<jv::MeshRenderer>(placed.mesh, BackdropMaterial(placed));
-        if (placed.far) {
-            forms.Add({.renderer = &renderer, .near = placed.mesh, .far = placed.far});
+        if (placed.far || placed.hiddenFrom > 0.0f) {
+            forms.Add({.renderer = &renderer, .near = placed.mesh, .far = placed.far, .hiddenFrom = placed.hiddenFrom});
         }
         if (placed.motion != Motion::Still) {
             motion.Add(
