@@ -76,7 +76,7 @@ void AddLandmarks(Layout& layout, float near) {
 }
 
 void AddTrees(Layout& layout, float near) {
-    constexpr int kTrees = 20;
+    constexpr int kTrees = 16;              // the skyline closes the gaps further back
     constexpr float kTreeHalfSpan = 15.0f;  // metres: about what the stall's camera sees across, at their distance
     constexpr float kTreeNear = 4.5f;       // metres past the near edge: just behind the hedge
     constexpr float kTreeFar = 18.0f;
@@ -111,6 +111,19 @@ void AddTreesBesideTents(Layout& layout, float near) {
             }
         }
     }
+}
+
+// Close-set trees behind the castle and the wheel fill the band under the hills, with a hot-air balloon over
+// them. They stand far past the near shadow map, and the far map's shadow of them would fall on lawn that the
+// trees themselves hide.
+// From further off than a stall's camera stands, the band is a sliver over the far attractions, lost in the
+// haze, and not worth its two thousand triangles.
+void AddSkyline(Layout& layout, float near) {
+    constexpr float kBeyond = 27.0f;      // metres past the near edge: behind the castle and the wheel
+    constexpr float kHiddenFrom = 60.0f;  // metres from the camera to the band's nearest point
+    layout.Add(Piece::Skyline, {0.0f, 0.0f, near + kBeyond});
+    layout.placed.back().castsShadow = false;
+    layout.placed.back().hiddenFrom = kHiddenFrom;
 }
 
 // Hills beyond the lawn's far edge close the picture with a horizon.
@@ -158,7 +171,7 @@ void AddLampsAndBunting(Layout& layout, float near) {
 }
 
 void AddSky(Layout& layout, float near) {
-    constexpr int kClouds = 5;
+    constexpr int kClouds = 4;
     for (int i = 0; i < kClouds; ++i) {
         constexpr float kBandHalfHeight = 4.0f;
         const float height = layout.settings.cloudHeight;
@@ -192,6 +205,7 @@ std::vector<PlacedMesh> BuildBackdrop(const BackdropSettings& settings) {
     AddTrees(layout, near);
     AddTreesBesideTents(layout, near);
     AddHills(layout, near);
+    AddSkyline(layout, near);
     AddHedge(layout, near);
     AddLampsAndBunting(layout, near);
     AddSky(layout, near);
@@ -216,7 +230,7 @@ jv::Material BackdropMaterial(const PlacedMesh& placed) {
     if (placed.ground) {
         return {.softShadow = true};
     }
-    return {.bend = true};
+    return {.castsShadow = placed.castsShadow, .bend = true};
 }
 
 void SpawnStroller(jv::Object& root, BackdropMotion& motion, const PlacedMesh& placed) {
@@ -306,8 +320,8 @@ jv::Object& SpawnBackdrop(jv::Object& parent, const BackdropSettings& settings) 
                            glm::quat_cast(glm::mat3(axes[0] / scale.x, axes[1] / scale.y, axes[2] / scale.z)));
         piece.SetLocalScale(scale);
         auto& renderer = piece.Add<jv::MeshRenderer>(placed.mesh, BackdropMaterial(placed));
-        if (placed.far) {
-            forms.Add({.renderer = &renderer, .near = placed.mesh, .far = placed.far});
+        if (placed.far || placed.hiddenFrom > 0.0f) {
+            forms.Add({.renderer = &renderer, .near = placed.mesh, .far = placed.far, .hiddenFrom = placed.hiddenFrom});
         }
         if (placed.motion != Motion::Still) {
             motion.Add(

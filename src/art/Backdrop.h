@@ -38,6 +38,8 @@ struct PlacedMesh {
     float speed = 0.0f;
     std::uint32_t guestSeed = 0;  // for Stroll: who is walking
     bool ground = false;          // paving and lawn: soft shadows, no bend
+    bool castsShadow = true;      // false for far pieces whose shadow falls where no camera looks
+    float hiddenFrom = 0.0f;      // metres from the camera where the piece is left out; 0: never
     int parent = -1;              // index of the piece this one hangs on; its transform is then local
     SharedMesh far;               // the far form (FarForms.h), or null where it would be the same mesh
 };

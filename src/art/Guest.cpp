@@ -912,12 +912,61 @@ std::array<SkeletonJoint, kGuestJointCount> GuestSkeleton(const GuestLook& look)
     return joints;
 }
 
+namespace {
+
+// Where a worn thing rests: the highest point of the hair or headwear within this distance of the head's
+// upright axis, metres before the look's scale. A cap, a phone or a camera is about this wide.
+constexpr float kCrownFootprint = 0.15f;
+
+// The top of what the head wears, measured on the hair or headwear's own mesh, so that a new style or a
+// taller hat moves the socket with it.
+float MeasureCrown(const GuestLook& look) {
+    MeshBuilder b{1.0f};
+    AddHair(b, look);
+    const jv::MeshData hair = b.Build();
+    float top = kHeadRadii.y;  // the bare head, should the hair leave the crown uncovered
+    for (const jv::MeshVertex& vertex : hair.vertices) {
+        const glm::vec2 fromAxis{vertex.position.x - kHeadCentre.x, vertex.position.z - kHeadCentre.z};
+        if (glm::length(fromAxis) < kCrownFootprint) {
+            top = std::max(top, vertex.position.y - kHeadCentre.y);
+        }
+    }
+    return top;
+}
+
+// Costume headwear replaces the hair and can stand tall (a chef's toque): its crown is measured once, for a
+// head rolled either way (the roll tips a piece at the side up or down).
+using CrownTable = std::array<float, 2 * kCostumeCount>;
+
+std::size_t CostumeCrownRow(const GuestLook& look) {
+    const auto row = static_cast<std::size_t>(look.costume);
+    return look.headRoll < 0.0f ? row + kCostumeCount : row;
+}
+
+CrownTable MeasureCostumeCrowns() {
+    CrownTable crowns{};
+    for (float roll : {5.0f, -5.0f}) {
+        GuestLook look;
+        look.headRoll = roll;
+        for (int costume = 1; costume < kCostumeCount; ++costume) {
+            look.costume = static_cast<Costume>(costume);
+            crowns[CostumeCrownRow(look)] = MeasureCrown(look);
+        }
+    }
+    return crowns;
+}
+
+}  // namespace
+
+// Plain hair keeps the heights that games placing worn things were laid out for: a bun, curls or a quiff
+// stand above them, so a worn thing sits a little into the hair there.
 float GuestCrownHeight(const GuestLook& look) {
     constexpr float kBareCrown = 0.38f;  // hair lies close to the head
     constexpr float kCapCrown = 0.50f;   // the cap's dome stands clear of the hair
     constexpr float kHatCrown = 0.44f;   // the sun hat's crown
     if (look.costume != Costume::None) {
-        return kBareCrown;
+        static const CrownTable kCrowns = MeasureCostumeCrowns();
+        return kCrowns[CostumeCrownRow(look)];
     }
     switch (look.hairStyle) {
         case HairStyle::Cap:

@@ -24,6 +24,20 @@ JointKey Reach(JointKey key, float length, float thickness) {
     return key;
 }
 
+// The forearm's key under an arm lengthened by Reach(length, thickness): it takes the arm's scale back off, so
+// that the stretched upper arm ends in a fist and forearm of their own size. Kept nearly straight at the elbow,
+// where the two joints' frames agree, the forearm does not shear.
+JointKey Unstretched(JointKey key, float length, float thickness) {
+    key.scale = {1.0f / thickness, 1.0f / length, 1.0f / thickness};
+    return key;
+}
+
+// A key that also moves the joint by `offset` metres in its parent's frame (a shoulder lifted in a shrug).
+JointKey Moved(JointKey key, glm::vec3 offset) {
+    key.offset = offset;
+    return key;
+}
+
 // A root key: lifted by `lift` metres, squashed to `squash` of the height (volume kept), leaning by `rotation`.
 JointKey Body(float time, float lift, float squash = 1.0f, glm::vec3 rotation = glm::vec3(0.0f),
               float sideways = 0.0f) {
@@ -413,19 +427,29 @@ GuestClip Climb() {
             {{0.0f, "Reach"}, {0.5f, "Reach"}}};
 }
 
-// A rider's cheer, kept in the seat: the legs stay as in Sit, both arms go up past the head and pump, and the
-// body bounces a little on the seat with each pump.
+// A rider's cheer, kept in the seat: the legs stay as in Sit, both arms shoot up straight past the head,
+// the shoulders shrugging up with them, and pump; the body bounces a little on the seat with each pump. The
+// upper arms lengthen and the forearms take the stretch back off, so the fists stay round.
 GuestClip SeatedCheer() {
     constexpr float kSeat = -0.02f;    // Sit's root height
     constexpr float kBounce = 0.025f;  // lift at the top of each pump
-    constexpr float kHigh = 134.0f;    // upper arms flung out and up
-    constexpr float kLow = 122.0f;     // upper arms between pumps
-    constexpr float kBack = -10.0f;    // arms a little behind the body, so the chest and face stay clear
-    constexpr float kBendHigh = 6.0f;  // forearms nearly upright at the top of a pump
-    constexpr float kBendLow = 20.0f;
-    constexpr float kReachHigh = 1.8f;  // hands clear the top of the head
-    constexpr float kReachLow = 1.6f;
-    constexpr float kThickness = 1.22f;
+    constexpr float kHigh = 156.0f;    // upper arms nearly upright, a little out
+    constexpr float kLow = 144.0f;     // upper arms between pumps
+    constexpr float kBack = 10.0f;     // arms a little behind the head, so the face stays clear
+    constexpr float kBendHigh = 4.0f;  // elbows all but straight: see Unstretched
+    constexpr float kBendLow = 10.0f;
+    constexpr float kReachHigh = 4.0f;  // of the upper arm: fists well over the top of the head
+    constexpr float kReachLow = 3.5f;
+    constexpr float kThickness = 1.25f;
+    constexpr glm::vec3 kShrugHigh{0.03f, 0.05f, 0.0f};  // metres the shoulders rise and widen
+    constexpr glm::vec3 kShrugLow{0.02f, 0.03f, 0.0f};
+    auto arm = [&](float time, bool high) {
+        return Moved(Reach(R(time, kBack, 0, high ? kHigh : kLow), high ? kReachHigh : kReachLow, kThickness),
+                     high ? kShrugHigh : kShrugLow);
+    };
+    auto forearm = [&](float time, bool high) {
+        return Unstretched(R(time, 0, 0, high ? kBendHigh : kBendLow), high ? kReachHigh : kReachLow, kThickness);
+    };
     return {ClipId::SeatedCheer,
             "seated cheer",
             0.9f,
@@ -438,13 +462,10 @@ GuestClip SeatedCheer() {
                          {R(0, 6, 0, 4), R(0.2f, 12, 0, 0), R(0.45f, 6, 0, -4), R(0.65f, 12, 0, 0), R(0.9f, 6, 0, 4)})},
                   Both(Track(G::LegLeft, {R(0, 82, 0, 4), R(0.9f, 82, 0, 4)})),
                   Both(Track(G::KneeLeft, {R(0, -84), R(0.9f, -84)})),
-                  Both(Track(G::ArmLeft, {Reach(R(0, kBack, 0, kLow), kReachLow, kThickness),
-                                          Reach(R(0.2f, kBack, 0, kHigh), kReachHigh, kThickness),
-                                          Reach(R(0.45f, kBack, 0, kLow), kReachLow, kThickness),
-                                          Reach(R(0.65f, kBack, 0, kHigh), kReachHigh, kThickness),
-                                          Reach(R(0.9f, kBack, 0, kLow), kReachLow, kThickness)})),
-                  Both(Track(G::ElbowLeft, {R(0, 0, 0, kBendLow), R(0.2f, 0, 0, kBendHigh), R(0.45f, 0, 0, kBendLow),
-                                            R(0.65f, 0, 0, kBendHigh), R(0.9f, 0, 0, kBendLow)}))}),
+                  Both(Track(G::ArmLeft,
+                             {arm(0, false), arm(0.2f, true), arm(0.45f, false), arm(0.65f, true), arm(0.9f, false)})),
+                  Both(Track(G::ElbowLeft, {forearm(0, false), forearm(0.2f, true), forearm(0.45f, false),
+                                            forearm(0.65f, true), forearm(0.9f, false)}))}),
             {}};
 }
 

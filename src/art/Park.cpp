@@ -1,5 +1,6 @@
 #include "art/Park.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -534,20 +535,67 @@ void Bunting(MeshBuilder& b, jv::RandomStream& random) {
     }
 }
 
+// One puff of a cloud: the front half of a dome on a flat base, the only side a camera in front of a cloud
+// sees. Its colour is shaded as by a light over the camera's left shoulder, from white where it faces the
+// light to the cloud's blue-white at its rim and underside, so that the puffs read apart where they overlap.
+struct Puff {
+    glm::vec3 centre;  // the middle of its flat base
+    glm::vec3 radii;
+    bool base = true;  // false where the puff's base lies inside the puffs below it
+};
+
+// A segment count that the builder's detail scales back to `count`: a cloud stands as big on screen in a
+// far backdrop as in a near one, so its outline keeps its segments.
+int AtEveryDetail(const MeshBuilder& b, int count) {
+    return static_cast<int>(std::ceil(static_cast<float>(count) / b.Detail()));
+}
+
+void CloudPuff(MeshBuilder& b, const Puff& puff) {
+    const int around = AtEveryDetail(b, 8);  // over the front half
+    const int up = AtEveryDetail(b, 5);      // base to top: these draw the puff's round outline
+    const glm::vec3 toLight = glm::normalize(glm::vec3(-0.5f, 0.7f, -0.5f));
+    auto unitAt = [](float u, float v) {
+        const float around = glm::pi<float>() * u;
+        const float up = glm::half_pi<float>() * v;
+        return glm::vec3(std::cos(up) * std::cos(around), std::sin(up), -std::cos(up) * std::sin(around));
+    };
+    auto shade = [=](glm::vec3 normal) {
+        const float lit = glm::smoothstep(-0.3f, 0.9f, glm::dot(normal, toLight));
+        return glm::mix(Palette::CloudLow, Palette::CloudHigh, lit);
+    };
+    b.Patch({.surface = [=](float u, float v) { return puff.centre + unitAt(u, v) * puff.radii; },
+             .colourAt = [=](float u, float v) { return shade(glm::normalize(unitAt(u, v) / puff.radii)); },
+             .underside = 0.0f,
+             .uSegments = around,
+             .vSegments = up});
+    if (!puff.base) {
+        return;
+    }
+    b.Patch({.surface =
+                 [=](float u, float v) {
+                     const glm::vec3 rim = unitAt(u, 0.0f) * puff.radii;
+                     return puff.centre + rim * std::max(v, 0.02f);
+                 },
+             .colour = Palette::CloudLow,
+             .underside = 0.0f,
+             .uSegments = around,
+             .vSegments = 1});
+}
+
+// A heaped cumulus: a flat-bottomed row of puffs with bigger ones piled on top and a little behind.
 void Cloud(MeshBuilder& b, jv::RandomStream& random) {
-    constexpr int kPuffs = 5;
-    for (int i = 0; i < kPuffs; ++i) {
-        float x = (float(i) - 2.0f) * 0.9f + random.Range(-0.15f, 0.15f);
-        float r = (i == 2 ? 1.3f : (i == 1 || i == 3 ? 1.0f : 0.7f)) * random.Range(0.9f, 1.1f);
-        float lift = std::clamp(r / 1.3f, 0.0f, 1.0f);
-        b.Ellipsoid({.centre = {x, 0, 0},
-                     .radii = {r, r, r * 0.8f},
-                     .colour = glm::mix(Palette::CloudLow, Palette::CloudHigh, 0.5f + 0.5f * lift),
-                     .underside = 0.0f,
-                     .segments = 12,
-                     .rings = 8,
-                     .normalBendUp = 0.6f,
-                     .flatBelow = 0.0f});
+    constexpr int kBase = 4;
+    constexpr float kBaseSpacing = 0.95f;  // metres between the base puffs' middles
+    for (int i = 0; i < kBase; ++i) {
+        const float x = (static_cast<float>(i) - 1.5f) * kBaseSpacing + random.Range(-0.12f, 0.12f);
+        const float r = (i == 0 || i == kBase - 1 ? 0.7f : 0.9f) * random.Range(0.9f, 1.1f);
+        CloudPuff(b, {.centre = {x, 0.0f, 0.0f}, .radii = {r, r * 0.8f, r * 0.7f}});
+    }
+    constexpr int kTop = 2;
+    for (int i = 0; i < kTop; ++i) {
+        const float x = (static_cast<float>(i) - 0.5f) * 1.05f + random.Range(-0.15f, 0.15f);
+        const float r = (i == 0 ? 1.1f : 0.95f) * random.Range(0.9f, 1.1f);
+        CloudPuff(b, {.centre = {x, 0.25f, 0.25f}, .radii = {r, r, r * 0.7f}, .base = false});
     }
 }
 
@@ -866,6 +914,73 @@ void Balloon(MeshBuilder& b, std::uint32_t seed) {
             .samplesPerSpan = 3});
 }
 
+// A hot-air balloon, its basket's floor at the origin: a striped envelope narrowing to its mouth above a
+// wicker basket on four ropes.
+void HotAirBalloon(MeshBuilder& b, jv::RandomStream& random) {
+    constexpr std::array<std::array<Colour, 2>, 3> kStripes{{{Palette::Candy.orange, Palette::Cream},
+                                                             {Palette::Candy.red, Palette::Candy.yellow},
+                                                             {Palette::Candy.teal, Palette::Cream}}};
+    const std::array<Colour, 2>& stripes = kStripes[static_cast<std::size_t>(random.Range(0, 3))];
+    constexpr float kMouth = 0.9f;  // metres above the basket's floor
+    b.Lathe({.base = {0, kMouth, 0},
+             .profile = {{0.22f, 0.0f},
+                         {0.22f, 0.0f},
+                         {0.5f, 0.45f},
+                         {0.8f, 0.9f},
+                         {1.0f, 1.35f},
+                         {1.04f, 1.75f},
+                         {0.92f, 2.2f},
+                         {0.62f, 2.55f},
+                         {0.0f, 2.78f}},
+             .colour = stripes[0],
+             .stripes = 5,
+             .stripeColour = stripes[1],
+             .gloss = Gloss::Cloth,
+             .segments = 20});
+    b.RoundedBox({.centre = {0, 0.16f, 0},
+                  .halfSize = {0.2f, 0.16f, 0.2f},
+                  .radius = 0.05f,
+                  .colour = Palette::Trunk,
+                  .gloss = Gloss::Cloth,
+                  .bevelSegments = 1});
+    for (float x : {-0.17f, 0.17f}) {
+        for (float z : {-0.17f, 0.17f}) {
+            b.Tube({.points = {{x, 0.3f, z}, {x * 1.3f, kMouth, z * 1.3f}},
+                    .radii = {0.02f},
+                    .colour = Palette::Trunk,
+                    .sides = 3,
+                    .samplesPerSpan = 1});
+        }
+    }
+}
+
+// The trees that close the park off under the hills, far beyond the tents: round ones, firs and now and then
+// a blossom tree, close set in two ragged rows, with a hot-air balloon hanging over one side. Built as one
+// mesh, which a camera that stays still keeps with the still scenery.
+void Skyline(MeshBuilder& b, jv::RandomStream& random) {
+    constexpr int kTrees = 10;
+    constexpr float kHalfSpan = 14.0f;  // metres: as wide as the stall's camera sees at 3:4
+    constexpr float kDepth = 3.0f;      // metres between the rows
+    for (int i = 0; i < kTrees; ++i) {
+        const float x = -kHalfSpan + 2.0f * kHalfSpan * (static_cast<float>(i) + random.Range(0.2f, 0.8f)) / kTrees;
+        const float z = (i % 2 == 0 ? 0.0f : kDepth) + random.Range(-0.6f, 0.6f);
+        const float scale = random.Range(1.3f, 1.8f);
+        b.PushTransform(Place({x, 0.0f, z}, Euler(0, random.Range(0.0f, 360.0f), 0), glm::vec3(scale)));
+        if (random.Value() < 0.3f) {
+            Conifer(b, random);
+        } else {
+            Tree(b, random);
+        }
+        b.PopTransform();
+    }
+    constexpr float kBalloonScale = 0.9f;
+    const float side = random.Value() < 0.5f ? -1.0f : 1.0f;
+    b.PushTransform(Place({side * random.Range(7.0f, 9.0f), random.Range(5.5f, 6.5f), -2.0f}, Euler(0, 20, 0),
+                          glm::vec3(kBalloonScale)));
+    HotAirBalloon(b, random);
+    b.PopTransform();
+}
+
 void Coin(MeshBuilder& b) {
     glm::quat facing = Euler(90, 0, 0);
     b.Lathe({.rotation = facing,
@@ -1076,7 +1191,7 @@ std::string_view PieceName(Piece piece) {
         "tent",  "tree",  "ferris stand", "ferris wheel", "ferris cabin", "castle",    "bunting", "cloud",
         "lamp",  "fence", "stall",        "ground",       "grass",        "path",      "water",   "balloon",
         "coin",  "key",   "chest",        "pump",         "mole",         "mole hole", "bench",   "cart",
-        "hedge", "hills", "conifer",      "carousel",     "stall frame"};
+        "hedge", "hills", "conifer",      "carousel",     "stall frame",  "skyline"};
     return kNames[static_cast<std::size_t>(piece)];
 }
 
@@ -1140,6 +1255,9 @@ jv::MeshData BuildPiece(Piece piece, std::uint32_t seed, float detail, Form form
             break;
         case Piece::StallFrame:
             StallFrame(b);
+            break;
+        case Piece::Skyline:
+            Skyline(b, random);
             break;
         case Piece::Ground:
             Ground(b);

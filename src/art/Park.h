@@ -46,8 +46,9 @@ enum class Piece {
     Conifer,     // a fir of three tiers, about 3 m tall
     Carousel,    // a 3.6 m wide merry-go-round with a striped canopy, seats on poles
     StallFrame,  // the stall's poles and awning without its counter, for a game's own cabinet or booth
+    Skyline,     // a 28 m band of close-set trees far behind the attractions, a hot-air balloon hanging over it
 };
-inline constexpr int kPieceCount = 29;
+inline constexpr int kPieceCount = 30;
 
 inline constexpr int kFerrisCabins = 12;
 // Where cabin `index` hangs on the wheel, in the wheel's frame (metres).

@@ -77,6 +77,36 @@ TEST(Guest, FacesAndBodiesUseOnlyTheirJoints) {
     }
 }
 
+// A thing worn on the head-top socket rests on a costume's headwear: nothing of the guest pokes up through
+// it, and it does not float above the toque, hat, helmet or hood. (Plain hair keeps the heights games were
+// laid out for.)
+TEST(Guest, TheHeadTopSocketRestsOnACostumesHeadwear) {
+    constexpr float kWornRadius = 0.15f;  // metres: a phone, a camera or a little hat
+    constexpr float kMostGap = 0.015f;    // metres between the socket and the top below it
+    constexpr float kMostSink = 0.005f;   // metres: the head's roll, either way, tilts a piece this much
+    std::vector<GuestLook> looks;
+    for (int costume = 1; costume < kCostumeCount; ++costume) {
+        for (std::uint32_t seed : {1u, 2u}) {  // heads rolled both ways
+            looks.push_back(
+                GuestLook::Dressed(seed + static_cast<std::uint32_t>(costume), static_cast<Costume>(costume)));
+        }
+    }
+    for (const GuestLook& look : looks) {
+        SCOPED_TRACE("hair " + std::to_string(static_cast<int>(look.hairStyle)) + " costume " +
+                     CostumeName(look.costume));
+        const Socket socket = GuestSocketOf(look, GuestSocket::HeadTop);
+        float top = 0.0f;
+        for (const jv::MeshVertex& v : BuildGuestBody(look, 1.0f).vertices) {
+            const glm::vec2 aside{v.position.x - socket.position.x, v.position.z - socket.position.z};
+            if (glm::length(aside) < kWornRadius * look.width) {
+                top = std::max(top, v.position.y);
+            }
+        }
+        EXPECT_GE(socket.position.y, top - kMostSink);
+        EXPECT_LE(socket.position.y, top + kMostGap);
+    }
+}
+
 TEST(GuestClips, EveryClipSamplesToFinitePosesAndLoopsWithoutASeam) {
     auto skeleton = GuestSkeleton(GuestLook{});
     ASSERT_EQ(GuestClips().size(), static_cast<std::size_t>(kClipCount));
@@ -118,6 +148,32 @@ TEST(GuestClips, CheerPutsTheHandsBesideTheHeadAndPickUpRaisesGrabOnce) {
     EXPECT_TRUE(ClipEventsBetween(pickUp, 0.5f, pickUp.duration).empty());
     const GuestClip& walk = GuestClipOf(ClipId::Walk);
     EXPECT_EQ(ClipEventsBetween(walk, 0.1f, 0.1f + 2.0f * walk.duration).size(), 4u);  // two steps a cycle
+}
+
+// A rider's cheer reads as hands up from a chase camera: at the top of each pump both fists are clearly over
+// the top of the head, out beside it rather than over the face, while the seat still holds the hips.
+TEST(GuestClips, SeatedCheerThrowsTheHandsClearOverTheHead) {
+    constexpr float kOverTheHead = 0.1f;    // metres from the top of the hair to a fist's centre: all of it above
+    constexpr float kBesideTheHead = 0.3f;  // metres out from the middle
+    const GuestLook look;
+    const auto skeleton = GuestSkeleton(look);
+    const GuestClip& cheer = GuestClipOf(ClipId::SeatedCheer);
+    const GuestPose sitting = SampleClip(GuestClipOf(ClipId::Sit), 0.0f);
+    auto at = [&](const GuestPose& pose, GuestSocket which) {
+        const Socket socket = GuestSocketOf(look, which);
+        return glm::vec3(SkinningPalette(skeleton, pose)[static_cast<std::size_t>(socket.joint)] *
+                         glm::vec4(socket.position, 1.0f));
+    };
+    for (float pumpTop : {0.2f, 0.65f}) {
+        const GuestPose pose = SampleClip(cheer, pumpTop);
+        const glm::vec3 headTop = at(pose, GuestSocket::HeadTop);
+        for (GuestSocket hand : {GuestSocket::HandLeft, GuestSocket::HandRight}) {
+            const glm::vec3 fist = at(pose, hand);
+            EXPECT_GT(fist.y - headTop.y, kOverTheHead) << pumpTop;
+            EXPECT_GT(std::abs(fist.x), kBesideTheHead) << pumpTop;
+        }
+        EXPECT_NEAR(pose[0].offset.y, sitting[0].offset.y, 0.03f);  // the bounce stays in the seat
+    }
 }
 
 TEST(GuestClips, BlendingHalfwayLiesBetweenTheTwoPoses) {
