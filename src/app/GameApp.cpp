@@ -1,6 +1,9 @@
 #include "app/GameApp.h"
 
 #include <time.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 #include <chrono>
@@ -70,6 +73,7 @@ namespace app {
 namespace sdk = com::quenzar::sdk;
 
 struct GameApp::Parts {
+    jv::Owner lifetime;  // what the application subscribes to for as long as it runs
     std::unique_ptr<jv::DataFolder> dataFolder;
     std::unique_ptr<jv::LogFile> logFile;
     std::unique_ptr<jv::PreferenceStore> preferences;
@@ -353,6 +357,19 @@ void ForwardApplicationState(jv::Scene& scene) {
     jv::Engine::Quitting().Subscribe(jv::Owner::Forever(), [] { sdk::QuenzarRuntime::ApplicationQuit(); });
 }
 
+// A finished level leaves its scene's memory freed but still resident: the heap keeps what it frees
+// (so that a frame's large blocks cost no page faults) and the next level, laid out differently,
+// reuses only part of it. Handing the free pages back once the level is disposed keeps a campaign's
+// peak near one level's own.
+void ReturnFreedMemoryAfterEachLevel(jv::Owner& owner) {
+    MiniGameSystem::LevelManager::LevelSessionCompleted.Subscribe(owner,
+                                                                  [](const MiniGameSystem::LevelCompletionPayload&) {
+#ifdef __GLIBC__
+                                                                      malloc_trim(0);
+#endif
+                                                                  });
+}
+
 // Seconds since the process was made (its exec), from the kernel's own start stamp; 0 when unknown.
 double SecondsSinceExec() {
     std::ifstream stat("/proc/self/stat");
@@ -406,6 +423,7 @@ void GameApp::RunStartup() {
     };
     RegisterFrameWork(parts.frame);
     ForwardApplicationState(*parts.scene);
+    ReturnFreedMemoryAfterEachLevel(parts.lifetime);
     jv::Engine::SetDrawing(parts.renderer != nullptr);
     jv::SceneDrawer::AddContributor([](jv::RenderFrame& frame) { art::AppendEffects(frame); });
     BuildRootScene(*parts.scene, {

@@ -34,10 +34,11 @@ inline constexpr float kShadowCasterDetail = 0.4f;
 
 class MeshCache {
 public:
-    // Bytes of geometry kept for meshes that nothing holds: a round of every built level makes about
-    // 52 MiB in all, the menus' and the level's own in use among them, so the next round finds every mesh
-    // again instead of building most of them anew. Raise it with the content.
-    static constexpr std::size_t kUnusedBudgetBytes = std::size_t{56} << 20;
+    // Bytes of geometry kept for meshes that nothing holds. Each kept byte costs about two, the mesh's
+    // own copy and the driver's, and a level never needs the last one's leftovers: kept, a round of
+    // levels lifted a campaign's peak some 17 MiB above one level's while rebuilding a level's meshes
+    // costs 5-28 ms under its loading screen. So a mesh is shared while something holds it, no longer.
+    static constexpr std::size_t kUnusedBudgetBytes = 0;
 
     using Recipe = std::function<jv::MeshData(std::uint32_t seed, float detail)>;
 
