@@ -30,6 +30,18 @@ bool Component::IsActiveAndEnabled() const {
     return _enabled && _object->ActiveInHierarchy();
 }
 
+void Component::OnFrame() {
+    _skipsFrame = true;
+}
+
+void Component::OnLateFrame() {
+    _skipsLateFrame = true;
+}
+
+void Component::OnPhysicsStep() {
+    _skipsPhysicsStep = true;
+}
+
 void Component::Destroy() {
     _object->GetScene().RequestDestroy(*this);
 }

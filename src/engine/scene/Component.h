@@ -42,9 +42,11 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
-    virtual void OnPhysicsStep() {}
+    // The base versions of these three, reached only where a class does not override them, note that
+    // the scene need not call them again: most components hear one of them at most.
+    virtual void OnFrame();
+    virtual void OnLateFrame();
+    virtual void OnPhysicsStep();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -61,6 +63,9 @@ private:
     bool _started = false;
     bool _live = false;  // in the scene's list of active, enabled components
     bool _pendingDestroy = false;
+    bool _skipsFrame = false;  // OnFrame is the base's; likewise for the two below
+    bool _skipsLateFrame = false;
+    bool _skipsPhysicsStep = false;
     std::size_t _slot = 0;  // index in the scene's list while _live
 };
 

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Lifetime.h"
@@ -146,10 +148,21 @@ private:
     mutable std::uint64_t _poseVersion = 1;
 };
 
+// A component of type T, or null. A class that no other class derives from (declared final) is matched by
+// its exact type, which costs a comparison where a cast searches the class's bases.
+template <class T>
+T* AsComponent(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
 template <class T>
 T* Object::Get() const {
     for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (T* match = AsComponent<T>(component.get())) {
             return match;
         }
     }
@@ -188,7 +201,7 @@ template <class T>
 std::vector<T*> Object::GetAll() const {
     std::vector<T*> found;
     for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (T* match = AsComponent<T>(component.get())) {
             found.push_back(match);
         }
     }

@@ -127,7 +127,11 @@ void Scene::ForEachLive(F&& call) {
 }
 
 void Scene::RunPhysicsStep() {
-    ForEachLive([](Component& c) { Guarded(c, "OnPhysicsStep", [&] { c.OnPhysicsStep(); }); });
+    ForEachLive([](Component& c) {
+        if (!c._skipsPhysicsStep) {
+            Guarded(c, "OnPhysicsStep", [&] { c.OnPhysicsStep(); });
+        }
+    });
 }
 
 void Scene::RunStarts(const std::function<bool(const Object&)>& filter) {
@@ -152,11 +156,19 @@ void Scene::RunStarts(const std::function<bool(const Object&)>& filter) {
 
 void Scene::RunFrame() {
     RunStarts();
-    ForEachLive([](Component& c) { Guarded(c, "OnFrame", [&] { c.OnFrame(); }); });
+    ForEachLive([](Component& c) {
+        if (!c._skipsFrame) {
+            Guarded(c, "OnFrame", [&] { c.OnFrame(); });
+        }
+    });
 }
 
 void Scene::RunLateFrame() {
-    ForEachLive([](Component& c) { Guarded(c, "OnLateFrame", [&] { c.OnLateFrame(); }); });
+    ForEachLive([](Component& c) {
+        if (!c._skipsLateFrame) {
+            Guarded(c, "OnLateFrame", [&] { c.OnLateFrame(); });
+        }
+    });
 }
 
 void Scene::BroadcastPause(bool paused) {

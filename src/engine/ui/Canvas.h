@@ -41,7 +41,7 @@ struct CanvasSettings {
     bool takesInputWhileFrozen = false;
 };
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     explicit Canvas(CanvasSettings settings = {}) : settings(settings) {}
 
@@ -74,7 +74,7 @@ struct CanvasGroupSettings {
     bool ignoreParentGroups = false;
 };
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     explicit CanvasGroup(CanvasGroupSettings settings = {})
         : alpha(settings.alpha),
@@ -98,7 +98,7 @@ GroupState GroupStateOf(const Object& object);
 
 // Clips everything below it to its rectangle (the axis-aligned screen bounds when turned), and hides hits
 // outside it.
-class RectMask : public Component {
+class RectMask final : public Component {
 public:
     RectMask() = default;
 };

@@ -92,7 +92,7 @@ struct LayoutElementSettings {
     bool ignoreLayout = false;
 };
 
-class LayoutElement : public Component {
+class LayoutElement final : public Component {
 public:
     explicit LayoutElement(LayoutElementSettings settings = {}) : settings(settings) {}
     LayoutElementSettings settings;
@@ -100,7 +100,7 @@ public:
 
 enum class FitMode { Unconstrained, PreferredSize };
 
-class ContentSizeFitter : public Component {
+class ContentSizeFitter final : public Component {
 public:
     ContentSizeFitter(FitMode horizontal = FitMode::Unconstrained, FitMode vertical = FitMode::PreferredSize)
         : horizontal(horizontal), vertical(vertical) {}

@@ -31,7 +31,7 @@ struct RectSettings {
     vec2 sizeDelta{100.0f, 100.0f};     // canvas units added to the anchors' span
 };
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     explicit RectTransform(RectSettings settings = {})
         : anchorMin(settings.anchorMin),

@@ -113,6 +113,32 @@ TEST_F(SceneTest, DeactivatingAParentDisablesChildrenAndFindsInactiveOnRequest) 
     EXPECT_EQ(scene.Find("parent/child"), &child);
 }
 
+// Hears steps only; its base hears frames only. Each keeps hearing its own callbacks, though the scene stops
+// calling the ones neither class overrides.
+struct FrameOnly : Component {
+    void OnFrame() override { gCalls.push_back("frame"); }
+};
+struct StepsToo final : FrameOnly {
+    void OnPhysicsStep() override { gCalls.push_back("step"); }
+};
+
+TEST_F(SceneTest, EachCallbackReachesTheClassesThatOverrideIt) {
+    Object& object = scene.CreateObject("o");
+    object.Add<Implements>();
+    object.Add<FrameOnly>();
+    const StepsToo& both = object.Add<StepsToo>();
+    for (int i = 0; i < 2; ++i) {
+        Frame();
+        scene.RunPhysicsStep();
+    }
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"frame", "frame", "step", "frame", "frame", "step"}));
+    // A final class is matched by its exact type; the others by a cast.
+    EXPECT_EQ(object.Get<StepsToo>(), &both);
+    EXPECT_EQ(object.Get<FrameOnly>(), object.GetAll<FrameOnly>().front());
+    EXPECT_EQ(object.GetAll<FrameOnly>().size(), 2u);
+    EXPECT_NE(object.Get<Interface>(), nullptr);
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     Object& a = scene.CreateObject("a");
     a.SetLocalPosition({1, 2, 3});
