@@ -165,7 +165,7 @@ art::WaterChuteSettings ChuteOf(const LevelRow& row) {
 // past the shadows' reach; far sections take a plainer form. A section is one stripe pair long, so that
 // the stripes run on across the joints.
 constexpr float kSectionLength = 4.0f;  // metres
-constexpr float kFarSlideDetail = 0.4f;
+constexpr float kFarFormDetail = 0.4f;
 
 // Which of a level's three section meshes: they differ in length or in their near end.
 enum class SectionKind : std::uint32_t { First, Middle, Last };
@@ -214,18 +214,19 @@ void AddSlide(jv::Object& level, const LevelRow& row) {
         auto& renderer = piece.Add<jv::MeshRenderer>(frame, Lit());
         forms.Add({.renderer = &renderer,
                    .near = frame,
-                   .far = art::WaterChuteMesh(section.chute, key, kFarSlideDetail),
+                   .far = art::WaterChuteMesh(section.chute, key, kFarFormDetail),
                    .still = true});
         // The water lies flat along the slide: lit per vertex, it looks as it does per pixel.
         piece.AddChild("Water").Add<jv::MeshRenderer>(art::WaterChuteWaterMesh(section.chute, key, kPropDetail),
                                                       jv::Material{.castsShadow = false});
         // The walks stop short of the pool's rim. Like the lawn they read the shadow map once a pixel, not
-        // four times for soft edges: the props' shadows on them look the same either way.
+        // four times for soft edges: the props' shadows on them look the same either way. Two centimetres
+        // thick on the lawn, they would cast a shadow that nobody sees.
         const float walk = section.chute.length - (section.kind == SectionKind::Last ? kPoolRimWidth : 0.0f);
         for (float side : {-1.0f, 1.0f}) {
             jv::Object& walkObject = piece.AddChild("Walk");
             walkObject.SetLocalPosition({side * WalkX(row), 0.0f, 0.0f});
-            walkObject.Add<jv::MeshRenderer>(WalkMesh(row, section.kind, walk), jv::Material{});
+            walkObject.Add<jv::MeshRenderer>(WalkMesh(row, section.kind, walk), jv::Material{.castsShadow = false});
         }
     }
     const art::WaterChuteSettings chute = ChuteOf(row);
@@ -236,7 +237,7 @@ void AddSlide(jv::Object& level, const LevelRow& row) {
 }
 
 // The lawn under the park, laid in square tiles for the same reason as the slide's sections. Flat and of one
-// colour, every tile is one mesh.
+// colour, every tile is one mesh; lying under everything, it receives shadows and casts none.
 constexpr float kGroundTile = 8.0f;  // metres
 constexpr float kGroundHalfWidth = 40.0f;
 constexpr float kGroundBehind = 20.0f;  // metres of lawn behind the start
@@ -266,15 +267,15 @@ void AddGround(jv::Object& level, const LevelRow& row) {
         for (float x = -kGroundHalfWidth; x < kGroundHalfWidth; x += kGroundTile) {
             jv::Object& piece = ground.AddChild("Lawn");
             piece.SetLocalPosition({x + half, 0.0f, z + half});
-            piece.Add<jv::MeshRenderer>(tile, jv::Material{});
+            piece.Add<jv::MeshRenderer>(tile, jv::Material{.castsShadow = false});
         }
     }
 }
 
 // The splash pool that the slide pours into: a yellow rim round water at ground level, its near edge at the
 // origin, reaching +Z.
-art::SharedMesh PoolMesh(const LevelRow& row) {
-    return art::MeshCache::Shared().Get("FunSlidePool", row.seed, kPropDetail, [row](std::uint32_t, float detail) {
+art::SharedMesh PoolMesh(const LevelRow& row, float meshDetail) {
+    return art::MeshCache::Shared().Get("FunSlidePool", row.seed, meshDetail, [row](std::uint32_t, float detail) {
         art::MeshBuilder b{detail};
         const float half = static_cast<float>(row.lanes) * kLaneWidth * 0.5f + kPoolMargin;
         const float middle = kPoolDepth * 0.5f;
@@ -300,8 +301,8 @@ art::SharedMesh PoolMesh(const LevelRow& row) {
     });
 }
 
-art::SharedMesh ArchMesh(const LevelRow& row) {
-    return art::MeshCache::Shared().Get("FunSlideArch", row.seed, kPropDetail, [row](std::uint32_t, float detail) {
+art::SharedMesh ArchMesh(const LevelRow& row, float meshDetail) {
+    return art::MeshCache::Shared().Get("FunSlideArch", row.seed, meshDetail, [row](std::uint32_t, float detail) {
         art::MeshBuilder b{detail};
         const float half = static_cast<float>(row.lanes) * kLaneWidth * 0.5f + 0.3f;
         for (float side : {-1.0f, 1.0f}) {
@@ -322,7 +323,8 @@ art::SharedMesh ArchMesh(const LevelRow& row) {
             b.RoundedBox({.centre = {x, 3.1f, -0.12f},
                           .halfSize = {0.12f, 0.12f, 0.02f},
                           .radius = 0.02f,
-                          .colour = check % 2 ? Palette::White : Palette::Ink});
+                          .colour = check % 2 ? Palette::White : Palette::Ink,
+                          .bevelSegments = 1});  // a 2 cm bevel shows no facets
         }
         return b.Build();
     });
@@ -395,10 +397,18 @@ void AddBoosts(jv::Object& level, const LevelRow& row) {
     }
 }
 
+// The finish stands at the far end of the slide for most of the race: the riders see it whole only near
+// the end, so until then it takes the plainer form that the far sections of the slide take.
+void AddFarFormed(jv::Object& object, art::FarForms& forms, const art::SharedMesh& near, const art::SharedMesh& far) {
+    auto& renderer = object.Add<jv::MeshRenderer>(near, Lit());
+    forms.Add({.renderer = &renderer, .near = near, .far = far, .still = true});
+}
+
 void AddFinish(jv::Object& level, const LevelRow& row) {
     jv::Object& arch = level.AddChild("Finish");
     arch.SetLocalPosition({0.0f, kSlideY, row.length});
-    arch.Add<jv::MeshRenderer>(ArchMesh(row), Lit());
+    auto& forms = arch.Add<art::FarForms>();
+    AddFarFormed(arch, forms, ArchMesh(row, kPropDetail), ArchMesh(row, kFarFormDetail));
     jv::Object& line = level.AddChild("Finish Line");
     line.SetLocalPosition({0.0f, kSlideY + 0.5f, row.length});
     line.SetLayer(FunSlidePlayerBase::kFinishLineLayer);
@@ -406,7 +416,7 @@ void AddFinish(jv::Object& level, const LevelRow& row) {
         .size = {static_cast<float>(row.lanes) * kLaneWidth + 1.0f, 2.0f, 0.4f}, .isTrigger = true});
     jv::Object& pool = level.AddChild("Pool");
     pool.SetLocalPosition({0.0f, 0.0f, row.length - kShortOfFinish});
-    pool.Add<jv::MeshRenderer>(PoolMesh(row), Lit());
+    AddFarFormed(pool, forms, PoolMesh(row, kPropDetail), PoolMesh(row, kFarFormDetail));
 }
 
 art::StreamSettings Wake() {
