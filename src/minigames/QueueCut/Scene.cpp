@@ -36,7 +36,10 @@ constexpr float kQueueLength = 18.0f;  // metres of railed queue behind the gate
 constexpr float kQueueRailX = 0.75f;   // the queue's rail, on the side away from the lane
 constexpr float kLaneRailX = -2.1f;    // the lane's outer rail
 constexpr std::uint32_t kParkSeed = 8;
-constexpr jv::vec3 kLawnAt{0.0f, -0.02f, 8.0f};  // just under the paving
+// Just under the paving, from where the backdrop's own lawn ends (5 m up the queue, beyond the ride) back
+// past the camera. The backdrop's lawn lies a little higher: where the two overlapped, this one was drawn
+// under it for nothing.
+constexpr jv::vec3 kLawnAt{0.0f, -0.02f, 40.0f};
 constexpr jv::vec3 kPavingAt{-0.6f, 0.0f, 8.0f};
 constexpr float kLampSpacing = 6.0f;  // metres along the queue; one bunting span
 constexpr float kBuntingHeight = 3.1f;
