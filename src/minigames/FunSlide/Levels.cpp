@@ -129,7 +129,7 @@ constexpr float kStarHeight = 0.55f;  // above the water
 constexpr float kSwipeThreshold = 18.0f;
 constexpr float kCameraFov = FunSlideCameraController::kDefaultFov;
 constexpr float kPropDetail = 1.0f;
-constexpr float kBackdropDetail = 0.5f;
+constexpr float kBackdropDetail = 0.4f;  // the park beyond the pool, 120 m and more off
 
 // The camera rig: behind and above the player's slider.
 constexpr jv::vec3 kCameraOffset{0.0f, 3.1f, -5.4f};
