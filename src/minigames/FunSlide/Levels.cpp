@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,7 @@ std::uint32_t SectionKey(const LevelRow& row, SectionKind kind) {
 // The walk beside a stretch of slide `length` long, from z = 0, and its middle's distance from the slide's.
 art::SharedMesh WalkMesh(const LevelRow& row, SectionKind kind, float length);
 float WalkX(const LevelRow& row);
+float WalkOuterEdge(const LevelRow& row);
 
 // The slide and the sheen that flows down it, both from behind the start to just short of the finish.
 void AddSlide(jv::Object& level, const LevelRow& row) {
@@ -236,39 +238,64 @@ void AddSlide(jv::Object& level, const LevelRow& row) {
     sheen.Add<art::ScrollLoop>(art::ScrollLoopSettings{.speed = kWaterFlow, .period = chute.sheenPeriod});
 }
 
-// The lawn under the park, laid in square tiles for the same reason as the slide's sections. Flat and of one
-// colour, every tile is one mesh; lying under everything, it receives shadows and casts none.
+// The lawn under the park, laid in tiles for the same reason as the slide's sections. Flat and of one
+// colour, every tile of a width is one mesh; lying under everything, it receives shadows and casts none.
+// It reaches in only as far as the walks and, across the middle, begins where the slide ends: under the
+// slide and the walks it would be drawn and never seen.
 constexpr float kGroundTile = 8.0f;  // metres
 constexpr float kGroundHalfWidth = 40.0f;
 constexpr float kGroundBehind = 20.0f;  // metres of lawn behind the start
 constexpr float kGroundBeyond = 40.0f;  // and beyond the finish
+constexpr float kLawnUnderWalk = 0.1f;  // metres the lawn reaches in under the walks' rounded edges
+// The backdrop lays a square of paving round its origin, the start here; the lawn lies a centimetre over
+// it, or the two would flicker through each other at the start.
+constexpr float kLawnLift = 0.01f;
 
-art::SharedMesh GroundTileMesh() {
-    return art::MeshCache::Shared().GetWithoutCaster("FunSlideLawnTile", 0, kPropDetail, [](std::uint32_t, float d) {
-        art::MeshBuilder b{d};
-        const jv::vec3 up{0.0f, 1.0f, 0.0f};
-        const float half = kGroundTile * 0.5f;
-        const auto corner = [&](float x, float z) { return b.AddVertex({x, 0.0f, z}, up, kGrass, art::Gloss::Ground); };
-        const std::uint32_t a = corner(-half, -half);
-        const std::uint32_t c = corner(half, -half);
-        const std::uint32_t e = corner(half, half);
-        const std::uint32_t f = corner(-half, half);
-        b.AddOrientedTriangle(a, c, e);
-        b.AddOrientedTriangle(a, e, f);
-        return b.Build();
-    });
+// A tile `width` metres across and kGroundTile long, centred on its object.
+art::SharedMesh GroundTileMesh(float width) {
+    constexpr float kCentimetres = 100.0f;
+    const auto key = static_cast<std::uint32_t>(std::lround(width * kCentimetres));
+    return art::MeshCache::Shared().GetWithoutCaster(
+        "FunSlideLawnTile", key, kPropDetail, [width](std::uint32_t, float d) {
+            art::MeshBuilder b{d};
+            const jv::vec3 up{0.0f, 1.0f, 0.0f};
+            const float halfWidth = width * 0.5f;
+            const float halfLength = kGroundTile * 0.5f;
+            const auto corner = [&](float x, float z) {
+                return b.AddVertex({x, 0.0f, z}, up, kGrass, art::Gloss::Ground);
+            };
+            const std::uint32_t a = corner(-halfWidth, -halfLength);
+            const std::uint32_t c = corner(halfWidth, -halfLength);
+            const std::uint32_t e = corner(halfWidth, halfLength);
+            const std::uint32_t f = corner(-halfWidth, halfLength);
+            b.AddOrientedTriangle(a, c, e);
+            b.AddOrientedTriangle(a, e, f);
+            return b.Build();
+        });
+}
+
+void AddLawnTile(jv::Object& ground, const art::SharedMesh& tile, float x, float z) {
+    jv::Object& piece = ground.AddChild("Lawn");
+    piece.SetLocalPosition({x, kLawnLift, z});
+    piece.Add<jv::MeshRenderer>(tile, jv::Material{.castsShadow = false});
 }
 
 void AddGround(jv::Object& level, const LevelRow& row) {
     jv::Object& ground = level.AddChild("Ground");
-    const art::SharedMesh tile = GroundTileMesh();
     const float half = kGroundTile * 0.5f;
-    for (float z = -kGroundBehind; z < row.length + kGroundBeyond; z += kGroundTile) {
-        for (float x = -kGroundHalfWidth; x < kGroundHalfWidth; x += kGroundTile) {
-            jv::Object& piece = ground.AddChild("Lawn");
-            piece.SetLocalPosition({x + half, 0.0f, z + half});
-            piece.Add<jv::MeshRenderer>(tile, jv::Material{.castsShadow = false});
+    const float inner = WalkOuterEdge(row) - kLawnUnderWalk;
+    const float end = row.length + kGroundBeyond;
+    const art::SharedMesh tile = GroundTileMesh(kGroundTile);
+    for (float z = -kGroundBehind; z < end; z += kGroundTile) {
+        for (float x = inner; x < kGroundHalfWidth; x += kGroundTile) {
+            for (float side : {-1.0f, 1.0f}) {
+                AddLawnTile(ground, tile, side * (x + half), z + half);
+            }
         }
+    }
+    const art::SharedMesh middle = GroundTileMesh(2.0f * inner);
+    for (float z = row.length - kShortOfFinish; z < end; z += kGroundTile) {
+        AddLawnTile(ground, middle, 0.0f, z + half);
     }
 }
 
@@ -581,6 +608,10 @@ art::SharedMesh WalkMesh(const LevelRow& row, SectionKind kind, float length) {
 
 float WalkX(const LevelRow& row) {
     return SlideEdge(row) + kWalkWidth * 0.5f;
+}
+
+float WalkOuterEdge(const LevelRow& row) {
+    return SlideEdge(row) + kWalkWidth;
 }
 
 // A park piece beside the slide, in its far form while the camera is far enough off.
