@@ -40,7 +40,9 @@ constexpr std::uint32_t kParkSeed = 8;
 // past the camera. The backdrop's lawn lies a little higher: where the two overlapped, this one was drawn
 // under it for nothing.
 constexpr jv::vec3 kLawnAt{0.0f, -0.02f, 40.0f};
-constexpr jv::vec3 kPavingAt{-0.6f, 0.0f, 8.0f};
+// A centimetre over the backdrop's own paving, which lies round the ride in the same plane and, its
+// squares set off from ours, flickered through it in stripes.
+constexpr jv::vec3 kPavingAt{-0.6f, 0.01f, 8.0f};
 constexpr float kLampSpacing = 6.0f;  // metres along the queue; one bunting span
 constexpr float kBuntingHeight = 3.1f;
 constexpr float kLampSide = 1.1f;  // metres beyond the queue's rail
