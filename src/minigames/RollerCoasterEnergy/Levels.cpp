@@ -12,6 +12,7 @@
 
 #include "art/CoasterRide.h"
 #include "art/Effects.h"
+#include "art/FarForms.h"
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
 #include "art/Stream.h"
@@ -59,6 +60,14 @@ constexpr float kMaxSpeed = 12.0f;
 constexpr float kPickupCharge = 30.0f;
 constexpr float kMarkerSpacing = 9.0f;  // metres between road markers on a flat
 constexpr float kReachTime = 0.6f;
+// Metres from the chase camera beyond which a chevron's 2.5 cm bevels cover less than a pixel: its far form,
+// two plain boxes, looks the same there at a ninth of the triangles. The track runs straight away from the
+// camera, so the chevrons of every lift ahead are in sight.
+constexpr float kChevronPlainFrom = 24.0f;
+// Metres beyond which a battery is drawn from its plainer mesh: it stands at most forty pixels tall there,
+// its rounded edges a few pixels wide.
+constexpr float kBatteryPlainFrom = 25.0f;
+constexpr float kBatteryPlainDetail = 0.45f;
 
 const std::array<LevelRow, kVariantCount> kLevels{{
     {.seed = 4,
@@ -179,8 +188,8 @@ float SpeedOf(Kind kind) {
     return kFlatSpeed;
 }
 
-art::SharedMesh BatteryMesh() {
-    return art::MeshCache::Shared().Get("EnergyBattery", 1, 1.0f, [](std::uint32_t, float detail) {
+art::SharedMesh BatteryMesh(float detail = 1.0f) {
+    return art::MeshCache::Shared().Get("EnergyBattery", 1, detail, [](std::uint32_t, float detail) {
         art::MeshBuilder b(detail);
         b.RoundedBox({.centre = {0, 0, 0},
                       .halfSize = {0.32f, 0.5f, 0.32f},
@@ -215,9 +224,10 @@ art::SharedMesh MarkerMesh() {
     });
 }
 
-art::SharedMesh ChevronMesh() {
-    return art::MeshCache::Shared().Get("EnergyChevron", 1, 1.0f, [](std::uint32_t, float detail) {
-        art::MeshBuilder b(detail);
+art::SharedMesh ChevronMesh(art::Form form = art::Form::Near) {
+    const char* recipe = form == art::Form::Far ? "EnergyChevron.far" : "EnergyChevron";
+    return art::MeshCache::Shared().Get(recipe, 1, 1.0f, [form](std::uint32_t, float detail) {
+        art::MeshBuilder b(detail, form);
         for (float side : {-1.0f, 1.0f}) {
             b.RoundedBox({.centre = {side * 0.2f, 0.0f, -side * 0.0f},
                           .halfSize = {0.24f, 0.035f, 0.06f},
@@ -252,12 +262,16 @@ std::shared_ptr<const jv::AnimatorController> PickupController() {
         .Build();
 }
 
-void AddPickup(jv::Object& level, const jv::Spline& spline, float fraction, int index) {
+void AddPickup(jv::Object& level, art::FarForms& forms, const jv::Spline& spline, float fraction, int index) {
     const art::TrackFrame frame = art::TrackFrameAt(spline, fraction);
     jv::Object& pickup = level.AddChild("Battery " + std::to_string(index));
     pickup.SetLocalPosition(frame.position + frame.up * 1.5f);
     jv::Object& body = pickup.AddChild("Body");
-    body.Add<jv::MeshRenderer>(BatteryMesh(), art::RideMaterial({.perPixelLight = true}));
+    auto& renderer = body.Add<jv::MeshRenderer>(BatteryMesh(), art::RideMaterial({.perPixelLight = true}));
+    forms.Add({.renderer = &renderer,
+               .near = renderer.mesh,
+               .far = BatteryMesh(kBatteryPlainDetail),
+               .from = kBatteryPlainFrom});
     auto& animator = pickup.Add<jv::Animator>(jv::AnimatorSettings{.controller = PickupController()});
     pickup.Add<jv::SphereCollider>(jv::SphereColliderSettings{.radius = 0.9f, .isTrigger = true});
     pickup.Add<RollerCoasterEnergyBatteryBehaviour>(
@@ -278,7 +292,7 @@ void AddMarker(jv::Object& level, const jv::Spline& spline, float fraction, floa
 }
 
 // A lift: gold chevrons on the ties, and two named ends that a rider can see.
-void AddLift(jv::Object& level, const jv::Spline& spline, float from, float to, int index) {
+void AddLift(jv::Object& level, art::FarForms& forms, const jv::Spline& spline, float from, float to, int index) {
     jv::Object& lift = level.AddChild("Lift " + std::to_string(index));
     const auto end = [&](const char* name, float fraction) {
         jv::Object& point = lift.AddChild(name);
@@ -294,7 +308,12 @@ void AddLift(jv::Object& level, const jv::Spline& spline, float from, float to, 
         jv::Object& chevron = lift.AddChild("Chevron");
         chevron.SetLocalPosition(frame.position + frame.up * 0.06f);
         chevron.SetLocalRotation(jv::LookRotation(frame.forward, frame.up));
-        chevron.Add<jv::MeshRenderer>(ChevronMesh(), art::RideMaterial({.castsShadow = false}));
+        auto& renderer = chevron.Add<jv::MeshRenderer>(ChevronMesh(), art::RideMaterial({.castsShadow = false}));
+        forms.Add({.renderer = &renderer,
+                   .near = renderer.mesh,
+                   .far = ChevronMesh(art::Form::Far),
+                   .from = kChevronPlainFrom,
+                   .still = true});
     }
 }
 
@@ -366,6 +385,7 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     // The track's points call the cart, which is made once the follower has its points.
     art::TrackPoints points;
     auto cart = std::make_shared<RollerCoasterEnergyCartController*>(nullptr);
+    auto& forms = level.Add<art::FarForms>();
     int lifts = 0;
     int pickups = 0;
     for (std::size_t i = 0; i < row.stretches.size(); ++i) {
@@ -377,12 +397,12 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
             points.Add(from, [cart, speedValue] { (*cart)->TargetSpeed(speedValue); });
         }
         if (stretch.kind == Kind::Lift) {
-            AddLift(level, laid.spline, from, to, lifts++);
+            AddLift(level, forms, laid.spline, from, to, lifts++);
             points.Add(from + 0.002f, [cart] { (*cart)->SetCamera(false); });
             points.Add(to, [cart] { (*cart)->SetCamera(true); });
         }
         if (stretch.pickup) {
-            AddPickup(level, laid.spline, (from + to) / 2.0f, pickups++);
+            AddPickup(level, forms, laid.spline, (from + to) / 2.0f, pickups++);
         }
         if (stretch.kind == Kind::Flat) {
             const int markers = static_cast<int>(stretch.length / kMarkerSpacing);
