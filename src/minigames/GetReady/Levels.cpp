@@ -64,7 +64,8 @@ const std::array<LevelRow, 3>& Levels() {
     return levels;
 }
 
-constexpr float kRiderScale = 1.3f;  // the rider is the picture's subject, as the stall's hero is
+constexpr float kRiderScale =
+    1.1f;  // the subject, short enough that what it wears on its head shows under the checklist
 constexpr float kRiderDetail = 1.25f;
 constexpr float kWalkInSeconds = 1.2f;
 constexpr float kWalkOffSeconds = 1.6f;
