@@ -64,8 +64,8 @@ const std::array<LevelRow, 3>& Levels() {
     return levels;
 }
 
-constexpr float kRiderScale =
-    1.1f;  // the subject, short enough that what it wears on its head shows under the checklist
+// The picture's subject, and short enough that a balloon tied to its head shows whole under the panel.
+constexpr float kRiderScale = 1.1f;
 constexpr float kRiderDetail = 1.25f;
 constexpr float kWalkInSeconds = 1.2f;
 constexpr float kWalkOffSeconds = 1.6f;
