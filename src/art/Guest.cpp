@@ -921,7 +921,9 @@ constexpr float kCrownFootprint = 0.15f;
 // The top of what the head wears, measured on the hair or headwear's own mesh, so that a new style or a
 // taller hat moves the socket with it.
 float MeasureCrown(const GuestLook& look) {
-    MeshBuilder b{1.0f};
+    // A hero's detail, the finest any guest is drawn at: coarser meshes cut the same curves a little lower.
+    constexpr float kFinestDetail = 1.25f;
+    MeshBuilder b{kFinestDetail};
     AddHair(b, look);
     const jv::MeshData hair = b.Build();
     float top = kHeadRadii.y;  // the bare head, should the hair leave the crown uncovered
@@ -934,23 +936,30 @@ float MeasureCrown(const GuestLook& look) {
     return top;
 }
 
-// Costume headwear replaces the hair and can stand tall (a chef's toque): its crown is measured once, for a
-// head rolled either way (the roll tips a piece at the side up or down).
-using CrownTable = std::array<float, 2 * kCostumeCount>;
+// What the head wears is measured once for each hair style and each costume's headwear, for a head rolled
+// either way (the roll tips a lock or a piece at the side up or down). Width and height scale the socket later.
+constexpr int kHeadwearCount = kHairStyleCount + kCostumeCount - 1;  // the hair styles, then the costumes
+using CrownTable = std::array<float, 2 * kHeadwearCount>;
 
-std::size_t CostumeCrownRow(const GuestLook& look) {
-    const auto row = static_cast<std::size_t>(look.costume);
-    return look.headRoll < 0.0f ? row + kCostumeCount : row;
+std::size_t CrownRow(const GuestLook& look) {
+    const int headwear = look.costume == Costume::None ? static_cast<int>(look.hairStyle)
+                                                       : kHairStyleCount + static_cast<int>(look.costume) - 1;
+    const auto row = static_cast<std::size_t>(headwear);
+    return look.headRoll < 0.0f ? row + kHeadwearCount : row;
 }
 
-CrownTable MeasureCostumeCrowns() {
+CrownTable MeasureCrowns() {
     CrownTable crowns{};
     for (float roll : {5.0f, -5.0f}) {
         GuestLook look;
         look.headRoll = roll;
+        for (int hair = 0; hair < kHairStyleCount; ++hair) {
+            look.hairStyle = static_cast<HairStyle>(hair);
+            crowns[CrownRow(look)] = MeasureCrown(look);
+        }
         for (int costume = 1; costume < kCostumeCount; ++costume) {
             look.costume = static_cast<Costume>(costume);
-            crowns[CostumeCrownRow(look)] = MeasureCrown(look);
+            crowns[CrownRow(look)] = MeasureCrown(look);
         }
     }
     return crowns;
@@ -958,24 +967,9 @@ CrownTable MeasureCostumeCrowns() {
 
 }  // namespace
 
-// Plain hair keeps the heights that games placing worn things were laid out for: a bun, curls or a quiff
-// stand above them, so a worn thing sits a little into the hair there.
 float GuestCrownHeight(const GuestLook& look) {
-    constexpr float kBareCrown = 0.38f;  // hair lies close to the head
-    constexpr float kCapCrown = 0.50f;   // the cap's dome stands clear of the hair
-    constexpr float kHatCrown = 0.44f;   // the sun hat's crown
-    if (look.costume != Costume::None) {
-        static const CrownTable kCrowns = MeasureCostumeCrowns();
-        return kCrowns[CostumeCrownRow(look)];
-    }
-    switch (look.hairStyle) {
-        case HairStyle::Cap:
-            return kCapCrown;
-        case HairStyle::Hat:
-            return kHatCrown;
-        default:
-            return kBareCrown;
-    }
+    static const CrownTable kCrowns = MeasureCrowns();
+    return kCrowns[CrownRow(look)];
 }
 
 Socket GuestSocketOf(const GuestLook& look, GuestSocket socket) {

@@ -90,8 +90,9 @@ struct Socket {
     GuestJoint joint;
     glm::vec3 position;  // bind-pose model space, metres
 };
-// Height above the head's centre (before the look's scale) of the top of whatever the head wears, where
-// the head-top socket sits so that a worn thing rests on a cap or hat instead of inside it.
+// Height above the head's centre (before the look's scale) of the top of whatever the head wears (the hair
+// style's shell and locks, a cap, a hat or a costume's headwear), where the head-top socket sits so that a
+// worn thing rests on a bun, a quiff or a toque instead of inside it.
 float GuestCrownHeight(const GuestLook& look);
 Socket GuestSocketOf(const GuestLook& look, GuestSocket socket);
 

@@ -130,7 +130,7 @@ TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
         float low;
         float high;
     };
-    constexpr float kSlack = 1.0f;           // degrees past the range that still count as in it
+    constexpr float kSlack = 0.35f;          // degrees: a hard limit turns a joint back once 0.3 past it
     constexpr float kLyingTwist = 8.0f;      // degrees a lying hinge may be turned off its axis
     constexpr float kTumblingTwist = 35.0f;  // and at a knock
     constexpr int kTumbleSteps = 250;        // 5 s: a hard throw takes more than 3 s to come to rest
@@ -139,12 +139,20 @@ TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
         const bool elbow = joint == GuestJoint::ElbowLeft || joint == GuestJoint::ElbowRight;
         return elbow ? Range{-5.0f, 130.0f} : Range{-150.0f, 5.0f};
     };
-    const auto bendOf = [](const GuestRig& rig, GuestJoint joint) {
-        glm::quat q = rig.CurrentPose()[static_cast<std::size_t>(joint)].rotation;
+    // The joint's X turn in a pose, degrees: how the clips bend an elbow or knee.
+    const auto poseBendOf = [](const GuestPose& pose, GuestJoint joint) {
+        glm::quat q = pose[static_cast<std::size_t>(joint)].rotation;
         if (q.w < 0.0f) {
             q = -q;  // the same turn, taken the short way
         }
         return glm::degrees(2.0f * std::atan2(q.x, q.w));
+    };
+    // The bend as the hinge defines it: the bend of the pose the guest went limp in, where the hinge's angle
+    // is 0, and the hinge's angle since. Read off the shown pose instead, a bend comes out up to half a
+    // degree off: a squashed or stretched pose shears the joints' frames, and the bodies are made in the
+    // nearest unsheared ones; and a knock that turns a hinge off its axis adds to the pose's X turn.
+    const auto bendOf = [&](const GuestRagdoll& ragdoll, const GuestPose& limpPose, GuestJoint joint) {
+        return poseBendOf(limpPose, joint) + ragdoll.Body(joint)->GetObject().Get<jv::HingeJoint>()->Angle();
     };
     // How far the joint's turn has carried its X axis (the bend's axis) aside.
     const auto twistOf = [](const GuestRig& rig, GuestJoint joint) {
@@ -154,12 +162,14 @@ TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
     };
     std::vector<GuestRig*> rigs;
     std::vector<GuestRagdoll*> ragdolls;
+    std::vector<GuestPose> limpPoses;
     for (std::size_t t = 0; t < kThrows.size(); ++t) {
         jv::Object& thrown = scene.CreateObject("Thrown" + std::to_string(t));
         thrown.SetPosition(glm::vec3(6.0f * static_cast<float>(t) - 9.0f, kStartHeight, -6.0f));
         auto& thrownRig = thrown.Add<GuestRig>(
             GuestRigSettings{.seed = static_cast<std::uint32_t>(20 + t), .detail = 0.5f, .clip = kThrows[t].clip});
         thrownRig.Advance(0.3f);
+        limpPoses.push_back(thrownRig.CurrentPose());
         auto& thrownRagdoll = thrown.Add<GuestRagdoll>();
         thrownRagdoll.GoLimp(kThrows[t].velocity, kThrows[t].spin);
         rigs.push_back(&thrownRig);
@@ -183,7 +193,7 @@ TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
             for (std::size_t i = 0; i < kHinged.size(); ++i) {
                 const GuestJoint joint = kHinged[i];
                 const char* name = rigs[t]->Skeleton()[Index(joint)].name;
-                const float bend = bendOf(*rigs[t], joint);
+                const float bend = bendOf(*ragdolls[t], limpPoses[t], joint);
                 const Range range = rangeOf(joint);
                 seen[t][i] = {std::min(seen[t][i].low, bend), std::max(seen[t][i].high, bend)};
                 ASSERT_LT(twistOf(*rigs[t], joint), lying ? kLyingTwist : kTumblingTwist)

@@ -77,33 +77,48 @@ TEST(Guest, FacesAndBodiesUseOnlyTheirJoints) {
     }
 }
 
-// A thing worn on the head-top socket rests on a costume's headwear: nothing of the guest pokes up through
-// it, and it does not float above the toque, hat, helmet or hood. (Plain hair keeps the heights games were
-// laid out for.)
-TEST(Guest, TheHeadTopSocketRestsOnACostumesHeadwear) {
+// A thing worn on the head-top socket rests on whatever the head wears, for every hair style and costume,
+// rolled either way and at a hero's, a queue's and a crowd's detail: nothing of the guest pokes up into it
+// (a bun's top, a quiff, curls, spikes, a toque), and it does not float above the hair or headwear.
+TEST(Guest, TheHeadTopSocketRestsOnTheHairOrHeadwear) {
     constexpr float kWornRadius = 0.15f;  // metres: a phone, a camera or a little hat
+    constexpr float kHeroDetail = 1.25f;  // the socket is measured on a hero's mesh
     constexpr float kMostGap = 0.015f;    // metres between the socket and the top below it
-    constexpr float kMostSink = 0.005f;   // metres: the head's roll, either way, tilts a piece this much
+    // Coarser meshes cut the curves lower: a spike drawn with five sides in place of six tops out 3.5 cm lower
+    // at the footprint's rim.
+    constexpr float kMostCoarseGap = 0.04f;
+    constexpr float kMostSink = 0.005f;  // metres
     std::vector<GuestLook> looks;
-    for (int costume = 1; costume < kCostumeCount; ++costume) {
-        for (std::uint32_t seed : {1u, 2u}) {  // heads rolled both ways
-            looks.push_back(
-                GuestLook::Dressed(seed + static_cast<std::uint32_t>(costume), static_cast<Costume>(costume)));
+    for (std::uint32_t seed : {1u, 2u}) {
+        for (int hair = 0; hair < kHairStyleCount; ++hair) {
+            GuestLook look = GuestLook::FromSeed(seed * 16 + static_cast<std::uint32_t>(hair));
+            look.hairStyle = static_cast<HairStyle>(hair);
+            look.headRoll = seed == 1 ? 5.0f : -5.0f;
+            looks.push_back(look);
+        }
+        for (int costume = 1; costume < kCostumeCount; ++costume) {
+            GuestLook look =
+                GuestLook::Dressed(seed * 16 + static_cast<std::uint32_t>(costume), static_cast<Costume>(costume));
+            look.headRoll = seed == 1 ? 5.0f : -5.0f;
+            looks.push_back(look);
         }
     }
     for (const GuestLook& look : looks) {
-        SCOPED_TRACE("hair " + std::to_string(static_cast<int>(look.hairStyle)) + " costume " +
-                     CostumeName(look.costume));
         const Socket socket = GuestSocketOf(look, GuestSocket::HeadTop);
-        float top = 0.0f;
-        for (const jv::MeshVertex& v : BuildGuestBody(look, 1.0f).vertices) {
-            const glm::vec2 aside{v.position.x - socket.position.x, v.position.z - socket.position.z};
-            if (glm::length(aside) < kWornRadius * look.width) {
-                top = std::max(top, v.position.y);
+        for (float detail : {0.5f, 1.0f, kHeroDetail}) {
+            SCOPED_TRACE("hair " + std::to_string(static_cast<int>(look.hairStyle)) + " costume " +
+                         CostumeName(look.costume) + " roll " + std::to_string(look.headRoll) + " detail " +
+                         std::to_string(detail));
+            float top = 0.0f;
+            for (const jv::MeshVertex& v : BuildGuestBody(look, detail).vertices) {
+                const glm::vec2 aside{v.position.x - socket.position.x, v.position.z - socket.position.z};
+                if (glm::length(aside) < kWornRadius * look.width) {
+                    top = std::max(top, v.position.y);
+                }
             }
+            EXPECT_GE(socket.position.y, top - kMostSink);
+            EXPECT_LE(socket.position.y, top + (detail == kHeroDetail ? kMostGap : kMostCoarseGap));
         }
-        EXPECT_GE(socket.position.y, top - kMostSink);
-        EXPECT_LE(socket.position.y, top + kMostGap);
     }
 }
 

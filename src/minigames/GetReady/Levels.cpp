@@ -12,6 +12,8 @@
 #include "components/GenericInputHandler.h"
 #include "components/LevelTemplates.h"
 #include "engine/animation/Animator.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Object.h"
 #include "minigames/GetReady/Controller.h"
 #include "minigames/GetReady/ForbiddenItem.h"
@@ -64,7 +66,8 @@ const std::array<LevelRow, 3>& Levels() {
     return levels;
 }
 
-constexpr float kRiderScale = 1.3f;  // the rider is the picture's subject, as the stall's hero is
+// The picture's subject, and short enough that a balloon tied to its head shows whole under the panel.
+constexpr float kRiderScale = 1.1f;
 constexpr float kRiderDetail = 1.25f;
 constexpr float kWalkInSeconds = 1.2f;
 constexpr float kWalkOffSeconds = 1.6f;
@@ -73,34 +76,47 @@ const jv::vec3 kFromLeft{-3.6f, kDeckHeight, 0.4f};
 const jv::vec3 kAtCounter{0.0f, kDeckHeight, 0.0f};
 const jv::vec3 kToRide{4.2f, kDeckHeight, 0.6f};
 
-// Where an item sits on its socket, in the socket's frame.
-jv::vec3 SocketOffset(art::GuestSocket socket) {
-    switch (socket) {
-        case S::HeadTop:
-            return {0.0f, 0.06f, 0.0f};
-        case S::Back:
-            return {0.0f, 0.05f, -0.12f};  // slung in front, towards the camera
+// Where an item sits on its socket, in the socket's frame (the guest's metres): in a hand a little forward; on
+// the head standing on its lowest point, or a balloon on its knot; from the back, slung round to the front
+// of the chest, where the camera sees it.
+jv::vec3 SocketOffset(const art::GuestLook& look, const Carried& carried, const jv::Object& model) {
+    constexpr float kInFrontOfTheChest = 0.07f;  // metres from the chest to the middle of what hangs there
+    constexpr jv::vec3 kInTheHand{0.0f, 0.06f, -0.06f};
+    switch (carried.socket) {
+        case S::HeadTop: {
+            if (carried.kind == ItemKind::Balloon) {
+                return jv::vec3(0.0f);
+            }
+            const float lowest = model.Get<jv::MeshRenderer>()->mesh->LocalBounds().min.y * model.LocalScale().y;
+            return {0.0f, -lowest, 0.0f};
+        }
+        case S::Back: {
+            const float back = art::GuestSocketOf(look, S::Back).position.z;  // the chest is as far in front
+            return {0.0f, 0.05f, -2.0f * back - kInFrontOfTheChest};
+        }
         default:
-            return {0.0f, 0.06f, -0.06f};
+            return kInTheHand;
     }
 }
 
 // Moves an item onto its rider's socket once the rig has built its sockets.
 class SocketAttachment : public jv::Component {
 public:
-    SocketAttachment(art::GuestRig& rig, art::GuestSocket socket) : _rig(&rig), _socket(socket) {}
+    SocketAttachment(art::GuestRig& rig, const Carried& carried) : _rig(&rig), _carried(carried) {}
 
 protected:
     void OnStart() override {
-        if (jv::Object* socket = _rig->Socket(_socket)) {
+        jv::Object* socket = _rig->Socket(_carried.socket);
+        const jv::Object* model = GetObject().Find("Model");
+        if (socket && model) {
             GetObject().SetParent(socket, false);
-            GetObject().SetLocalPosition(SocketOffset(_socket));
+            GetObject().SetLocalPosition(SocketOffset(_rig->Look(), _carried, *model));
         }
     }
 
 private:
     art::GuestRig* _rig;
-    art::GuestSocket _socket;
+    Carried _carried;
 };
 
 // The rider's walk: in from the left when it comes on screen, off to the ride when cleared.
@@ -139,7 +155,7 @@ ForbiddenItem& AddItem(jv::Object& model, art::GuestRig& rig, const Carried& car
     jv::Object& item = model.AddChild("Item");
     jv::Object& shape = AddItemModel(item, carried.kind);
     auto& handler = item.Add<GenericInputHandler>();
-    item.Add<SocketAttachment>(rig, carried.socket);
+    item.Add<SocketAttachment>(rig, carried);
     ForbiddenItemSettings settings;
     settings.inputHandler = &handler;
     settings.icon = ItemGlyph(carried.kind);

@@ -17,6 +17,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "minigames/GetReady/Checklist.h"
@@ -36,10 +37,13 @@ constexpr std::uint32_t kStallSeed = 9;
 constexpr float kSlotSize = 130.0f;  // canvas units
 constexpr float kIconSize = 96.0f;
 const jv::vec2 kCardSize{620.0f, 170.0f};
-// From the top: the panel ends at 280 and the mini-game's description flashes in the band below it down to
-// 440, so the checklist and timer start under that band and the description never hides the list it names.
-const jv::vec2 kCardAt{-30.0f, -560.0f};    // from the top centre
-const jv::vec2 kTimerAt{-120.0f, -560.0f};  // from the top right
+// The checklist lies on the counter's front, just above the banner, with the hint over it until the first
+// find: above the rider's head there is room for a balloon tied to it, and none for a card. The timer keeps to
+// the top right, under the band below the panel (down to 440) where the mini-game's description flashes.
+constexpr float kCardGap = 20.0f;  // canvas units between the banner, the card and the hint
+const jv::vec2 kCardAt{0.0f, art::kBannerHeight + kCardGap + kCardSize.y / 2.0f};  // from the bottom centre
+const jv::vec2 kHintAt{0.0f, kCardAt.y + kCardSize.y / 2.0f + kCardGap + 45.0f};   // above the card
+const jv::vec2 kTimerAt{-120.0f, -560.0f};                                         // from the top right
 constexpr float kTimerSize = 150.0f;
 constexpr float kTimerWarnSeconds = 5.0f;
 const jv::vec3 kEmptyAreaAt{0.0f, 1.5f, 1.6f};  // behind the rider, facing the camera
@@ -75,7 +79,7 @@ std::shared_ptr<const jv::AnimatorController> CardController() {
 
 // The checklist card: one slot an item, its glyph tappable, a tick over it when found.
 Checklist& AddChecklist(jv::Object& canvas) {
-    jv::Object& card = art::AddCard(canvas, "Checklist", art::At({0.5f, 1.0f}, kCardAt, kCardSize));
+    jv::Object& card = art::AddCard(canvas, "Checklist", art::At({0.5f, 0.0f}, kCardAt, kCardSize));
     ChecklistSettings settings{.tickDefaultScale = jv::vec3(1.0f)};
     for (int slot = 0; slot < kSlots; ++slot) {
         const float x = (static_cast<float>(slot) - (kSlots - 1) / 2.0f) * (kSlotSize + 12.0f);
@@ -120,6 +124,7 @@ void BuildMiniGame(jv::Object& root) {
     Checklist& checklist = AddChecklist(canvas);
     auto& timer = AddTimer(canvas);
     jv::Text& hint = art::AddHint(canvas, "TAP THE FORBIDDEN ITEMS!");
+    hint.GetObject().Get<jv::RectTransform>()->anchoredPosition = kHintAt;
 
     jv::Object& empty = root.AddChild("EmptyArea");
     empty.SetLocalPosition(kEmptyAreaAt);

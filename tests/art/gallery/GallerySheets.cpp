@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
+
 #include "art/Backdrop.h"
 #include "art/CoasterRide.h"
 #include "art/Effects.h"
@@ -13,6 +15,8 @@
 #include "art/GuestRagdoll.h"
 #include "art/GuestRig.h"
 #include "art/Light.h"
+#include "art/MeshBuilder.h"
+#include "art/MeshCache.h"
 #include "art/Park.h"
 #include "art/StallScene.h"
 #include "art/Track.h"
@@ -162,6 +166,74 @@ std::string CostumeSheet(Studio& studio, const std::string& directory) {
     Aim(AddCamera(scene, 24.0f), {0.0f, 2.0f, -9.5f}, {0.0f, 0.95f, 0.0f});
     const std::string path = directory + "/guests-costumes.png";
     studio.Shoot({1400, 640}).Write(path);
+    return path;
+}
+
+// A little gold crown, flat underneath, its band's foot at the origin: a worn thing about as wide as a cap.
+jv::MeshData LittleCrown() {
+    constexpr float kRadius = 0.13f;
+    constexpr float kBand = 0.08f;
+    constexpr int kPoints = 5;
+    MeshBuilder b{1.0f};
+    b.Lathe({.profile = {{0.0f, 0.0f}, {kRadius, 0.0f}, {kRadius + 0.01f, kBand}, {0.0f, kBand}},
+             .colour = Palette::Gold,
+             .gloss = Gloss::Paint,
+             .segments = 20});
+    for (int i = 0; i < kPoints; ++i) {
+        const float turn = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kPoints);
+        const glm::vec3 rim{std::sin(turn) * kRadius, kBand, -std::cos(turn) * kRadius};
+        b.Ellipsoid({.centre = rim + glm::vec3(0.0f, 0.035f, 0.0f),
+                     .radii = {0.03f, 0.05f, 0.03f},
+                     .colour = Palette::Gold,
+                     .gloss = Gloss::Paint,
+                     .segments = 8,
+                     .rings = 5});
+    }
+    b.Ellipsoid({.centre = {0.0f, kBand * 0.5f, -kRadius - 0.01f},
+                 .radii = {0.03f, 0.03f, 0.015f},
+                 .colour = Palette::Candy.red,
+                 .gloss = Gloss::Balloon,
+                 .segments = 8,
+                 .rings = 5});
+    return b.Build();
+}
+
+// Every hair style and costume wearing a crown on the head-top socket, seen a little from above and aside:
+// it should sit on the hair or headwear, neither sunk into it nor floating over it.
+std::string WornSheet(Studio& studio, const std::string& directory) {
+    constexpr int kCell = 300;
+    constexpr int kColumns = 6;
+    constexpr int kHeads = kHairStyleCount + kCostumeCount - 1;
+    constexpr int kRows = (kHeads + kColumns - 1) / kColumns;
+    jv::Scene scene;
+    UseLight(LightPresets::Day(), CameraPresets::Reward);
+    Picture sheet = Picture::Blank({kCell * kColumns, kCell * kRows}, kSheetBackground);
+    const SharedMesh crown =
+        MeshCache::Shared().Get("gallery-crown", 0, 1.0f, [](std::uint32_t, float) { return LittleCrown(); });
+    jv::Object& camera = AddCamera(scene, 24.0f);
+    for (int i = 0; i < kHeads; ++i) {
+        const glm::vec3 at{static_cast<float>(i) * kSpacing, 0.0f, 0.0f};
+        AddPiece(scene, Piece::Ground, 0, at);
+        GuestRigSettings settings{.detail = 1.25f, .mood = Mood::Happy};
+        if (i < kHairStyleCount) {
+            settings.seed = SeedWearing(static_cast<HairStyle>(i), TopStyle::Stripes,
+                                        static_cast<std::uint32_t>(60 + i), Colour{0.0f});
+        } else {
+            settings.seed = static_cast<std::uint32_t>(70 + i);
+            settings.costume = static_cast<Costume>(i - kHairStyleCount + 1);
+        }
+        GuestRig& rig = AddGuest(scene, settings, at);
+        rig.Advance(0.0f);
+        jv::Object& worn = scene.CreateObject("Crown", rig.Socket(GuestSocket::HeadTop));
+        worn.SetLocalPosition(glm::vec3(0.0f));
+        worn.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        worn.Add<jv::MeshRenderer>(crown, jv::Material{.perPixelLight = true});
+        const glm::vec3 top = rig.Socket(GuestSocket::HeadTop)->Position();
+        Aim(camera, top + glm::vec3(0.7f, 0.3f, -2.2f), top + glm::vec3(0.0f, -0.12f, 0.0f));
+        sheet.Paste(studio.Shoot({kCell, kCell}), {(i % kColumns) * kCell, (i / kColumns) * kCell});
+    }
+    const std::string path = directory + "/guests-worn.png";
+    sheet.Write(path);
     return path;
 }
 
@@ -453,6 +525,7 @@ GalleryResult WriteGallerySheets(const std::string& directory) {
     result.files = {LineUpSheet(*studio, directory),
                     FaceSheet(*studio, directory),
                     CostumeSheet(*studio, directory),
+                    WornSheet(*studio, directory),
                     RagdollSheet(*studio, directory),
                     ClipSheet(*studio, directory, 0, 6, "clips-1.png"),
                     ClipSheet(*studio, directory, 6, 6, "clips-2.png"),

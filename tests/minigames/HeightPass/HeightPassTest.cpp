@@ -192,10 +192,10 @@ float DistanceToSegment(jv::vec3 point, jv::vec3 a, jv::vec3 b) {
 }
 
 // A guest's head with its hair, as a ball in the guest's own metres (before the look's width and the
-// guest's scale): the widest part of a body, and the only one at a gauge's height. Its centre is this far
-// under the head's top socket, which follows the head as the clips move it.
+// guest's scale): the widest part of a body, and the only one at a gauge's height. Its centre lies the
+// crown's height (art::GuestCrownHeight) under the head's top socket, which follows the head as the clips
+// move it.
 constexpr float kHeadRadius = 0.45f;
-constexpr float kHeadCentreBelowTop = 0.38f;
 
 // Every guest walks up to the gauge, is measured and walks off, and the others wait in the queue, without
 // the striped arm ever passing through a head: whichever way the decisions go (right ones send tall guests
@@ -227,7 +227,7 @@ TEST_F(HeightPassFlow, NoGuestEverPassesThroughTheMeasuringArm) {
                         const art::GuestRig& rig = *body.Get<art::GuestRig>();
                         const jv::Object& top = *rig.Socket(art::GuestSocket::HeadTop);
                         const jv::vec3 head =
-                            top.TransformPoint({0.0f, -kHeadCentreBelowTop * rig.Look().height, 0.0f});
+                            top.TransformPoint({0.0f, -art::GuestCrownHeight(rig.Look()) * rig.Look().height, 0.0f});
                         const float radius = kHeadRadius * rig.Look().width * body.LocalScale().x;
                         const float gap = std::min(DistanceToSegment(head, hinge, tip) - armRadius,
                                                    glm::distance(head, star.Position()) - starRadius) -
