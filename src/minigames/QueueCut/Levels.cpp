@@ -92,6 +92,8 @@ constexpr float kGuestDetail = 0.6f;
 constexpr float kPlayerDetail = 0.9f;  // seen from behind, a few metres off
 constexpr float kGuardDetail = 0.7f;
 constexpr float kPlayerScale = 1.08f;  // the player stands out a little from the crowd
+// The hero's own suit, which no guest in the queue wears: white from head to foot, it reads from behind.
+constexpr art::Costume kPlayerCostume = art::Costume::Astronaut;
 constexpr float kGuardScale = 1.15f;
 // The player's marks, in a lime that no guest wears, so that the player is found at a glance from the camera
 // high behind: a glowing disc on the ground with a ring spreading from it, and an arrow bobbing over the head
@@ -284,6 +286,7 @@ std::vector<QueueCutWaiter*> AddGuests(jv::Object& level, const LevelRow& row, j
                                                                 .detail = kPlayerDetail,
                                                                 .standingShadow = true,
                                                                 .mood = std::nullopt,
+                                                                .costume = kPlayerCostume,
                                                                 .triggers = PlayerTriggers()});
     AddPlayerBody(player);
     AddPlayerMarker(player);

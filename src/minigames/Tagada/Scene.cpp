@@ -3,7 +3,8 @@
 // of the selected rewarded item sits in the middle, large before the camera. The canvas holds the parts'
 // tap buttons, which follow the loose parts, and the hint with a hand that points at the first loose
 // part; both leave at the first tap. Winning throws confetti and the riders cheer; losing lets the rider
-// go limp and fly at the camera while the others scream.
+// go limp and fly at the camera while the others scream. Behind the wall a crowd watches from a stand under
+// a painted crown, cheering, and gasping whenever a part flies loose.
 
 #include <algorithm>
 #include <array>
@@ -36,6 +37,7 @@
 #include "engine/ui/UiFactory.h"
 #include "minigames/Tagada/Tagada.h"
 #include "minigames/Tagada/TagadaButtonPlacer.h"
+#include "minigames/Tagada/TagadaCrowd.h"
 #include "minigames/Tagada/TagadaRiderPose.h"
 #include "minigames/Tagada/Tagada_Gameplay.h"
 #include "minigames/Tagada/Tagada_Minigame.h"
@@ -69,6 +71,7 @@ constexpr int kBulbs = 15;
 // Bulbs are a few pixels across: a coarse ball looks round at that size.
 constexpr int kBulbSegments = 6;
 constexpr int kBulbRings = 5;
+constexpr glm::vec3 kBulbGlow{0.35f, 0.3f, 0.1f};
 // The rider sits on the bench straight behind the dish centre; hips at seat height.
 constexpr float kRiderHipLift = 0.36f;
 
@@ -184,15 +187,27 @@ void AddWallShapes(art::MeshBuilder& b) {
             .samplesPerSpan = 8});
 }
 
-// The painted crown over the wall behind the rider: a half sun of rays round a red hub with a gold star,
-// edged in red with a row of bulbs (BulbMesh). It stands a hair behind the wall on the same ring, so that
-// its foot hides behind the wall's gold rim. Positions are in the crown's own plane: across (metres along
-// the ring) and up.
-constexpr float kCrownRadius = kWallRadius + 0.03f;  // metres from the dish centre
-constexpr float kCrownCentre = kWallTop + 0.12f;     // metres: the hub's height
-constexpr float kCrownHub = 0.3f;                    // metres, upwards
-constexpr float kCrownRays = 0.78f;                  // metres from the hub's middle to the rays' ends, upwards
-constexpr float kCrownEdge = 0.16f;                  // metres of red edging beyond the rays, upwards
+// Behind the wall stands the onlookers' stand, still while the dish bounces and rocks before it: a deck
+// high enough to show the crowd on it from the chest up over the bulbs on the wall's rim, and at its back a
+// board under the painted crown. The crowd stands far enough back to look smaller than the riders. The
+// stand turns with the camera, so the crowd keeps its place in the picture.
+constexpr float kDeckFrom = kWallRadius + 0.25f;        // metres from the dish centre
+constexpr float kOnlookerRadius = kWallRadius + 2.45f;  // where the crowd stands
+constexpr float kBoardRadius = kWallRadius + 3.25f;     // the board at the stand's back
+constexpr float kDeckTop = 1.7f;                        // metres
+constexpr float kOnlookerScale = 0.9f;
+
+// The painted crown over the stand's board: a half sun of rays round a red hub with a gold star, edged
+// in red with a row of bulbs (CrownBulbMesh). It stands a hair before the board on the board's ring, whose
+// top it hides. Positions are in the crown's own plane: across (metres along the ring) and up.
+// Its size and height make it fill the picture over the rim, with its hub behind the crowd's heads.
+constexpr float kCrownRadius = kBoardRadius - 0.03f;  // metres from the dish centre
+constexpr float kCrownScale = 1.44f;
+constexpr float kCrownCentre = 2.07f;                    // metres: the hub's height
+constexpr float kCrownHub = 0.3f * kCrownScale;          // metres, upwards
+constexpr float kCrownRays = 0.78f * kCrownScale;        // metres from the hub's middle to the rays' ends, upwards
+constexpr float kCrownEdge = 0.16f * kCrownScale;        // metres of red edging beyond the rays, upwards
+constexpr float kCrownBulbRadius = 0.08f * kCrownScale;  // metres
 // The crown is a flattened half sun, this many times wider than high: across the back behind the riders,
 // low enough to leave the park in view above it at the camera's distance.
 constexpr float kCrownWidening = 2.9f;
@@ -233,6 +248,29 @@ void AddCrownShapes(art::MeshBuilder& b) {
             .radius = kCrownHub,
             .depth = 0.08f,
             .puff = 0.05f});
+}
+
+// The stand's board and deck, both facing the dish. The deck lies hidden behind the wall, but the crowd
+// stands on it, and the board fills the gap between the wall's rim and the crown.
+void AddStandShapes(art::MeshBuilder& b) {
+    const float boardDegrees = glm::degrees((kCrownRays + kCrownEdge) * kCrownWidening / kBoardRadius);
+    b.Patch({.surface =
+                 [=](float u, float v) {
+                     return OnRing(kBoardRadius, glm::mix(boardDegrees, -boardDegrees, u),
+                                   glm::mix(kDeckTop, kCrownCentre, v));
+                 },
+             .colour = art::Palette::Candy.purple,
+             .gloss = art::Gloss::Paint,
+             .uSegments = 12,
+             .vSegments = 1});
+    b.Patch({.surface =
+                 [=](float u, float v) {
+                     return OnRing(glm::mix(kBoardRadius, kDeckFrom, v), glm::mix(boardDegrees, -boardDegrees, u),
+                                   kDeckTop);
+                 },
+             .colour = art::Palette::Wood,
+             .uSegments = 12,
+             .vSegments = 1});
 }
 
 // A padded roll following the bench's arc.
@@ -331,6 +369,14 @@ art::SharedMesh WallMesh() {
     return art::MeshCache::Shared().Get("TagadaWall", 0, kPropDetail, [](std::uint32_t, float detail) {
         art::MeshBuilder builder(detail);
         AddWallShapes(builder);
+        return builder.Build();
+    });
+}
+
+art::SharedMesh StandMesh() {
+    return art::MeshCache::Shared().GetWithoutCaster("TagadaStand", 0, kPropDetail, [](std::uint32_t, float detail) {
+        art::MeshBuilder builder(detail);
+        AddStandShapes(builder);
         AddCrownShapes(builder);
         return builder.Build();
     });
@@ -349,18 +395,26 @@ art::SharedMesh BulbMesh() {
                                .segments = kBulbSegments,
                                .rings = kBulbRings});
         }
-        for (int i = 0; i < kCrownBulbs; ++i) {
-            const float degrees = 180.0f * static_cast<float>(i) / static_cast<float>(kCrownBulbs - 1);
-            builder.Ellipsoid(
-                {.centre = OnCrown(kCrownRays + kCrownEdge * 0.5f, degrees) - glm::vec3(0.0f, 0.0f, 0.05f),
-                 .radii = glm::vec3(0.08f),
-                 .colour = i % 2 ? art::Hex(0xFFF5B0) : art::Palette::Candy.yellow,
-                 .gloss = art::Gloss::Balloon,
-                 .segments = kBulbSegments,
-                 .rings = kBulbRings});
-        }
         return builder.Build();
     });
+}
+
+art::SharedMesh CrownBulbMesh() {
+    return art::MeshCache::Shared().GetWithoutCaster(
+        "TagadaCrownBulbs", 0, kPropDetail, [](std::uint32_t, float detail) {
+            art::MeshBuilder builder(detail);
+            for (int i = 0; i < kCrownBulbs; ++i) {
+                const float degrees = 180.0f * static_cast<float>(i) / static_cast<float>(kCrownBulbs - 1);
+                builder.Ellipsoid(
+                    {.centre = OnCrown(kCrownRays + kCrownEdge * 0.5f, degrees) - glm::vec3(0.0f, 0.0f, 0.05f),
+                     .radii = glm::vec3(kCrownBulbRadius),
+                     .colour = i % 2 ? art::Hex(0xFFF5B0) : art::Palette::Candy.yellow,
+                     .gloss = art::Gloss::Balloon,
+                     .segments = kBulbSegments,
+                     .rings = kBulbRings});
+            }
+            return builder.Build();
+        });
 }
 
 std::shared_ptr<const jv::AnimatorController> BounceController() {
@@ -409,15 +463,20 @@ jv::Object& AddTurntable(jv::Object& root) {
     return frame;
 }
 
+// The seed, or one a few apart whose guest wears no hat: the hat is the cowboy rider's.
+std::uint32_t SeedWithoutHat(std::uint32_t seed) {
+    while (art::GuestLook::FromSeed(seed).hairStyle == art::HairStyle::Hat) {
+        seed += kCoRiderReroll;
+    }
+    return seed;
+}
+
 std::vector<art::GuestRig*> AddCoRiders(jv::Object& dish) {
     std::vector<art::GuestRig*> riders;
     const std::vector<std::uint32_t> seeds = art::CrowdSeeds(kCoRiderSeed, static_cast<int>(kCoRiderDegrees.size()));
     for (std::size_t i = 0; i < kCoRiderDegrees.size(); ++i) {
         const float degrees = kCoRiderDegrees[i];
-        std::uint32_t seed = seeds[i];
-        while (art::GuestLook::FromSeed(seed).hairStyle == art::HairStyle::Hat) {  // the hat is the cowboy's
-            seed += kCoRiderReroll;
-        }
+        const std::uint32_t seed = SeedWithoutHat(seeds[i]);
         jv::Object& guest = dish.AddChild("CoRider");
         guest.SetLocalPosition(OnRing(kBenchRadius, degrees, kSeatHeight - kRiderHipLift));
         guest.SetLocalEuler({0.0f, degrees, 0.0f});  // a guest faces -Z: turned by its angle, it faces the centre
@@ -432,6 +491,44 @@ std::vector<art::GuestRig*> AddCoRiders(jv::Object& dish) {
                          {.name = "Scream", .clip = art::ClipId::Scared, .mood = art::Mood::Scared}}}));
     }
     return riders;
+}
+
+// The crowd on the stand, by their angle from the middle (degrees), left to right so that neighbours dress
+// apart: off the middle, where the rider's head and its loose parts fly, and out to the edges of a 3:4 screen.
+// They are far and only seen in part, so they take the crowd's coarse form; the sun behind the camera would
+// throw their shadows behind them, on the deck that the wall hides, so they cast none.
+constexpr std::array<float, 6> kOnlookerDegrees{-26.0f, -17.0f, -8.0f, 8.0f, 17.0f, 26.0f};
+constexpr std::uint32_t kOnlookerSeed = 83;
+constexpr float kOnlookerDetail = 0.5f;
+constexpr float kOnlookerOffsetSeconds = 0.37f;  // between neighbours' clips, so that they are not in step
+
+std::vector<art::GuestRig*> AddOnlookers(jv::Object& stand) {
+    std::vector<art::GuestRig*> onlookers;
+    const std::vector<std::uint32_t> seeds = art::CrowdSeeds(kOnlookerSeed, static_cast<int>(kOnlookerDegrees.size()));
+    for (std::size_t i = 0; i < kOnlookerDegrees.size(); ++i) {
+        const float degrees = kOnlookerDegrees[i];
+        jv::Object& guest = stand.AddChild("Onlooker");
+        guest.SetLocalPosition(OnRing(kOnlookerRadius, degrees, kDeckTop));
+        guest.SetLocalEuler({0.0f, degrees, 0.0f});  // facing the dish
+        guest.SetLocalScale(glm::vec3(kOnlookerScale));
+        onlookers.push_back(&guest.Add<art::GuestRig>(
+            art::GuestRigSettings{.seed = SeedWithoutHat(seeds[i]),
+                                  .detail = kOnlookerDetail,
+                                  .clip = TagadaCrowd::CheeringClip(static_cast<int>(i)),
+                                  .clipOffset = kOnlookerOffsetSeconds * static_cast<float>(i),
+                                  .castsShadow = false,
+                                  .groundShadow = false}));
+    }
+    return onlookers;
+}
+
+// The stand, in the turning frame: it turns with the camera but does not bounce with the dish.
+std::vector<art::GuestRig*> AddStand(jv::Object& frame) {
+    jv::Object& stand = frame.AddChild("Stand");
+    stand.AddChild("Board").Add<jv::MeshRenderer>(StandMesh(), jv::Material{.castsShadow = false});
+    stand.AddChild("CrownBulbs")
+        .Add<jv::MeshRenderer>(CrownBulbMesh(), jv::Material{.emission = kBulbGlow, .castsShadow = false});
+    return AddOnlookers(stand);
 }
 
 struct Ride {
@@ -454,8 +551,7 @@ Ride AddRide(jv::Object& root) {
     // the same that way at a fraction of the cost. Drawn after the bench in front of it, whose pixels it
     // then need not shade.
     dish.AddChild("Wall").Add<jv::MeshRenderer>(WallMesh(), jv::Material{});
-    dish.AddChild("Bulbs").Add<jv::MeshRenderer>(
-        BulbMesh(), jv::Material{.emission = glm::vec3(0.35f, 0.3f, 0.1f), .castsShadow = false});
+    dish.AddChild("Bulbs").Add<jv::MeshRenderer>(BulbMesh(), jv::Material{.emission = kBulbGlow, .castsShadow = false});
     jv::Object& seat = dish.AddChild("Seat");
     seat.SetLocalPosition(OnRing(kBenchRadius, 0.0f, kSeatHeight - kRiderHipLift));
     return {&dish, &seat, &ride.Add<Tagada_Machine>(), AddCoRiders(dish)};
@@ -605,6 +701,7 @@ void BuildMiniGame(jv::Object& root) {
     jv::Object& camera = AddCamera(turntable);
     AddPark(root);
     const Ride ride = AddRide(turntable);
+    const std::vector<art::GuestRig*> onlookers = AddStand(turntable);
     jv::Object& canvas = AddCanvas(root);
     jv::Object& buttons = jv::CreateStretched(canvas, "PartButtons");
     auto& placer = buttons.Add<TagadaButtonPlacer>(camera.Get<jv::Camera>());
@@ -615,6 +712,7 @@ void BuildMiniGame(jv::Object& root) {
     auto& gameplay = gameplayObject.Add<Tagada_Gameplay>(GameplaySettings{.players = riders, .machine = ride.machine});
     auto& confetti = gameplayObject.Add<art::Effect>(art::EffectSettings::Confetti());
     gameplayObject.Add<TagadaMoments>(gameplay, ride.coRiders, confetti);
+    gameplayObject.Add<TagadaCrowd>(gameplay, onlookers);
 
     // The offer shows the cowboy rider (item 1) as a picture.
     MiniGameSystem::MiniGameManagerSettings base{.gameType = MiniGameSystem::MiniGameTypes::Tagada,

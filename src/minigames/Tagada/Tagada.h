@@ -1,8 +1,8 @@
 #pragma once
 // Tagada's content: the mini-game's object template. The template (Scene.cpp) holds the park, the ride
-// with its bouncing dish, its bench and the other riders, the camera and the canvas with the parts' tap
-// buttons and the hint; Riders.cpp holds the two riders, one a rewarded item. The level index is not
-// used, so the game has one variant (Za).
+// with its bouncing dish, its bench and the other riders, the onlookers' stand behind it (TagadaCrowd.h),
+// the camera and the canvas with the parts' tap buttons and the hint; Riders.cpp holds the two riders, one
+// a rewarded item. The level index is not used, so the game has one variant (Za).
 
 #include <vector>
 
