@@ -111,9 +111,12 @@ void RegisterDrawing(const FrameContext& context) {
         static jv::RenderFrame frame;
         jv::SceneDrawer::Build(frame);
         LeaveOutSceneUnderTheLoadingScreen(frame);
+        // The interface is laid out first, so that a veil over the whole screen dims the scene's picture
+        // on its way to the screen instead of being blended over it.
+        frame.screenDim = ui->BuildFrame(display->DrawableSize());
         renderer->Render(frame, display->DrawableSize());
         renderer->BeginOverlay();
-        ui->DrawCanvases(display->DrawableSize());
+        ui->DrawFrame(display->DrawableSize(), renderer->SceneDimmed());
         DrawDebugWindows(display->DrawableSize());
         renderer->EndFrame();
         if (picture && picture->wanted) {
