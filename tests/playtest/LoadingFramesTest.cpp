@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "core/LevelManager.h"
+#include "engine/app/Engine.h"
 #include "engine/base/Lifetime.h"
 #include "engine/render/RenderFrame.h"
 #include "playtest/GameRun.h"
@@ -21,7 +21,6 @@ namespace {
 constexpr int kMostFrames = 1200;  // simulated: 20 s
 constexpr double kTapEverySeconds = 1.0;
 // The loading screen alone is a few hundred triangles; the first level's scene tens of thousands.
-constexpr std::size_t kMostTrianglesWithoutScene = 5000;
 constexpr std::size_t kLeastTrianglesWithScene = 20000;
 
 TEST(LoadingFrames, TheFrameThatBuildsTheLevelLeavesItsFirstDrawToTheNext) {
@@ -32,6 +31,9 @@ TEST(LoadingFrames, TheFrameThatBuildsTheLevelLeavesItsFirstDrawToTheNext) {
     if (!run.App().Display()) {
         GTEST_SKIP() << "no graphics context";
     }
+    // The programs are made over the first frames, for a wall-clock budget a frame; taken as made from the
+    // start, the level is drawn under the loading screen from the frame it exists in, unless held back.
+    jv::Engine::SetProgramsReadyCheck([] { return true; });
     jv::Owner listener;
     int frame = 0;
     int builtAt = -1;
@@ -40,21 +42,22 @@ TEST(LoadingFrames, TheFrameThatBuildsTheLevelLeavesItsFirstDrawToTheNext) {
         builtAt = frame;
         coveredWhenBuilt = screens::LoadingScreenController::Showing();
     });
-    std::vector<std::size_t> triangles;
+    int firstDrawn = -1;
     double nextTap = 0.0;
-    for (; frame < kMostFrames && (builtAt < 0 || frame <= builtAt + 1); ++frame) {
+    for (; frame < kMostFrames && firstDrawn < 0; ++frame) {
         if (run.Seconds() >= nextTap && run.Finger().Idle()) {
             TapButtonLabelled(run, "Continue");  // the consent
             nextTap = run.Seconds() + kTapEverySeconds;
         }
         run.Frame();
-        triangles.push_back(run.App().DrawStats().triangles);
+        if (builtAt >= 0 && run.App().DrawStats().triangles > kLeastTrianglesWithScene) {
+            firstDrawn = frame;
+        }
     }
     ASSERT_GE(builtAt, 0) << "the first level was never built";
     ASSERT_TRUE(coveredWhenBuilt) << "the first level was built after the loading screen had gone";
-    ASSERT_EQ(triangles.size(), static_cast<std::size_t>(builtAt) + 2);
-    EXPECT_LT(triangles[builtAt], kMostTrianglesWithoutScene) << "the level was drawn in the frame that built it";
-    EXPECT_GT(triangles[builtAt + 1], kLeastTrianglesWithScene) << "the next frame did not draw the level";
+    ASSERT_GE(firstDrawn, 0) << "the level was never drawn";
+    EXPECT_EQ(firstDrawn, builtAt + 1) << "the level was drawn in the frame that built it, or not in the next";
 }
 
 }  // namespace
