@@ -1,5 +1,8 @@
 #include "app/FrameTable.h"
 
+#include <utility>
+
+#include "core/LevelManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioDevice.h"
@@ -93,8 +96,23 @@ void DrawDebugWindows(glm::ivec2 size) {
 // it is not drawn: its first draws would make the programs they need on this thread, for 100-460 ms each
 // with an empty driver cache, and the loading screen would stand still meanwhile. Once they are ready the
 // level is drawn under it again, so that its meshes and shadow maps are in place before it is seen.
+//
+// Nor is the level drawn in the frame that builds it. Building it and drawing it for the first time (its
+// meshes reach the rasteriser, the far shadow map is drawn) would fall in one frame, the slowest of the
+// start; the screen covers the level, so it can as well be drawn first in the next frame.
+bool LevelBuiltSinceLastAsked() {
+    static bool built = false;
+    static const bool listening = [] {
+        MiniGameSystem::LevelManager::LevelDataLoaded.Subscribe(jv::Owner::Forever(), [](bool) { built = true; });
+        return true;
+    }();
+    (void)listening;
+    return std::exchange(built, false);
+}
+
 void LeaveOutSceneUnderTheLoadingScreen(jv::RenderFrame& frame) {
-    if (screens::LoadingScreenController::Showing() && !Engine::ProgramsReady()) {
+    const bool levelBuilt = LevelBuiltSinceLastAsked();
+    if (screens::LoadingScreenController::Showing() && (!Engine::ProgramsReady() || levelBuilt)) {
         frame.Clear();
     }
 }
@@ -111,9 +129,12 @@ void RegisterDrawing(const FrameContext& context) {
         static jv::RenderFrame frame;
         jv::SceneDrawer::Build(frame);
         LeaveOutSceneUnderTheLoadingScreen(frame);
+        // The interface is laid out first, so that a veil over the whole screen dims the scene's picture
+        // on its way to the screen instead of being blended over it.
+        frame.screenDim = ui->BuildFrame(display->DrawableSize());
         renderer->Render(frame, display->DrawableSize());
         renderer->BeginOverlay();
-        ui->DrawCanvases(display->DrawableSize());
+        ui->DrawFrame(display->DrawableSize(), renderer->SceneDimmed());
         DrawDebugWindows(display->DrawableSize());
         renderer->EndFrame();
         if (picture && picture->wanted) {

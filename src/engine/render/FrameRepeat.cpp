@@ -40,6 +40,7 @@ void FrameRepeat::Record(const RenderFrame& frame, glm::ivec2 screenSize, std::u
     _discs = frame.groundDiscs;
     _lighting = frame.lighting;
     _size = screenSize;
+    _dim = frame.screenDim;
     _extra = extra;
 }
 
@@ -49,9 +50,10 @@ bool FrameRepeat::SameAsLast(const RenderFrame& frame, glm::ivec2 screenSize, st
         return false;
     }
     Record(frame, screenSize, extra);
-    const bool same = _recorded && _size == _previousSize && _extra == _previousExtra && _items == _previousItems &&
-                      _palettes == _previousPalettes && _blends == _previousBlends && _cameras == _previousCameras &&
-                      _billboards == _previousBillboards && _discs == _previousDiscs && _lighting == _previousLighting;
+    const bool same = _recorded && _size == _previousSize && _dim == _previousDim && _extra == _previousExtra &&
+                      _items == _previousItems && _palettes == _previousPalettes && _blends == _previousBlends &&
+                      _cameras == _previousCameras && _billboards == _previousBillboards && _discs == _previousDiscs &&
+                      _lighting == _previousLighting;
     std::swap(_items, _previousItems);
     std::swap(_palettes, _previousPalettes);
     std::swap(_blends, _previousBlends);
@@ -60,6 +62,7 @@ bool FrameRepeat::SameAsLast(const RenderFrame& frame, glm::ivec2 screenSize, st
     std::swap(_discs, _previousDiscs);
     std::swap(_lighting, _previousLighting);
     std::swap(_size, _previousSize);
+    std::swap(_dim, _previousDim);
     std::swap(_extra, _previousExtra);
     _recorded = true;
     return same;

@@ -56,6 +56,7 @@ private:
     std::vector<GroundDisc> _discs, _previousDiscs;
     LightingSettings _lighting, _previousLighting;
     glm::ivec2 _size{0}, _previousSize{0};
+    glm::vec4 _dim{0.0f}, _previousDim{0.0f};
     std::uint64_t _extra = 0, _previousExtra = 0;
     bool _recorded = false;
 

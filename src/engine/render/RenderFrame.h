@@ -154,12 +154,17 @@ struct RenderFrame {
     std::vector<GroundDisc> groundDiscs;
     LightingSettings lighting;
     float seconds = 0.0f;  // time for anything that moves in the shaders
+    // A veil of one colour over the whole screen (rgb, and its opacity in a): the picture reaches the screen
+    // already mixed toward it, in the smoothing pass that writes every pixel anyway, so that the interface
+    // need not blend it over every pixel again. Renderer::SceneDimmed tells whether that was done.
+    glm::vec4 screenDim{0.0f};
 
     void Clear() {
         items.clear();
         cameras.clear();
         billboards.clear();
         groundDiscs.clear();
+        screenDim = glm::vec4(0.0f);
     }
 };
 

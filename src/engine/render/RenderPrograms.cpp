@@ -136,6 +136,7 @@ bool BuildFxaa(FxaaProgram& program, bool fullSize, std::string& error) {
     program.id = BuildProgram(defines, shaders::FxaaVertex, shaders::FxaaFragment, error);
     program.source = glGetUniformLocation(program.id, "u_source");
     program.texel = glGetUniformLocation(program.id, "u_texel");
+    program.dim = glGetUniformLocation(program.id, "u_dim");
     program.readsTexels = fullSize;
     if (fullSize) {
         glUseProgram(program.id);

@@ -66,7 +66,7 @@ struct BillboardProgram {
 
 struct FxaaProgram {
     unsigned id = 0;
-    int source = -1, texel = -1;
+    int source = -1, texel = -1, dim = -1;
     bool readsTexels = false;  // also samples the picture unfiltered, on FxaaTexelUnit
 };
 

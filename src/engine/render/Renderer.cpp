@@ -411,6 +411,7 @@ struct Renderer::Impl {
     StillCache stillCache;
     ProgramWarmup warmup;
     FrameRepeat frameRepeat;
+    bool keptDimmed = false;  // whether the kept picture was mixed toward its dim
     FrameFence frameFence;
     std::vector<StillDraw> stillOffered;  // this frame's draws that may be cached
     std::vector<StillDraw> stillBefore;   // last frame's
@@ -444,7 +445,8 @@ struct Renderer::Impl {
     bool EnsureReady();
     void Release();
     void WarmUp(std::chrono::milliseconds budget);
-    void Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats);
+    // True when the picture reached the screen mixed toward frame.screenDim.
+    bool Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats);
     void DrawCamera(const RenderFrame& frame, const CameraView& camera, glm::ivec2 size, const Effective& effective,
                     bool depthReadLater, RenderStats& stats);
     void Clear(const CameraView& camera, const LightingSettings& lighting, glm::ivec2 size);
@@ -513,7 +515,7 @@ void Renderer::Impl::WarmUp(std::chrono::milliseconds budget) {
     }
 }
 
-void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats) {
+bool Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, RenderStats& stats) {
     const Effective effective = Resolve(frame.lighting);
     passClock.Start();
     const bool repeats = frameRepeat.SameAsLast(frame, screenSize, shadows.FarVersion()) && !shadows.FarPending();
@@ -521,7 +523,7 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
         WarmUp(RepeatedFrameWarmupBudget);  // a loading screen's frames repeat
         frameRepeat.Restore();
         passClock.Lap(&PassTimes::post, stats);
-        return;
+        return keptDimmed;  // the repeat includes the dim
     }
     cameras.clear();
     for (const CameraView& camera : frame.cameras) {
@@ -558,13 +560,15 @@ void Renderer::Impl::Draw(const RenderFrame& frame, glm::ivec2 screenSize, Rende
     const FxaaProgram& fxaa = sceneSize == screenSize ? programs.fxaaFullSize : programs.fxaa;
     const glm::ivec4 seen = PixelViewport(SeenOnScreen(cameras), screenSize);
     const glm::vec4 outside = main != cameras.end() ? ClearColourOf(**main, frame.lighting) : glm::vec4(0.0f);
-    sceneBuffer.Finish(fxaa, emptyVertexArray, seen, outside, stats);
+    const bool dimmed = sceneBuffer.Finish(fxaa, emptyVertexArray, seen, outside, frame.screenDim, stats);
     if (repeats) {
         frameRepeat.Keep(screenSize);
+        keptDimmed = dimmed;
     } else {
         frameRepeat.Forget();
     }
     passClock.Lap(&PassTimes::post, stats);
+    return dimmed;
 }
 
 // Clears the camera's whole viewport, what is covered too (so that it holds no stale picture), and leaves
@@ -1058,11 +1062,12 @@ bool Renderer::HasContext() {
 void Renderer::Render(const RenderFrame& frame, glm::ivec2 screenSize) {
     _stats = {};
     _screenSize = screenSize;
+    _sceneDimmed = false;
     if (screenSize.x <= 0 || screenSize.y <= 0 || !HasContext() || !_impl->EnsureReady()) {
         return;
     }
     const std::size_t built = _impl->programs.sceneBuilt;
-    _impl->Draw(frame, screenSize, _stats);
+    _sceneDimmed = _impl->Draw(frame, screenSize, _stats);
     _stats.programsBuilt = _impl->programs.sceneBuilt - built;
 }
 

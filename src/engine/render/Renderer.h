@@ -61,12 +61,16 @@ public:
     void ShareWarmup(std::shared_ptr<WarmupShare> share, WarmupRole role);
 
     const RenderStats& Stats() const { return _stats; }
+    // Whether the last Render left the picture mixed toward its frame's screenDim. The smoothing pass does it;
+    // where the picture is only copied (no smoothing, or no context) whoever lays the veil must blend it.
+    bool SceneDimmed() const { return _sceneDimmed; }
 
 private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
     RenderStats _stats;
     glm::ivec2 _screenSize{0};
+    bool _sceneDimmed = false;
 };
 
 }  // namespace jv

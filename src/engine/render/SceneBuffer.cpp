@@ -68,10 +68,10 @@ void SceneBuffer::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, Target());
 }
 
-void SceneBuffer::Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, const glm::ivec4& seen, glm::vec4 outside,
-                         RenderStats& stats) {
+bool SceneBuffer::Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, const glm::ivec4& seen, glm::vec4 outside,
+                         glm::vec4 dim, RenderStats& stats) {
     if (_direct) {
-        return;
+        return false;
     }
     glDisable(GL_SCISSOR_TEST);
     if (_multisampled) {
@@ -85,13 +85,14 @@ void SceneBuffer::Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, con
         const GLenum filter = _size == _screen ? GL_NEAREST : GL_LINEAR;
         glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _screen.x, _screen.y, GL_COLOR_BUFFER_BIT, filter);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        return;
+        return false;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, _screen.x, _screen.y);
     const bool wholeScreen = seen == glm::ivec4(0, 0, _screen.x, _screen.y);
     if (!wholeScreen) {
-        glClearColor(outside.r, outside.g, outside.b, outside.a);
+        const glm::vec3 dimmed = glm::mix(glm::vec3(outside), glm::vec3(dim), dim.a);
+        glClearColor(dimmed.r, dimmed.g, dimmed.b, outside.a);
         glClear(GL_COLOR_BUFFER_BIT);
         glScissor(seen.x, seen.y, seen.z, seen.w);
         glEnable(GL_SCISSOR_TEST);
@@ -107,6 +108,7 @@ void SceneBuffer::Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, con
     glBindTexture(GL_TEXTURE_2D, _colour);
     glUniform1i(fxaa.source, 0);
     glUniform2f(fxaa.texel, 1.0f / static_cast<float>(_size.x), 1.0f / static_cast<float>(_size.y));
+    glUniform4f(fxaa.dim, dim.r, dim.g, dim.b, dim.a);
     glBindVertexArray(emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     // Reading the picture made the rasteriser finish it first; sent on now, the smoothing is rasterised
@@ -118,6 +120,7 @@ void SceneBuffer::Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, con
     glDisable(GL_SCISSOR_TEST);
     ++stats.drawCalls;
     ++stats.triangles;
+    return true;
 }
 
 // The picture again on its own unit, through a sampler that reads single texels and clamps at the edge.

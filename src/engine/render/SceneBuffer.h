@@ -23,9 +23,10 @@ public:
     bool Direct() const { return _direct; }
     bool Multisampled() const { return _multisampled && !_direct; }
     // `seen`: the screen's pixels that are seen (x, y, width, height); only they are smoothed, the rest
-    // takes `outside`.
-    void Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, const glm::ivec4& seen, glm::vec4 outside,
-                RenderStats& stats);
+    // takes `outside`. The smoothing also mixes every pixel toward `dim` (RenderFrame::screenDim); true when
+    // it did, false on the paths that only copy the picture.
+    bool Finish(const FxaaProgram& fxaa, unsigned emptyVertexArray, const glm::ivec4& seen, glm::vec4 outside,
+                glm::vec4 dim, RenderStats& stats);
     void Release();
 
 private:

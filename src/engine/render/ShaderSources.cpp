@@ -309,6 +309,7 @@ const char* const FxaaVertex =
 const char* const FxaaFragment =
     "uniform sampler2D u_source;\n"
     "uniform vec2 u_texel;\n"
+    "uniform vec4 u_dim;\n"
     "in vec2 v_uv;\n"
     "out vec4 o_colour;\n"
     "const float ReduceMin = 1.0 / 128.0;\n"
@@ -355,7 +356,7 @@ const char* const FxaaFragment =
     "    vec3 wide = near * 0.5 + 0.25 * (At(v_uv - direction * 0.5) + At(v_uv + direction * 0.5));\n"
     "    float wideLuma = Luma(wide);\n"
     "    vec3 colour = (wideLuma < lowest || wideLuma > highest) ? near : wide;\n"
-    "    o_colour = vec4(colour, 1.0);\n"
+    "    o_colour = vec4(mix(colour, u_dim.rgb, u_dim.a), 1.0);\n"
     "}\n";
 
 }  // namespace jv::shaders

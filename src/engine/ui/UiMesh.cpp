@@ -71,6 +71,16 @@ bool CoversNothing(const UiRect& bounds, const UiRect& clip) {
 
 constexpr std::uint32_t kQuadCorners[] = {0, 1, 2, 0, 2, 3};
 
+// Mixing toward `under` by under.a and then toward `over` by over.a, as one mix (what two veils do).
+Colour ComposeDims(Colour under, Colour over) {
+    const float amount = 1.0f - (1.0f - under.a) * (1.0f - over.a);
+    if (amount <= 0.0f) {
+        return Colour(0.0f);
+    }
+    const vec3 colour = (vec3(under) * under.a * (1.0f - over.a) + vec3(over) * over.a) / amount;
+    return {colour, amount};
+}
+
 }  // namespace
 
 void UiMesh::Clear() {
@@ -81,11 +91,17 @@ void UiMesh::Clear() {
     _flat = true;
     _clip = UiRect::Everything();
     _alpha = 1.0f;
+    _screen = {};
+    _screenDim = Colour(0.0f);
 }
 
 void UiMesh::Box(const UiAffine& toScreen, const UiRect& rect, const BoxStyle& style, const RadialFill& fill) {
     const vec2 half = rect.Size() * 0.5f;
     if (half.x <= 0.0f || half.y <= 0.0f) {
+        return;
+    }
+    if (IsVeil(toScreen, rect, style, fill)) {
+        AddVeil({vec3(style.top), style.top.a * _alpha});
         return;
     }
     const float radius = std::clamp(style.radius, 0.0f, std::min(half.x, half.y));
@@ -103,6 +119,36 @@ void UiMesh::Box(const UiAffine& toScreen, const UiRect& rect, const BoxStyle& s
     if (IsRadialCut(quad.params) || !AddSplit(toScreen, quad, rect)) {
         Add(toScreen, quad, UiShapeKind::Box, nullptr);
     }
+}
+
+bool UiMesh::IsVeil(const UiAffine& toScreen, const UiRect& rect, const BoxStyle& style, const RadialFill& fill) const {
+    const bool plain = style.top == style.bottom && style.radius <= 0.0f && style.blur <= 0.0f &&
+                       !(fill.enabled && fill.amount < 1.0f);
+    const bool axisAligned = toScreen.linear[0][1] == 0.0f && toScreen.linear[1][0] == 0.0f;
+    if (_screen.Empty() || !plain || !axisAligned || _alpha <= 0.0f) {
+        return false;
+    }
+    const vec2 corners[2] = {toScreen.Apply(rect.min), toScreen.Apply(rect.max)};
+    const UiRect covered{glm::min(corners[0], corners[1]), glm::max(corners[0], corners[1])};
+    const UiRect kept = _clip.Intersect(covered);
+    const auto holds = [&](const UiRect& r) {
+        return r.min.x <= _screen.min.x && r.min.y <= _screen.min.y && r.max.x >= _screen.max.x &&
+               r.max.y >= _screen.max.y;
+    };
+    return holds(kept);
+}
+
+// Every quad so far mixes toward the veil, and so does the picture under them all.
+void UiMesh::AddVeil(Colour veil) {
+    veil = glm::clamp(veil, Colour(0.0f), Colour(1.0f));
+    if (veil.a <= 0.0f) {
+        return;
+    }
+    for (UiVertex& vertex : _vertices) {
+        const Colour under = vec4(vertex.dim) / 255.0f;
+        vertex.dim = ToBytes(ComposeDims(under, veil));
+    }
+    _screenDim = ComposeDims(_screenDim, veil);
 }
 
 // The box as a 3 x 3 grid: eight edge cells of the box shape around an inside cell where every pixel is

@@ -25,6 +25,14 @@
 //   discarding, which lets the rasteriser drop earlier work in the tiles it covers.
 // Any of them may be cut by a radial fill (a sector from a start angle, clockwise or not).
 //
+// A veil: a box of one colour, not turned, rounded, blurred, cut or clipped, that covers the whole screen (when
+// told where that is, `SetScreen`) adds no quad. Blending it over every pixel is a pass of the rasteriser
+// over the whole screen, the dearest thing a popup draws; instead each quad added before it carries the dim
+// (its colour and opacity, `UiVertex::dim`) and mixes itself toward it, and `ScreenDim` is what the picture
+// under the interface must be mixed toward: the renderer does that in the smoothing pass, which writes every
+// pixel anyway. Blending is linear, so a pixel comes out as if the veil had been drawn, to within one level
+// of 255 for its rounding; veils over veils compose into one dim.
+//
 // A large box that is not turned is drawn as its edge band (eight quads of the box shape) around its inside
 // (one Fill quad), where the edge is too far for any pixel to be softened: the inside then costs a colour
 // and no distance. Each pixel gets the colour one whole quad gives it, but for a few pixels of soft edge or
@@ -49,9 +57,10 @@ struct UiVertex {
     vec2 local{0.0f};  // shape units from the shape's centre
     glm::u8vec4 colourTop{255};
     glm::u8vec4 colourBottom{255};
-    vec4 shape{0.0f};   // half width, half height, corner radius, blur
-    vec4 params{0.0f};  // kind, glyph threshold / radial direction, radial fill amount, radial start angle
-    vec4 clip{0.0f};    // min x, min y, max x, max y in game pixels
+    vec4 shape{0.0f};    // half width, half height, corner radius, blur
+    vec4 params{0.0f};   // kind, glyph threshold / radial direction, radial fill amount, radial start angle
+    vec4 clip{0.0f};     // min x, min y, max x, max y in game pixels
+    glm::u8vec4 dim{0};  // the veils over the quad: rgb, and how far to mix toward it in a
 };
 
 struct RadialFill {
@@ -87,6 +96,11 @@ public:
     // Framebuffer pixels per game pixel (the smallest over both axes); kept by Clear.
     void SetPixelScale(float scale) { _pixelScale = scale; }
     float PixelScale() const { return _pixelScale; }
+    // The game pixels the screen shows, every framebuffer pixel of it; a box covering all of them is a veil
+    // (see above). Unset, or after Clear, no box is.
+    void SetScreen(const UiRect& screen) { _screen = screen; }
+    // The veils added so far as one: rgb, and the opacity in a (0: none).
+    Colour ScreenDim() const { return _screenDim; }
 
     void Box(const UiAffine& toScreen, const UiRect& rect, const BoxStyle& style, const RadialFill& fill = {});
     void Picture(const UiAffine& toScreen, const UiRect& rect, const UiRect& uv, Colour colour,
@@ -124,6 +138,8 @@ private:
     };
     void Add(const UiAffine& toScreen, const Quad& quad, UiShapeKind kind, const UiTexture* texture);
     bool AddSplit(const UiAffine& toScreen, const Quad& quad, const UiRect& box);
+    bool IsVeil(const UiAffine& toScreen, const UiRect& rect, const BoxStyle& style, const RadialFill& fill) const;
+    void AddVeil(Colour veil);
     Batch& BatchFor(UiShapeKind kind, bool radial, const UiTexture* texture, const UiRect& bounds);
     void Flatten() const;
 
@@ -136,6 +152,8 @@ private:
     mutable bool _flat = true;
     UiRect _clip = UiRect::Everything();
     float _alpha = 1.0f;
+    UiRect _screen{};  // empty: no box is a veil
+    Colour _screenDim{0.0f};
     // Until told, as if drawn an eighth of the game's size: the edge band is then wide enough for any
     // framebuffer down to that.
     float _pixelScale = 0.125f;

@@ -29,6 +29,7 @@ layout(location = 4) in vec4 a_colourBottom;
 layout(location = 5) in vec4 a_shape;
 layout(location = 6) in vec4 a_params;
 layout(location = 7) in vec4 a_clip;
+layout(location = 8) in vec4 a_dim;
 out vec2 v_uv;
 out vec2 v_local;
 out vec2 v_game;
@@ -37,6 +38,7 @@ flat out vec4 v_colourBottom;
 flat out vec4 v_shape;
 flat out vec4 v_params;
 flat out vec4 v_clip;
+flat out vec4 v_dim;
 void main() {
     v_uv = a_uv;
     v_local = a_local;
@@ -46,6 +48,7 @@ void main() {
     v_shape = a_shape;
     v_params = a_params;
     v_clip = a_clip;
+    v_dim = a_dim;
     gl_Position = vec4(a_position / u_gameSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -53,7 +56,7 @@ void main() {
 // One program a batch kind (see UiMesh.h): KIND is 0 box, 1 picture, 2 distance-field glyph, 3 a box's
 // inside, 4 an opaque inside, 5 a glyph's outline and shadow, and RADIAL says whether the batch holds
 // radial cuts. Each program does its own kind's work only; the opaque inside discards nothing, so it is
-// drawn with blending off.
+// drawn with blending off. Every kind mixes its colour toward the veils laid over it (UiMesh.h).
 constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform sampler2D u_texture;
@@ -65,6 +68,7 @@ flat in vec4 v_colourBottom;
 flat in vec4 v_shape;
 flat in vec4 v_params;
 flat in vec4 v_clip;
+flat in vec4 v_dim;
 out vec4 o_colour;
 
 float RoundBox(vec2 p, vec2 halfSize, float radius) {
@@ -93,7 +97,7 @@ void main() {
     float t = clamp(v_local.y / (2.0 * v_shape.y) + 0.5, 0.0, 1.0);
     vec4 colour = mix(v_colourBottom, v_colourTop, t);
 #if KIND == 4
-    o_colour = vec4(colour.rgb, 1.0);
+    o_colour = vec4(mix(colour.rgb, v_dim.rgb, v_dim.a), 1.0);
 #else
     if (v_game.x < v_clip.x || v_game.y < v_clip.y || v_game.x > v_clip.z || v_game.y > v_clip.w) discard;
     float coverage = 1.0;
@@ -120,7 +124,7 @@ void main() {
 #else
     coverage = GlyphCoverage(texture(u_texture, v_uv).r, 0.5 - v_params.y);
 #endif
-    o_colour = vec4(colour.rgb, colour.a * coverage);
+    o_colour = vec4(mix(colour.rgb, v_dim.rgb, v_dim.a), colour.a * coverage);
     if (o_colour.a <= 0.002) discard;
 #endif
 }
@@ -174,6 +178,7 @@ constexpr Attribute kAttributes[] = {
     {5, 4, GL_FLOAT, false, offsetof(UiVertex, shape)},
     {6, 4, GL_FLOAT, false, offsetof(UiVertex, params)},
     {7, 4, GL_FLOAT, false, offsetof(UiVertex, clip)},
+    {8, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, dim)},
 };
 
 }  // namespace
@@ -188,6 +193,8 @@ struct UiRenderer::Impl {
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     UiMesh frameMesh;
+    ScreenLayout frameLayout;
+    UiMesh veilMesh;  // the frame's veil as a quad, for a picture that was not dimmed under it
     UiWarmup warmup;
 
     bool Created() const { return vertexArray != 0; }
@@ -248,17 +255,39 @@ bool UiRenderer::HasContext() {
 }
 
 ScreenLayout UiRenderer::BuildFrameMesh(glm::ivec2 framebufferSize) {
-    _impl->frameMesh.Clear();
+    UiMesh& mesh = _impl->frameMesh;
+    mesh.Clear();
     const ScreenLayout layout = Screen::Fit(framebufferSize);
-    _impl->frameMesh.SetPixelScale(
-        std::min(layout.viewport.z / layout.gameSize.x, layout.viewport.w / layout.gameSize.y));
-    UiSystem::BuildMesh(_impl->frameMesh);
+    mesh.SetPixelScale(std::min(layout.viewport.z / layout.gameSize.x, layout.viewport.w / layout.gameSize.y));
+    // Boxed, the bars beside the game's picture are not under its veils.
+    const bool fillsFramebuffer = layout.viewport == glm::vec4(0.0f, 0.0f, framebufferSize.x, framebufferSize.y);
+    if (fillsFramebuffer) {
+        mesh.SetScreen({vec2(0.0f), layout.gameSize});
+    }
+    UiSystem::BuildMesh(mesh);
     return layout;
 }
 
 void UiRenderer::DrawCanvases(glm::ivec2 framebufferSize) {
+    BuildFrame(framebufferSize);
+    DrawFrame(framebufferSize, false);
+}
+
+glm::vec4 UiRenderer::BuildFrame(glm::ivec2 framebufferSize) {
+    _impl->frameLayout = BuildFrameMesh(framebufferSize);
+    return _impl->frameMesh.ScreenDim();
+}
+
+void UiRenderer::DrawFrame(glm::ivec2 framebufferSize, bool sceneDimmed) {
     _stats = {};
-    const ScreenLayout layout = BuildFrameMesh(framebufferSize);
+    const ScreenLayout& layout = _impl->frameLayout;
+    const Colour dim = _impl->frameMesh.ScreenDim();
+    if (!sceneDimmed && dim.a > 0.0f) {
+        UiMesh& veil = _impl->veilMesh;
+        veil.Clear();
+        veil.Box({}, {vec2(0.0f), layout.gameSize}, {.top = dim, .bottom = dim});
+        Draw(veil, framebufferSize, layout.viewport, layout.gameSize);
+    }
     Draw(_impl->frameMesh, framebufferSize, layout.viewport, layout.gameSize);
     WarmUp(framebufferSize, kWarmupBudget);
 }

@@ -35,6 +35,12 @@ public:
 
     // Builds this frame's draw list from every canvas and draws it.
     void DrawCanvases(glm::ivec2 framebufferSize);
+    // The same in two steps, for a frame whose scene is drawn between them: BuildFrame returns the veil that
+    // covers the whole screen (rgb and opacity; 0 opacity for none, see UiMesh.h), which the scene's renderer
+    // may mix into its picture; DrawFrame draws the list, and blends the veil first where the picture under
+    // it was not mixed (`sceneDimmed` false).
+    glm::vec4 BuildFrame(glm::ivec2 framebufferSize);
+    void DrawFrame(glm::ivec2 framebufferSize, bool sceneDimmed);
     // Builds and draws the canvases as they stand without writing a pixel, so that the first frame finds
     // its text laid out, its glyphs made and its programs linked and compiled by the driver. Start-up
     // calls it once before the first frame, while it has the frame thread to itself.

@@ -142,6 +142,41 @@ TEST_F(RendererPicture, KnownSceneReadsBackItsColours) {
     }
 }
 
+// A veil over the screen is mixed in by the smoothing pass, over the seen part and the covered one alike; the
+// paths that only copy the picture leave it as it was and say so.
+TEST_F(RendererPicture, SmoothingMixesThePictureTowardTheScreensVeil) {
+    Open(Small);
+    if (!_display) {
+        return;
+    }
+    const auto cube = Cube(2.0f);
+    const glm::vec4 veil{0.14f, 0.1f, 0.5f, 0.6f};
+    const auto dimmed = [&](glm::vec3 colour) { return glm::mix(colour, glm::vec3(veil), veil.a); };
+    struct Path {
+        AntiAliasing antiAliasing;
+        float renderScale;
+        bool dims;
+    };
+    for (const Path path : {Path{AntiAliasing::None, 1.0f, false}, Path{AntiAliasing::Fxaa, 1.0f, true},
+                            Path{AntiAliasing::Msaa4, 1.0f, false}, Path{AntiAliasing::Fxaa, 0.5f, true}}) {
+        SCOPED_TRACE(static_cast<int>(path.antiAliasing) * 10 + static_cast<int>(path.renderScale * 10));
+        RenderFrame frame = KnownScene(cube, path.antiAliasing, path.renderScale);
+        frame.cameras[0].seen = {0.0f, 0.2f, 1.0f, 0.8f};  // the bottom fifth covered
+        const auto plain = Draw(frame);
+        frame.screenDim = veil;
+        const auto veiled = Draw(frame);
+        EXPECT_EQ(_renderer->SceneDimmed(), path.dims);
+        const glm::ivec2 covered{Small.x / 2, Small.y - 2};
+        if (path.dims) {
+            ExpectColour(Pixel(veiled, Small / 2), dimmed(Red), "centre");
+            ExpectColour(Pixel(veiled, {2, 2}), dimmed(glm::vec3(Backdrop)), "corner");
+            ExpectColour(Pixel(veiled, covered), dimmed(glm::vec3(Backdrop)), "under the cover");
+        } else {
+            EXPECT_TRUE(plain == veiled) << "a copied picture changed";
+        }
+    }
+}
+
 // A triangle in the z = 0 plane, seen by the known scene's camera from -z.
 std::shared_ptr<const Mesh> Triangle(bool crossTowardsCamera) {
     MeshData data;
@@ -758,6 +793,10 @@ TEST_F(RendererPicture, RepeatedFramesAreCopiedAndAnyChangeDrawsAgain) {
         {"the part seen",
          [&] {
              frame.cameras[0].seen = {0.0f, 0.3f, 1.0f, 0.7f};
+         }},
+        {"the veil over the screen",
+         [&] {
+             frame.screenDim = {0.14f, 0.1f, 0.5f, 0.6f};
          }},
     };
     Renderer fresh;
