@@ -201,6 +201,8 @@ std::vector<PlacedMesh> BuildBackdrop(const BackdropSettings& settings) {
     layout.Add(Piece::Grass, {0, 0, near + 20.0f});
     layout.Add(Piece::Ground, {0, 0, 0});
     layout.placed[0].ground = layout.placed[1].ground = true;
+    // Null where the game's ground covers it all; the entry stays, so that the pieces' phases stay.
+    layout.placed[1].mesh = PavingAround(settings.ownGround, settings.detail);
     AddLandmarks(layout, near);
     AddTrees(layout, near);
     AddTreesBesideTents(layout, near);
@@ -304,10 +306,17 @@ jv::Object& SpawnBackdrop(jv::Object& parent, const BackdropSettings& settings) 
     auto& forms = root.Add<FarForms>();
     const std::vector<PlacedMesh> pieces = BuildBackdrop(settings);
     std::vector<jv::Object*> spawned(pieces.size(), nullptr);
+    int pieceCount = 0;  // pieces of the layout standing on the root so far, laid or left out
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const PlacedMesh& placed = pieces[i];
-        if (!placed.mesh) {
+        if (placed.motion == Motion::Stroll) {
             SpawnStroller(root, motion, placed);
+            continue;
+        }
+        if (placed.parent < 0) {
+            ++pieceCount;
+        }
+        if (!placed.mesh) {
             continue;
         }
         jv::Object& holder = placed.parent >= 0 ? *spawned[static_cast<std::size_t>(placed.parent)] : root;
@@ -324,8 +333,10 @@ jv::Object& SpawnBackdrop(jv::Object& parent, const BackdropSettings& settings) 
             forms.Add({.renderer = &renderer, .near = placed.mesh, .far = placed.far, .hiddenFrom = placed.hiddenFrom});
         }
         if (placed.motion != Motion::Still) {
+            // Each moving piece a second or so apart from its neighbours in the list.
+            constexpr int kPhases = 5;
             motion.Add(
-                {piece, placed.motion, placed.speed, piece.LocalPosition(), static_cast<float>(root.ChildCount() % 5)});
+                {piece, placed.motion, placed.speed, piece.LocalPosition(), static_cast<float>(pieceCount % kPhases)});
         }
     }
     return root;

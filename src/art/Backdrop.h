@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "art/MeshCache.h"
+#include "art/Park.h"
 #include "engine/base/Lifetime.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -32,7 +33,7 @@ enum class Motion {
 };
 
 struct PlacedMesh {
-    SharedMesh mesh;  // null for a strolling guest, who is a GuestRig
+    SharedMesh mesh;  // null for a strolling guest, who is a GuestRig, and for a piece left out
     glm::mat4 transform{1.0f};
     Motion motion = Motion::Still;
     float speed = 0.0f;
@@ -54,6 +55,10 @@ struct BackdropSettings {
     // Metres past the near edge where the lamps and their bunting stand; a negative distance brings the
     // string forward over the play area's far side, nearer the camera.
     float buntingAhead = 1.0f;
+    // Where the game lays its own ground over the backdrop's paving, in the backdrop's frame: the paving
+    // leaves out every tile that lies wholly inside, where it would be drawn and never seen. A rectangle
+    // round the whole square lays none; the empty one leaves the paving whole.
+    GroundRect ownGround{};
 };
 
 std::vector<PlacedMesh> BuildBackdrop(const BackdropSettings& settings);

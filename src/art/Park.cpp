@@ -835,12 +835,26 @@ void Stall(MeshBuilder& b) {
     StallFrame(b);
 }
 
-void Ground(MeshBuilder& b) {
-    constexpr int kTiles = 12;
-    constexpr float kTile = 2.0f;
+constexpr int kPavingTiles = 12;  // a side
+constexpr float kPavingTile = 2.0f;
+static_assert(kPavingTiles * kPavingTile == 2.0f * kPavingHalfSide);
+
+// The paving's tiles from `first` up to but not including `end`, a column and a row each.
+struct TileSpan {
+    glm::ivec2 first{0};
+    glm::ivec2 end{0};
+    bool Holds(int i, int j) const { return i >= first.x && i < end.x && j >= first.y && j < end.y; }
+};
+
+void Ground(MeshBuilder& b, TileSpan left = {}) {
+    constexpr int kTiles = kPavingTiles;
+    constexpr float kTile = kPavingTile;
     glm::vec3 up{0, 1, 0};
     for (int i = 0; i < kTiles; ++i) {
         for (int j = 0; j < kTiles; ++j) {
+            if (left.Holds(i, j)) {
+                continue;
+            }
             Colour colour = (i + j) % 2 == 0 ? Palette::Paving.light : Palette::Paving.dark;
             float x = (float(i) - kTiles * 0.5f) * kTile;
             float z = (float(j) - kTiles * 0.5f) * kTile;
@@ -1329,6 +1343,37 @@ bool SeedShapesPiece(Piece piece) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tiles wholly between `low` and `high` along one axis: from the first whose near edge is at or past
+// `low` up to the first whose far edge is past `high`.
+glm::ivec2 TilesWithin(float low, float high) {
+    const float start = -kPavingHalfSide;
+    const int first = std::clamp(static_cast<int>(std::ceil((low - start) / kPavingTile)), 0, kPavingTiles);
+    const int end = std::clamp(static_cast<int>(std::floor((high - start) / kPavingTile)), 0, kPavingTiles);
+    return {first, std::max(first, end)};
+}
+
+}  // namespace
+
+SharedMesh PavingAround(GroundRect covered, float detail) {
+    const glm::ivec2 columns = TilesWithin(covered.min.x, covered.max.x);
+    const glm::ivec2 rows = TilesWithin(covered.min.y, covered.max.y);
+    const TileSpan left{{columns.x, rows.x}, {columns.y, rows.y}};
+    if (left.first == glm::ivec2(0) && left.end == glm::ivec2(kPavingTiles)) {
+        return nullptr;
+    }
+    // Each bound fits in a byte, so the four make a key that no other span shares.
+    constexpr int kByte = 8;
+    const auto key = static_cast<std::uint32_t>(left.first.x | left.end.x << kByte | left.first.y << 2 * kByte |
+                                                left.end.y << 3 * kByte);
+    return MeshCache::Shared().Get("park.Ground.around", key, detail, [left](std::uint32_t, float d) {
+        MeshBuilder b{d};
+        Ground(b, left);
+        return b.Build();
+    });
+}
 
 SharedMesh ParkPiece(Piece piece, std::uint32_t seed, float detail, Form form) {
     std::string recipe = "park." + std::string(PieceName(piece)) + (form == Form::Far ? ".far" : "");

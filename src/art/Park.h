@@ -50,6 +50,7 @@ enum class Piece {
 };
 inline constexpr int kPieceCount = 30;
 
+inline constexpr float kPavingHalfSide = 12.0f;  // metres: Piece::Ground reaches this far either side of its origin
 inline constexpr int kFerrisCabins = 12;
 // Where cabin `index` hangs on the wheel, in the wheel's frame (metres).
 glm::vec3 FerrisCabinPivot(int index);
@@ -60,6 +61,17 @@ std::string_view PieceName(Piece piece);
 jv::MeshData BuildPiece(Piece piece, std::uint32_t seed, float detail, Form form = Form::Near);
 // Built once and shared.
 SharedMesh ParkPiece(Piece piece, std::uint32_t seed, float detail, Form form = Form::Near);
+
+// A rectangle of ground, (x, z) in metres, in the frame of the piece laid over or under it.
+struct GroundRect {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+};
+
+// The paving square (Piece::Ground) less every tile that lies wholly inside `covered`, where a game lays
+// its own ground over it: those tiles would be drawn and never seen. Built once and shared; null where
+// `covered` takes in the whole square.
+SharedMesh PavingAround(GroundRect covered, float detail);
 
 // The balloon's colour, so that a game's bar can show a matching icon.
 Colour BalloonColour(std::uint32_t seed);

@@ -56,6 +56,39 @@ TEST(Park, ClosedPropsAreWatertight) {
     }
 }
 
+// The paving leaves out exactly the tiles that a game's own ground covers whole: a tile only partly
+// covered shows at its uncovered edge, so it stays.
+TEST(Park, PavingLeavesOutTheTilesCoveredWhole) {
+    constexpr std::size_t kTileTriangles = 2;
+    struct Case {
+        GroundRect covered;
+        std::size_t tilesLeft;
+    };
+    const Case cases[] = {
+        {{}, 144},                                 // nothing covered
+        {{{-11.4f, -20.0f}, {12.6f, 4.0f}}, 56},   // a square set off by 0.6 m and 16 m: 11 by 8 tiles covered
+        {{{-12.0f, -12.0f}, {11.9f, 12.0f}}, 12},  // a hair short of the last column
+        {{{-30.0f, -1.0f}, {30.0f, 1.0f}}, 144},   // a strip narrower than a tile
+        {{{-12.0f, -12.0f}, {12.0f, 12.0f}}, 0},   // the whole square
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tilesLeft);
+        const SharedMesh paving = PavingAround(c.covered, 0.5f);
+        if (c.tilesLeft == 0) {
+            EXPECT_EQ(paving, nullptr);
+            continue;
+        }
+        ASSERT_NE(paving, nullptr);
+        EXPECT_EQ(paving->TriangleCount(), c.tilesLeft * kTileTriangles);
+    }
+    const auto pavings = [](const BackdropSettings& settings) {
+        const std::vector<PlacedMesh> layout = BuildBackdrop(settings);
+        return std::count_if(layout.begin(), layout.end(), [](const PlacedMesh& p) { return p.ground && p.mesh; });
+    };
+    EXPECT_EQ(pavings({.seed = 3}), 2);  // lawn and paving
+    EXPECT_EQ(pavings({.seed = 3, .ownGround = {glm::vec2(-kPavingHalfSide), glm::vec2(kPavingHalfSide)}}), 1);
+}
+
 TEST(Backdrop, VariesBySeedStaysOutOfThePlayAreaAndFitsTheBudget) {
     constexpr std::size_t kBackdropBudget = 30000;  // triangles, half the scene's
     BackdropSettings settings{.seed = 4};

@@ -713,7 +713,12 @@ void BuildLevel(jv::Object& level, const LevelRow& row) {
     AddGround(level, row);
     AddSlide(level, row);
     jv::Object& park = level.AddChild("Park");
-    art::SpawnBackdrop(park, {.seed = row.seed, .detail = kBackdropDetail, .nearEdge = row.length + kPoolDepth + 4.0f});
+    // The lawn, the slide and its walks cover the whole of the backdrop's paving round the start.
+    const art::GroundRect covered{jv::vec2(-art::kPavingHalfSide), jv::vec2(art::kPavingHalfSide)};
+    art::SpawnBackdrop(park, {.seed = row.seed,
+                              .detail = kBackdropDetail,
+                              .nearEdge = row.length + kPoolDepth + 4.0f,
+                              .ownGround = covered});
     AddSideScenery(level, row);
     AddFinish(level, row);
     AddBoosts(level, row);

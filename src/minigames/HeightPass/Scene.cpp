@@ -349,8 +349,12 @@ jv::Object& AddGauge(jv::Object& level, const StageLayout& layout, Stage& stage)
 }
 
 void AddPlace(jv::Object& level, const StageLayout& layout) {
-    art::SpawnBackdrop(level, {.seed = layout.seed, .detail = 0.5f, .nearEdge = 7.0f});
-    jv::Object& ground = Place(level, "Ground", {0.0f, 0.0f, 4.0f});
+    // The paving under the entrance lies in the plane of the backdrop's, over most of it.
+    constexpr jv::vec3 kGroundAt{0.0f, 0.0f, 4.0f};
+    const jv::vec2 groundMiddle{kGroundAt.x, kGroundAt.z};
+    const art::GroundRect paved{groundMiddle - art::kPavingHalfSide, groundMiddle + art::kPavingHalfSide};
+    art::SpawnBackdrop(level, {.seed = layout.seed, .detail = 0.5f, .nearEdge = 7.0f, .ownGround = paved});
+    jv::Object& ground = Place(level, "Ground", kGroundAt);
     ground.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Ground, layout.seed, kPropDetail),
                                  jv::Material{.softShadow = true});
     level.AddChild("Lane").SetLocalPosition(layout.spot);

@@ -11,6 +11,7 @@
 
 #include "art/Effects.h"
 #include "art/FitWidth.h"
+#include "art/GuestDistance.h"
 #include "art/GuestRig.h"
 #include "art/Light.h"
 #include "art/MeshBuilder.h"
@@ -328,7 +329,9 @@ void AddQueueLook(jv::Object& level, jv::Object& camera, const std::vector<Queue
             guests.push_back(waiter->GetObject().Get<art::GuestRig>());
         }
     }
-    level.Add<QueueLook>(QueueLookSettings{.camera = &camera, .guests = std::move(guests), .nearDetail = kGuestDetail});
+    level.Add<art::GuestDistance>(
+        art::GuestDistanceSettings{.camera = &camera, .guests = guests, .nearDetail = kGuestDetail});
+    level.Add<QueueLook>(QueueLookSettings{.camera = &camera, .guests = std::move(guests)});
 }
 
 jv::Object& AddCamera(jv::Object& level, jv::vec3 playerAt) {

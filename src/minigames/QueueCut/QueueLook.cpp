@@ -30,18 +30,8 @@ void QueueLook::OnLateFrame() {
         if (!object || !object->ActiveInHierarchy()) {
             continue;
         }
-        ChooseDetail(guest, glm::distance(eye, object->Position()));
         Turn(guest);
         ShowFaceIfSeen(guest, eye);
-    }
-}
-
-// Two distances, so that a guest standing at the edge does not swap form every frame.
-void QueueLook::ChooseDetail(Guest& guest, float distance) const {
-    if (distance > _settings.farFrom) {
-        guest.rig->SetDetail(_settings.farDetail);
-    } else if (distance < _settings.nearWithin) {
-        guest.rig->SetDetail(_settings.nearDetail);
     }
 }
 

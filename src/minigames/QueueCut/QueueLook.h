@@ -1,7 +1,6 @@
 #pragma once
-// How the queue looks from the camera behind the player. Guests far up the queue take the crowd's cheap
-// form (dot eyes, fewer segments) and come back in full as they near the camera, so the frame spends its
-// triangles where they show. A guest who gets upset turns round to glare back at the cutter, towards the
+// How the queue looks from the camera behind the player (guests far up it take their far form through
+// art::GuestDistance). A guest who gets upset turns round to glare back at the cutter, towards the
 // camera, until the queue moves on. While a guest shows the camera only the back of its head, its face is
 // not drawn: the head hides it whole.
 
@@ -20,12 +19,8 @@ namespace MiniGames::QueueCut_Minigame {
 struct QueueLookSettings {
     jv::Object* camera = nullptr;
     std::vector<art::GuestRig*> guests;  // the player is not among them: it turns by the rules
-    float nearDetail = 0.65f;
-    float farDetail = 0.5f;
-    float farFrom = 12.5f;     // metres from the camera beyond which a guest takes the far form
-    float nearWithin = 11.5f;  // metres within which it takes the near form again
-    float turnSpeed = 540.0f;  // degrees a second
-    float glareYaw = 180.0f;   // degrees: facing the camera, back along the queue
+    float turnSpeed = 540.0f;            // degrees a second
+    float glareYaw = 180.0f;             // degrees: facing the camera, back along the queue
     // Degrees between where a guest faces and the line to the camera beyond which its head hides the face.
     // Seen level, the face's widest parts lie about 50 degrees round the head from its front, so past 140
     // degrees they are on the far side; this camera looks down on the heads from above and behind, where the
@@ -47,7 +42,6 @@ private:
         art::GuestRig* rig = nullptr;
         float yaw = 0.0f;
     };
-    void ChooseDetail(Guest& guest, float distance) const;
     void Turn(Guest& guest) const;
     void ShowFaceIfSeen(Guest& guest, jv::vec3 eye) const;
 

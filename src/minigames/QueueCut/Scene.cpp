@@ -47,6 +47,12 @@ constexpr float kLampSpacing = 6.0f;  // metres along the queue; one bunting spa
 constexpr float kBuntingHeight = 3.1f;
 constexpr float kLampSide = 1.1f;  // metres beyond the queue's rail
 
+// The queue's paving in the frame of the backdrop, which is turned half round to face the camera.
+art::GroundRect PavingInBackdrop() {
+    const jv::vec2 centre{-kPavingAt.x, -kPavingAt.z};
+    return {centre - art::kPavingHalfSide, centre + art::kPavingHalfSide};
+}
+
 // The ride at the queue's head, in metres, seen over the queue from the camera behind the player: the
 // entrance arch across the queue and the lane, the gate house whose door takes in the boarding guests, and
 // a coaster looping beyond it.
@@ -270,9 +276,11 @@ void BuildMiniGame(jv::Object& root) {
     jv::Object& park = root.AddChild("Park");
     AddGround(park);
     // The backdrop stands beyond the ride, where the camera looks.
-    art::SpawnBackdrop(
-        park,
-        {.seed = kParkSeed, .detail = kBackdropDetail, .nearEdge = kBackdropNearEdge, .strollingGuests = kStrollers})
+    art::SpawnBackdrop(park, {.seed = kParkSeed,
+                              .detail = kBackdropDetail,
+                              .nearEdge = kBackdropNearEdge,
+                              .strollingGuests = kStrollers,
+                              .ownGround = PavingInBackdrop()})
         .SetLocalEuler({0.0f, kFacingCamera, 0.0f});
     AddRails(park);
     AddEntrance(park);

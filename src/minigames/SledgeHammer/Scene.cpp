@@ -297,9 +297,13 @@ jv::Object& AddCamera(jv::Object& root) {
 void BuildMiniGame(jv::Object& root) {
     jv::Object& camera = AddCamera(root);
     jv::Animator& zoom = AddZoom(camera);
-    art::SpawnBackdrop(root, {.seed = 9, .detail = 0.5f, .nearEdge = 6.0f});
+    // The paving under the booth lies in the plane of the backdrop's, over most of it.
+    constexpr jv::vec3 kGroundAt{0.0f, 0.0f, 4.0f};
+    const jv::vec2 groundMiddle{kGroundAt.x, kGroundAt.z};
+    const art::GroundRect paved{groundMiddle - art::kPavingHalfSide, groundMiddle + art::kPavingHalfSide};
+    art::SpawnBackdrop(root, {.seed = 9, .detail = 0.5f, .nearEdge = 6.0f, .ownGround = paved});
     jv::Object& ground = root.AddChild("Ground");
-    ground.SetLocalPosition({0.0f, 0.0f, 4.0f});
+    ground.SetLocalPosition(kGroundAt);
     ground.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Ground, 9, 1.0f), jv::Material{.softShadow = true});
 
     jv::Object& canvas = root.AddChild("Canvas");
