@@ -32,18 +32,36 @@ Colour Candy(jv::RandomStream& random) {
     return all[static_cast<std::size_t>(random.Range(0, 8))];
 }
 
+// Far off a flag is the outline that the near form's grid draws: the pole's edge, the tip two thirds of the
+// way along (past it the grid's cloth is a sliver), and the inward bow of the lower edge, a third of the way
+// along and a third of the way down.
+void FarFlag(MeshBuilder& b, glm::vec3 top, glm::vec3 along, glm::vec3 down, Colour colour) {
+    constexpr float kTip = 2.0f / 3.0f;  // of `along`
+    const glm::vec3 bow = top + (along + down) / 3.0f;
+    const glm::vec3 facing = glm::normalize(glm::cross(along, down));
+    for (float side : {1.0f, -1.0f}) {
+        auto corner = [&](glm::vec3 at) { return b.AddVertex(at, facing * side, colour, Gloss::Cloth); };
+        const std::uint32_t pole = corner(top);
+        const std::uint32_t tip = corner(top + along * kTip);
+        const std::uint32_t low = corner(top + down);
+        const std::uint32_t middle = corner(bow);
+        b.AddOrientedTriangle(pole, tip, middle);
+        b.AddOrientedTriangle(pole, middle, low);
+    }
+}
+
 // A flag or pennant: a flat triangle, seen from both sides.
 void Flag(MeshBuilder& b, glm::vec3 top, glm::vec3 along, glm::vec3 down, Colour colour) {
-    // The surface is flat and bilinear, so one quad a side draws it exactly; the near form keeps its
-    // finer grid for its per-vertex light.
-    const bool far = IsFar(b);
+    if (IsFar(b)) {
+        FarFlag(b, top, along, down, colour);
+        return;
+    }
     b.Patch({.surface = [=](float u, float v) { return top + along * u * (1.0f - v * 0.5f) + down * v * (1.0f - u); },
              .colour = colour,
              .gloss = Gloss::Cloth,
-             .uSegments = far ? 1 : 2,
-             .vSegments = far ? 1 : 2,
-             .doubleSided = true,
-             .exactSegments = far});
+             .uSegments = 2,
+             .vSegments = 2,
+             .doubleSided = true});
 }
 
 // A ring of cloth hanging from a roof's eaves, its lower edge cut into scallops of alternating colour.
