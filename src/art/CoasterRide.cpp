@@ -79,6 +79,12 @@ SharedMesh PlainPiece(Piece piece, std::uint32_t seed, float detail) {
     return detail > kFarParkDetail ? ParkPiece(piece, seed, kFarParkDetail) : nullptr;
 }
 
+// A park piece's far form at the plainest detail: from kRidePlainFrom on, what lies under a pixel there
+// (hidden floors, the finer hems and flags) is left out.
+SharedMesh FarPiece(Piece piece, std::uint32_t seed) {
+    return ParkPiece(piece, seed, kFarParkDetail, Form::Far);
+}
+
 struct Placer {
     jv::Object& root;
     FarForms& forms;
@@ -105,7 +111,7 @@ struct Placer {
     jv::Object& Put(Piece piece, std::uint32_t seed, glm::vec3 at, float yaw, float scale, float detail,
                     jv::Material material = {}) {
         return PutMesh(PieceName(piece), ParkPiece(piece, seed, detail), at, yaw, scale, material,
-                       {.plain = PlainPiece(piece, seed, detail)});
+                       {.plain = FarPiece(piece, seed)});
     }
 
     // A piece that stands on the lawn: ponds and plazas are not laid where it stands.
@@ -487,10 +493,11 @@ void AddPromenades(Placer& placer, const jv::Spline& track, const RideParkSettin
             }
             const glm::vec3 chord = lamps[i + 1] - lamps[i];
             const float yaw = glm::degrees(std::atan2(-chord.z, chord.x));  // the piece's X along the chord
-            jv::Object& flags = placer.Spawn(
-                PieceName(Piece::Bunting),
-                ParkPiece(Piece::Bunting, seed + static_cast<std::uint32_t>(i) % kVariety, kSceneryDetail),
-                (lamps[i] + lamps[i + 1]) * 0.5f + glm::vec3(0.0f, kTieHeight, 0.0f), yaw, 1.0f, kFlagMaterial);
+            const auto flagSeed = seed + static_cast<std::uint32_t>(i) % kVariety;
+            jv::Object& flags =
+                placer.Spawn(PieceName(Piece::Bunting), ParkPiece(Piece::Bunting, flagSeed, kSceneryDetail),
+                             (lamps[i] + lamps[i + 1]) * 0.5f + glm::vec3(0.0f, kTieHeight, 0.0f), yaw, 1.0f,
+                             kFlagMaterial, {.plain = FarPiece(Piece::Bunting, flagSeed)});
             flags.SetLocalScale({glm::length(chord) / kSpan, 1.0f, 1.0f});
             const glm::vec3 out = glm::normalize(glm::vec3(-chord.z, 0.0f, chord.x));
             const glm::vec3 behind =
@@ -498,7 +505,7 @@ void AddPromenades(Placer& placer, const jv::Spline& track, const RideParkSettin
             for (float t : {0.25f, 0.75f}) {
                 const glm::vec3 at = glm::mix(lamps[i], lamps[i + 1], t) + behind * kHedgeAside;
                 placer.Spawn(PieceName(Piece::Hedge), ParkPiece(Piece::Hedge, seed, kSceneryDetail), at, yaw,
-                             glm::length(chord) * 0.5f / kHedgeLength, {});
+                             glm::length(chord) * 0.5f / kHedgeLength, {}, {.plain = FarPiece(Piece::Hedge, seed)});
                 placer.flats.push_back({{at.x, at.z}, kHedgeLength});  // trees keep off the hedges
             }
         }
@@ -774,8 +781,11 @@ void AddLandmarks(Placer& placer, const jv::Spline& track, const RideParkSetting
             const float yaw = YawFacing(TowardsTheRide(track, fraction, sign));
             const auto seed = static_cast<std::uint32_t>(index + settings.seed);
             // Tall enough to show over the hills from anywhere on the lawn.
+            // The wheel's stand has no far form of its own: it keeps the plainest detail.
+            const SharedMesh plain =
+                piece == Piece::FerrisStand ? PlainPiece(piece, seed, kFarDetail) : FarPiece(piece, seed);
             jv::Object& object = placer.PutMesh(PieceName(piece), ParkPiece(piece, seed, kFarDetail), at, yaw, kScale,
-                                                {}, {.plain = PlainPiece(piece, seed, kFarDetail), .low = false});
+                                                {}, {.plain = plain, .low = false});
             if (piece == Piece::FerrisStand) {
                 AddFerrisWheel(object, seed, placer.forms);
             }

@@ -359,8 +359,10 @@ MeshBuilder& MeshBuilder::Lathe(const LatheShape& s) {
         glm::vec3 centre(local * glm::vec4(0, end.y, 0, 1.0f));
         EmitFan(centre, ring, turn * glm::vec3(0, outward, 0), bandColour(end.y, s.colour), s.gloss, s.underside);
     };
-    cap(profile.front(), -1.0f);
-    cap(profile.back(), 1.0f);
+    if (s.capped) {
+        cap(profile.front(), -1.0f);
+        cap(profile.back(), 1.0f);
+    }
     return *this;
 }
 
@@ -537,8 +539,8 @@ MeshBuilder& MeshBuilder::Patch(const PatchShape& s) {
     if (!s.surface) {
         return *this;
     }
-    int cols = Scaled(s.uSegments, 3);
-    int rows = Scaled(s.vSegments, 2);
+    int cols = s.exactSegments ? std::max(1, s.uSegments) : Scaled(s.uSegments, 3);
+    int rows = s.exactSegments ? std::max(1, s.vSegments) : Scaled(s.vSegments, 2);
     constexpr float step = 1e-3f;
     std::vector<GridVertex> grid;
     for (int j = 0; j <= rows; ++j) {

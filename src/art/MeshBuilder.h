@@ -81,6 +81,7 @@ struct LatheShape {
     float underside = kUnderside;
     int segments = 20;  // around
     float sweepDegrees = 360.0f;
+    bool capped = true;  // flat caps where the profile stops short of the axis; false where nothing sees them
 };
 
 struct RoundedBoxShape {
@@ -127,6 +128,9 @@ struct PatchShape {
     int vSegments = 18;
     bool wrapU = false;        // u = 1 meets u = 0
     bool doubleSided = false;  // flags and ribbons are seen from both sides
+    // The counts are used as given, not scaled by the detail: for a pattern that must fall on whole
+    // segments, or a flat piece that needs no more than its corners.
+    bool exactSegments = false;
 };
 
 struct StarShape {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 
@@ -15,13 +16,46 @@ namespace {
 
 constexpr float kTau = glm::two_pi<float>();
 
+bool IsFar(const MeshBuilder& b) {
+    return b.GetForm() == Form::Far;
+}
+
+// The points of `profile` from `first` to `last`: a far form leaves out the spans (floors, undersides)
+// that nothing sees from where it is used.
+std::vector<glm::vec2> ProfileSpan(const std::vector<glm::vec2>& profile, std::size_t first, std::size_t last) {
+    return {profile.begin() + static_cast<std::ptrdiff_t>(first),
+            profile.begin() + static_cast<std::ptrdiff_t>(last) + 1};
+}
+
 Colour Candy(jv::RandomStream& random) {
     std::array<Colour, 8> all = Palette::Candy.All();
     return all[static_cast<std::size_t>(random.Range(0, 8))];
 }
 
+// Far off a flag is the outline that the near form's grid draws: the pole's edge, the tip two thirds of the
+// way along (past it the grid's cloth is a sliver), and the inward bow of the lower edge, a third of the way
+// along and a third of the way down.
+void FarFlag(MeshBuilder& b, glm::vec3 top, glm::vec3 along, glm::vec3 down, Colour colour) {
+    constexpr float kTip = 2.0f / 3.0f;  // of `along`
+    const glm::vec3 bow = top + (along + down) / 3.0f;
+    const glm::vec3 facing = glm::normalize(glm::cross(along, down));
+    for (float side : {1.0f, -1.0f}) {
+        auto corner = [&](glm::vec3 at) { return b.AddVertex(at, facing * side, colour, Gloss::Cloth); };
+        const std::uint32_t pole = corner(top);
+        const std::uint32_t tip = corner(top + along * kTip);
+        const std::uint32_t low = corner(top + down);
+        const std::uint32_t middle = corner(bow);
+        b.AddOrientedTriangle(pole, tip, middle);
+        b.AddOrientedTriangle(pole, middle, low);
+    }
+}
+
 // A flag or pennant: a flat triangle, seen from both sides.
 void Flag(MeshBuilder& b, glm::vec3 top, glm::vec3 along, glm::vec3 down, Colour colour) {
+    if (IsFar(b)) {
+        FarFlag(b, top, along, down, colour);
+        return;
+    }
     b.Patch({.surface = [=](float u, float v) { return top + along * u * (1.0f - v * 0.5f) + down * v * (1.0f - u); },
              .colour = colour,
              .gloss = Gloss::Cloth,
@@ -43,6 +77,10 @@ struct Hem {
 void ScallopedHem(MeshBuilder& b, const Hem& hem) {
     constexpr float kShallowest = 0.35f;  // of the drop, between scallops
     constexpr int kSegmentsPerScallop = 8;
+    // Far off, four segments a scallop keep its curve within a pixel. The cloth is flat from top to edge,
+    // so one row draws it, and its inside faces the tent's wall, which hides it.
+    constexpr int kFarSegmentsPerScallop = 4;
+    const bool far = IsFar(b);
     b.Patch({.surface =
                  [=](float u, float v) {
                      const float a = kTau * u;
@@ -57,10 +95,11 @@ void ScallopedHem(MeshBuilder& b, const Hem& hem) {
                                                                                             : hem.otherColour;
                  },
              .gloss = Gloss::Cloth,
-             .uSegments = hem.scallops * kSegmentsPerScallop,
-             .vSegments = 2,
+             .uSegments = hem.scallops * (far ? kFarSegmentsPerScallop : kSegmentsPerScallop),
+             .vSegments = far ? 1 : 2,
              .wrapU = true,
-             .doubleSided = true});
+             .doubleSided = !far,
+             .exactSegments = far});
 }
 
 void Tent(MeshBuilder& b, jv::RandomStream& random) {
@@ -70,26 +109,33 @@ void Tent(MeshBuilder& b, jv::RandomStream& random) {
     constexpr float kRadius = 1.7f;
     constexpr float kWall = 1.5f;
     constexpr int kStripePairs = 6;
-    b.Lathe({.profile =
-                 {{kRadius * 0.97f, 0.0f}, {kRadius * 0.97f, 0.0f}, {kRadius, kWall}, {kRadius, kWall}, {0.0f, kWall}},
+    // The far form leaves out the wall's floor and ceiling and the roof's underside, which the ground, the
+    // roof and the hem hide.
+    const bool far = IsFar(b);
+    const std::vector<glm::vec2> wall{
+        {kRadius * 0.97f, 0.0f}, {kRadius * 0.97f, 0.0f}, {kRadius, kWall}, {kRadius, kWall}, {0.0f, kWall}};
+    b.Lathe({.profile = far ? ProfileSpan(wall, 1, 2) : wall,
              .colour = Palette::Cream,
              .stripes = kStripePairs,
              .stripeColour = stripe,
-             .segments = 24});
+             .segments = 24,
+             .capped = !far});
     // The roof sags between eaves and apex.
-    b.Lathe({.profile = {{0.0f, kWall},
-                         {kRadius + 0.12f, kWall + 0.05f},
-                         {kRadius + 0.12f, kWall + 0.05f},
-                         {1.15f, kWall + 0.55f},
-                         {0.6f, kWall + 1.15f},
-                         {0.12f, kWall + 1.75f},
-                         {0.0f, kWall + 1.85f}},
-             .smoothing = 2,
+    const std::vector<glm::vec2> roof{{0.0f, kWall},
+                                      {kRadius + 0.12f, kWall + 0.05f},
+                                      {kRadius + 0.12f, kWall + 0.05f},
+                                      {1.15f, kWall + 0.55f},
+                                      {0.6f, kWall + 1.15f},
+                                      {0.12f, kWall + 1.75f},
+                                      {0.0f, kWall + 1.85f}};
+    b.Lathe({.profile = far ? ProfileSpan(roof, 2, roof.size() - 1) : roof,
+             .smoothing = far ? 0 : 2,  // far off the sag between the points is under a pixel from its chords
              .colour = stripe,
              .stripes = kStripePairs,
              .stripeColour = Palette::Cream,
              .gloss = Gloss::Cloth,
-             .segments = 24});
+             .segments = 24,
+             .capped = !far});
     ScallopedHem(b, {.radius = kRadius + 0.12f, .top = kWall + 0.05f, .drop = 0.32f, .colour = stripe});
     b.Ellipsoid({.centre = {0, 0.0f, -kRadius + 0.02f},
                  .radii = {0.5f, 1.05f, 0.1f},
@@ -151,10 +197,14 @@ void Tree(MeshBuilder& b, jv::RandomStream& random) {
         leaf = Palette::Foliage[3];  // a blossom tree now and then
     }
     float size = random.Range(0.85f, 1.2f);
-    b.Tube({.points = {{0, 0, 0}, {0.02f, 0.7f * size, 0}, {0, 1.2f * size, 0}},
-            .radii = {0.16f, 0.12f, 0.1f},
+    // Far off the trunk's bend of 2 cm is a fraction of a pixel: one straight span draws it.
+    const bool far = IsFar(b);
+    const std::vector<glm::vec3> trunk{{0, 0, 0}, {0.02f, 0.7f * size, 0}, {0, 1.2f * size, 0}};
+    b.Tube({.points = far ? std::vector<glm::vec3>{trunk.front(), trunk.back()} : trunk,
+            .radii = far ? std::vector<float>{0.16f, 0.1f} : std::vector<float>{0.16f, 0.12f, 0.1f},
             .colour = Palette::Trunk,
             .gloss = Gloss::Cloth,
+            .samplesPerSpan = far ? 1 : 4,
             .roundCaps = false});
     glm::vec3 crown{0, 1.75f * size, 0};
     float r = 0.75f * size;
@@ -198,11 +248,15 @@ void Conifer(MeshBuilder& b, jv::RandomStream& random) {
         const float bottom = tier.bottom * size;
         const float height = (tier.top - tier.bottom) * size;
         // The sides bow in a little, as a fir's branches droop from the stem.
+        // Far off, a tier's flat underside is hidden: the camera looks down on it from above.
+        const std::vector<glm::vec2> tierProfile{
+            {0.0f, 0.0f}, {r, 0.0f}, {r, 0.0f}, {r * 0.5f, height * 0.42f}, {0.0f, height}};
         b.Lathe({.base = {0, bottom, 0},
-                 .profile = {{0.0f, 0.0f}, {r, 0.0f}, {r, 0.0f}, {r * 0.5f, height * 0.42f}, {0.0f, height}},
+                 .profile = IsFar(b) ? ProfileSpan(tierProfile, 2, tierProfile.size() - 1) : tierProfile,
                  .colour = needles,
                  .underside = kFoliageUnderside,
-                 .segments = 12});
+                 .segments = 12,
+                 .capped = !IsFar(b)});
     }
 }
 
@@ -463,26 +517,32 @@ void Castle(MeshBuilder& b, jv::RandomStream& random) {
                   .radius = 0.15f,
                   .colour = Palette::Cream,
                   .bevelSegments = 2});
+    // Far off, a tower is its wall and its roof's cone: its floor stands on the ground, and its ledge,
+    // top and the roof's underside lie flat under the roof's eaves, edge-on from any camera that far.
+    const bool far = IsFar(b);
     auto tower = [&](glm::vec3 at, float radius, float height) {
+        const std::vector<glm::vec2> wall{{0, 0},
+                                          {radius, 0},
+                                          {radius, 0},
+                                          {radius, height},
+                                          {radius, height},
+                                          {radius * 1.12f, height},
+                                          {radius * 1.12f, height},
+                                          {0, height}};
         b.Lathe({.base = at,
-                 .profile = {{0, 0},
-                             {radius, 0},
-                             {radius, 0},
-                             {radius, height},
-                             {radius, height},
-                             {radius * 1.12f, height},
-                             {radius * 1.12f, height},
-                             {0, height}},
+                 .profile = far ? ProfileSpan(wall, 2, 3) : wall,
                  .colour = Palette::Cream,
-                 .segments = 14});
-        b.Lathe(
-            {.base = at + glm::vec3(0, height, 0),
-             .profile =
-                 {{0, 0}, {radius * 1.25f, 0}, {radius * 1.25f, 0}, {radius * 0.5f, radius * 1.6f}, {0, radius * 2.6f}},
-             .smoothing = 2,
-             .colour = roof,
-             .gloss = Gloss::Paint,
-             .segments = 14});
+                 .segments = 14,
+                 .capped = !far});
+        const std::vector<glm::vec2> spire{
+            {0, 0}, {radius * 1.25f, 0}, {radius * 1.25f, 0}, {radius * 0.5f, radius * 1.6f}, {0, radius * 2.6f}};
+        b.Lathe({.base = at + glm::vec3(0, height, 0),
+                 .profile = far ? ProfileSpan(spire, 2, spire.size() - 1) : spire,
+                 .smoothing = 2,
+                 .colour = roof,
+                 .gloss = Gloss::Paint,
+                 .segments = 14,
+                 .capped = !far});
         glm::vec3 tip = at + glm::vec3(0, height + radius * 2.6f, 0);
         b.Tube({.points = {tip, tip + glm::vec3(0, 0.5f, 0)}, .radii = {0.03f}, .colour = Palette::Gold, .sides = 4});
         Flag(b, tip + glm::vec3(0, 0.48f, 0), {0.4f, 0, 0}, {0, -0.22f, 0}, Palette::Candy.yellow);
@@ -526,12 +586,14 @@ void Bunting(MeshBuilder& b, jv::RandomStream& random) {
         glm::vec3 c = at(t1);
         glm::vec3 tip = 0.5f * (a + c) + glm::vec3(0, -kFlagDrop, 0);
         Colour colour = colours[static_cast<std::size_t>((i + offset) % 8)];
+        // A flat triangle: far off its corners alone draw it.
         b.Patch({.surface = [=](float u, float v) { return glm::mix(glm::mix(a, c, u), tip, v); },
                  .colour = colour,
                  .gloss = Gloss::Cloth,
                  .uSegments = 1,
                  .vSegments = 1,
-                 .doubleSided = true});
+                 .doubleSided = true,
+                 .exactSegments = IsFar(b)});
     }
 }
 
@@ -601,19 +663,15 @@ void Cloud(MeshBuilder& b, jv::RandomStream& random) {
 
 void Lamp(MeshBuilder& b) {
     Colour pole = Hex(0x1FB5A8);
-    b.Lathe({.profile = {{0, 0},
-                         {0.22f, 0},
-                         {0.22f, 0},
-                         {0.18f, 0.2f},
-                         {0.07f, 0.3f},
-                         {0.07f, 0.3f},
-                         {0.06f, 3.2f},
-                         {0.06f, 3.2f},
-                         {0.16f, 3.25f},
-                         {0.0f, 3.3f}},
+    // Far off, the pole's foot and the cap's underside, on the ground and in the globe, are left out.
+    const bool far = IsFar(b);
+    const std::vector<glm::vec2> post{{0, 0},        {0.22f, 0},    {0.22f, 0},    {0.18f, 0.2f},  {0.07f, 0.3f},
+                                      {0.07f, 0.3f}, {0.06f, 3.2f}, {0.06f, 3.2f}, {0.16f, 3.25f}, {0.0f, 3.3f}};
+    b.Lathe({.profile = far ? ProfileSpan(post, 2, post.size() - 1) : post,
              .colour = pole,
              .gloss = Gloss::Paint,
-             .segments = 10});
+             .segments = 10,
+             .capped = !far});
     b.Ellipsoid({.centre = {0, 3.55f, 0},
                  .radii = glm::vec3(0.3f),
                  .colour = Hex(0xFFF3C4),
@@ -621,11 +679,13 @@ void Lamp(MeshBuilder& b) {
                  .underside = 0.0f,
                  .segments = 12,
                  .rings = 8});
+    const std::vector<glm::vec2> cap{{0, 0}, {0.2f, 0}, {0.2f, 0}, {0, 0.12f}};
     b.Lathe({.base = {0, 3.8f, 0},
-             .profile = {{0, 0}, {0.2f, 0}, {0.2f, 0}, {0, 0.12f}},
+             .profile = far ? ProfileSpan(cap, 2, cap.size() - 1) : cap,
              .colour = pole,
              .gloss = Gloss::Paint,
-             .segments = 10});
+             .segments = 10,
+             .capped = !far});
 }
 
 void Fence(MeshBuilder& b) {

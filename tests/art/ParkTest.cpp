@@ -3,16 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "art/Backdrop.h"
 #include "art/Guest.h"
 #include "art/MeshChecks.h"
+#include "engine/render/Bounds.h"
 
 namespace art {
 namespace {
 
 using testing::GeometryFaults;
 using testing::InsideOutFraction;
+
+jv::Bounds BoundsOf(const jv::MeshData& mesh) {
+    std::vector<glm::vec3> points;
+    for (const jv::MeshVertex& vertex : mesh.vertices) {
+        points.push_back(vertex.position);
+    }
+    return jv::Bounds::Of(points);
+}
 
 TEST(Park, EveryPieceIsWellFormedFacesOutwardAndCheapAsAShadowCaster) {
     for (int p = 0; p < kPieceCount; ++p) {
@@ -87,6 +97,27 @@ TEST(Park, PavingLeavesOutTheTilesCoveredWhole) {
     };
     EXPECT_EQ(pavings({.seed = 3}), 2);  // lawn and paving
     EXPECT_EQ(pavings({.seed = 3, .ownGround = {glm::vec2(-kPavingHalfSide), glm::vec2(kPavingHalfSide)}}), 1);
+}
+
+// The far forms of the pieces that stand far off leave out only what no camera that far can see: each is
+// well formed, as wide and tall as its near form, and plainer.
+TEST(Park, FarFormsKeepTheirNearFormsExtentWithFewerTriangles) {
+    constexpr float kReach = 0.03f;  // metres the far form's bounds may differ: under a pixel where it is used
+    for (Piece piece : {Piece::Tent, Piece::Tree, Piece::Conifer, Piece::Castle, Piece::Lamp, Piece::Bunting,
+                        Piece::Hedge, Piece::Skyline, Piece::Bench}) {
+        for (float detail : {0.4f, 0.65f}) {
+            SCOPED_TRACE(std::string(PieceName(piece)) + " at detail " + std::to_string(detail));
+            const jv::MeshData near = BuildPiece(piece, 5, detail);
+            const jv::MeshData far = BuildPiece(piece, 5, detail, Form::Far);
+            EXPECT_EQ(GeometryFaults(far), "");
+            EXPECT_LT(InsideOutFraction(far), 0.02f);
+            EXPECT_LT(far.TriangleCount(), near.TriangleCount());
+            const jv::Bounds nearBounds = BoundsOf(near);
+            const jv::Bounds farBounds = BoundsOf(far);
+            EXPECT_LT(glm::distance(nearBounds.min, farBounds.min), kReach);
+            EXPECT_LT(glm::distance(nearBounds.max, farBounds.max), kReach);
+        }
+    }
 }
 
 TEST(Backdrop, VariesBySeedStaysOutOfThePlayAreaAndFitsTheBudget) {
