@@ -17,6 +17,7 @@
 #include "app/RootScene.h"
 #include "app/SdkClients.h"
 #include "art/Effects.h"
+#include "art/MeshCache.h"
 #include "components/DynamicPerformanceScaler.h"
 #include "core/GameConfig.h"
 #include "core/GameManager.h"
@@ -357,17 +358,32 @@ void ForwardApplicationState(jv::Scene& scene) {
     jv::Engine::Quitting().Subscribe(jv::Owner::Forever(), [] { sdk::QuenzarRuntime::ApplicationQuit(); });
 }
 
-// A finished level leaves its scene's memory freed but still resident: the heap keeps what it frees
-// (so that a frame's large blocks cost no page faults) and the next level, laid out differently,
-// reuses only part of it. Handing the free pages back once the level is disposed keeps a campaign's
-// peak near one level's own.
+// A level's objects go at the end of a frame: the frame it ends in (or the one after its end micro game),
+// and for a restarted level the frame the next attempt is set up in. The heap keeps what they free (so that
+// a frame's large blocks cost no page faults) and the next level, laid out differently, reuses only part of
+// it, so every level would start on the free pages of the one before. Once that frame's destruction has run,
+// the meshes nothing holds any more are let go and the free pages handed back, which keeps a campaign's peak
+// near one level's own.
 void ReturnFreedMemoryAfterEachLevel(jv::Owner& owner) {
-    MiniGameSystem::LevelManager::LevelSessionCompleted.Subscribe(owner,
-                                                                  [](const MiniGameSystem::LevelCompletionPayload&) {
+    auto levelGone = std::make_shared<bool>(false);
+    MiniGameSystem::LevelManager::LevelSessionCompleted.Subscribe(
+        owner, [levelGone](const MiniGameSystem::LevelCompletionPayload&) { *levelGone = true; });
+    MiniGameSystem::LevelManager::LevelDataLoaded.Subscribe(owner, [levelGone](bool) { *levelGone = true; });
+    MiniGameSystem::MiniGameSystemManager::MiniGameFinished.Subscribe(
+        owner, [levelGone](MiniGameSystem::MiniGameTypes, const MiniGameSystem::LevelCompletionPayload&) {
+            *levelGone = true;
+        });
+    // Registered after the frame table's own destruction work, so it runs once the level's objects are gone.
+    jv::Engine::AddFrameWork(jv::FramePhase::Destroy, "return freed memory", [levelGone] {
+        if (!*levelGone) {
+            return;
+        }
+        *levelGone = false;
+        art::MeshCache::Shared().DropUnused();
 #ifdef __GLIBC__
-                                                                      malloc_trim(0);
+        malloc_trim(0);
 #endif
-                                                                  });
+    });
 }
 
 // Seconds since the process was made (its exec), from the kernel's own start stamp; 0 when unknown.

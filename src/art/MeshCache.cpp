@@ -116,6 +116,12 @@ std::uint64_t MeshCache::Built() const {
     return _built;
 }
 
+void MeshCache::DropUnused() {
+    std::lock_guard lock(_mutex);
+    DropUnusedBeyondBudget();
+    _sweepAt = _bytes + _unusedBudget / kSweepsPerBudget;
+}
+
 void MeshCache::Clear() {
     std::lock_guard lock(_mutex);
     _meshes.clear();

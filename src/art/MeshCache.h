@@ -52,6 +52,9 @@ public:
     std::size_t Bytes() const;
     // Meshes made since the start: a mesh dropped and asked for again counts each time it is made.
     std::uint64_t Built() const;
+    // Lets go at once of the unused meshes beyond the budget, which otherwise wait for the next new mesh:
+    // for when a level has gone and its meshes should not outlive it.
+    void DropUnused();
     void Clear();
 
     // The cache that the kit's own recipes use.

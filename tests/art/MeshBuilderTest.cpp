@@ -247,5 +247,17 @@ TEST(MeshCache, KeepsWhatIsHeldAndOnlyTheLatestUnusedWithinItsBudget) {
     EXPECT_LE(cache.Bytes(), (1 + kBallsKept + 1) * ballBytes);
 }
 
+// A level's meshes must not outlive it waiting for the next new mesh: dropped at once, the held stay.
+TEST(MeshCache, DropUnusedLetsGoAtOnceOfWhatNothingHolds) {
+    auto recipe = [](std::uint32_t, float detail) { return MeshBuilder{detail}.Ellipsoid({}).Build(); };
+    MeshCache cache;
+    const SharedMesh held = cache.Get("ball", 0, 1.0f, recipe);
+    cache.Get("ball", 1, 1.0f, recipe);  // let go at once, as a level's mesh when the level goes
+    EXPECT_EQ(cache.Size(), 2u) << "the unused mesh waits for the next new one";
+    cache.DropUnused();
+    EXPECT_EQ(cache.Size(), 1u);
+    EXPECT_EQ(cache.Get("ball", 0, 1.0f, recipe), held);
+}
+
 }  // namespace
 }  // namespace art

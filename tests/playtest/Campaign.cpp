@@ -220,8 +220,8 @@ private:
         level->savedLevel = GameDataManager::CurrentLevel();
         level->money = GameDataManager::Score();
         level->fault = SavingFault(*level);
-        std::fprintf(stderr, "playtest: level %d (%s, %s) %s, money %d\n", level->index, level->id.c_str(),
-                     level->game.c_str(), level->result.c_str(), level->money);
+        std::fprintf(stderr, "playtest: level %d (%s, %s) %s, money %d, memory %s\n", level->index, level->id.c_str(),
+                     level->game.c_str(), level->result.c_str(), level->money, MemoryNow().dump().c_str());
     }
 
     // What the preference file holds must be what the game holds: a later start reads the file.

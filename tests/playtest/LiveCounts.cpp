@@ -138,6 +138,19 @@ LiveCounts CountLive(const jv::Scene& scene) {
     return counts;
 }
 
+nlohmann::json MemoryNow() {
+    const HeapUse heap = MeasureHeap();
+    return {
+        {"rssMiB", ResidentMiB()},
+        {"peakRssMiB", PeakResidentMiB()},
+        {"heapInUseMiB", heap.inUseMiB},
+        {"heapFreeMiB", heap.freeMiB},
+        {"glyphAtlasMiB", GlyphAtlasMiB()},
+        {"cachedMeshes", art::MeshCache::Shared().Size()},
+        {"cachedMeshMiB", static_cast<double>(art::MeshCache::Shared().Bytes()) / kBytesPerMiB},
+    };
+}
+
 nlohmann::json ObjectCensus(const jv::Scene& scene) {
     // Deep enough to name a screen's part, or a mini-game's, under the application's few roots.
     constexpr int kLevelsBelowRoot = 5;

@@ -31,6 +31,11 @@ struct LiveCounts {
     double glyphAtlasMiB = 0.0;         // the fonts' glyph atlases on the processor
 };
 
+// Memory alone, for a line after each level: resident now and the peak since the last CountLive (which it
+// does not start again), the heap, glyph atlases and cached meshes. Where a lap's peak is reached, and what
+// holds it, shows in these lines.
+nlohmann::json MemoryNow();
+
 // Also starts the next peak: the peak resident figure of the next count covers what happens in between.
 LiveCounts CountLive(const jv::Scene& scene);
 nlohmann::json ToJson(const LiveCounts& counts);
