@@ -10,6 +10,7 @@
 #include "art/GuestRig.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -199,6 +200,7 @@ void GuestRagdoll::GoLimp(glm::vec3 velocity, glm::vec3 spin) {
     }
     _limpPose = pose;
     JoinParts();
+    KeepNeighboursApart();
     for (Part& part : _parts) {
         if (jv::Object* object = part.object.Get()) {
             jv::Rigidbody* body = object->Get<jv::Rigidbody>();
@@ -264,6 +266,27 @@ void GuestRagdoll::JoinParts() {
                                                             .swingLimit1 = shape.swing1,
                                                             .swingLimit2 = shape.swing2,
                                                             .twistLimit = shape.twist});
+        }
+    }
+}
+
+// The parts are short and round beside a person's (a thigh is shorter than the hips are wide), so a part's
+// shape reaches past its joint into the parts one further along: a bent shin into the hips, the
+// shoulders into the head, the thighs into each other. The joints hold such parts together while their
+// contact pushes them apart, and the fight keeps the limbs turning on the ground for as long as the guest
+// lies there. Parts two links apart (siblings, and a part and its parent's parent) therefore pass through
+// each other, as joined parts do; parts further apart still collide, so that limbs do not cross.
+void GuestRagdoll::KeepNeighboursApart() {
+    jv::PhysicsWorld* world = jv::PhysicsWorld::Of(GetScene());
+    const auto& skeleton = Rig().Skeleton();
+    const auto parentOf = [&](int joint) { return skeleton[static_cast<std::size_t>(joint)].parent; };
+    for (int a = kFirstPart; a < kGuestJointCount; ++a) {
+        for (int b = a + 1; b < kGuestJointCount; ++b) {
+            const bool siblings = parentOf(a) == parentOf(b);
+            const bool twoDown = parentOf(b) >= 0 && parentOf(parentOf(b)) == a;
+            if (siblings || twoDown) {
+                world->IgnoreCollision(*Body(static_cast<GuestJoint>(a)), *Body(static_cast<GuestJoint>(b)));
+            }
         }
     }
 }

@@ -2,8 +2,9 @@
 // The rag-doll form of a guest: sits beside the GuestRig on the guest's object. GoLimp takes the pose
 // the rig shows and makes one physics body a part (hips, spine, head, each upper arm, forearm, thigh and
 // shin) where the part stands, with the velocity given. Elbows and knees are hinges that bend one way
-// only, as far as a person's do; the other parts hang from their parents by cone joints; from then on the
-// bodies fall, tumble and lie on whatever colliders are below, and the rig shows their pose. The
+// only, as far as a person's do; the other parts hang from their parents by cone joints. Parts up to two
+// links apart do not collide with each other; the rest do. From then on the bodies fall, tumble and lie on
+// whatever colliders are below, and the rig shows their pose. The
 // guest's object follows the hips across the ground (its height stays), so that its shadow disc stays
 // under the body. Recover removes the bodies and cross-fades from the pose they lie in into a clip.
 //
@@ -72,6 +73,7 @@ private:
     GuestRig& Rig() const;
     void MakePart(GuestJoint joint, const glm::mat4& jointWorld);
     void JoinParts();
+    void KeepNeighboursApart();
     void RemoveParts();
     void FollowHips();
 

@@ -70,6 +70,35 @@ protected:
         return glm::distance(AnchorByChild(kJoined[i]), ParentObject(kJoined[i]).TransformPoint(anchorInParent[i]));
     }
 
+    struct Throw {
+        ClipId clip;
+        glm::vec3 velocity;  // m/s
+        glm::vec3 spin;      // rad/s
+    };
+    static constexpr std::array<Throw, 4> kThrows{{{ClipId::Walk, {2.0f, 2.5f, -3.5f}, {2.0f, 0.0f, 2.0f}},
+                                                   {ClipId::Sit, {0.0f, 1.5f, 4.8f}, {0.0f, 0.0f, 0.0f}},
+                                                   {ClipId::Cheer, {0.4f, 2.0f, 0.0f}, {0.0f, 0.0f, 3.0f}},
+                                                   {ClipId::Scared, {-0.8f, 1.0f, -0.6f}, {0.0f, 2.0f, 1.0f}}}};
+
+    // Every throw of kThrows, a guest each, side by side; each goes limp 0.3 s into its clip.
+    void ThrowAll() {
+        for (std::size_t t = 0; t < kThrows.size(); ++t) {
+            jv::Object& thrown = scene.CreateObject("Thrown" + std::to_string(t));
+            thrown.SetPosition(glm::vec3(6.0f * static_cast<float>(t) - 9.0f, kStartHeight, -6.0f));
+            auto& thrownRig = thrown.Add<GuestRig>(
+                GuestRigSettings{.seed = static_cast<std::uint32_t>(20 + t), .detail = 0.5f, .clip = kThrows[t].clip});
+            thrownRig.Advance(0.3f);
+            limpPoses.push_back(thrownRig.CurrentPose());
+            auto& thrownRagdoll = thrown.Add<GuestRagdoll>();
+            thrownRagdoll.GoLimp(kThrows[t].velocity, kThrows[t].spin);
+            rigs.push_back(&thrownRig);
+            ragdolls.push_back(&thrownRagdoll);
+        }
+    }
+
+    std::vector<GuestRig*> rigs;
+    std::vector<GuestRagdoll*> ragdolls;
+    std::vector<GuestPose> limpPoses;
     std::array<glm::vec3, kJoined.size()> anchorInParent{};
     jv::Scene scene;
     jv::PhysicsWorld world{scene};
@@ -117,15 +146,6 @@ TEST_F(GuestRagdollTest, StartsFromTheAnimatedPoseFallsAndStaysJoined) {
 // shins back, and does bend. Its range holds at every step, hard landings included; a knock may turn a
 // joint aside a little, and once the guest lies still every hinge is on its axis.
 TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
-    struct Throw {
-        ClipId clip;
-        glm::vec3 velocity;  // m/s
-        glm::vec3 spin;      // rad/s
-    };
-    constexpr std::array<Throw, 4> kThrows{{{ClipId::Walk, {2.0f, 2.5f, -3.5f}, {2.0f, 0.0f, 2.0f}},
-                                            {ClipId::Sit, {0.0f, 1.5f, 4.8f}, {0.0f, 0.0f, 0.0f}},
-                                            {ClipId::Cheer, {0.4f, 2.0f, 0.0f}, {0.0f, 0.0f, 3.0f}},
-                                            {ClipId::Scared, {-0.8f, 1.0f, -0.6f}, {0.0f, 2.0f, 1.0f}}}};
     struct Range {
         float low;
         float high;
@@ -160,21 +180,7 @@ TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
         const glm::vec3 axis(1.0f, 0.0f, 0.0f);
         return glm::degrees(std::acos(std::clamp(glm::dot(q * axis, axis), -1.0f, 1.0f)));
     };
-    std::vector<GuestRig*> rigs;
-    std::vector<GuestRagdoll*> ragdolls;
-    std::vector<GuestPose> limpPoses;
-    for (std::size_t t = 0; t < kThrows.size(); ++t) {
-        jv::Object& thrown = scene.CreateObject("Thrown" + std::to_string(t));
-        thrown.SetPosition(glm::vec3(6.0f * static_cast<float>(t) - 9.0f, kStartHeight, -6.0f));
-        auto& thrownRig = thrown.Add<GuestRig>(
-            GuestRigSettings{.seed = static_cast<std::uint32_t>(20 + t), .detail = 0.5f, .clip = kThrows[t].clip});
-        thrownRig.Advance(0.3f);
-        limpPoses.push_back(thrownRig.CurrentPose());
-        auto& thrownRagdoll = thrown.Add<GuestRagdoll>();
-        thrownRagdoll.GoLimp(kThrows[t].velocity, kThrows[t].spin);
-        rigs.push_back(&thrownRig);
-        ragdolls.push_back(&thrownRagdoll);
-    }
+    ThrowAll();
     std::vector<std::array<Range, kHinged.size()>> seen(kThrows.size());
     for (std::size_t t = 0; t < kThrows.size(); ++t) {
         seen[t].fill({180.0f, -180.0f});
@@ -214,6 +220,33 @@ TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
         }
     }
     EXPECT_GT(widest, 15.0f) << "no elbow or knee bent while tumbling";
+}
+
+// A thrown guest lies still once it has come down: no part goes on turning or sliding. Parts whose shapes
+// reach into a neighbour's (a bent shin into the hips, the shoulders into the head) must not fight their
+// joints for as long as the guest lies there.
+TEST_F(GuestRagdollTest, EveryThrowComesToRestAndStays) {
+    constexpr int kLandSteps = 250;     // 5 s to come down and settle
+    constexpr int kLieSteps = 750;      // then 15 s lying
+    constexpr float kRestSpeed = 0.2f;  // m/s, any part
+    constexpr float kRestSpin = 2.0f;   // rad/s, any part
+    ThrowAll();
+    Steps(kLandSteps);
+    std::vector<float> fastest(kThrows.size(), 0.0f);
+    std::vector<float> fastestSpin(kThrows.size(), 0.0f);
+    for (int step = 0; step < kLieSteps; ++step) {
+        world.Step();
+        for (std::size_t t = 0; t < kThrows.size(); ++t) {
+            for (const jv::Rigidbody* body : ragdolls[t]->Bodies()) {
+                fastest[t] = std::max(fastest[t], glm::length(body->Velocity()));
+                fastestSpin[t] = std::max(fastestSpin[t], glm::length(body->AngularVelocity()));
+            }
+        }
+    }
+    for (std::size_t t = 0; t < kThrows.size(); ++t) {
+        EXPECT_LT(fastest[t], kRestSpeed) << "throw " << t;
+        EXPECT_LT(fastestSpin[t], kRestSpin) << "throw " << t;
+    }
 }
 
 // A paused game holds its rag dolls in mid-air, and they fall on once it goes on.

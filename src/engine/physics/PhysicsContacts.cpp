@@ -178,7 +178,7 @@ void DeliverCollision(Collider& a, Collider& b, const Collision& seenByA, Phase 
 bool PhysicsWorldImpl::Meets(const Collider& a, const Collider& b) const {
     const PhysicsBodyRecord* ra = a._record;
     const PhysicsBodyRecord* rb = b._record;
-    if (!ra || !rb || ra == rb) {
+    if (!ra || !rb || ra == rb || KeptApart(*ra, *rb)) {
         return false;
     }
     if (!a.IsTrigger() && !b.IsTrigger() && !ra->Dynamic() && !rb->Dynamic()) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -131,6 +132,8 @@ struct PhysicsWorldImpl {
     std::vector<std::unique_ptr<PhysicsBodyRecord>> records;  // in the order they entered
     std::vector<std::unique_ptr<PhysicsJointRecord>> joints;  // in the order they were enabled
     std::map<PairKey, PhysicsPair> pairs;                     // touching after the last step
+    // Pairs of bodies kept from colliding (IgnoreCollision), the lower address first.
+    std::set<std::pair<const PhysicsBodyRecord*, const PhysicsBodyRecord*>> keptApart;
 
     // Registration
     void AddCollider(Collider& collider);
@@ -186,6 +189,7 @@ struct PhysicsWorldImpl {
     static Collider* ColliderAt(const PhysicsBodyRecord& record, int childIndex);
     static std::uint64_t SerialOf(const Collider& collider) { return collider._serial; }
     bool Meets(const Collider& a, const Collider& b) const;
+    bool KeptApart(const PhysicsBodyRecord& a, const PhysicsBodyRecord& b) const;
     bool PassesQuery(const Collider& collider, std::uint32_t layerMask, QueryTriggers triggers) const;
 };
 

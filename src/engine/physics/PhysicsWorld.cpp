@@ -31,7 +31,7 @@ struct PairFilter : btOverlapFilterCallback {
         if (!a || !b) {
             return true;
         }
-        if (a == b || (a->rigidbody && a->rigidbody == b->rigidbody)) {
+        if (a == b || (a->rigidbody && a->rigidbody == b->rigidbody) || impl.KeptApart(*a, *b)) {
             return false;
         }
         const bool anyTrigger = a->role == BodyRole::Trigger || b->role == BodyRole::Trigger;
@@ -190,6 +190,7 @@ PhysicsBodyRecord& PhysicsWorldImpl::NewRecord(BodyRole role, Object& object, Ri
 
 void PhysicsWorldImpl::DestroyRecord(PhysicsBodyRecord& record) {
     UnbuildJointsOf(record);
+    std::erase_if(keptApart, [&](const auto& pair) { return pair.first == &record || pair.second == &record; });
     RemoveBody(record);
     std::erase_if(records, [&](const auto& each) { return each.get() == &record; });
 }
@@ -685,6 +686,37 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
     set(layerB, layerA);
     _impl->changedSinceStep = true;
     // Pairs already found are kept by the broad phase; contacts filter by the matrix too.
+}
+
+namespace {
+std::pair<const PhysicsBodyRecord*, const PhysicsBodyRecord*> ApartKey(const PhysicsBodyRecord* a,
+                                                                       const PhysicsBodyRecord* b) {
+    return a < b ? std::pair(a, b) : std::pair(b, a);
+}
+}  // namespace
+
+bool PhysicsWorldImpl::KeptApart(const PhysicsBodyRecord& a, const PhysicsBodyRecord& b) const {
+    if (keptApart.empty()) {
+        return false;
+    }
+    return keptApart.contains(ApartKey(&a, &b));
+}
+
+void PhysicsWorld::IgnoreCollision(Rigidbody& a, Rigidbody& b) {
+    PhysicsBodyRecord* recordA = a._record;
+    PhysicsBodyRecord* recordB = b._record;
+    if (!recordA || !recordB || recordA == recordB) {
+        Log::Warning("IgnoreCollision needs two bodies of this world");
+        return;
+    }
+    _impl->keptApart.insert(ApartKey(recordA, recordB));
+    _impl->changedSinceStep = true;
+    // A pair the broad phase has already found would go on colliding.
+    btBroadphaseProxy* proxyA = recordA->body->getBroadphaseHandle();
+    btBroadphaseProxy* proxyB = recordB->body->getBroadphaseHandle();
+    if (recordA->inBulletWorld && recordB->inBulletWorld && proxyA && proxyB) {
+        _impl->world->getPairCache()->removeOverlappingPair(proxyA, proxyB, _impl->dispatcher.get());
+    }
 }
 
 bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {

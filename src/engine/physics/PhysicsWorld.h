@@ -72,6 +72,10 @@ public:
 
     void SetLayerCollision(int layerA, int layerB, bool collide);
     bool LayersCollide(int layerA, int layerB) const;
+    // Keeps two bodies from colliding with each other, as a joint keeps the bodies it joins: the parts of a
+    // rag doll whose shapes reach into a neighbour's that they are not joined to. Holds until either body
+    // leaves the world.
+    void IgnoreCollision(Rigidbody& a, Rigidbody& b);
 
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kUnlimited, std::uint32_t layerMask = kAllLayers,
                  QueryTriggers triggers = QueryTriggers::Include);

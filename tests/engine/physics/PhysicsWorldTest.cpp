@@ -138,6 +138,31 @@ TEST_F(PhysicsTest, LayerMatrixKeepsLayersApartForContactsAndTriggers) {
     EXPECT_EQ(zoneLog.events, (std::vector<std::string>{"enter:Ghost"}));
 }
 
+// Bodies kept apart pass through each other, whether kept apart before they met or while resting on one
+// another, and still land on everything else.
+TEST_F(PhysicsTest, BodiesKeptApartPassThroughEachOtherAndMeetTheRest) {
+    Box("Ground", vec3(0.0f, -0.5f, 0.0f), false, vec3(10.0f, 1.0f, 10.0f));
+    const auto crate = [&](const std::string& name, float height) -> Object& {
+        Object& object = Box(name, vec3(0.0f, height, 0.0f));
+        object.Add<Rigidbody>();
+        return object;
+    };
+    Object& low = crate("Low", 0.5f);
+    Object& high = crate("High", 1.5f);
+    Steps(50);
+    EXPECT_NEAR(high.Position().y, 1.5f, 0.02f);  // stacked
+    world.IgnoreCollision(*high.Get<Rigidbody>(), *low.Get<Rigidbody>());
+    Object& dropped = crate("Dropped", 4.0f);
+    world.IgnoreCollision(*dropped.Get<Rigidbody>(), *low.Get<Rigidbody>());
+    ContactLog& droppedLog = dropped.Add<ContactLog>();
+    Steps(100);
+    EXPECT_NEAR(high.Position().y, 0.5f, 0.02f);  // sank through Low onto the ground
+    EXPECT_NEAR(low.Position().y, 0.5f, 0.02f);
+    // Dropped fell through Low, and landed on High, which it still meets.
+    EXPECT_NEAR(dropped.Position().y, 1.5f, 0.05f);
+    EXPECT_EQ(droppedLog.events, (std::vector<std::string>{"hit:High"}));
+}
+
 // A rule lasts while its object is enabled, and a destroyed object leaves the matrix as it found it, so one
 // mini-game's rule cannot reach the games after it.
 TEST_F(PhysicsTest, LayerCollisionRuleHoldsWhileEnabledAndIsUndoneAfter) {
