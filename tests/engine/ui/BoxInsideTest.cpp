@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "OffscreenGl.h"
+#include "UiShapes.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace jv {
 namespace {
 
+using testing::kGame;
+using testing::kPixelScale;
+using testing::kWindow;
 using testing::OffscreenGl;
-
-constexpr glm::ivec2 kWindow{270, 480};
-constexpr vec2 kGame{1080.0f, 1920.0f};
-constexpr float kPixelScale = 0.25f;  // kWindow over kGame
 // So small a scale that no inside is ever far enough from the edge: every box stays one quad.
 constexpr float kNeverSplit = 1e-4f;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "OffscreenGl.h"
+#include "UiShapes.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiTexture.h"
@@ -11,21 +12,14 @@
 namespace jv {
 namespace {
 
+using testing::AddShape;
+using testing::At;
+using testing::DrawOneByOne;
+using testing::Flat;
+using testing::kGame;
+using testing::kPixelScale;
+using testing::kWindow;
 using testing::OffscreenGl;
-
-constexpr glm::ivec2 kWindow{270, 480};
-constexpr vec2 kGame{1080.0f, 1920.0f};
-constexpr float kPixelScale = 0.25f;  // kWindow over kGame
-
-using AddShape = std::function<void(UiMesh&)>;
-
-BoxStyle Flat(Colour colour, float radius = 0.0f) {
-    return {.top = colour, .bottom = colour, .radius = radius};
-}
-
-UiRect At(float x, float y, float width, float height) {
-    return {{x, y}, {x + width, y + height}};
-}
 
 // Quads that share no pixel are drawn out of order, in fewer calls; one that touches or covers an earlier
 // quad is still drawn after it.
@@ -104,17 +98,9 @@ TEST(UiBatch, RegroupedListDrawsThePicturesOfPainterOrder) {
         [](UiMesh& m) { m.Box({}, At(960, 40, 80, 80), Flat(Rgb(0xFFFFFF, 0.9f), 40)); },
     };
     UiRenderer renderer;
-    const glm::vec4 viewport{0.0f, 0.0f, kWindow.x, kWindow.y};
+    const glm::vec4 viewport = testing::WholeWindow();
     const Colour scene{0.2f, 0.5f, 0.3f, 1.0f};
-
-    gl.Clear(scene);
-    for (const AddShape& add : shapes) {
-        UiMesh one;
-        one.SetPixelScale(kPixelScale);
-        add(one);
-        renderer.Draw(one, kWindow, viewport, kGame);
-    }
-    const std::vector<std::uint8_t> inOrder = gl.Read();
+    const std::vector<std::uint8_t> inOrder = DrawOneByOne(gl, renderer, shapes, scene);
 
     UiMesh all;
     all.SetPixelScale(kPixelScale);

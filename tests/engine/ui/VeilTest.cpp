@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "OffscreenGl.h"
+#include "UiShapes.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiTexture.h"
@@ -13,22 +14,16 @@
 namespace jv {
 namespace {
 
+using testing::AddShape;
+using testing::At;
+using testing::DrawOneByOne;
+using testing::Flat;
+using testing::kGame;
+using testing::kPixelScale;
+using testing::kWindow;
 using testing::OffscreenGl;
 
-constexpr glm::ivec2 kWindow{270, 480};
-constexpr vec2 kGame{1080.0f, 1920.0f};
-constexpr float kPixelScale = 0.25f;  // kWindow over kGame
 const UiRect kScreen{vec2(0.0f), kGame};
-
-using AddShape = std::function<void(UiMesh&)>;
-
-BoxStyle Flat(Colour colour, float radius = 0.0f) {
-    return {.top = colour, .bottom = colour, .radius = radius};
-}
-
-UiRect At(float x, float y, float width, float height) {
-    return {{x, y}, {x + width, y + height}};
-}
 
 // Only a plain box over every pixel of the screen is a veil; anything that leaves a pixel uncovered, or
 // covers it unevenly, is drawn.
@@ -128,17 +123,9 @@ TEST(Veil, FoldedVeilsDrawThePictureOfVeilsBlendedInOrder) {
         [](UiMesh& m) { m.Box({}, At(300, 500, 400, 400), Flat(Rgb(0xFF4757, 0.7f), 60)); },
     };
     UiRenderer renderer;
-    const glm::vec4 viewport{0.0f, 0.0f, kWindow.x, kWindow.y};
+    const glm::vec4 viewport = testing::WholeWindow();
     const Colour scene{0.2f, 0.5f, 0.3f, 1.0f};
-
-    gl.Clear(scene);
-    for (const AddShape& add : shapes) {
-        UiMesh one;
-        one.SetPixelScale(kPixelScale);
-        add(one);
-        renderer.Draw(one, kWindow, viewport, kGame);
-    }
-    const std::vector<std::uint8_t> blended = gl.Read();
+    const std::vector<std::uint8_t> blended = DrawOneByOne(gl, renderer, shapes, scene);
 
     UiMesh all;
     all.SetPixelScale(kPixelScale);
