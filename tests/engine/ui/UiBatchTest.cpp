@@ -12,14 +12,7 @@
 namespace jv {
 namespace {
 
-using testing::AddShape;
-using testing::At;
-using testing::DrawOneByOne;
-using testing::Flat;
-using testing::kGame;
-using testing::kPixelScale;
-using testing::kWindow;
-using testing::OffscreenGl;
+using namespace testing;  // the shared shapes (UiShapes.h) and the offscreen context
 
 // Quads that share no pixel are drawn out of order, in fewer calls; one that touches or covers an earlier
 // quad is still drawn after it.

@@ -14,14 +14,7 @@
 namespace jv {
 namespace {
 
-using testing::AddShape;
-using testing::At;
-using testing::DrawOneByOne;
-using testing::Flat;
-using testing::kGame;
-using testing::kPixelScale;
-using testing::kWindow;
-using testing::OffscreenGl;
+using namespace testing;  // the shared shapes (UiShapes.h) and the offscreen context
 
 const UiRect kScreen{vec2(0.0f), kGame};
 
