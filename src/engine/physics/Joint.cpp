@@ -175,6 +175,12 @@ void PhysicsWorldImpl::UnbuildJoint(PhysicsJointRecord& record) {
     if (record.constraint) {
         world->removeConstraint(record.constraint.get());
         record.constraint.reset();
+        // A body that slept hanging from the joint falls now.
+        for (PhysicsBodyRecord* body : {record.a, record.b}) {
+            if (body && body->Dynamic() && !body->body->isActive()) {
+                body->body->activate(true);
+            }
+        }
     }
     record.a = record.b = nullptr;
 }

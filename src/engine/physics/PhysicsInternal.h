@@ -57,7 +57,7 @@ struct PhysicsChildShape {
 };
 
 enum class BodyRole {
-    Fixed,    // a solid collider without a body: moved by its transform
+    Fixed,    // a solid collider without a body: moved by its transform, else at rest
     Trigger,  // one trigger collider: moved by its transform
     Body,     // a Rigidbody and its solid colliders
 };
@@ -77,11 +77,18 @@ struct PhysicsBodyRecord {
     std::uint64_t poseVersion = 0;  // the object's pose version when the body and object last agreed
     bool inBulletWorld = false;
     bool frozen = false;  // a dynamic body held still by its paused scope
+    // A collider without a body stands still as a static object of the library, so that the bodies lying
+    // on it can fall asleep. Moved by its transform it is a kinematic body, which wakes what it touches and
+    // pushes with the velocity of its motion, until it has stood still for a while (SettleMovedColliders).
+    bool moving = false;
+    int stillSteps = 0;  // steps since a moving collider was last moved
     vec3 frozenVelocity{0.0f};
     vec3 frozenAngularVelocity{0.0f};
 
     bool Dynamic() const;
     bool TransformDriven() const { return !Dynamic(); }
+    // A collider without a body that is not moving now: the library holds it static.
+    bool AtRest() const { return role == BodyRole::Fixed && !moving; }
 };
 
 struct PhysicsJointRecord {
@@ -163,6 +170,14 @@ struct PhysicsWorldImpl {
     void RemoveBody(PhysicsBodyRecord& record);
     void ApplyRigidbodySettings(PhysicsBodyRecord& record);
     void ApplyGravity(PhysicsBodyRecord& record);
+    void ApplyMotionKind(PhysicsBodyRecord& record);
+    // A collider without a body moved by its transform: kinematic from now on, waking what it touches.
+    void StartMoving(PhysicsBodyRecord& record);
+    // Takes back to rest the colliders without a body that have stood still long enough.
+    void SettleMovedColliders();
+    // Wakes the sleeping bodies that touch this one: it is about to move, change or go, and they would
+    // otherwise lie on as they were (in the air, or inside it).
+    void WakeTouching(const PhysicsBodyRecord& record);
 
     // Stepping
     void Sync();

@@ -62,6 +62,10 @@ bool IsIdentity(const btTransform& transform) {
 // Contact manifolds and collision algorithms come from pools made with the world; past a pool's size they
 // come from the heap, the same objects. Bullet's default of 4,096 of each takes 4 MiB for scenes that touch
 // in a few dozen places at most.
+// How long a collider without a body that was moved stays kinematic once it stands still: a clip or a tween
+// may hold it for a step or two between moves, and the bodies on it should not fall asleep meanwhile.
+constexpr int kStillStepsToRest = 25;  // half a second
+
 btDefaultCollisionConstructionInfo PoolSizes() {
     constexpr int PooledPairs = 256;
     btDefaultCollisionConstructionInfo info;
@@ -317,6 +321,7 @@ void PhysicsWorldImpl::InsertBody(PhysicsBodyRecord& record) {
 
 void PhysicsWorldImpl::RemoveBody(PhysicsBodyRecord& record) {
     if (record.inBulletWorld) {
+        WakeTouching(record);
         changedSinceStep = true;
         world->removeRigidBody(record.body.get());
         record.inBulletWorld = false;
@@ -348,11 +353,11 @@ void PhysicsWorldImpl::ApplyRigidbodySettings(PhysicsBodyRecord& record) {
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     }
     if (!record.Dynamic()) {
-        body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body.setCollisionFlags(flags);
         body.setMassProps(0.0f, btVector3(0, 0, 0));
         body.setLinearVelocity(btVector3(0, 0, 0));
         body.setAngularVelocity(btVector3(0, 0, 0));
-        body.forceActivationState(DISABLE_DEACTIVATION);
+        ApplyMotionKind(record);
     } else {
         body.setCollisionFlags(flags);
         const RigidbodySettings& s = record.rigidbody->Settings();
@@ -380,6 +385,63 @@ void PhysicsWorldImpl::ApplyRigidbodySettings(PhysicsBodyRecord& record) {
     }
     body.updateInertiaTensor();
     ApplyGravity(record);
+}
+
+// Static to the library, a collider at rest wakes nothing, and it is not met again with the bodies that sleep
+// on it. Kinematic, the rest wake what they touch at every step, bodies of the scene that stand still
+// included: a kinematic body is moved by script whenever it likes, and a trigger must see what it meets.
+void PhysicsWorldImpl::ApplyMotionKind(PhysicsBodyRecord& record) {
+    btRigidBody& body = *record.body;
+    if (record.AtRest()) {
+        body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        body.forceActivationState(ISLAND_SLEEPING);
+    } else {
+        body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body.forceActivationState(DISABLE_DEACTIVATION);
+    }
+}
+
+void PhysicsWorldImpl::StartMoving(PhysicsBodyRecord& record) {
+    record.stillSteps = 0;
+    if (record.moving) {
+        return;
+    }
+    WakeTouching(record);
+    record.moving = true;
+    changedSinceStep = true;
+    ApplyMotionKind(record);
+}
+
+void PhysicsWorldImpl::SettleMovedColliders() {
+    for (auto& record : records) {
+        if (!record->moving || ++record->stillSteps < kStillStepsToRest) {
+            continue;
+        }
+        record->moving = false;
+        changedSinceStep = true;
+        ApplyMotionKind(*record);
+    }
+}
+
+void PhysicsWorldImpl::WakeTouching(const PhysicsBodyRecord& record) {
+    if (!record.inBulletWorld) {
+        return;
+    }
+    const btCollisionObject* self = record.body.get();
+    const int manifolds = dispatcher->getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(m);
+        const btCollisionObject* other = nullptr;
+        if (manifold->getBody0() == self) {
+            other = manifold->getBody1();
+        } else if (manifold->getBody1() == self) {
+            other = manifold->getBody0();
+        }
+        PhysicsBodyRecord* touching = RecordOf(other);
+        if (touching && touching->Dynamic() && !touching->body->isActive()) {
+            touching->body->activate(true);
+        }
+    }
 }
 
 void PhysicsWorldImpl::ApplyGravity(PhysicsBodyRecord& record) {
@@ -452,6 +514,7 @@ void PhysicsWorldImpl::SyncShapes(PhysicsBodyRecord& record) {
     const mat4 toFrame = SafeInverse(frame);
     bool changed = false;
     bool leftLoneShape = false;  // the body collided through a child shape that is about to go
+    bool reshaped = false;       // a shape, its size or its place in the body changed
     for (std::size_t i = 0; i < record.colliders.size(); ++i) {
         Collider& collider = *record.colliders[i];
         PhysicsChildShape& child = record.children[i];
@@ -470,13 +533,15 @@ void PhysicsWorldImpl::SyncShapes(PhysicsBodyRecord& record) {
             }
         }
         const btTransform local = ToBullet(origin, glm::normalize(glm::quat_cast(basis)));
+        const bool placed = static_cast<int>(i) < record.compound->getNumChildShapes();
+        reshaped = reshaped || !placed || !(record.compound->getChildTransform(static_cast<int>(i)) == local);
         const bool dynamicBody = record.role == BodyRole::Body && !record.rigidbody->IsKinematic();
         const bool sameKind = collider._shapeVersion == child.shapeVersion &&
-                              child.convex == WantsConvexShape(collider, dynamicBody) &&
-                              static_cast<int>(i) < record.compound->getNumChildShapes();
+                              child.convex == WantsConvexShape(collider, dynamicBody) && placed;
         const bool resized = glm::any(glm::notEqual(scale, child.scale));
         // A growing or shrinking body (popcorn as it pops) keeps its shape and only changes its size.
         const bool rebuild = !sameKind || (resized && !ResizeChildShape(child, collider, scale));
+        reshaped = reshaped || rebuild || resized;
         if (rebuild) {
             // The pairs are cleaned once, when the body takes its final shape below.
             if (record.body->getCollisionShape() != record.compound.get()) {
@@ -504,13 +569,18 @@ void PhysicsWorldImpl::SyncShapes(PhysicsBodyRecord& record) {
         child.poseVersion = pose;
         changed = true;
     }
+    if (reshaped && record.role == BodyRole::Fixed && record.inBulletWorld) {
+        StartMoving(record);  // before the pairs of a rebuilt shape are dropped
+    }
     if (changed) {
         UseTheLoneShapeDirectly(record, leftLoneShape);
     }
     if (changed && record.inBulletWorld) {
         changedSinceStep = true;
         world->updateSingleAabb(record.body.get());
-        record.body->activate(true);
+        if (!record.AtRest()) {
+            record.body->activate(true);
+        }
     }
 }
 
@@ -535,6 +605,7 @@ void PhysicsWorldImpl::SetCollisionShape(PhysicsBodyRecord& record, btCollisionS
     body.setCollisionShape(&shape);
     changedSinceStep = true;
     if (record.inBulletWorld && body.getBroadphaseHandle()) {
+        WakeTouching(record);  // their contacts go with them
         // The pairs' collision algorithms were chosen for the old shape.
         world->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(),
                                                                                dispatcher.get());
@@ -550,6 +621,9 @@ void PhysicsWorldImpl::SyncPose(PhysicsBodyRecord& record) {
     changedSinceStep = true;
     const btTransform pose = ToBullet(record.object->Position(), record.object->Rotation());
     btRigidBody& body = *record.body;
+    if (record.role == BodyRole::Fixed && !(pose == body.getWorldTransform())) {
+        StartMoving(record);
+    }
     record.motion->setWorldTransform(pose);
     body.setWorldTransform(pose);
     if (record.Dynamic()) {
@@ -642,6 +716,7 @@ void PhysicsWorld::Step() {
         impl.WriteBack();
         impl.CollectPairs(touching);
     }
+    impl.SettleMovedColliders();
     impl.lastStepUnchanged = unchanged;
     impl.boundsStale = true;
     ++impl.stepCount;
@@ -711,6 +786,12 @@ void PhysicsWorld::IgnoreCollision(Rigidbody& a, Rigidbody& b) {
     }
     _impl->keptApart.insert(ApartKey(recordA, recordB));
     _impl->changedSinceStep = true;
+    // Two bodies asleep against each other would lie on as they were.
+    for (PhysicsBodyRecord* record : {recordA, recordB}) {
+        if (record->Dynamic()) {
+            record->body->activate(true);
+        }
+    }
     // A pair the broad phase has already found would go on colliding.
     btBroadphaseProxy* proxyA = recordA->body->getBroadphaseHandle();
     btBroadphaseProxy* proxyB = recordB->body->getBroadphaseHandle();

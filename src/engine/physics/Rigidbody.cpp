@@ -187,6 +187,10 @@ void Rigidbody::AddTorque(vec3 torque, ForceMode mode) {
     body.activate(true);
 }
 
+bool Rigidbody::IsSleeping() const {
+    return _record && _record->inBulletWorld && _record->Dynamic() && !_record->body->isActive();
+}
+
 void Rigidbody::MovePosition(vec3 position) {
     GetObject().SetPosition(position);
 }

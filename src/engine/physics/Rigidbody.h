@@ -86,6 +86,11 @@ public:
     void MoveRotation(quat rotation);
 
     bool InWorld() const { return _record != nullptr; }
+    // Whether the world has let the body fall asleep: it and what it touches lay still for two seconds
+    // (under 0.8 m/s and 1 rad/s), on colliders at rest or on other sleeping bodies. It stands still, costs
+    // the step nothing and wakes when moved, pushed or given a velocity or settings, when a body hits it, or
+    // when something it lies on moves, changes or goes. Kinematic bodies and triggers never sleep.
+    bool IsSleeping() const;
 
 protected:
     void OnEnable() override;

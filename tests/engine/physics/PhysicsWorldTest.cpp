@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -395,6 +396,77 @@ TEST_F(PhysicsTest, KinematicBodyMovedByItsTransformPushesADynamicOne) {
     EXPECT_GT(puck.Get<Rigidbody>()->Velocity().x, 1.5f);
     EXPECT_GT(puck.Position().x, 0.1f);
     EXPECT_FLOAT_EQ(paddle.Position().x, -0.4f);  // the kinematic body went only where it was put
+}
+
+// Bodies lying on colliders without a body fall asleep, also on one that was moved and then stood still; on a
+// kinematic body they stay awake, as it may be moved at any time.
+TEST_F(PhysicsTest, BodiesFallAsleepOnCollidersAtRestAndStayAwakeOnKinematicOnes) {
+    constexpr int kFourSeconds = 200;
+    Box("Ground", vec3(0.0f, -0.5f, 0.0f), false, vec3(4.0f, 1.0f, 4.0f));
+    Object& shelf = Box("Shelf", vec3(10.0f, -0.5f, 0.0f), false, vec3(4.0f, 1.0f, 4.0f));
+    Object& cart = Box("Cart", vec3(-10.0f, -0.5f, 0.0f), false, vec3(4.0f, 1.0f, 4.0f));
+    cart.Add<Rigidbody>(RigidbodySettings{.isKinematic = true});
+    Object& onGround = Ball("OnGround", vec3(0.0f, 0.5f, 0.0f));
+    Object& onShelf = Ball("OnShelf", vec3(10.0f, 0.5f, 0.0f));
+    Object& onCart = Ball("OnCart", vec3(-10.0f, 0.5f, 0.0f));
+    for (int step = 0; step < 25; ++step) {
+        shelf.SetPosition(vec3(10.0f, -0.5f + 0.01f * static_cast<float>(step), 0.0f));  // lifted, then left
+        world.Step();
+    }
+    Steps(kFourSeconds);
+    EXPECT_TRUE(onGround.Get<Rigidbody>()->IsSleeping());
+    EXPECT_TRUE(onShelf.Get<Rigidbody>()->IsSleeping());
+    EXPECT_EQ(onGround.Get<Rigidbody>()->Velocity(), vec3(0.0f));
+    EXPECT_NEAR(onShelf.Position().y, 0.74f, 0.02f);
+    EXPECT_FALSE(onCart.Get<Rigidbody>()->IsSleeping());
+}
+
+// Whatever a sleeping body lies on wakes it when it moves, changes or goes: it must not be left in the air or
+// inside the collider.
+TEST_F(PhysicsTest, ABodyAsleepOnAColliderWakesWhenTheColliderMovesChangesOrGoes) {
+    constexpr int kSecond = 50;
+    constexpr float kRestHeight = 0.5f;  // the ball's centre on the ground, metres
+    struct Case {
+        const char* what;
+        std::function<void(Object& ground, int step)> change;  // at each step of the second after
+        float rise;  // metres risen at least; negative: fallen at least so far
+    };
+    const std::vector<Case> cases{
+        {"slid away", [](Object& ground, int step) { ground.SetPosition(vec3(0.1f * step, -0.5f, 0.0f)); }, -1.0f},
+        {"lifted", [](Object& ground, int step) { ground.SetPosition(vec3(0.0f, -0.5f + 0.01f * step, 0.0f)); }, 0.45f},
+        {"shrunk", [](Object& ground, int) { ground.Get<BoxCollider>()->SetSize(vec3(4.0f, 0.2f, 4.0f)); }, -0.35f},
+        {"disabled", [](Object& ground, int) { ground.SetActive(false); }, -2.0f},
+        {"destroyed", [](Object& ground, int) { ground.Destroy(); }, -2.0f},
+    };
+    for (const Case& each : cases) {
+        Scene caseScene;
+        PhysicsWorld caseWorld(caseScene);
+        Object& ground = caseScene.CreateObject("Ground");
+        ground.SetPosition(vec3(0.0f, -0.5f, 0.0f));
+        ground.Add<BoxCollider>(BoxColliderSettings{.size = vec3(4.0f, 1.0f, 4.0f)});
+        Object& ball = caseScene.CreateObject("Ball");
+        ball.SetPosition(vec3(0.0f, kRestHeight, 0.0f));
+        ball.Add<SphereCollider>(SphereColliderSettings{.radius = 0.5f});
+        auto& body = ball.Add<Rigidbody>();
+        for (int step = 0; step < 4 * kSecond && !body.IsSleeping(); ++step) {
+            caseWorld.Step();
+        }
+        ASSERT_TRUE(body.IsSleeping()) << each.what;
+        const Ref<Object> held = ground;
+        for (int step = 1; step <= kSecond; ++step) {
+            if (Object* stillThere = held.Get()) {
+                each.change(*stillThere, step);
+            }
+            caseScene.RunDestroys();
+            caseWorld.Step();
+        }
+        const float rise = ball.Position().y - kRestHeight;
+        if (each.rise < 0.0f) {
+            EXPECT_LT(rise, each.rise) << each.what;
+        } else {
+            EXPECT_GT(rise, each.rise) << each.what;
+        }
+    }
 }
 
 TEST_F(PhysicsTest, ConstantForceActsEveryStep) {
