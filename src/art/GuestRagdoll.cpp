@@ -39,9 +39,18 @@ struct PartShape {
 
 constexpr float kHipsRadius = 0.16f;
 constexpr float kSpineRadius = 0.18f;
-constexpr float kHeadRadius = 0.36f;
 constexpr float kArmRadius = 0.07f;
 constexpr float kLegRadius = 0.09f;
+
+// A cone's swing, degrees each side, counted from the pose the guest went limp in. The library splits a
+// turn into swing and twist, and near a swing of 90 degrees the twist it reads jumps by tens of degrees
+// from one step to the next: an arm allowed 85 degrees was kicked by its twist limit (read at 69 degrees
+// against 40) and whipped its forearm round at 30-40 rad/s, 35 degrees off the elbow's axis. A cone
+// wider one way than the other pushes a limb that lies on its rim along the rim, not back inside: a
+// thigh allowed 75 by 45 degrees slid round its rim on the ground, faster and faster, long after the rest
+// of the guest lay still. So both stay round, and well short of 90 degrees.
+constexpr float kArmSwing = 60.0f;
+constexpr float kLegSwing = 45.0f;
 
 // Elbows bend the forearm forward (+X), knees the shin back (-X); neither goes much past straight.
 constexpr float kElbowOverStraight = -5.0f;
@@ -62,8 +71,8 @@ bool IsLeft(GuestJoint joint) {
            joint == GuestJoint::KneeLeft;
 }
 
-PartShape ShapeOf(const GuestLook& look, const std::array<SkeletonJoint, kGuestJointCount>& skeleton,
-                  GuestJoint joint) {
+PartShape ShapeOf(const GuestLook& look, const std::array<SkeletonJoint, kGuestJointCount>& skeleton, GuestJoint joint,
+                  float headRadius) {
     const glm::vec3 pivot = skeleton[Index(joint)].pivot;
     const auto pivotOf = [&](GuestJoint other) { return skeleton[Index(other)].pivot; };
     switch (joint) {
@@ -83,7 +92,7 @@ PartShape ShapeOf(const GuestLook& look, const std::array<SkeletonJoint, kGuestJ
             const glm::vec3 centre = top - glm::vec3(0.0f, GuestCrownHeight(look) * look.height, 0.0f);
             return {.from = centre,
                     .to = centre,
-                    .radius = kHeadRadius * look.height,
+                    .radius = headRadius * look.height,
                     .massShare = 0.09f,
                     .link = Link::Cone,
                     .swing1 = 45.0f,
@@ -97,8 +106,8 @@ PartShape ShapeOf(const GuestLook& look, const std::array<SkeletonJoint, kGuestJ
                     .radius = kArmRadius,
                     .massShare = 0.06f,
                     .link = Link::Cone,
-                    .swing1 = 85.0f,
-                    .swing2 = 85.0f,
+                    .swing1 = kArmSwing,
+                    .swing2 = kArmSwing,
                     .twist = 40.0f};
         case GuestJoint::ElbowLeft:
         case GuestJoint::ElbowRight: {
@@ -118,8 +127,8 @@ PartShape ShapeOf(const GuestLook& look, const std::array<SkeletonJoint, kGuestJ
                     .radius = kLegRadius,
                     .massShare = 0.09f,
                     .link = Link::Cone,
-                    .swing1 = 75.0f,
-                    .swing2 = 45.0f,
+                    .swing1 = kLegSwing,
+                    .swing2 = kLegSwing,
                     .twist = 20.0f};
         case GuestJoint::KneeLeft:
         case GuestJoint::KneeRight:
@@ -214,7 +223,7 @@ void GuestRagdoll::GoLimp(glm::vec3 velocity, glm::vec3 spin) {
 
 void GuestRagdoll::MakePart(GuestJoint joint, const glm::mat4& jointWorld) {
     const GuestRig& rig = Rig();
-    const PartShape shape = ShapeOf(rig.Look(), rig.Skeleton(), joint);
+    const PartShape shape = ShapeOf(rig.Look(), rig.Skeleton(), joint, _settings.headRadius);
     Part& part = _parts[Index(joint)];
     part.fromJoint = BodyInJoint(shape, rig.Skeleton()[Index(joint)].pivot);
     const glm::mat4 world = jointWorld * part.fromJoint;
@@ -244,7 +253,7 @@ void GuestRagdoll::JoinParts() {
     for (int j = kFirstPart + 1; j < kGuestJointCount; ++j) {
         const auto joint = static_cast<GuestJoint>(j);
         const SkeletonJoint& info = rig.Skeleton()[Index(joint)];
-        const PartShape shape = ShapeOf(rig.Look(), rig.Skeleton(), joint);
+        const PartShape shape = ShapeOf(rig.Look(), rig.Skeleton(), joint, _settings.headRadius);
         Part& part = _parts[Index(joint)];
         jv::Rigidbody* parent = _parts[static_cast<std::size_t>(info.parent)].object.Get()->Get<jv::Rigidbody>();
         const glm::mat4 toBody = glm::inverse(part.fromJoint);

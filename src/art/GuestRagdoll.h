@@ -40,6 +40,7 @@ struct GuestRagdollSettings {
     float friction = 0.8f;       // 0..1, against the ground
     float bounciness = 0.1f;     // 0..1
     float recoverBlend = 0.35f;  // seconds of cross-fade from the lying pose into the clip
+    float headRadius = 0.36f;    // metres at a look's height of 1: the ball of the head and its hair
 };
 
 class GuestRagdoll : public jv::Component {

@@ -80,20 +80,33 @@ protected:
                                                    {ClipId::Cheer, {0.4f, 2.0f, 0.0f}, {0.0f, 0.0f, 3.0f}},
                                                    {ClipId::Scared, {-0.8f, 1.0f, -0.6f}, {0.0f, 2.0f, 1.0f}}}};
 
-    // Every throw of kThrows, a guest each, side by side; each goes limp 0.3 s into its clip.
+    // How the rest of a lying guest depends on its head: its ball props the shoulders up, and a small
+    // change in its size changes which limbs end up on their limits.
+    static constexpr std::array<float, 2> kHeadRadii{0.36f, 0.34f};
+
+    // Every throw of kThrows with each head of kHeadRadii, a guest each, side by side in a row a head;
+    // each goes limp 0.3 s into its clip. Thrown guest i is throw i % 4 with head i / 4.
     void ThrowAll() {
-        for (std::size_t t = 0; t < kThrows.size(); ++t) {
-            jv::Object& thrown = scene.CreateObject("Thrown" + std::to_string(t));
-            thrown.SetPosition(glm::vec3(6.0f * static_cast<float>(t) - 9.0f, kStartHeight, -6.0f));
-            auto& thrownRig = thrown.Add<GuestRig>(
-                GuestRigSettings{.seed = static_cast<std::uint32_t>(20 + t), .detail = 0.5f, .clip = kThrows[t].clip});
-            thrownRig.Advance(0.3f);
-            limpPoses.push_back(thrownRig.CurrentPose());
-            auto& thrownRagdoll = thrown.Add<GuestRagdoll>();
-            thrownRagdoll.GoLimp(kThrows[t].velocity, kThrows[t].spin);
-            rigs.push_back(&thrownRig);
-            ragdolls.push_back(&thrownRagdoll);
+        for (std::size_t h = 0; h < kHeadRadii.size(); ++h) {
+            for (std::size_t t = 0; t < kThrows.size(); ++t) {
+                const glm::vec3 at(6.0f * static_cast<float>(t) - 9.0f, kStartHeight,
+                                   8.0f * static_cast<float>(h) - 6.0f);
+                jv::Object& thrown = scene.CreateObject("Thrown" + std::to_string(h) + std::to_string(t));
+                thrown.SetPosition(at);
+                auto& thrownRig = thrown.Add<GuestRig>(GuestRigSettings{
+                    .seed = static_cast<std::uint32_t>(20 + t), .detail = 0.5f, .clip = kThrows[t].clip});
+                thrownRig.Advance(0.3f);
+                limpPoses.push_back(thrownRig.CurrentPose());
+                auto& thrownRagdoll = thrown.Add<GuestRagdoll>(GuestRagdollSettings{.headRadius = kHeadRadii[h]});
+                thrownRagdoll.GoLimp(kThrows[t].velocity, kThrows[t].spin);
+                rigs.push_back(&thrownRig);
+                ragdolls.push_back(&thrownRagdoll);
+            }
         }
+    }
+    static std::string Named(std::size_t thrown) {
+        return "throw " + std::to_string(thrown % kThrows.size()) + ", head " +
+               std::to_string(kHeadRadii[thrown / kThrows.size()]).substr(0, 4);
     }
 
     std::vector<GuestRig*> rigs;
@@ -152,7 +165,7 @@ TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
     };
     constexpr float kSlack = 0.35f;          // degrees: a hard limit turns a joint back once 0.3 past it
     constexpr float kLyingTwist = 8.0f;      // degrees a lying hinge may be turned off its axis
-    constexpr float kTumblingTwist = 35.0f;  // and at a knock
+    constexpr float kTumblingTwist = 25.0f;  // and at a knock
     constexpr int kTumbleSteps = 250;        // 5 s: a hard throw takes more than 3 s to come to rest
     constexpr int kLyingSteps = 25;
     const auto rangeOf = [](GuestJoint joint) {
@@ -181,9 +194,9 @@ TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
         return glm::degrees(std::acos(std::clamp(glm::dot(q * axis, axis), -1.0f, 1.0f)));
     };
     ThrowAll();
-    std::vector<std::array<Range, kHinged.size()>> seen(kThrows.size());
-    for (std::size_t t = 0; t < kThrows.size(); ++t) {
-        seen[t].fill({180.0f, -180.0f});
+    std::vector<std::array<Range, kHinged.size()>> seen(ragdolls.size());
+    for (auto& each : seen) {
+        each.fill({180.0f, -180.0f});
     }
     struct Worst {
         float degrees = 0.0f;  // past the range
@@ -194,7 +207,7 @@ TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
     for (int step = 0; step < kTumbleSteps + kLyingSteps; ++step) {
         world.Step();
         const bool lying = step >= kTumbleSteps;
-        for (std::size_t t = 0; t < kThrows.size(); ++t) {
+        for (std::size_t t = 0; t < ragdolls.size(); ++t) {
             ragdolls[t]->ShowBodies();
             for (std::size_t i = 0; i < kHinged.size(); ++i) {
                 const GuestJoint joint = kHinged[i];
@@ -203,7 +216,7 @@ TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
                 const Range range = rangeOf(joint);
                 seen[t][i] = {std::min(seen[t][i].low, bend), std::max(seen[t][i].high, bend)};
                 ASSERT_LT(twistOf(*rigs[t], joint), lying ? kLyingTwist : kTumblingTwist)
-                    << "throw " << t << ", step " << step << ", " << name;
+                    << Named(t) << ", step " << step << ", " << name;
                 const float past = std::max(range.low - bend, bend - range.high);
                 if (past > worst.degrees) {
                     worst = {past, t, step, name};
@@ -211,10 +224,10 @@ TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
             }
         }
     }
-    EXPECT_LT(worst.degrees, kSlack) << "throw " << worst.thrown << ", step " << worst.step << ", " << worst.joint
+    EXPECT_LT(worst.degrees, kSlack) << Named(worst.thrown) << ", step " << worst.step << ", " << worst.joint
                                      << " out of its range";
     float widest = 0.0f;
-    for (std::size_t t = 0; t < kThrows.size(); ++t) {
+    for (std::size_t t = 0; t < ragdolls.size(); ++t) {
         for (std::size_t i = 0; i < kHinged.size(); ++i) {
             widest = std::max(widest, seen[t][i].high - seen[t][i].low);
         }
@@ -222,30 +235,39 @@ TEST_F(GuestRagdollTest, ElbowsAndKneesBendOneWayWithinTheirRange) {
     EXPECT_GT(widest, 15.0f) << "no elbow or knee bent while tumbling";
 }
 
-// A thrown guest lies still once it has come down: no part goes on turning or sliding. Parts whose shapes
-// reach into a neighbour's (a bent shin into the hips, the shoulders into the head) must not fight their
-// joints for as long as the guest lies there.
+// A thrown guest lies still once it has come down, and soon sleeps: no part goes on turning or sliding, with
+// either head. Parts whose shapes reach into a neighbour's (a bent shin into the hips, the shoulders into the
+// head) must not fight their joints, nor limbs that lie on the rims of their cones, for as long as the guest
+// lies there; and the ground it lies on must let it sleep.
 TEST_F(GuestRagdollTest, EveryThrowComesToRestAndStays) {
     constexpr int kLandSteps = 250;     // 5 s to come down and settle
     constexpr int kLieSteps = 750;      // then 15 s lying
+    constexpr int kAsleepBy = 400;      // steps into the lying (13 s from the throw): all asleep from then on
     constexpr float kRestSpeed = 0.2f;  // m/s, any part
     constexpr float kRestSpin = 2.0f;   // rad/s, any part
     ThrowAll();
     Steps(kLandSteps);
-    std::vector<float> fastest(kThrows.size(), 0.0f);
-    std::vector<float> fastestSpin(kThrows.size(), 0.0f);
+    std::vector<float> fastest(ragdolls.size(), 0.0f);
+    std::vector<float> fastestSpin(ragdolls.size(), 0.0f);
+    std::vector<int> awakeSteps(ragdolls.size(), 0);
     for (int step = 0; step < kLieSteps; ++step) {
         world.Step();
-        for (std::size_t t = 0; t < kThrows.size(); ++t) {
+        for (std::size_t t = 0; t < ragdolls.size(); ++t) {
+            bool asleep = true;
             for (const jv::Rigidbody* body : ragdolls[t]->Bodies()) {
                 fastest[t] = std::max(fastest[t], glm::length(body->Velocity()));
                 fastestSpin[t] = std::max(fastestSpin[t], glm::length(body->AngularVelocity()));
+                asleep = asleep && body->IsSleeping();
+            }
+            if (step >= kAsleepBy && !asleep) {
+                ++awakeSteps[t];
             }
         }
     }
-    for (std::size_t t = 0; t < kThrows.size(); ++t) {
-        EXPECT_LT(fastest[t], kRestSpeed) << "throw " << t;
-        EXPECT_LT(fastestSpin[t], kRestSpin) << "throw " << t;
+    for (std::size_t t = 0; t < ragdolls.size(); ++t) {
+        EXPECT_LT(fastest[t], kRestSpeed) << Named(t);
+        EXPECT_LT(fastestSpin[t], kRestSpin) << Named(t);
+        EXPECT_EQ(awakeSteps[t], 0) << Named(t) << ": steps awake after 13 s";
     }
 }
 
