@@ -8,6 +8,11 @@
 // steps: nothing here reads a clock or a random source. A world with no dynamic body, in which nothing has
 // changed since before the last step, is not solved again: its contacts are those of the last step.
 //
+// A collider without a body is static until its transform or shape changes; it then moves as a kinematic
+// body, waking and pushing what it touches, until it has stood still for half a second. Bodies that lie still
+// for two seconds on such colliders, or on each other, fall asleep (Rigidbody::IsSleeping); kinematic bodies
+// keep awake whatever they touch.
+//
 // Queries (ray casts, overlaps) first bring every collider to its object's current transform, so they see
 // what was moved this frame, also while time stands still. Layers are the objects' layers (0..31); two
 // colliders meet only when the layer matrix lets their layers meet. Queries take a mask, one bit a layer.
