@@ -1,6 +1,5 @@
 #include "screens/Podium.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -8,7 +7,6 @@
 #include "art/GuestRig.h"
 #include "art/MeshBuilder.h"
 #include "art/Park.h"
-#include "engine/base/Screen.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Camera.h"
@@ -114,35 +112,6 @@ private:
     art::GuestRig* _hero;
 };
 
-// Keeps the stage's picture in the screen's shape and the stage's width in it, so that it is never
-// stretched nor cut whatever the aspect ratio: the picture grows in height on tall screens.
-class PrizeStagePicture : public jv::Component {
-public:
-    PrizeStagePicture(std::shared_ptr<jv::RenderTexture> texture, jv::Camera* camera)
-        : _texture(std::move(texture)), _camera(camera) {}
-
-protected:
-    void OnLateFrame() override { Fit(); }
-    void OnEnable() override { Fit(); }
-
-private:
-    void Fit() {
-        const float tall = jv::Screen::Height() / std::max(jv::Screen::Width(), 1.0f);
-        const glm::ivec2 size{kPicture.x, static_cast<int>(std::lround(static_cast<float>(kPicture.x) * tall))};
-        if (_texture->Size() != size) {
-            _texture->Resize(size);
-        }
-        if (auto* rect = GetObject().Get<jv::RectTransform>()) {
-            rect->sizeDelta.y = rect->sizeDelta.x * tall;
-        }
-        const float halfAngle = std::atan(kHalfWidth / kCameraDistance * tall);
-        _camera->settings.fieldOfView = glm::degrees(2.0f * halfAngle);
-    }
-
-    std::shared_ptr<jv::RenderTexture> _texture;
-    jv::Camera* _camera;
-};
-
 }  // namespace
 
 void AddPodium(jv::Object& parent, jv::RectSettings rect, jv::Object& setParent) {
@@ -162,15 +131,16 @@ void AddPodium(jv::Object& parent, jv::RectSettings rect, jv::Object& setParent)
     jv::Object& cameraObject = stage.AddChild("Camera");
     cameraObject.SetLocalPosition({0.0f, 2.3f, -kCameraDistance});
     cameraObject.LookAt(kStageAt + jv::vec3(0.0f, 1.05f, 0.0f));
-    auto& camera = cameraObject.Add<jv::Camera>(
-        jv::CameraSettings{.depth = -10.0f, .clear = jv::ClearMode::Colour, .clearColour = jv::vec4(0.0f)});
+    // The picture is square and so is its place on the popup: the stage keeps its shape at every aspect.
+    const float fieldOfView = glm::degrees(2.0f * std::atan(kHalfWidth / kCameraDistance));
+    auto& camera = cameraObject.Add<jv::Camera>(jv::CameraSettings{
+        .fieldOfView = fieldOfView, .depth = -10.0f, .clear = jv::ClearMode::Colour, .clearColour = jv::vec4(0.0f)});
     camera.targetTexture = texture;
     jv::Object& picture = jv::CreateElement(parent, "PrizeStage", rect);
     picture.Add<jv::RawImage>(
         jv::RawImageSettings{.texture = jv::UiTexture::FromRenderTexture(texture),
                              .uv = {jv::vec2(0.0f, 1.0f), jv::vec2(1.0f, 0.0f)},  // the picture's rows run bottom up
                              .raycastTarget = false});
-    picture.Add<PrizeStagePicture>(texture, &camera);
 }
 
 }  // namespace screens

@@ -1,6 +1,7 @@
 #include "engine/draw/SceneDrawer.h"
 
 #include "engine/draw/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
@@ -26,11 +27,20 @@ LayerMask LayerBit(int layer) {
     return layer >= 0 && layer < 32 ? (1u << layer) : DefaultLayer;
 }
 
+// A picture drawn into a texture keeps the texture's shape, whatever the screen's.
+float AspectOf(const Camera& camera) {
+    if (!camera.targetTexture) {
+        return camera.Aspect();
+    }
+    const vec2 size = vec2(camera.targetTexture->Size()) * vec2(camera.settings.viewport.z, camera.settings.viewport.w);
+    return size.y > 0.0f ? size.x / size.y : 1.0f;
+}
+
 void AddCameras(RenderFrame& frame) {
     for (const Camera* camera : Camera::AllActive()) {
         CameraView view;
         view.view = camera->View();
-        view.projection = camera->Projection();
+        view.projection = camera->Projection(AspectOf(*camera));
         view.viewport = camera->settings.viewport;
         view.seen = camera->settings.seen;
         view.clear = ToRenderClear(camera->settings.clear);

@@ -68,8 +68,7 @@ float Camera::Aspect() const {
     return size.y > 0.0f ? size.x / size.y : 1.0f;
 }
 
-mat4 Camera::Projection() const {
-    const float aspect = Aspect();
+mat4 Camera::Projection(float aspect) const {
     if (settings.orthographic) {
         const float h = settings.orthographicSize;
         return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, settings.nearClip, settings.farClip);

@@ -54,8 +54,11 @@ public:
     // a depth changed while enabled counts.
     static const std::vector<Camera*>& AllActive();
 
+    // Of the screen's part the viewport covers; a camera drawing into a texture is drawn with the texture's
+    // own aspect instead (see Projection(float)).
     float Aspect() const;
-    mat4 Projection() const;
+    mat4 Projection() const { return Projection(Aspect()); }
+    mat4 Projection(float aspect) const;
     mat4 View() const;
     Ray ScreenPointToRay(vec2 screenPoint) const;
     vec3 WorldToScreenPoint(vec3 world) const;  // x, y in game pixels; z: distance along the view axis

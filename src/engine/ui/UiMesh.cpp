@@ -69,6 +69,13 @@ bool CoversNothing(const UiRect& bounds, const UiRect& clip) {
     return flat || apart;
 }
 
+// Whether every pixel of `inner` is one of `outer`'s: a pixel centre on a shared edge goes the same way
+// for both, as that edge faces the same way in each.
+bool Within(const UiRect& inner, const UiRect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
 constexpr std::uint32_t kQuadCorners[] = {0, 1, 2, 0, 2, 3};
 
 // Mixing toward `under` by under.a and then toward `over` by over.a, as one mix (what two veils do).
@@ -273,6 +280,9 @@ void UiMesh::Add(const UiAffine& toScreen, const Quad& quad, UiShapeKind kind, c
     if (CoversNothing(bounds, _clip)) {
         return;
     }
+    if (kind == UiShapeKind::OpaqueFill) {
+        DropCoveredBy(bounds);
+    }
     Batch& batch = BatchFor(kind, IsRadialCut(quad.params), texture, bounds);
     batch.quads.push_back(static_cast<std::uint32_t>(_vertices.size()));
     batch.quadBounds.push_back(bounds);
@@ -290,6 +300,23 @@ void UiMesh::Add(const UiAffine& toScreen, const Quad& quad, UiShapeKind kind, c
             .params = quad.params,
             .clip = {_clip.min, _clip.max},
         });
+    }
+}
+
+// An opaque inside replaces every pixel it covers, so what was added under it wholly, such as the inside of
+// a card's outline under the card's own, is never seen.
+void UiMesh::DropCoveredBy(const UiRect& cover) {
+    for (Batch& batch : _batches) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < batch.quads.size(); ++i) {
+            if (!Within(batch.quadBounds[i], cover)) {
+                batch.quads[kept] = batch.quads[i];
+                batch.quadBounds[kept] = batch.quadBounds[i];
+                ++kept;
+            }
+        }
+        batch.quads.resize(kept);
+        batch.quadBounds.resize(kept);
     }
 }
 
@@ -318,15 +345,24 @@ UiMesh::Batch& UiMesh::BatchFor(UiShapeKind kind, bool radial, const UiTexture* 
     return *chosen;
 }
 
+// A batch left empty draws nothing; one like the batch before it (once an empty one between them is gone)
+// continues that batch's call, as their quads are drawn in the same order either way.
 void UiMesh::Flatten() const {
     _indices.clear();
     _commands.clear();
     for (const Batch& batch : _batches) {
+        if (batch.quads.empty()) {
+            continue;
+        }
         const auto first = static_cast<std::uint32_t>(_indices.size());
         for (std::uint32_t base : batch.quads) {
             for (std::uint32_t corner : kQuadCorners) {
                 _indices.push_back(base + corner);
             }
+        }
+        if (!_commands.empty() && SameDraw(_commands.back(), batch)) {
+            _commands.back().indexCount = static_cast<std::uint32_t>(_indices.size()) - _commands.back().firstIndex;
+            continue;
         }
         _commands.push_back({
             .texture = batch.texture,

@@ -22,7 +22,9 @@
 //   and outline pass when both have the same colour, at about half their pixels.
 // - Fill: the inside of a box, its gradient only (made by `Box`, below). An OpaqueFill is one with no
 //   transparency and no clip to apply: it replaces what is below it, so it is drawn without blending or
-//   discarding, which lets the rasteriser drop earlier work in the tiles it covers.
+//   discarding, which lets the rasteriser drop earlier work in the tiles it covers. A quad added before it
+//   that lies wholly inside it (the inside of a card's outline under the card's own) is left out, and so
+//   is a batch that this leaves empty.
 // Any of them may be cut by a radial fill (a sector from a start angle, clockwise or not).
 //
 // A veil: a box of one colour, not turned, rounded, blurred, cut or clipped, that covers the whole screen (when
@@ -141,6 +143,10 @@ private:
     bool IsVeil(const UiAffine& toScreen, const UiRect& rect, const BoxStyle& style, const RadialFill& fill) const;
     void AddVeil(Colour veil);
     Batch& BatchFor(UiShapeKind kind, bool radial, const UiTexture* texture, const UiRect& bounds);
+    void DropCoveredBy(const UiRect& cover);
+    static bool SameDraw(const UiDrawCommand& command, const Batch& batch) {
+        return command.kind == batch.kind && command.radial == batch.radial && command.texture == batch.texture;
+    }
     void Flatten() const;
 
     std::vector<UiVertex> _vertices;

@@ -142,3 +142,76 @@ TEST(BoxInside, AnInsideIsOpaqueOnlyWithFullAlphaAndNoClipCuttingIt) {
 
 }  // namespace
 }  // namespace jv
+
+namespace jv {
+namespace {
+
+using testing::AddShape;
+using testing::DrawOneByOne;
+using testing::WholeWindow;
+
+std::size_t DrawnQuads(const UiMesh& mesh) {
+    std::size_t indices = 0;
+    for (const UiDrawCommand& command : mesh.Commands()) {
+        indices += command.indexCount;
+    }
+    return indices / 6;
+}
+
+// A card as the panels draw it: a soft shadow, the outline box, the card over both. The insides of the
+// shadow and of the outline lie under the card's opaque inside and are left out, with the calls they
+// split; the picture is the painters' one. A box that reaches past the card keeps its inside.
+TEST(BoxInside, WhatALaterOpaqueInsideCoversWhollyIsLeftOut) {
+    const UiRect card{{200, 400}, {880, 1400}};
+    const UiRect outline{card.min - vec2(8.0f), card.max + vec2(8.0f)};
+    const UiRect shadow{outline.min - vec2(0.0f, 12.0f), outline.max - vec2(0.0f, 12.0f)};
+    const UiRect wider{{100, 600}, {980, 1200}};
+    const BoxStyle shadowStyle{.top = Rgb(0x33205E, 0.4f), .bottom = Rgb(0x33205E, 0.4f), .radius = 48, .blur = 30};
+    const struct {
+        const char* name;
+        UiRect under;
+        BoxStyle underStyle;
+        std::size_t leftOut;
+    } cases[] = {
+        {"shadow", shadow, shadowStyle, 1},
+        {"outline", outline, testing::Flat(Rgb(0x3A2A72), 48), 1},
+        {"wider than the card", wider, testing::Flat(Rgb(0x3A2A72), 48), 0},
+    };
+    OffscreenGl gl(kWindow);
+    ASSERT_TRUE(gl.Ok()) << "no offscreen GL ES 3 context";
+    UiRenderer renderer;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<AddShape> shapes{
+            [&](UiMesh& m) { m.Box({}, c.under, c.underStyle); },
+            [&](UiMesh& m) { m.Box({}, card, {.top = Rgb(0xFFF8EC), .bottom = Rgb(0xE8E0FF), .radius = 40}); },
+        };
+        UiMesh both;
+        both.SetPixelScale(kPixelScale);
+        for (const AddShape& add : shapes) {
+            add(both);
+        }
+        ASSERT_EQ(both.QuadCount(), 18u) << "both boxes should have been split";
+        EXPECT_EQ(DrawnQuads(both), 18u - c.leftOut);
+        gl.Clear({0.2f, 0.5f, 0.3f, 1.0f});
+        renderer.Draw(both, kWindow, WholeWindow(), kGame);
+        EXPECT_EQ(gl.Read(), DrawOneByOne(gl, renderer, shapes, {0.2f, 0.5f, 0.3f, 1.0f}));
+    }
+}
+
+// Left out, the outline's inside no longer splits the box batches around it: the outline's edge and the
+// card's edge are one call, the card's inside another.
+TEST(BoxInside, ABatchLeftEmptyJoinsTheBatchesAroundIt) {
+    const UiRect card{{200, 400}, {880, 1400}};
+    UiMesh mesh;
+    mesh.SetPixelScale(kPixelScale);
+    mesh.Box({}, {card.min - vec2(8.0f), card.max + vec2(8.0f)}, testing::Flat(Rgb(0x3A2A72), 48));
+    mesh.Box({}, card, testing::Flat(Rgb(0xFFF8EC), 40));
+    ASSERT_EQ(mesh.Commands().size(), 2u);
+    EXPECT_EQ(mesh.Commands()[0].kind, UiShapeKind::Box);
+    EXPECT_EQ(mesh.Commands()[0].indexCount, 16u * 6u);
+    EXPECT_EQ(mesh.Commands()[1].kind, UiShapeKind::OpaqueFill);
+}
+
+}  // namespace
+}  // namespace jv
