@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 #include "app/Options.h"
@@ -93,12 +94,15 @@ void GameRun::WatchAdvertisement() {
 }
 
 // A held frame is timed as the frames a player sees are, but the run's time and its finger stand still with
-// the game's.
+// the game's. It is paced as the game's own loop paces it: what it waits for is the warming threads' work,
+// and a frame thread that spun would take their processor.
 void GameRun::Frame() {
+    const auto framePeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
     while (jv::Engine::Held()) {
         const Clock::time_point start = Clock::now();
         _app.RunFrame(kFrameSeconds);
         ReportFrameTime(start);
+        std::this_thread::sleep_until(start + framePeriod);
     }
     const Clock::time_point start = Clock::now();
     WatchAdvertisement();

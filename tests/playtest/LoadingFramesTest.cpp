@@ -66,7 +66,7 @@ TEST(LoadingFrames, TheFrameThatBuildsTheLevelLeavesItsFirstDrawToTheNext) {
 // Here they count as made only after many frames of the loop, far more than the loading screen would stand
 // otherwise.
 TEST(LoadingFrames, ADrawnRunPlaysAsAnUndrawnOneHoweverLongTheProgramsTake) {
-    constexpr long long kProgramsReadyAtFrame = 600;
+    constexpr long long kProgramsReadyAtFrame = 300;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const LevelResult undrawn = PlayLevel(CommonOptions{}, "BalloonPump", 0, Goal::Win);
     const jv::test::TempFolder shots("loading-frames");

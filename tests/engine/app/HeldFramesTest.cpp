@@ -14,8 +14,8 @@ class HeldFrames : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Reset();
-        for (const FramePhase phase : {FramePhase::Input, FramePhase::PhysicsStep, FramePhase::Frame,
-                                       FramePhase::Draw, FramePhase::EndOfFrame, FramePhase::Destroy}) {
+        for (const FramePhase phase : {FramePhase::Input, FramePhase::PhysicsStep, FramePhase::Frame, FramePhase::Draw,
+                                       FramePhase::EndOfFrame, FramePhase::Destroy}) {
             Engine::AddFrameWork(phase, "record", [this, phase] { ran += Letter(phase); });
         }
         Engine::SetDrawing(true);
