@@ -454,6 +454,10 @@ void GameApp::RunStartup() {
 }
 
 void GameApp::RunFrame(double seconds) {
+    if (jv::Engine::Held()) {
+        jv::Engine::RunHeldFrame();  // the seconds that pass meanwhile are not the game's
+        return;
+    }
     jv::Time::BeginFrame(seconds);
     jv::Engine::RunFrame();
 }

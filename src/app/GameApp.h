@@ -49,7 +49,8 @@ public:
     // False, with one line for the player in `error`, when the game cannot start; nothing is changed then.
     bool Start(const StartSettings& settings, std::string& error);
 
-    // One frame of the loop, `seconds` after the previous one.
+    // One frame of the loop, `seconds` after the previous one; while the game is held for the drawing
+    // programs (jv::Engine::Held) a frame that only draws, and the seconds are not the game's.
     void RunFrame(double seconds);
     // The real loop: paced to the target frame rate until the window closes. Returns the exit status.
     int RunUntilQuit();

@@ -59,8 +59,9 @@ void LoadingScreenController::OnFrame() {
     if (!_mainSceneLoaded && sdk::QuenzarSDK::IsEventEmitted(MiniGameSystem::kRemoteConfigFetchedEvent)) {
         OnFetchCompleted();
     }
-    if (_fetchComplete.has_value() && _mainSceneLoaded && _runOnce && jv::Engine::ProgramsReady()) {
+    if (_fetchComplete.has_value() && _mainSceneLoaded && _runOnce) {
         _runOnce = false;
+        jv::Engine::HoldUntilProgramsReady();
         StartFinalFill();
     }
     if (jv::Time::UnscaledNow() - _startTime > kFetchWaitDuration && !_fetchComplete.has_value()) {

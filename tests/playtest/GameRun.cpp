@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 #include "app/Options.h"
@@ -92,20 +93,34 @@ void GameRun::WatchAdvertisement() {
     _finger->Tap(cross->Get<jv::RectTransform>()->ScreenRect().Centre());
 }
 
+// A held frame is timed as the frames a player sees are, but the run's time and its finger stand still with
+// the game's. It is paced as the game's own loop paces it: what it waits for is the warming threads' work,
+// and a frame thread that spun would take their processor.
 void GameRun::Frame() {
-    using Clock = std::chrono::steady_clock;
+    const auto framePeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    while (jv::Engine::Held()) {
+        const Clock::time_point start = Clock::now();
+        _app.RunFrame(kFrameSeconds);
+        ReportFrameTime(start);
+        std::this_thread::sleep_until(start + framePeriod);
+    }
     const Clock::time_point start = Clock::now();
     WatchAdvertisement();
     _finger->Update(static_cast<float>(_seconds), static_cast<float>(kFrameSeconds));
     _app.RunFrame(kFrameSeconds);
-    if (_frameTimed) {
-        if (jv::Display* display = _app.Display()) {
-            display->Finish();
-        }
-        _frameTimed(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
+    ReportFrameTime(start);
     _seconds += kFrameSeconds;
     WritePendingShot();
+}
+
+void GameRun::ReportFrameTime(Clock::time_point start) {
+    if (!_frameTimed) {
+        return;
+    }
+    if (jv::Display* display = _app.Display()) {
+        display->Finish();
+    }
+    _frameTimed(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
 }
 
 void GameRun::TimeEachFrame(std::function<void(double milliseconds)> timed) {

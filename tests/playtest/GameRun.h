@@ -3,6 +3,7 @@
 // services, managers, screens), in a temporary data folder unless one is given, drawing only when pictures
 // are asked for. Time moves only when the tool steps it, one frame of 1/60 s at a time.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,6 +32,8 @@ public:
 
     // Runs frames until `seconds` of simulated time have passed or `until` says stop.
     void Advance(double seconds, const std::function<bool()>& until = {});
+    // One frame of the game, after the frames it is held for while the drawing programs are made
+    // (jv::Engine::Held): those only draw, and move neither the game's time nor the run's.
     void Frame();
 
     // From now on each frame waits for the GPU to finish and then tells `timed` its wall time in
@@ -54,7 +57,10 @@ public:
     static bool AdvertisementShowing();
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     void WatchAdvertisement();
+    void ReportFrameTime(Clock::time_point start);
 
     const CommonOptions& _options;
     bool _drawing;

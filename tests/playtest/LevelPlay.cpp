@@ -138,7 +138,8 @@ std::string WantedResult(Goal goal) {
     return goal == Goal::Win ? "won" : goal == Goal::Lose ? "lost" : "running";
 }
 
-LevelResult PlayLevel(const CommonOptions& options, const std::string& game, int variant, Goal goal) {
+LevelResult PlayLevel(const CommonOptions& options, const std::string& game, int variant, Goal goal,
+                      const std::function<void(GameRun&)>& started) {
     LevelResult failed;
     const std::string levelId = LevelIdFor(game, variant);
     const PlayerEntry* entry = FindPlayer(game);
@@ -157,6 +158,9 @@ LevelResult PlayLevel(const CommonOptions& options, const std::string& game, int
     GameRun run(own, !options.shotsDir.empty());
     if (!run.Start(failed.error)) {
         return failed;
+    }
+    if (started) {
+        started(run);
     }
     LevelWatch watch;
     if (!ReachLevelStart(run, watch)) {

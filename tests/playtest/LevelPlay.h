@@ -4,6 +4,7 @@
 // events (started, won, lost).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,8 +70,10 @@ struct LevelResult {
 
 // Plays one level of `game` (its variant) in a new run of the game: accepts consent by touch, waits until
 // nothing covers the level, then lets the game's scripted player play for `goal`, taking pictures when
-// the options ask for them (start, play-1 ... play-4, end).
-LevelResult PlayLevel(const CommonOptions& options, const std::string& game, int variant, Goal goal);
+// the options ask for them (start, play-1 ... play-4, end). `started`, when given, sees the run once the game
+// has started, before its first frame.
+LevelResult PlayLevel(const CommonOptions& options, const std::string& game, int variant, Goal goal,
+                      const std::function<void(GameRun&)>& started = {});
 
 // What a level's result should read for a goal.
 std::string WantedResult(Goal goal);

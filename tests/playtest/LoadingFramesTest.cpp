@@ -1,5 +1,6 @@
 // Under the loading screen, building the first level and drawing it for the first time are the start's two
-// dearest pieces of work: they must never fall in one frame.
+// dearest pieces of work: they must never fall in one frame. And the programs the level needs are made over
+// as many frames as the machine takes: however many, a drawn run plays as one that does not draw.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "playtest/LevelPlay.h"
 #include "playtest/Playtest.h"
 #include "screens/LoadingScreenController.h"
+#include "support/TempFolder.h"
 
 namespace playtest {
 namespace {
@@ -58,6 +60,32 @@ TEST(LoadingFrames, TheFrameThatBuildsTheLevelLeavesItsFirstDrawToTheNext) {
     ASSERT_TRUE(coveredWhenBuilt) << "the first level was built after the loading screen had gone";
     ASSERT_GE(firstDrawn, 0) << "the level was never drawn";
     EXPECT_EQ(firstDrawn, builtAt + 1) << "the level was drawn in the frame that built it, or not in the next";
+}
+
+// The drawing programs are made on a wall-clock budget a frame, so a busy machine takes more frames for them.
+// Here they count as made only after many frames of the loop, far more than the loading screen would stand
+// otherwise.
+TEST(LoadingFrames, ADrawnRunPlaysAsAnUndrawnOneHoweverLongTheProgramsTake) {
+    constexpr long long kProgramsReadyAtFrame = 300;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const LevelResult undrawn = PlayLevel(CommonOptions{}, "BalloonPump", 0, Goal::Win);
+    const jv::test::TempFolder shots("loading-frames");
+    // Small pictures of the same shape draw quickly and lay the game out alike.
+    const CommonOptions drawing{.size = "108x192", .shotsDir = shots.Path().string()};
+    bool drew = false;
+    const LevelResult drawn = PlayLevel(drawing, "BalloonPump", 0, Goal::Win, [&drew](GameRun& run) {
+        drew = run.App().Display() != nullptr;
+        jv::Engine::SetProgramsReadyCheck([] { return jv::Engine::FrameCount() >= kProgramsReadyAtFrame; });
+    });
+    if (!drew) {
+        GTEST_SKIP() << "no graphics context";
+    }
+    ASSERT_EQ(undrawn.error, "");
+    ASSERT_EQ(drawn.error, "");
+    EXPECT_EQ(drawn.result, "won");
+    EXPECT_EQ(drawn.trace, undrawn.trace) << "the same seed gives the same course, drawn or not";
+    EXPECT_EQ(drawn.touches, undrawn.touches);
+    EXPECT_EQ(drawn.seconds, undrawn.seconds);
 }
 
 }  // namespace

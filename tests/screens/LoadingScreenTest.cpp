@@ -1,6 +1,6 @@
 // The loading screen's bar against the remote-configuration signal: it holds, steps toward 0.9 from 3 s,
-// runs to full 1 s after the signal, and the screen goes the frame after; it stays while the drawing programs
-// are not ready; its fill routine ends with it.
+// runs to full 1 s after the signal, and the screen goes the frame after; its final fill holds the game while
+// the drawing programs are not ready; its fill routine ends with it.
 
 #include <gtest/gtest.h>
 
@@ -103,22 +103,21 @@ TEST_F(LoadingScreen, TheBarRunsToFullOneSecondAfterTheSignalAndTheScreenGoes) {
 }
 
 // On a first run the warming threads take some seconds to make the programs: the screen covers that wait.
-TEST_F(LoadingScreen, TheScreenStaysUntilTheDrawingProgramsAreReady) {
-    constexpr float kLongAfterItWouldHaveGone = 10.0f;
-    constexpr float kFullBy = LoadingScreenController::kFinalDelay + LoadingScreenController::kFinalSeconds + 0.1f;
+// It holds the game from the frame its final fill starts in, so the game goes on from there once they are
+// made, however long that took.
+TEST_F(LoadingScreen, TheFinalFillHoldsTheGameUntilTheDrawingProgramsAreReady) {
     bool ready = false;
     jv::Engine::SetDrawing(true);
     jv::Engine::SetProgramsReadyCheck([&ready] { return ready; });
-    Signal();
     MakeScreen();
-    Seconds(kLongAfterItWouldHaveGone);
-    EXPECT_TRUE(LoadingScreenController::Showing());
-    EXPECT_FALSE(screen->FinalFillStarted());
-    EXPECT_LT(bar->fillAmount, 1.0f);
+    Seconds(kFrame);
+    EXPECT_FALSE(jv::Engine::Held()) << "nothing waits for the programs before the signal";
+    Signal();
+    Seconds(kFrame);
+    EXPECT_TRUE(screen->FinalFillStarted());
+    EXPECT_TRUE(jv::Engine::Held());
     ready = true;
-    Seconds(kFullBy);
-    EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f);
-    EXPECT_FALSE(LoadingScreenController::Showing());
+    EXPECT_FALSE(jv::Engine::Held());
 }
 
 TEST_F(LoadingScreen, TheFillRoutineEndsWithItsScreen) {

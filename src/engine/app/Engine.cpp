@@ -19,6 +19,7 @@ struct Loop {
     Engine::StepCounter steps = [] { return 1; };
     bool drawing = true;
     std::function<bool()> programsReady;
+    bool holdUntilProgramsReady = false;
     bool frozen = false;
     bool quitRequested = false;
     std::atomic<long long> frameCount{0};  // read by watchers on other threads
@@ -48,9 +49,9 @@ const std::vector<NamedWork>& Phase(FramePhase phase) {
     return State().frame[static_cast<std::size_t>(phase)];
 }
 
-// The loop still turns while frozen: it draws and counts the frame, so whoever watches for a hung loop
-// sees it move.
-void RunFrozenFrame() {
+// The loop still turns while frozen or held: it draws and counts the frame, so whoever watches for a hung
+// loop sees it move.
+void DrawAndCount() {
     auto& loop = State();
     if (loop.drawing) {
         RunAll(Phase(FramePhase::Draw));
@@ -80,7 +81,7 @@ void Engine::RunFrame() {
     auto& loop = State();
     RunAll(Phase(FramePhase::MainThreadWork));
     if (loop.frozen) {
-        RunFrozenFrame();
+        DrawAndCount();
         return;
     }
     RunAll(Phase(FramePhase::Input));
@@ -115,6 +116,22 @@ bool Engine::ProgramsReady() {
     return !loop.drawing || !loop.programsReady || loop.programsReady();
 }
 
+void Engine::HoldUntilProgramsReady() {
+    State().holdUntilProgramsReady = !ProgramsReady();
+}
+
+bool Engine::Held() {
+    Loop& loop = State();
+    if (loop.holdUntilProgramsReady && ProgramsReady()) {
+        loop.holdUntilProgramsReady = false;
+    }
+    return loop.holdUntilProgramsReady;
+}
+
+void Engine::RunHeldFrame() {
+    DrawAndCount();
+}
+
 Event<bool>& Engine::Paused() {
     return State().paused;
 }
@@ -142,6 +159,7 @@ void Engine::Reset() {
     }
     loop.steps = [] { return 1; };
     loop.programsReady = nullptr;
+    loop.holdUntilProgramsReady = false;
     loop.quitRequested = false;
     loop.frozen = false;
     loop.frameCount = 0;

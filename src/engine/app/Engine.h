@@ -71,6 +71,18 @@ public:
     static void SetProgramsReadyCheck(std::function<bool()> check);
     static bool ProgramsReady();
 
+    // The programs are made on a wall-clock budget, over as many frames as the machine needs. Whatever waits
+    // for them holds the game instead of waiting in it: until they are ready each frame is a held frame,
+    // which only draws (the frame thread's share of the warm-up needs frames) and moves neither the game's
+    // clock nor its frames, so the game goes on from the same simulated moment as a run that does not draw,
+    // however long the programs take. The hold ends by itself once they are ready; nothing is held where
+    // nothing draws, nor when they are ready already.
+    static void HoldUntilProgramsReady();
+    // Whether the next frame is a held one: the caller then runs RunHeldFrame and gives the game no time.
+    static bool Held();
+    // Drawing only; it counts as a frame of the loop (FrameCount), as a frozen one does.
+    static void RunHeldFrame();
+
     // While frozen (a full-screen advertisement), a frame runs only the main-thread work and drawing: the
     // game stands still, real time goes on, and no pause is sent. The input layer then drops key presses
     // and typed text, and gives pointers only to canvases marked to take input while frozen, whose
