@@ -169,16 +169,25 @@ std::string CostumeSheet(Studio& studio, const std::string& directory) {
     return path;
 }
 
-// A little gold crown, flat underneath, its band's foot at the origin: a worn thing about as wide as a cap.
+// A little gold crown, open beneath, its band's foot at the origin: a worn thing a little wider than a bun's
+// knot, which pokes up into it.
+constexpr float kCrownRadius = 0.19f;
+
 jv::MeshData LittleCrown() {
-    constexpr float kRadius = 0.13f;
+    constexpr float kRadius = kCrownRadius;
     constexpr float kBand = 0.08f;
+    constexpr float kWall = 0.012f;
     constexpr int kPoints = 5;
     MeshBuilder b{1.0f};
-    b.Lathe({.profile = {{0.0f, 0.0f}, {kRadius, 0.0f}, {kRadius + 0.01f, kBand}, {0.0f, kBand}},
+    b.Lathe({.profile = {{kRadius - kWall, kBand},
+                         {kRadius - kWall, 0.0f},
+                         {kRadius, 0.0f},
+                         {kRadius + 0.01f, kBand},
+                         {kRadius - kWall, kBand}},
              .colour = Palette::Gold,
              .gloss = Gloss::Paint,
-             .segments = 20});
+             .segments = 20,
+             .capped = false});
     for (int i = 0; i < kPoints; ++i) {
         const float turn = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kPoints);
         const glm::vec3 rim{std::sin(turn) * kRadius, kBand, -std::cos(turn) * kRadius};
@@ -198,8 +207,8 @@ jv::MeshData LittleCrown() {
     return b.Build();
 }
 
-// Every hair style and costume wearing a crown on the head-top socket, seen a little from above and aside:
-// it should sit on the hair or headwear, neither sunk into it nor floating over it.
+// Every hair style and costume wearing a crown, open beneath, where its rim rests: seen a little from above
+// and aside, it should sit over the hair or headwear, neither sunk into it nor floating over it.
 std::string WornSheet(Studio& studio, const std::string& directory) {
     constexpr int kCell = 300;
     constexpr int kColumns = 6;
@@ -225,7 +234,8 @@ std::string WornSheet(Studio& studio, const std::string& directory) {
         GuestRig& rig = AddGuest(scene, settings, at);
         rig.Advance(0.0f);
         jv::Object& worn = scene.CreateObject("Crown", rig.Socket(GuestSocket::HeadTop));
-        worn.SetLocalPosition(glm::vec3(0.0f));
+        const glm::vec3 rim = GuestRimSocketOf(rig.Look(), kCrownRadius).position;
+        worn.SetLocalPosition(rim - GuestSocketOf(rig.Look(), GuestSocket::HeadTop).position);
         worn.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         worn.Add<jv::MeshRenderer>(crown, jv::Material{.perPixelLight = true});
         const glm::vec3 top = rig.Socket(GuestSocket::HeadTop)->Position();
