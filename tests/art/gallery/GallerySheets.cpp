@@ -18,10 +18,12 @@
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
 #include "art/Park.h"
+#include "art/PushButton.h"
 #include "art/StallScene.h"
 #include "art/Track.h"
 #include "art/gallery/Studio.h"
 #include "art/gallery/WidgetSheet.h"
+#include "art/widgets/Widgets.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/math/Space.h"
@@ -30,6 +32,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiFactory.h"
 
 namespace art::gallery {
 namespace {
@@ -476,21 +479,63 @@ std::string EffectSheet(Studio& studio, const std::string& directory) {
     return path;
 }
 
-// The balloon stall as BalloonPump lays it out: the pump on the counter, a balloon in the hero's hand.
-void DressForBalloons(jv::Scene& scene, const StallScene& stall) {
+// The balloon stall's counter as BalloonPump lays it out: the pump on the left, the push button in the middle,
+// a balloon in the hero's hand on the pump's side.
+void DressTheCounter(jv::Scene& scene, const StallScene& stall) {
     jv::Object& pump = scene.CreateObject("Pump", stall.counter);
-    pump.SetLocalPosition({-0.45f, 0.0f, -0.1f});
+    pump.SetLocalPosition({-0.62f, 0.0f, -0.12f});
     pump.SetLocalEuler({0.0f, 20.0f, 0.0f});
-    pump.SetLocalScale(glm::vec3(0.45f));
+    pump.SetLocalScale(glm::vec3(0.4f));
     pump.Add<jv::MeshRenderer>(ParkPiece(Piece::Pump, 0, 1.0f), jv::Material{.perPixelLight = true});
+    jv::Object& button = stall.counter->AddChild("ButtonStand");
+    button.SetLocalPosition({0.04f, 0.0f, 0.12f});
+    AddPushButton(button, "Button");
+    // A bunch of small balloons, ready to be filled, tied at the counter's right.
+    constexpr std::array<glm::vec3, 3> kBunch{{{0.62f, 0.3f, -0.1f}, {0.78f, 0.36f, -0.02f}, {0.7f, 0.44f, 0.08f}}};
+    constexpr float kBunchScale = 0.32f;
+    for (std::size_t i = 0; i < kBunch.size(); ++i) {
+        jv::Object& spare = stall.counter->AddChild("Spare");
+        spare.SetLocalPosition(kBunch[i]);
+        spare.SetLocalScale(glm::vec3(kBunchScale));
+        spare.Add<jv::MeshRenderer>(ParkPiece(Piece::Balloon, static_cast<std::uint32_t>(i + 3), 1.0f),
+                                    jv::Material{.perPixelLight = true});
+    }
     stall.hero->Play(ClipId::Hold, 0.0f);
     // The balloon being filled is held by its neck, on the pump's side.
     jv::Object& balloon = scene.CreateObject("Balloon", stall.hero->Socket(GuestSocket::HandRight));
-    constexpr glm::vec3 kBesideTheHand{-0.15f, 0.05f, -0.05f};  // metres: the knot, the string in the fist
+    constexpr glm::vec3 kBesideTheHand{-0.12f, 0.04f, -0.05f};  // metres: the knot, the string in the fist
     balloon.SetPosition(stall.hero->Socket(GuestSocket::HandRight)->Position() + kBesideTheHand);
     balloon.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    balloon.SetLocalScale(glm::vec3(0.9f));
+    balloon.SetLocalScale(glm::vec3(0.7f));
     balloon.Add<jv::MeshRenderer>(ParkPiece(Piece::Balloon, 0, 1.25f), jv::Material{.perPixelLight = true});
+}
+
+// The game's interface over the stall: the panel, the gauge on the left with its serving window and the
+// balloon's icon, the pointing hand pressing the button, and the hint above the banner.
+void AddBalloonInterface(jv::Scene& scene) {
+    constexpr jv::vec2 kGaugeSize{104.0f, 576.0f};
+    constexpr jv::vec2 kGaugeAt{104.0f, 720.0f};  // canvas units from the lower left
+    constexpr float kFill = 0.52f;
+    constexpr float kWindowFrom = 0.7f;
+    constexpr float kWindowTo = 0.9f;
+    constexpr jv::vec2 kFingertip{560.0f, 400.0f};  // on the button's face
+    constexpr jv::vec2 kHandSize{190.0f, 190.0f};
+    jv::Object& canvas = jv::CreateCanvas(scene, "Canvas");
+    AddLevelPanel(canvas, "LEVEL 7", 1);
+    const BarWidget gauge = AddGauge(canvas, "Gauge", At({0.0f, 0.0f}, kGaugeAt, kGaugeSize));
+    gauge.fill->fillAmount = kFill;
+    AddGaugeWindow(gauge, kWindowFrom, kWindowTo);
+    AddIcon(*gauge.object, "Balloon", At({0.5f, 1.0f}, {0.0f, 64.0f}, {120.0f, 120.0f}), "\U0001F388", 100.0f);
+    AddPressingHand(canvas, {.at = kFingertip, .size = kHandSize});
+    AddHint(canvas, "HOLD TO INFLATE");
+}
+
+void DressForBalloons(jv::Scene& scene, const StallScene& stall) {
+    DressTheCounter(scene, stall);
+    AddBalloonInterface(scene);
+    // One frame's starts and late frame: the gauge's pointer finds the fill's top.
+    scene.RunStarts();
+    scene.RunLateFrame();
 }
 
 std::string StallSheet(Studio& studio, const std::string& directory, std::uint32_t seed) {
