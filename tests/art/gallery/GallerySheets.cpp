@@ -392,6 +392,15 @@ jv::Spline WindingTrack() {
     return jv::Spline(std::move(points));
 }
 
+// The game's interface over the ride: the panel and a praise word.
+void AddRideInterface(jv::Scene& scene) {
+    constexpr jv::vec2 kPraiseAt{-10.0f, -360.0f};  // canvas units from the top centre
+    constexpr jv::vec2 kPraiseSize{900.0f, 180.0f};
+    jv::Object& canvas = jv::CreateCanvas(scene, "Canvas");
+    AddLevelPanel(canvas, "LEVEL 12", 2);
+    AddPraise(canvas, "Praise", At({0.5f, 1.0f}, kPraiseAt, kPraiseSize), "AWESOME!");
+}
+
 // A track through the ride's own park, a cart of two cheering riders and coins to collect, seen
 // by the chase camera from behind and above, as the coaster games see it.
 std::string CoasterSheet(Studio& studio, const std::string& directory) {
@@ -402,7 +411,7 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
     const jv::Spline spline = WindingTrack();
     jv::Object& park = SpawnRidePark(world, spline, {.seed = kSeed});
     AddTrack(world, spline, kSeed);
-    constexpr float kCartAt = 0.24f;  // of the track: past the first bend, with the park ahead
+    constexpr float kCartAt = 0.5f;  // of the track: on the hill, before a bend to the right
     const TrackFrame at = TrackFrameAt(spline, kCartAt);
     const CartRig cart = AddCart(world, kSeed, {}, {.scale = kChaseCartScale});
     cart.object->SetPosition(at.position);
@@ -420,25 +429,33 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
         effect.Burst(lines.Position());
         effect.Advance(0.15f);
     }
-    for (int i = 1; i <= 6; ++i) {
-        const TrackFrame coinAt = TrackFrameAt(spline, kCartAt + 0.02f + 0.012f * static_cast<float>(i));
+    // A line of coins along the track ahead, to be collected, sweeping away with it.
+    constexpr int kCoins = 9;
+    constexpr float kFirstCoin = 0.01f;  // of the track past the cart
+    constexpr float kCoinSpacing = 0.015f;
+    constexpr float kCoinHeight = 1.4f;  // metres over the rails
+    for (int i = 0; i < kCoins; ++i) {
+        const TrackFrame coinAt = TrackFrameAt(spline, kCartAt + kFirstCoin + kCoinSpacing * static_cast<float>(i));
         jv::Object& coin = scene.CreateObject("Coin");
-        coin.SetPosition(coinAt.position + coinAt.up * 1.1f);
+        coin.SetPosition(coinAt.position + coinAt.up * kCoinHeight);
         coin.SetRotation(jv::LookRotation(-coinAt.forward));
-        coin.Add<jv::MeshRenderer>(ParkPiece(Piece::Coin, 0, 1.0f), jv::Material{.perPixelLight = true});
+        coin.Add<jv::MeshRenderer>(ParkPiece(Piece::Coin, 0, 1.0f), RideMaterial({.perPixelLight = true}));
     }
-    // The camera follows the cart's heading on the level: a climb does not tip it up into the sky. It rides
-    // lower and further back than the chase preset, as the games' own rigs do, so that the cart shows its
-    // back and the riders' faces rather than its seats.
-    constexpr float kCameraHeight = 3.9f;  // metres over the rails
-    constexpr float kCameraBack = 6.4f;    // metres behind the cart
-    constexpr float kCameraPitch = 18.0f;  // degrees down
-    const glm::vec3 heading = glm::normalize(glm::vec3(at.forward.x, 0.0f, at.forward.z));
+    // The look's chase view, behind and above the cart, following its heading on the level (a climb does not
+    // tip it up into the sky). It stands a little further back and higher than the preset, which frames the
+    // look's smaller cart so, and turns a little into the bend, so that the cart rides in the lower half with
+    // the track and its coins sweeping away through the park beside it.
+    constexpr float kCameraBack = 7.5f;    // metres behind the cart
+    constexpr float kCameraHeight = 5.6f;  // metres over the rails
+    constexpr float kIntoTheBend = 10.0f;  // degrees to the right of the cart's heading
     const CameraPreset& view = CameraPresets::Chase;
+    const glm::vec3 heading = glm::normalize(glm::vec3(at.forward.x, 0.0f, at.forward.z));
     jv::Object& camera = scene.CreateObject("Camera");
     camera.Add<jv::Camera>(RideCameraSettings());
     camera.SetPosition(at.position - heading * kCameraBack + glm::vec3(0, kCameraHeight, 0));
-    camera.SetRotation(jv::LookRotation(heading) * jv::EulerToQuat({kCameraPitch, 0, view.rollDegrees}));
+    camera.SetRotation(jv::LookRotation(heading) *
+                       jv::EulerToQuat({view.pitchDownDegrees, kIntoTheBend, view.rollDegrees}));
+    AddRideInterface(scene);
     park.GetInChildren<RideHorizon>()->CentreOn(camera.Position());
     const std::string path = directory + "/coaster.png";
     studio.Shoot({540, 960}).Write(path);
