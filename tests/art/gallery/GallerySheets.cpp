@@ -625,7 +625,8 @@ StallTimings TimeStallScene(int builds, int frames, jv::AntiAliasing antiAliasin
         jv::Scene scene;
         jv::Object& world = scene.CreateObject("World");
         const auto start = std::chrono::steady_clock::now();
-        DressForBalloons(scene, BuildStallScene(world, {.seed = 1}));
+        // The scene as BalloonPump dresses it; the interface over it is timed with the screens.
+        DressTheCounter(scene, BuildStallScene(world, {.seed = 1}));
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (i > 0) {
             buildMs.push_back(ms);  // the first build warms the kit's caches
