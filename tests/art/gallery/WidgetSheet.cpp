@@ -130,7 +130,7 @@ void AddLevelPanel(jv::Object& canvas, const std::string& level, int done) {
     AddText(canvas, "Level", FromTop({-50, -76}, {520, 110}), level, TextRole::Level);
     AddPill(canvas, "Cash", FromTop({390, -80}, {236, 76}), "\U0001F4B5", "1,250");
     AddPill(canvas, "Gems", FromTop({390, -190}, {236, 76}), "\U0001F48E", "36");
-    BarWidget progress = AddProgressBar(canvas, "Progress", FromTop({-48, -190}, {445, 52}), kStages + 1);
+    BarWidget progress = AddProgressBar(canvas, "Progress", FromTop({-62, -190}, {436, 52}), kStages + 1);
     progress.fill->fillAmount = std::min(1.0f, (static_cast<float>(done) + kPastTheNode) / kStages);
     for (int i = 0; i < kStages; ++i) {
         const NodeState state = i < done ? NodeState::Done : (i == done ? NodeState::Current : NodeState::Ahead);
