@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 
@@ -54,8 +59,12 @@ Colour Darken(Colour c, float amount) {
     return c * (1.0f - amount);
 }
 
+glm::quat HeadTilt(const GuestLook& look) {
+    return Euler(0.0f, 0.0f, look.headRoll) * Euler(kHeadTipDegrees, 0.0f, 0.0f);
+}
+
 glm::mat4 HeadTransform(const GuestLook& look) {
-    return Place(kHeadCentre, Euler(0.0f, 0.0f, look.headRoll) * Euler(kHeadTipDegrees, 0.0f, 0.0f));
+    return Place(kHeadCentre, HeadTilt(look));
 }
 
 void AddHead(MeshBuilder& b, const GuestLook& look) {
@@ -965,6 +974,81 @@ CrownTable MeasureCrowns() {
     return crowns;
 }
 
+// How high a triangle stands over the point `at` of the plane across the head's axis, where it lies over it.
+std::optional<float> HeightOver(glm::vec2 at, glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+    const glm::vec2 ab{b.x - a.x, b.z - a.z};
+    const glm::vec2 ac{c.x - a.x, c.z - a.z};
+    const glm::vec2 ap{at.x - a.x, at.y - a.z};
+    const float area = ab.x * ac.y - ab.y * ac.x;
+    if (std::abs(area) < 1e-12f) {
+        return std::nullopt;
+    }
+    const float u = (ap.x * ac.y - ap.y * ac.x) / area;
+    const float v = (ab.x * ap.y - ab.y * ap.x) / area;
+    if (u < 0.0f || v < 0.0f || u + v > 1.0f) {
+        return std::nullopt;
+    }
+    return a.y + u * (b.y - a.y) + v * (c.y - a.y);
+}
+
+// Where a rim of `radius` metres round the head's own upright axis (tipped and rolled with it) comes to rest:
+// the highest the hair or headwear stands anywhere under the rim, metres above the head's centre in the head's
+// space. The bare head, should the hair leave it uncovered there, holds the rim at its own height.
+float MeasureRim(const GuestLook& look, float radius) {
+    constexpr float kFinestDetail = 1.25f;
+    constexpr int kRimPoints = 96;
+    MeshBuilder b{kFinestDetail};
+    AddHair(b, look);
+    const jv::MeshData hair = b.Build();
+    const glm::mat4 toHead = glm::inverse(HeadTransform(look));
+    std::vector<glm::vec3> points;
+    points.reserve(hair.vertices.size());
+    for (const jv::MeshVertex& vertex : hair.vertices) {
+        points.push_back(glm::vec3(toHead * glm::vec4(vertex.position, 1.0f)));
+    }
+    std::vector<glm::vec2> rim;
+    for (int i = 0; i < kRimPoints; ++i) {
+        const float turn = glm::two_pi<float>() * static_cast<float>(i) / kRimPoints;
+        rim.push_back(radius * glm::vec2(std::cos(turn), std::sin(turn)));
+    }
+    const float across = std::min(radius / kHeadRadii.x, 1.0f);
+    float rest = kHeadRadii.y * std::sqrt(1.0f - across * across);
+    for (std::size_t t = 0; t + 2 < hair.indices.size(); t += 3) {
+        const glm::vec3 a = points[hair.indices[t]];
+        const glm::vec3 c = points[hair.indices[t + 1]];
+        const glm::vec3 d = points[hair.indices[t + 2]];
+        for (glm::vec2 at : rim) {
+            if (const std::optional<float> height = HeightOver(at, a, c, d)) {
+                rest = std::max(rest, *height);
+            }
+        }
+    }
+    return rest;
+}
+
+// The look's headwear alone, as the crown table measures it: the hair style or costume, and the roll's side.
+GuestLook HeadwearOf(const GuestLook& look) {
+    GuestLook headwear;
+    headwear.hairStyle = look.hairStyle;
+    headwear.costume = look.costume;
+    headwear.headRoll = look.headRoll < 0.0f ? -5.0f : 5.0f;
+    return headwear;
+}
+
+// Rims are measured on first asking, once for each headwear and radius (to the millimetre).
+float RimHeight(const GuestLook& look, float radius) {
+    static std::mutex guard;
+    static std::map<std::pair<std::size_t, int>, float> rims;
+    const std::pair<std::size_t, int> key{CrownRow(look), static_cast<int>(std::lround(radius * 1000.0f))};
+    const std::lock_guard lock(guard);
+    auto found = rims.find(key);
+    if (found == rims.end()) {
+        const float millimetres = static_cast<float>(key.second) / 1000.0f;
+        found = rims.emplace(key, MeasureRim(HeadwearOf(look), millimetres)).first;
+    }
+    return found->second;
+}
+
 }  // namespace
 
 float GuestCrownHeight(const GuestLook& look) {
@@ -985,6 +1069,13 @@ Socket GuestSocketOf(const GuestLook& look, GuestSocket socket) {
             return {GuestJoint::Spine, glm::vec3(0.0f, 0.62f, kTorsoRadius) * scale};
     }
     return {GuestJoint::Root, glm::vec3(0.0f)};
+}
+
+Socket GuestRimSocketOf(const GuestLook& look, float rimRadius) {
+    const float height = RimHeight(look, rimRadius / look.width);
+    const glm::vec3 inHead = glm::vec3(HeadTransform(look) * glm::vec4(0.0f, height, 0.0f, 1.0f));
+    const glm::vec3 scale{look.width, look.height, look.width};
+    return {GuestJoint::Head, inHead * scale, HeadTilt(look)};
 }
 
 jv::MeshData BuildGuestBody(const GuestLook& look, float detail) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "art/MeshCache.h"
 #include "art/Palette.h"
@@ -88,13 +89,18 @@ std::array<SkeletonJoint, kGuestJointCount> GuestSkeleton(const GuestLook& look)
 
 struct Socket {
     GuestJoint joint;
-    glm::vec3 position;  // bind-pose model space, metres
+    glm::vec3 position;                          // bind-pose model space, metres
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};  // of a thing worn there, in the same space
 };
 // Height above the head's centre (before the look's scale) of the top of whatever the head wears (the hair
 // style's shell and locks, a cap, a hat or a costume's headwear), where the head-top socket sits so that a
 // worn thing rests on a bun, a quiff or a toque instead of inside it.
 float GuestCrownHeight(const GuestLook& look);
 Socket GuestSocketOf(const GuestLook& look, GuestSocket socket);
+// Where a worn thing open beneath (a hat, a crown) rests, its rim `rimRadius` metres round the head's own
+// upright axis, and how it tips with the head: on whatever the head wears where the rim meets it, with all that
+// stands up inside the rim (a bun's knot, the dome of the hair) poking up into the thing.
+Socket GuestRimSocketOf(const GuestLook& look, float rimRadius);
 
 jv::MeshData BuildGuestBody(const GuestLook& look, float detail);
 jv::MeshData BuildGuestFace(const GuestLook& look, Mood mood, float detail);

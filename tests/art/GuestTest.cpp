@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/constants.hpp>
 
 #include "art/GuestClips.h"
 #include "art/MeshChecks.h"
@@ -77,17 +83,8 @@ TEST(Guest, FacesAndBodiesUseOnlyTheirJoints) {
     }
 }
 
-// A thing worn on the head-top socket rests on whatever the head wears, for every hair style and costume,
-// rolled either way and at a hero's, a queue's and a crowd's detail: nothing of the guest pokes up into it
-// (a bun's top, a quiff, curls, spikes, a toque), and it does not float above the hair or headwear.
-TEST(Guest, TheHeadTopSocketRestsOnTheHairOrHeadwear) {
-    constexpr float kWornRadius = 0.15f;  // metres: a phone, a camera or a little hat
-    constexpr float kHeroDetail = 1.25f;  // the socket is measured on a hero's mesh
-    constexpr float kMostGap = 0.015f;    // metres between the socket and the top below it
-    // Coarser meshes cut the curves lower: a spike drawn with five sides in place of six tops out 3.5 cm lower
-    // at the footprint's rim.
-    constexpr float kMostCoarseGap = 0.04f;
-    constexpr float kMostSink = 0.005f;  // metres
+// Every hair style and costume, the head rolled either way.
+std::vector<GuestLook> EveryHeadwear() {
     std::vector<GuestLook> looks;
     for (std::uint32_t seed : {1u, 2u}) {
         for (int hair = 0; hair < kHairStyleCount; ++hair) {
@@ -103,12 +100,30 @@ TEST(Guest, TheHeadTopSocketRestsOnTheHairOrHeadwear) {
             looks.push_back(look);
         }
     }
-    for (const GuestLook& look : looks) {
+    return looks;
+}
+
+std::string Describe(const GuestLook& look, float detail) {
+    return "hair " + std::to_string(static_cast<int>(look.hairStyle)) + " costume " + CostumeName(look.costume) +
+           " roll " + std::to_string(look.headRoll) + " detail " + std::to_string(detail);
+}
+
+constexpr float kHeroDetail = 1.25f;  // the sockets are measured on a hero's mesh
+constexpr float kMostGap = 0.015f;    // metres between a socket and the top below it
+// Coarser meshes cut the curves lower: a spike drawn with five sides in place of six tops out 3.5 cm lower
+// at the footprint's rim.
+constexpr float kMostCoarseGap = 0.04f;
+constexpr float kMostSink = 0.005f;  // metres
+
+// A thing worn on the head-top socket rests on whatever the head wears, for every hair style and costume,
+// rolled either way and at a hero's, a queue's and a crowd's detail: nothing of the guest pokes up into it
+// (a bun's top, a quiff, curls, spikes, a toque), and it does not float above the hair or headwear.
+TEST(Guest, TheHeadTopSocketRestsOnTheHairOrHeadwear) {
+    constexpr float kWornRadius = 0.15f;  // metres: a phone, a camera or a little hat
+    for (const GuestLook& look : EveryHeadwear()) {
         const Socket socket = GuestSocketOf(look, GuestSocket::HeadTop);
         for (float detail : {0.5f, 1.0f, kHeroDetail}) {
-            SCOPED_TRACE("hair " + std::to_string(static_cast<int>(look.hairStyle)) + " costume " +
-                         CostumeName(look.costume) + " roll " + std::to_string(look.headRoll) + " detail " +
-                         std::to_string(detail));
+            SCOPED_TRACE(Describe(look, detail));
             float top = 0.0f;
             for (const jv::MeshVertex& v : BuildGuestBody(look, detail).vertices) {
                 const glm::vec2 aside{v.position.x - socket.position.x, v.position.z - socket.position.z};
@@ -118,6 +133,75 @@ TEST(Guest, TheHeadTopSocketRestsOnTheHairOrHeadwear) {
             }
             EXPECT_GE(socket.position.y, top - kMostSink);
             EXPECT_LE(socket.position.y, top + (detail == kHeroDetail ? kMostGap : kMostCoarseGap));
+        }
+    }
+}
+
+// How far along `direction` the ray from `origin` meets the triangle, either side facing.
+std::optional<float> RayHits(glm::vec3 origin, glm::vec3 direction, glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+    const glm::vec3 ab = b - a;
+    const glm::vec3 ac = c - a;
+    const glm::vec3 p = glm::cross(direction, ac);
+    const float det = glm::dot(ab, p);
+    if (std::abs(det) < 1e-9f) {
+        return std::nullopt;
+    }
+    const glm::vec3 toOrigin = origin - a;
+    const float u = glm::dot(toOrigin, p) / det;
+    const glm::vec3 q = glm::cross(toOrigin, ab);
+    const float v = glm::dot(direction, q) / det;
+    const float distance = glm::dot(ac, q) / det;
+    if (u < 0.0f || v < 0.0f || u + v > 1.0f || distance < 0.0f) {
+        return std::nullopt;
+    }
+    return distance;
+}
+
+// How high the mesh's surface stands at `point`, along `up`: the highest hit of a ray sent down from well
+// above, metres along `up` from the point; none when the ray misses.
+std::optional<float> SurfaceAbove(const jv::MeshData& mesh, glm::vec3 point, glm::vec3 up) {
+    constexpr float kFromAbove = 2.0f;
+    const glm::vec3 origin = point + up * kFromAbove;
+    std::optional<float> highest;
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const glm::vec3 a = mesh.vertices[mesh.indices[t]].position;
+        const glm::vec3 b = mesh.vertices[mesh.indices[t + 1]].position;
+        const glm::vec3 c = mesh.vertices[mesh.indices[t + 2]].position;
+        if (const std::optional<float> distance = RayHits(origin, -up, a, b, c)) {
+            highest = std::max(highest.value_or(-kFromAbove), kFromAbove - *distance);
+        }
+    }
+    return highest;
+}
+
+// A thing open beneath (a crown, a hat) rests with its rim on the hair or headwear: all round the rim nothing
+// stands above it, and somewhere the rim comes down onto it. What stands inside the rim pokes up into the
+// thing, so it sits over a bun's knot as over the dome of other hair, not on the knot's top.
+TEST(Guest, AThingOpenBeneathSitsOverWhatPokesUpInsideItsRim) {
+    constexpr float kRimRadius = 0.19f;  // metres: a crown a little wider than a bun's knot
+    constexpr int kRimPoints = 48;
+    constexpr float kKnotInside = 0.05f;  // metres of the bun's knot, at least, inside the crown
+    for (const GuestLook& look : EveryHeadwear()) {
+        const Socket rim = GuestRimSocketOf(look, kRimRadius);
+        const glm::vec3 up = rim.rotation * glm::vec3(0.0f, 1.0f, 0.0f);
+        const glm::vec3 side = rim.rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+        const glm::vec3 ahead = rim.rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+        for (float detail : {0.5f, 1.0f, kHeroDetail}) {
+            SCOPED_TRACE(Describe(look, detail));
+            const jv::MeshData body = BuildGuestBody(look, detail);
+            float highest = -1.0f;
+            for (int i = 0; i < kRimPoints; ++i) {
+                const float turn = glm::two_pi<float>() * static_cast<float>(i) / kRimPoints;
+                const glm::vec3 onRim = rim.position + kRimRadius * (std::cos(turn) * side + std::sin(turn) * ahead);
+                highest = std::max(highest, SurfaceAbove(body, onRim, up).value_or(-1.0f));
+            }
+            EXPECT_LE(highest, kMostSink + (detail == kHeroDetail ? 0.0f : kMostGap));
+            EXPECT_GE(highest, -(detail == kHeroDetail ? kMostGap : kMostCoarseGap));
+            if (look.hairStyle == HairStyle::Bun && look.costume == Costume::None) {
+                constexpr float kKnotBehind = 0.05f;  // metres behind the axis: the knot's middle
+                const float inside = SurfaceAbove(body, rim.position + kKnotBehind * ahead, up).value_or(0.0f);
+                EXPECT_GT(inside, kKnotInside);
+            }
         }
     }
 }

@@ -14,7 +14,8 @@ using art::IconField;
 using art::IconShape;
 
 constexpr float kEdge = 0.5f;
-constexpr IconShape kShapes[] = {IconShape::Gear, IconShape::Arrow, IconShape::Tick, IconShape::Cross, IconShape::Star};
+constexpr IconShape kShapes[] = {IconShape::Gear,  IconShape::Arrow, IconShape::Tick,
+                                 IconShape::Cross, IconShape::Star,  IconShape::Pointer};
 
 bool Inside(IconShape shape, glm::vec2 point) {
     return IconField(shape, point) > kEdge;
@@ -54,6 +55,13 @@ TEST(IconShapes, TheArrowIsARingOpenAtTheUpperRight) {
     EXPECT_FALSE(Inside(IconShape::Arrow, {0.0f, 0.0f}));
     EXPECT_TRUE(Inside(IconShape::Arrow, {-0.64f, 0.0f}));
     EXPECT_FALSE(Inside(IconShape::Arrow, 0.64f * glm::vec2(std::cos(0.35f), std::sin(0.35f))));
+}
+
+TEST(IconShapes, ThePointerPointsLeft) {
+    EXPECT_TRUE(Inside(IconShape::Pointer, {-0.7f, 0.0f}));
+    EXPECT_FALSE(Inside(IconShape::Pointer, {-0.7f, 0.5f}));
+    EXPECT_TRUE(Inside(IconShape::Pointer, {0.6f, 0.6f}));
+    EXPECT_FALSE(Inside(IconShape::Pointer, {0.9f, 0.0f}));
 }
 
 // Every shape keeps inside its square, and at the atlas cell's edge its field is well below where the thickest

@@ -147,6 +147,13 @@ float Cross(vec2 p) {
                     Capsule(p, {-kReach, kReach}, {kReach, -kReach}, kHalfThickness));
 }
 
+// A round-cornered triangle pointing left: a gauge's marker, its tip at the level it shows.
+float Pointer(vec2 p) {
+    constexpr float kRound = 0.14f;
+    constexpr std::array<vec2, 3> kCorners{vec2(-0.72f, 0.0f), vec2(0.62f, -0.66f), vec2(0.62f, 0.66f)};
+    return Polygon(p, kCorners) - kRound;
+}
+
 float Distance(IconShape shape, vec2 p) {
     switch (shape) {
         case IconShape::Gear:
@@ -157,6 +164,8 @@ float Distance(IconShape shape, vec2 p) {
             return Tick(p);
         case IconShape::Cross:
             return Cross(p);
+        case IconShape::Pointer:
+            return Pointer(p);
         case IconShape::Star:
             break;
     }

@@ -1,9 +1,9 @@
 #pragma once
 // Icons drawn as distance shapes rather than taken from a font: the settings gear, the restart arrow, the
-// tick, the cross and the star. Each shape's signed distance is worked out once, from its geometry, into
-// one small atlas shared by every icon, so any size stays crisp and the icons batch together. An icon draws
-// like the chunky type: a shadow, then an outline, then its face with a vertical gradient, and a star adds a
-// lighter inner face and a glint.
+// tick, the cross, the star and a gauge's pointer. Each shape's signed distance is worked out once, from its geometry,
+// into one small atlas shared by every icon, so any size stays crisp and the icons batch together. An icon draws like
+// the chunky type: a shadow, then an outline, then its face with a vertical gradient, and a star adds a lighter inner
+// face and a glint.
 
 #include <memory>
 #include <string>
@@ -18,8 +18,8 @@ class UiTexture;
 
 namespace art {
 
-enum class IconShape { Gear, Arrow, Tick, Cross, Star };
-inline constexpr int kIconShapeCount = 5;
+enum class IconShape { Gear, Arrow, Tick, Cross, Star, Pointer };
+inline constexpr int kIconShapeCount = 6;
 
 // Fractions are of the icon's size (the side of the square the shape fills).
 struct IconLook {

@@ -4,6 +4,7 @@
 
 #include "art/widgets/Motion.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/UiFactory.h"
@@ -40,6 +41,43 @@ NodeColours ColoursOf(NodeState state) {
             break;
     }
     return {jv::Rgb(0x8C7FD9), jv::Rgb(0x5B4BB5), kWhite};
+}
+
+// A gauge's fill sits this far inside its outline; its window reaches past the gauge's sides by the overhang,
+// and its star is this share of the gauge's width.
+constexpr float kGaugeInset = 10.0f;
+constexpr float kGaugeWindowOverhang = 24.0f;
+constexpr float kGaugeWindowStarShare = 0.54f;
+
+// Keeps a gauge's pointer level with the top of its fill, whoever sets the fill.
+class GaugeMarker : public jv::Component {
+public:
+    explicit GaugeMarker(const jv::Image& fill) : _fill(fill) {}
+
+protected:
+    void OnLateFrame() override {
+        auto* rect = GetObject().Get<jv::RectTransform>();
+        const float height = _fill.GetObject().Get<jv::RectTransform>()->Size().y;
+        rect->anchoredPosition.y = kGaugeInset + height * _fill.fillAmount;
+    }
+
+private:
+    const jv::Image& _fill;
+};
+
+// An ink-outlined white pointer on the gauge's right, pointing at the fill's top.
+jv::Object& AddGaugeMarker(jv::Object& gauge, const jv::Image& fill, float gaugeWidth) {
+    const float size = gaugeWidth * 0.46f;
+    IconLook look = WhiteIcon();
+    look.outline = 0.14f;
+    look.shadow = 0.08f;
+    jv::Object& marker =
+        AddShapeIcon(gauge, "Marker", At({1.0f, 0.0f}, {size * 0.5f + 2.0f, kGaugeInset}, {size, size}),
+                     IconShape::Pointer, size, look)
+            .GetObject();
+    marker.Get<ShapeIcon>()->raycastTarget = false;
+    marker.Add<GaugeMarker>(fill);
+    return marker;
 }
 
 }  // namespace
@@ -234,22 +272,40 @@ void ShowNode(jv::Object& node, NodeState state, const std::string& label) {
 }
 
 BarWidget AddGauge(jv::Object& parent, std::string name, jv::RectSettings rect) {
-    constexpr float kFillInset = 10.0f;
     BarWidget widget;
     const float radius = rect.sizeDelta.x * 0.5f;
     jv::Panel& track =
         AddPanel(parent, std::move(name), rect,
                  {.top = jv::Rgb(0xFFF8EC), .bottom = jv::Rgb(0xE2E6FF), .radius = radius, .outline = 6});
     widget.object = &track.GetObject();
-    jv::Object& fill = jv::CreateElement(*widget.object, "Fill", Inset(kFillInset, kFillInset, kFillInset, kFillInset));
+    jv::Object& fill =
+        jv::CreateElement(*widget.object, "Fill", Inset(kGaugeInset, kGaugeInset, kGaugeInset, kGaugeInset));
     widget.fill = &fill.Add<jv::Image>(jv::ImageSettings{.colour = jv::Rgb(0xFFE03A),
                                                          .bottomColour = jv::Rgb(0xFF7A2A),
-                                                         .cornerRadius = radius - kFillInset,
+                                                         .cornerRadius = radius - kGaugeInset,
                                                          .fillMethod = jv::FillMethod::Vertical,
                                                          .fillOrigin = jv::FillOrigin::Bottom,
                                                          .fillAmount = 0.0f,
                                                          .raycastTarget = false});
+    widget.marker = &AddGaugeMarker(*widget.object, *widget.fill, rect.sizeDelta.x);
     return widget;
+}
+
+jv::Object& AddGaugeWindow(const BarWidget& gauge, float from, float to) {
+    const jv::vec2 size = gauge.object->Get<jv::RectTransform>()->sizeDelta;
+    const float innerHeight = size.y - 2.0f * kGaugeInset;
+    const float middle = (from + to) * 0.5f - 0.5f;
+    jv::Object& window = jv::CreateElement(
+        *gauge.object, "Window",
+        At({0.5f, 0.5f}, {0, middle * innerHeight}, {size.x + kGaugeWindowOverhang, (to - from) * innerHeight}));
+    AddPanel(window, "Face", Filling(),
+             {.top = jv::Rgb(0x9BF046), .bottom = jv::Rgb(0x35C23A), .radius = 18, .outline = 6, .shadowAlpha = 0.3f})
+        .raycastTarget = false;
+    const float star = size.x * kGaugeWindowStarShare;
+    AddShapeIcon(window, "Star", Filling(), IconShape::Star, star).raycastTarget = false;
+    // The window sits under the marker, which points at the fill over it.
+    gauge.marker->SetSiblingIndex(static_cast<int>(gauge.object->ChildCount()) - 1);
+    return window;
 }
 
 std::vector<ShapeIcon*> AddStarRow(jv::Object& parent, std::string name, jv::RectSettings rect, int count, float size) {

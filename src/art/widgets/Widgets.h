@@ -77,12 +77,17 @@ struct BarWidget {
     jv::Object* object = nullptr;
     jv::Image* fill = nullptr;  // fillAmount 0..1
     std::vector<jv::Object*> nodes;
+    jv::Object* marker = nullptr;  // a gauge's pointer, which follows the fill's top
 };
 // A horizontal bar: track 3A2A72, fill A6F54A to 3CC63C, with `nodeCount` round nodes spread over it.
 BarWidget AddProgressBar(jv::Object& parent, std::string name, jv::RectSettings rect, int nodeCount = 0);
-// A vertical gauge (104 x 576 in the look): fill FFE03A to FF7A2A from the bottom. Its ends are rounded by
-// half the rect's width, so give it a sized rect (a stretched one has no width yet and square ends).
+// A vertical gauge (104 x 576 in the look): fill FFE03A to FF7A2A from the bottom, and a pointer on its right
+// that stays level with the fill's top. Its ends are rounded by half the rect's width, so give it a sized rect
+// (a stretched one has no width yet and square ends).
 BarWidget AddGauge(jv::Object& parent, std::string name, jv::RectSettings rect);
+// The green window across a gauge, with a star, between `from` and `to` (shares of the fill's height): where
+// the fill should stop.
+jv::Object& AddGaugeWindow(const BarWidget& gauge, float from, float to);
 // A node of a progress bar showing `label`, coloured done (green, with a tick), current (gold) or ahead (violet).
 enum class NodeState { Done, Current, Ahead };
 void ShowNode(jv::Object& node, NodeState state, const std::string& label);

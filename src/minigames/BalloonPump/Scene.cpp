@@ -4,7 +4,6 @@
 
 #include "art/Effects.h"
 #include "art/StallScene.h"
-#include "art/widgets/IconShapes.h"
 #include "art/widgets/Widgets.h"
 #include "components/GenericInputHandler.h"
 #include "components/LevelResultMoments.h"
@@ -37,11 +36,8 @@ constexpr int kOnlookers = 2;  // guests beside the queue, who cheer a win and g
 constexpr jv::vec2 kGaugeSize{104.0f, 576.0f};
 constexpr jv::vec2 kGaugeAnchor{1.0f, 0.5f};
 constexpr jv::vec2 kGaugeOffset{-120.0f, 0.0f};
-constexpr float kGaugeInset = 10.0f;  // the gauge widget's fill inset
 constexpr float kGlowSpread = 36.0f;
 constexpr float kIconSize = 96.0f;
-constexpr float kWindowOverhang = 24.0f;
-constexpr float kWindowStarSize = 56.0f;  // the star on the serving window
 
 // The pointing hand, pressing where the finger goes, above the hint.
 constexpr jv::vec2 kHandSize{240.0f, 240.0f};
@@ -50,8 +46,6 @@ constexpr float kHandPressScale = 0.82f;
 constexpr float kHandPressSeconds = 0.45f;
 
 const jv::Colour kInk = jv::Rgb(0x33205E);
-const jv::Colour kWindowTop = jv::Rgb(0x9BF046);
-const jv::Colour kWindowBottom = jv::Rgb(0x35C23A);
 
 ColourGradient FillGradient() {
     return {{{0.0f, jv::Rgb(0xFFE03A)}, {kLowerLimit, jv::Rgb(0xFF9A1F)}, {kUpperLimit, jv::Rgb(0xFF4757)}}};
@@ -179,20 +173,6 @@ jv::Image& AddBox(jv::Object& parent, const char* name, jv::RectSettings rect, j
     return jv::CreateElement(parent, name, rect).Add<jv::Image>(look);
 }
 
-// The green serving window across the gauge, between the two limits, with a star.
-void AddServingWindow(jv::Object& gauge) {
-    const float innerHeight = kGaugeSize.y - 2 * kGaugeInset;
-    const float middle = (kLowerLimit + kUpperLimit) / 2.0f - 0.5f;
-    jv::Object& window =
-        jv::CreateElement(gauge, "Window",
-                          art::At({0.5f, 0.5f}, {0, middle * innerHeight},
-                                  {kGaugeSize.x + kWindowOverhang, (kUpperLimit - kLowerLimit) * innerHeight}));
-    auto& panel = window.Add<jv::Panel>(
-        jv::PanelLook{.top = kWindowTop, .bottom = kWindowBottom, .radius = 18, .outline = 6, .shadowAlpha = 0.3f});
-    panel.raycastTarget = false;
-    art::AddShapeIcon(window, "Star", art::Filling(), art::IconShape::Star, kWindowStarSize).raycastTarget = false;
-}
-
 // The balloon's icon over the gauge: a body in the balloon's colour (the bar sets it) inside an ink outline,
 // with a glint, tied to the gauge by a short string.
 jv::Image& AddBalloonIcon(jv::Object& gauge) {
@@ -223,7 +203,7 @@ BalloonPumpUIBarController& AddGauge(jv::Object& canvas) {
                {.colour = jv::Colour(1.0f, 0.8f, 0.3f, 0.35f), .cornerRadius = radius + kGlowSpread / 2});
     const art::BarWidget tube = art::AddGauge(holder, "Tube", art::At({0.5f, 0.5f}, {0.0f, 0.0f}, kGaugeSize));
     tube.object->Get<jv::Panel>()->raycastTarget = false;
-    AddServingWindow(holder);
+    art::AddGaugeWindow(tube, kLowerLimit, kUpperLimit);
     jv::Image& icon = AddBalloonIcon(holder);
     auto& animator = holder.Add<jv::Animator>(jv::AnimatorSettings{.controller = GaugeController()});
     return holder.Add<BalloonPumpUIBarController>(BarSettings{

@@ -18,10 +18,12 @@
 #include "art/MeshBuilder.h"
 #include "art/MeshCache.h"
 #include "art/Park.h"
+#include "art/PushButton.h"
 #include "art/StallScene.h"
 #include "art/Track.h"
 #include "art/gallery/Studio.h"
 #include "art/gallery/WidgetSheet.h"
+#include "art/widgets/Widgets.h"
 #include "engine/draw/MeshRenderer.h"
 #include "engine/draw/SceneDrawer.h"
 #include "engine/math/Space.h"
@@ -30,6 +32,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiFactory.h"
 
 namespace art::gallery {
 namespace {
@@ -169,16 +172,25 @@ std::string CostumeSheet(Studio& studio, const std::string& directory) {
     return path;
 }
 
-// A little gold crown, flat underneath, its band's foot at the origin: a worn thing about as wide as a cap.
+// A little gold crown, open beneath, its band's foot at the origin: a worn thing a little wider than a bun's
+// knot, which pokes up into it.
+constexpr float kCrownRadius = 0.19f;
+
 jv::MeshData LittleCrown() {
-    constexpr float kRadius = 0.13f;
+    constexpr float kRadius = kCrownRadius;
     constexpr float kBand = 0.08f;
+    constexpr float kWall = 0.012f;
     constexpr int kPoints = 5;
     MeshBuilder b{1.0f};
-    b.Lathe({.profile = {{0.0f, 0.0f}, {kRadius, 0.0f}, {kRadius + 0.01f, kBand}, {0.0f, kBand}},
+    b.Lathe({.profile = {{kRadius - kWall, kBand},
+                         {kRadius - kWall, 0.0f},
+                         {kRadius, 0.0f},
+                         {kRadius + 0.01f, kBand},
+                         {kRadius - kWall, kBand}},
              .colour = Palette::Gold,
              .gloss = Gloss::Paint,
-             .segments = 20});
+             .segments = 20,
+             .capped = false});
     for (int i = 0; i < kPoints; ++i) {
         const float turn = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kPoints);
         const glm::vec3 rim{std::sin(turn) * kRadius, kBand, -std::cos(turn) * kRadius};
@@ -198,8 +210,8 @@ jv::MeshData LittleCrown() {
     return b.Build();
 }
 
-// Every hair style and costume wearing a crown on the head-top socket, seen a little from above and aside:
-// it should sit on the hair or headwear, neither sunk into it nor floating over it.
+// Every hair style and costume wearing a crown, open beneath, where its rim rests: seen a little from above
+// and aside, it should sit over the hair or headwear, neither sunk into it nor floating over it.
 std::string WornSheet(Studio& studio, const std::string& directory) {
     constexpr int kCell = 300;
     constexpr int kColumns = 6;
@@ -225,7 +237,8 @@ std::string WornSheet(Studio& studio, const std::string& directory) {
         GuestRig& rig = AddGuest(scene, settings, at);
         rig.Advance(0.0f);
         jv::Object& worn = scene.CreateObject("Crown", rig.Socket(GuestSocket::HeadTop));
-        worn.SetLocalPosition(glm::vec3(0.0f));
+        const glm::vec3 rim = GuestRimSocketOf(rig.Look(), kCrownRadius).position;
+        worn.SetLocalPosition(rim - GuestSocketOf(rig.Look(), GuestSocket::HeadTop).position);
         worn.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         worn.Add<jv::MeshRenderer>(crown, jv::Material{.perPixelLight = true});
         const glm::vec3 top = rig.Socket(GuestSocket::HeadTop)->Position();
@@ -379,6 +392,15 @@ jv::Spline WindingTrack() {
     return jv::Spline(std::move(points));
 }
 
+// The game's interface over the ride: the panel and a praise word.
+void AddRideInterface(jv::Scene& scene) {
+    constexpr jv::vec2 kPraiseAt{-10.0f, -360.0f};  // canvas units from the top centre
+    constexpr jv::vec2 kPraiseSize{900.0f, 180.0f};
+    jv::Object& canvas = jv::CreateCanvas(scene, "Canvas");
+    AddLevelPanel(canvas, "LEVEL 12", 2);
+    AddPraise(canvas, "Praise", At({0.5f, 1.0f}, kPraiseAt, kPraiseSize), "AWESOME!");
+}
+
 // A track through the ride's own park, a cart of two cheering riders and coins to collect, seen
 // by the chase camera from behind and above, as the coaster games see it.
 std::string CoasterSheet(Studio& studio, const std::string& directory) {
@@ -389,7 +411,7 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
     const jv::Spline spline = WindingTrack();
     jv::Object& park = SpawnRidePark(world, spline, {.seed = kSeed});
     AddTrack(world, spline, kSeed);
-    constexpr float kCartAt = 0.24f;  // of the track: past the first bend, with the park ahead
+    constexpr float kCartAt = 0.5f;  // of the track: on the hill, before a bend to the right
     const TrackFrame at = TrackFrameAt(spline, kCartAt);
     const CartRig cart = AddCart(world, kSeed, {}, {.scale = kChaseCartScale});
     cart.object->SetPosition(at.position);
@@ -407,25 +429,33 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
         effect.Burst(lines.Position());
         effect.Advance(0.15f);
     }
-    for (int i = 1; i <= 6; ++i) {
-        const TrackFrame coinAt = TrackFrameAt(spline, kCartAt + 0.02f + 0.012f * static_cast<float>(i));
+    // A line of coins along the track ahead, to be collected, sweeping away with it.
+    constexpr int kCoins = 9;
+    constexpr float kFirstCoin = 0.01f;  // of the track past the cart
+    constexpr float kCoinSpacing = 0.015f;
+    constexpr float kCoinHeight = 1.4f;  // metres over the rails
+    for (int i = 0; i < kCoins; ++i) {
+        const TrackFrame coinAt = TrackFrameAt(spline, kCartAt + kFirstCoin + kCoinSpacing * static_cast<float>(i));
         jv::Object& coin = scene.CreateObject("Coin");
-        coin.SetPosition(coinAt.position + coinAt.up * 1.1f);
+        coin.SetPosition(coinAt.position + coinAt.up * kCoinHeight);
         coin.SetRotation(jv::LookRotation(-coinAt.forward));
-        coin.Add<jv::MeshRenderer>(ParkPiece(Piece::Coin, 0, 1.0f), jv::Material{.perPixelLight = true});
+        coin.Add<jv::MeshRenderer>(ParkPiece(Piece::Coin, 0, 1.0f), RideMaterial({.perPixelLight = true}));
     }
-    // The camera follows the cart's heading on the level: a climb does not tip it up into the sky. It rides
-    // lower and further back than the chase preset, as the games' own rigs do, so that the cart shows its
-    // back and the riders' faces rather than its seats.
-    constexpr float kCameraHeight = 3.9f;  // metres over the rails
-    constexpr float kCameraBack = 6.4f;    // metres behind the cart
-    constexpr float kCameraPitch = 18.0f;  // degrees down
-    const glm::vec3 heading = glm::normalize(glm::vec3(at.forward.x, 0.0f, at.forward.z));
+    // The look's chase view, behind and above the cart, following its heading on the level (a climb does not
+    // tip it up into the sky). It stands a little further back and higher than the preset, which frames the
+    // look's smaller cart so, and turns a little into the bend, so that the cart rides in the lower half with
+    // the track and its coins sweeping away through the park beside it.
+    constexpr float kCameraBack = 7.5f;    // metres behind the cart
+    constexpr float kCameraHeight = 5.6f;  // metres over the rails
+    constexpr float kIntoTheBend = 10.0f;  // degrees to the right of the cart's heading
     const CameraPreset& view = CameraPresets::Chase;
+    const glm::vec3 heading = glm::normalize(glm::vec3(at.forward.x, 0.0f, at.forward.z));
     jv::Object& camera = scene.CreateObject("Camera");
     camera.Add<jv::Camera>(RideCameraSettings());
     camera.SetPosition(at.position - heading * kCameraBack + glm::vec3(0, kCameraHeight, 0));
-    camera.SetRotation(jv::LookRotation(heading) * jv::EulerToQuat({kCameraPitch, 0, view.rollDegrees}));
+    camera.SetRotation(jv::LookRotation(heading) *
+                       jv::EulerToQuat({view.pitchDownDegrees, kIntoTheBend, view.rollDegrees}));
+    AddRideInterface(scene);
     park.GetInChildren<RideHorizon>()->CentreOn(camera.Position());
     const std::string path = directory + "/coaster.png";
     studio.Shoot({540, 960}).Write(path);
@@ -466,21 +496,63 @@ std::string EffectSheet(Studio& studio, const std::string& directory) {
     return path;
 }
 
-// The balloon stall as BalloonPump lays it out: the pump on the counter, a balloon in the hero's hand.
-void DressForBalloons(jv::Scene& scene, const StallScene& stall) {
+// The balloon stall's counter as BalloonPump lays it out: the pump on the left, the push button in the middle,
+// a balloon in the hero's hand on the pump's side.
+void DressTheCounter(jv::Scene& scene, const StallScene& stall) {
     jv::Object& pump = scene.CreateObject("Pump", stall.counter);
-    pump.SetLocalPosition({-0.45f, 0.0f, -0.1f});
+    pump.SetLocalPosition({-0.62f, 0.0f, -0.12f});
     pump.SetLocalEuler({0.0f, 20.0f, 0.0f});
-    pump.SetLocalScale(glm::vec3(0.45f));
+    pump.SetLocalScale(glm::vec3(0.4f));
     pump.Add<jv::MeshRenderer>(ParkPiece(Piece::Pump, 0, 1.0f), jv::Material{.perPixelLight = true});
+    jv::Object& button = stall.counter->AddChild("ButtonStand");
+    button.SetLocalPosition({0.04f, 0.0f, 0.12f});
+    AddPushButton(button, "Button");
+    // A bunch of small balloons, ready to be filled, tied at the counter's right.
+    constexpr std::array<glm::vec3, 3> kBunch{{{0.62f, 0.3f, -0.1f}, {0.78f, 0.36f, -0.02f}, {0.7f, 0.44f, 0.08f}}};
+    constexpr float kBunchScale = 0.32f;
+    for (std::size_t i = 0; i < kBunch.size(); ++i) {
+        jv::Object& spare = stall.counter->AddChild("Spare");
+        spare.SetLocalPosition(kBunch[i]);
+        spare.SetLocalScale(glm::vec3(kBunchScale));
+        spare.Add<jv::MeshRenderer>(ParkPiece(Piece::Balloon, static_cast<std::uint32_t>(i + 3), 1.0f),
+                                    jv::Material{.perPixelLight = true});
+    }
     stall.hero->Play(ClipId::Hold, 0.0f);
     // The balloon being filled is held by its neck, on the pump's side.
     jv::Object& balloon = scene.CreateObject("Balloon", stall.hero->Socket(GuestSocket::HandRight));
-    constexpr glm::vec3 kBesideTheHand{-0.15f, 0.05f, -0.05f};  // metres: the knot, the string in the fist
+    constexpr glm::vec3 kBesideTheHand{-0.12f, 0.04f, -0.05f};  // metres: the knot, the string in the fist
     balloon.SetPosition(stall.hero->Socket(GuestSocket::HandRight)->Position() + kBesideTheHand);
     balloon.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    balloon.SetLocalScale(glm::vec3(0.9f));
+    balloon.SetLocalScale(glm::vec3(0.7f));
     balloon.Add<jv::MeshRenderer>(ParkPiece(Piece::Balloon, 0, 1.25f), jv::Material{.perPixelLight = true});
+}
+
+// The game's interface over the stall: the panel, the gauge on the left with its serving window and the
+// balloon's icon, the pointing hand pressing the button, and the hint above the banner.
+void AddBalloonInterface(jv::Scene& scene) {
+    constexpr jv::vec2 kGaugeSize{104.0f, 576.0f};
+    constexpr jv::vec2 kGaugeAt{104.0f, 720.0f};  // canvas units from the lower left
+    constexpr float kFill = 0.52f;
+    constexpr float kWindowFrom = 0.7f;
+    constexpr float kWindowTo = 0.9f;
+    constexpr jv::vec2 kFingertip{560.0f, 400.0f};  // on the button's face
+    constexpr jv::vec2 kHandSize{190.0f, 190.0f};
+    jv::Object& canvas = jv::CreateCanvas(scene, "Canvas");
+    AddLevelPanel(canvas, "LEVEL 7", 1);
+    const BarWidget gauge = AddGauge(canvas, "Gauge", At({0.0f, 0.0f}, kGaugeAt, kGaugeSize));
+    gauge.fill->fillAmount = kFill;
+    AddGaugeWindow(gauge, kWindowFrom, kWindowTo);
+    AddIcon(*gauge.object, "Balloon", At({0.5f, 1.0f}, {0.0f, 64.0f}, {120.0f, 120.0f}), "\U0001F388", 100.0f);
+    AddPressingHand(canvas, {.at = kFingertip, .size = kHandSize});
+    AddHint(canvas, "HOLD TO INFLATE");
+}
+
+void DressForBalloons(jv::Scene& scene, const StallScene& stall) {
+    DressTheCounter(scene, stall);
+    AddBalloonInterface(scene);
+    // One frame's starts and late frame: the gauge's pointer finds the fill's top.
+    scene.RunStarts();
+    scene.RunLateFrame();
 }
 
 std::string StallSheet(Studio& studio, const std::string& directory, std::uint32_t seed) {
@@ -553,7 +625,8 @@ StallTimings TimeStallScene(int builds, int frames, jv::AntiAliasing antiAliasin
         jv::Scene scene;
         jv::Object& world = scene.CreateObject("World");
         const auto start = std::chrono::steady_clock::now();
-        DressForBalloons(scene, BuildStallScene(world, {.seed = 1}));
+        // The scene as BalloonPump dresses it; the interface over it is timed with the screens.
+        DressTheCounter(scene, BuildStallScene(world, {.seed = 1}));
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (i > 0) {
             buildMs.push_back(ms);  // the first build warms the kit's caches

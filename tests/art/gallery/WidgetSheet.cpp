@@ -1,6 +1,8 @@
 #include "art/gallery/WidgetSheet.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "art/widgets/Widgets.h"
 #include "engine/input/PointerEvents.h"
@@ -29,20 +31,6 @@ void AddBackdrop(jv::Object& canvas) {
     AddGlow(canvas, FromTop({0, -620}, {900, 900}));
     AddRays(canvas, FromTop({0, -620}, {1600, 1600}));
     AddConfetti(canvas, 60);
-}
-
-// The panel's row: round buttons, the level, counters and the progress bar with its nodes.
-void AddPanelRow(jv::Object& canvas) {
-    AddRoundButton(canvas, "Settings", FromTop({-440, -90}, {100, 100}), jv::ButtonLooks::Blue(), IconShape::Gear);
-    AddRoundButton(canvas, "Restart", FromTop({-440, -220}, {100, 100}), jv::ButtonLooks::Orange(), IconShape::Arrow);
-    AddText(canvas, "Level", FromTop({-20, -76}, {520, 110}), "LEVEL 7", TextRole::Level);
-    AddPill(canvas, "Cash", FromTop({350, -80}, {236, 76}), "\U0001F4B5", "1,250");
-    AddPill(canvas, "Gems", FromTop({350, -190}, {236, 76}), "\U0001F48E", "36");
-    BarWidget progress = AddProgressBar(canvas, "Progress", FromTop({-70, -190}, {380, 52}), 3);
-    progress.fill->fillAmount = 0.55f;
-    ShowNode(*progress.nodes[0], NodeState::Done, "1");
-    ShowNode(*progress.nodes[1], NodeState::Current, "2");
-    AddIcon(canvas, "Gift", FromTop({125, -180}, {96, 96}), "\U0001F381", 80);
 }
 
 // Three stars over the title ribbon, the praise word below them.
@@ -133,11 +121,29 @@ void AddDrawnIcons(jv::Object& canvas) {
 
 }  // namespace
 
+void AddLevelPanel(jv::Object& canvas, const std::string& level, int done) {
+    // Three numbered stages and the gift at the end, which sits on a fourth node.
+    constexpr int kStages = 3;
+    constexpr float kPastTheNode = 0.1f;  // of a stage: the fill reaches a little way towards the next node
+    AddRoundButton(canvas, "Settings", FromTop({-440, -90}, {100, 100}), jv::ButtonLooks::Blue(), IconShape::Gear);
+    AddRoundButton(canvas, "Restart", FromTop({-440, -220}, {100, 100}), jv::ButtonLooks::Orange(), IconShape::Arrow);
+    AddText(canvas, "Level", FromTop({-50, -76}, {520, 110}), level, TextRole::Level);
+    AddPill(canvas, "Cash", FromTop({390, -80}, {236, 76}), "\U0001F4B5", "1,250");
+    AddPill(canvas, "Gems", FromTop({390, -190}, {236, 76}), "\U0001F48E", "36");
+    BarWidget progress = AddProgressBar(canvas, "Progress", FromTop({-62, -190}, {436, 52}), kStages + 1);
+    progress.fill->fillAmount = std::min(1.0f, (static_cast<float>(done) + kPastTheNode) / kStages);
+    for (int i = 0; i < kStages; ++i) {
+        const NodeState state = i < done ? NodeState::Done : (i == done ? NodeState::Current : NodeState::Ahead);
+        ShowNode(*progress.nodes[static_cast<std::size_t>(i)], state, std::to_string(i + 1));
+    }
+    AddIcon(*progress.nodes.back(), "Gift", At({0.5f, 0.5f}, {6, 10}, {110, 110}), "\U0001F381", 88);
+}
+
 std::string WidgetSheet(Studio& studio, const std::string& directory) {
     jv::Scene scene;
     jv::Object& canvas = jv::CreateCanvas(scene, "Canvas");
     AddBackdrop(canvas);
-    AddPanelRow(canvas);
+    AddLevelPanel(canvas, "LEVEL 7", 1);
     AddRewardTitle(canvas);
     AddButtons(canvas);
     AddCardsAndCounters(canvas);
