@@ -296,11 +296,14 @@ void AddFinishBanner(art::MeshBuilder& builder) {
         for (int column = 0; column < kCheckerColumns; ++column) {
             const glm::vec2 at{-kBannerHalf.x + 0.12f + cell.x * (static_cast<float>(column) + 0.5f),
                                kFinishHeight - kBannerHalf.y + 0.08f + cell.y * (static_cast<float>(row) + 0.5f)};
-            builder.RoundedBox({.centre = {at.x, at.y, -0.125f},
-                                .halfSize = {cell.x / 2.0f, cell.y / 2.0f, 0.01f},
-                                .radius = 0.004f,
-                                .colour = (row + column) % 2 ? art::Palette::Ink : art::Palette::Cream,
-                                .bevelSegments = 1});
+            // A flat square on the banner's face: two triangles. It runs right to left, so it faces the boat.
+            builder.Patch({.surface =
+                               [at, cell](float u, float v) {
+                                   return glm::vec3(at.x + cell.x * (0.5f - u), at.y + cell.y * (v - 0.5f), -0.125f);
+                               },
+                           .colour = (row + column) % 2 ? art::Palette::Ink : art::Palette::Cream,
+                           .uSegments = 1,
+                           .vSegments = 1});
         }
     }
     builder.Star({.centre = {0.0f, kFinishHeight + kBannerHalf.y + 0.25f, -0.05f}, .radius = 0.42f, .depth = 0.14f});

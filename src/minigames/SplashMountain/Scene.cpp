@@ -204,12 +204,18 @@ art::SharedMesh BankRockMesh(std::uint32_t seed) {
     });
 }
 
-void AddPiece(jv::Object& root, art::Piece piece, std::uint32_t seed, jv::vec3 at, float yaw,
-              float detail = kBackdropDetail) {
+// A park piece beside the flume; from where the flume takes its far form, deep enough in the fog that a
+// far form's few centimetres off its near form's outline are a pixel or less, it takes its plain far form.
+void AddPiece(jv::Object& root, art::FarForms& forms, art::Piece piece, std::uint32_t seed, jv::vec3 at) {
     jv::Object& prop = root.AddChild(std::string(art::PieceName(piece)));
     prop.SetLocalPosition(at);
-    prop.SetLocalEuler({0.0f, yaw, 0.0f});
-    prop.Add<jv::MeshRenderer>(art::ParkPiece(piece, seed, detail), jv::Material{});
+    const art::SharedMesh near = art::ParkPiece(piece, seed, kBackdropDetail);
+    auto& renderer = prop.Add<jv::MeshRenderer>(near, jv::Material{});
+    forms.Add({.renderer = &renderer,
+               .near = near,
+               .far = art::ParkPiece(piece, seed, kBackdropDetail, art::Form::Far),
+               .from = kFarSectionFrom,
+               .still = true});
 }
 
 // A fence run along the outer edge of each walk of a section, a lamp outside it on one side, a rock on
@@ -234,8 +240,8 @@ void AddBankDressing(jv::Object& section, int index, art::FarForms& forms) {
     }
     // The lamps alternate banks, one a section.
     const float lampSide = index % 2 ? 1.0f : -1.0f;
-    AddPiece(section, art::Piece::Lamp, static_cast<std::uint32_t>(index),
-             {lampSide * (kFenceX + kLampOutside), 0.0f, kSectionLength / 2.0f}, 0.0f);
+    AddPiece(section, forms, art::Piece::Lamp, static_cast<std::uint32_t>(index),
+             {lampSide * (kFenceX + kLampOutside), 0.0f, kSectionLength / 2.0f});
 }
 
 // Along the way the boat passes under gates that span the flume and its walks, high over the camera: a
@@ -248,6 +254,18 @@ constexpr float kGateHalfSpan = 5.0f;  // metres from the middle to a pillar's m
 constexpr float kArchTop = 6.4f;       // metres: the arch's underside clears the chase camera
 constexpr art::Colour kSandstone = art::Hex(0xF0A070);
 constexpr art::Colour kSandstoneLight = art::Hex(0xFFC48E);
+
+// A park piece on a gate, high over the flume, where its shadow would fall out of sight: it casts none, and
+// takes its far form where the flume does.
+void AddFarFormed(jv::Object& object, art::FarForms& forms, art::Piece piece, std::uint32_t seed) {
+    const art::SharedMesh near = art::ParkPiece(piece, seed, kBackdropDetail);
+    auto& renderer = object.Add<jv::MeshRenderer>(near, jv::Material{.castsShadow = false});
+    forms.Add({.renderer = &renderer,
+               .near = near,
+               .far = art::ParkPiece(piece, seed, kBackdropDetail, art::Form::Far),
+               .from = kFarSectionFrom,
+               .still = true});
+}
 
 // A pillar of stacked boulders each side and a row of them along the arc over the top, grass on the crown.
 art::SharedMesh RockArchMesh(art::Form form) {
@@ -302,13 +320,12 @@ void AddRockArch(jv::Object& root, art::FarForms& forms, float z) {
     for (float x : {-1.2f, 1.4f}) {
         jv::Object& fir = arch.AddChild("Fir");
         fir.SetLocalPosition({x, kArchTop + 2.2f, 0.0f});
-        fir.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Conifer, x < 0.0f ? 1 : 2, kBackdropDetail),
-                                  jv::Material{.castsShadow = false});
+        AddFarFormed(fir, forms, art::Piece::Conifer, x < 0.0f ? 1 : 2);
     }
 }
 
 // Two striped poles beyond the fences and two spans of bunting between them, crossing high over the flume.
-void AddBuntingGate(jv::Object& root, std::uint32_t seed, float z) {
+void AddBuntingGate(jv::Object& root, art::FarForms& forms, std::uint32_t seed, float z) {
     constexpr float kPoleHeight = 6.6f;
     jv::Object& gate = root.AddChild("BuntingGate");
     gate.SetLocalPosition({0.0f, 0.0f, z});
@@ -341,8 +358,7 @@ void AddBuntingGate(jv::Object& root, std::uint32_t seed, float z) {
         span.SetLocalPosition({side * kGateHalfSpan * 0.5f, kPoleHeight - 0.25f, 0.0f});
         span.SetLocalEuler({0.0f, 0.0f, side * 6.0f});
         span.SetLocalScale({kGateHalfSpan / 3.0f, 1.0f, 1.0f});
-        span.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Bunting, seed + (side < 0.0f ? 0u : 1u), kBackdropDetail),
-                                   jv::Material{.castsShadow = false});
+        AddFarFormed(span, forms, art::Piece::Bunting, seed + (side < 0.0f ? 0u : 1u));
     }
 }
 
@@ -352,7 +368,7 @@ void AddGates(jv::Object& root, art::FarForms& forms) {
         if (index % 2 == 0) {
             AddRockArch(root, forms, z);
         } else {
-            AddBuntingGate(root, static_cast<std::uint32_t>(index), z);
+            AddBuntingGate(root, forms, static_cast<std::uint32_t>(index), z);
         }
     }
 }
@@ -477,7 +493,7 @@ void AddScenery(jv::Object& root, art::FarForms& forms) {
                                  : index % 3 == 1 ? art::Piece::Conifer
                                                   : art::Piece::Tree;
         const float x = side * (kTreeNear + static_cast<float>(index % 3) * 1.5f);
-        AddPiece(root, piece, static_cast<std::uint32_t>(index) % kTreeLooks, {x, 0.0f, z}, 0.0f);
+        AddPiece(root, forms, piece, static_cast<std::uint32_t>(index) % kTreeLooks, {x, 0.0f, z});
     }
 }
 
