@@ -16,15 +16,17 @@ namespace MiniGames::PopcornMaster_Minigame {
 namespace {
 
 // Metres, from the middle of the cart's foot on the counter.
-constexpr jv::vec3 kCart{1.04f, 0.14f, 0.58f};  // the cart: width, height, depth
-constexpr int kCartStripes = 9;                 // red and cream down its front
+// Narrow enough that the queue at the machine's right is seen clear of it.
+constexpr jv::vec3 kCart{0.88f, 0.14f, 0.58f};  // the cart: width, height, depth
+constexpr int kCartStripes = 7;                 // red and cream down its front
 constexpr float kCaseHeight = 0.94f;            // the glass case, cart top to roof
 constexpr float kPost = 0.045f;                 // the case's square corner posts
-constexpr jv::vec3 kRoof{1.1f, 0.08f, 0.64f};
+constexpr jv::vec3 kRoof{0.94f, 0.08f, 0.64f};
 constexpr jv::vec3 kSign{0.62f, 0.2f, 0.05f};  // on the roof's front edge
 constexpr float kPane = 0.012f;                // glass thickness
 constexpr float kGlassAlpha = 0.2f;
 constexpr float kGlintAlpha = 0.45f;
+constexpr art::Colour kBackPanel = art::Hex(0x2AA3C9);  // teal: far from the box's red and the popcorn's cream
 constexpr float kPlateRadius = 0.3f;
 constexpr float kPlateHeight = 0.08f;  // a plinth: the box stands clear of the landing's catch
 constexpr float kKettleRadius = 0.16f;
@@ -32,7 +34,7 @@ constexpr float kKettleDrop = 0.15f;   // from the roof's underside to the kettl
 constexpr float kKettleBack = 0.1f;    // behind the box, so the roof's front edge does not hide it
 constexpr float kKettleTilt = -22.0f;  // degrees about z: tipped towards the camera's left, as if to pour
 constexpr int kKettlePuffs = 9;        // brimming over the kettle's rim
-constexpr int kHeapPuffs = 150;
+constexpr int kHeapPuffs = 128;
 constexpr float kPuffRadius = 0.034f;
 constexpr float kHeapClear = kPlateRadius + 0.02f;  // the plate's ring stays bare
 constexpr float kHeapPeak = 0.16f;                  // how high the heap banks up against the glass
@@ -126,18 +128,26 @@ void BuildFrame(art::MeshBuilder& b) {
     }
 }
 
-// The glass: both sides and the back; the front is open, so the box and its lines are seen bare.
+// The glass: both sides; the front is open, so the box and its lines are seen bare.
 void BuildGlass(art::MeshBuilder& b) {
     const float halfX = kRoof.x / 2 - kPost;
     const float halfZ = kRoof.z / 2 - kPost;
     const float y = CartTop() + kCaseHeight / 2;
-    b.RoundedBox(Block({0.0f, y, halfZ}, {halfX * 2, kCaseHeight, kPane}, art::Palette::Cream, 0.004f));
     for (float x : {-halfX, halfX}) {
         b.RoundedBox(Block({x, y, 0.0f}, {kPane, kCaseHeight, halfZ * 2}, art::Palette::Cream, 0.004f));
     }
 }
 
-// Light caught by the glass: two slanting streaks on each side pane and three on the back.
+// The case's back: a painted panel, one calm colour behind the box, so that the box, its popcorn and its
+// lines read against it and the plaza does not show through.
+void BuildBackPanel(art::MeshBuilder& b) {
+    const float halfX = kRoof.x / 2 - kPost;
+    const float halfZ = kRoof.z / 2 - kPost;
+    b.RoundedBox(
+        Block({0.0f, CartTop() + kCaseHeight / 2, halfZ}, {halfX * 2, kCaseHeight, kPane}, kBackPanel, 0.004f));
+}
+
+// Light caught by the glass: one slanting streak on each side pane.
 void BuildGlints(art::MeshBuilder& b) {
     const float halfX = kRoof.x / 2 - kPost;
     const float halfZ = kRoof.z / 2 - kPost;
@@ -152,10 +162,6 @@ void BuildGlints(art::MeshBuilder& b) {
     };
     for (float x : {-halfX, halfX}) {
         streak({x - kPane, 0.0f, -halfZ * 0.35f}, 0.05f, 90.0f);
-        streak({x - kPane, 0.05f, halfZ * 0.05f}, 0.02f, 90.0f);
-    }
-    for (float x : {-0.32f, -0.26f, 0.3f}) {
-        streak({x, 0.0f, halfZ - kPane}, x > 0.0f ? 0.03f : 0.05f, 0.0f);
     }
 }
 
@@ -237,6 +243,8 @@ Machine AddMachine(jv::Object& counter, jv::vec3 at) {
     AddMesh(machine, "Frame", Cached("PopcornCaseFrame", 1.0f, BuildFrame), kGlossy);
     AddMesh(machine, "Kettle", Cached("PopcornKettle", 1.0f, BuildKettle), kGlossy);
     AddMesh(machine, "Heap", Cached("PopcornHeap", kHeapDetail, BuildHeap), kMatt);
+    // In place of the back glass, which cast no shadow either.
+    AddMesh(machine, "BackPanel", Cached("PopcornBackPanel", 1.0f, BuildBackPanel), jv::Material{.castsShadow = false});
     jv::Material glass{.tint = {1.0f, 1.0f, 1.0f, kGlassAlpha}, .transparent = true, .castsShadow = false};
     AddMesh(machine, "Glass", Cached("PopcornGlass", 1.0f, BuildGlass), glass);
     jv::Material glints{

@@ -44,13 +44,15 @@ constexpr float kCustomerScale = 1.05f;
 constexpr float kCustomerDetail = 1.0f;
 
 // The queue's places, front first, in metres from the hero's place: the front one waits at the counter right
-// of the machine, so the machine and the box are the picture's subject; the others wind back across the plaza.
+// of the machine, so the machine and the box are the picture's subject; the others stand back and to the
+// right, each clear of the machine as the camera sees it, so that its roof and sign cover no face, and
+// zigzag back far enough that each face shows over the heads of those before it.
 constexpr std::array<jv::vec3, 4> kQueue{
-    {{0.7f, 0.0f, 0.3f}, {1.05f, 0.0f, 1.9f}, {-0.1f, 0.0f, 3.2f}, {0.75f, 0.0f, 4.5f}}};
+    {{0.8f, 0.0f, 0.2f}, {1.45f, 0.0f, 2.4f}, {1.0f, 0.0f, 4.6f}, {1.9f, 0.0f, 6.8f}}};
 
 // The machine on the counter, counter coordinates (y = 0 is its top): left of the middle, the front customer
 // waiting at its right; the button on the counter in front of the customer.
-constexpr jv::vec3 kMachineAt{-0.2f, 0.0f, 0.08f};
+constexpr jv::vec3 kMachineAt{-0.3f, 0.0f, 0.08f};
 constexpr jv::vec3 kButtonAt{0.6f, 0.0f, -0.04f};
 constexpr jv::vec3 kCounterTopSize{1.9f, 0.1f, 0.8f};
 

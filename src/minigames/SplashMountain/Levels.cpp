@@ -45,8 +45,8 @@ constexpr const char* kLookPath = "Body/Look";
 constexpr jv::vec3 kObstacleSize{0.8f, 1.1f, 0.6f};
 constexpr float kCoinHeight = 1.05f;
 constexpr float kCoinRadius = 0.45f;
-constexpr float kBankX = 2.7f;        // bystanders stand on the banks
-constexpr float kBystanderEvery = 2;  // obstacles between two bystanders
+constexpr float kBankX = kWalkMiddle;  // bystanders stand on the banks
+constexpr float kBystanderEvery = 2;   // obstacles between two bystanders
 constexpr float kPropDetail = 1.0f;
 constexpr float kGuestDetail = 0.55f;  // bystanders pass at the screen's edge, never close up
 
@@ -258,30 +258,68 @@ void AddBystander(jv::Object& level, std::uint32_t seed, float z, float side) {
     guest.Add<SplashMountain_WetPerson>(&rig);
 }
 
+// The finish gate: candy-striped posts with gold balls, and a banner across the flume in a checker of cream
+// and ink, a gold star at its middle, so that the end of the run reads from far off.
+constexpr float kFinishPostX = 1.75f;
+constexpr float kFinishHeight = 3.2f;  // the banner's middle
+constexpr glm::vec2 kBannerHalf{2.1f, 0.38f};
+constexpr int kCheckerColumns = 12;
+constexpr int kCheckerRows = 2;
+
+void AddFinishPosts(art::MeshBuilder& builder) {
+    for (float x : {-kFinishPostX, kFinishPostX}) {
+        builder.Lathe({.base = {x, 0.0f, 0.0f},
+                       .profile = {{0.17f, 0.0f}, {0.15f, kFinishHeight}, {0.0f, kFinishHeight}},
+                       .colour = art::Palette::Cream,
+                       .bands = {0.5f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f},
+                       .bandColour = art::Palette::Candy.red,
+                       .gloss = art::Gloss::Paint,
+                       .segments = 12});
+        builder.Ellipsoid({.centre = {x, kFinishHeight + kBannerHalf.y + 0.2f, 0.0f},
+                           .radii = glm::vec3(0.22f),
+                           .colour = art::Palette::Gold,
+                           .gloss = art::Gloss::Paint,
+                           .segments = 12,
+                           .rings = 8});
+    }
+}
+
+void AddFinishBanner(art::MeshBuilder& builder) {
+    builder.RoundedBox({.centre = {0.0f, kFinishHeight, 0.0f},
+                        .halfSize = {kBannerHalf.x, kBannerHalf.y, 0.12f},
+                        .radius = 0.1f,
+                        .colour = art::Palette::Candy.red,
+                        .gloss = art::Gloss::Paint});
+    const glm::vec2 cell{2.0f * (kBannerHalf.x - 0.12f) / kCheckerColumns,
+                         2.0f * (kBannerHalf.y - 0.08f) / kCheckerRows};
+    for (int row = 0; row < kCheckerRows; ++row) {
+        for (int column = 0; column < kCheckerColumns; ++column) {
+            const glm::vec2 at{-kBannerHalf.x + 0.12f + cell.x * (static_cast<float>(column) + 0.5f),
+                               kFinishHeight - kBannerHalf.y + 0.08f + cell.y * (static_cast<float>(row) + 0.5f)};
+            // A flat square on the banner's face: two triangles. It runs right to left, so it faces the boat.
+            builder.Patch({.surface =
+                               [at, cell](float u, float v) {
+                                   return glm::vec3(at.x + cell.x * (0.5f - u), at.y + cell.y * (v - 0.5f), -0.125f);
+                               },
+                           .colour = (row + column) % 2 ? art::Palette::Ink : art::Palette::Cream,
+                           .uSegments = 1,
+                           .vSegments = 1});
+        }
+    }
+    builder.Star({.centre = {0.0f, kFinishHeight + kBannerHalf.y + 0.25f, -0.05f}, .radius = 0.42f, .depth = 0.14f});
+}
+
 jv::Object& AddFinish(jv::Object& level, float z) {
     jv::Object& finish = level.AddChild("FinishLine");
     finish.SetLocalPosition({0.0f, 0.0f, z});
     finish.SetLayer(kPickupLayer);
     finish.Add<jv::BoxCollider>(
         jv::BoxColliderSettings{.center = {0.0f, 1.5f, 0.0f}, .size = {4.0f, 3.0f, 0.4f}, .isTrigger = true});
-    finish.Add<jv::MeshRenderer>(art::MeshCache::Shared().Get("SplashFinish", 0, kPropDetail,
+    finish.Add<jv::MeshRenderer>(art::MeshCache::Shared().Get("SplashFinish", 1, kPropDetail,
                                                               [](std::uint32_t, float detail) {
                                                                   art::MeshBuilder builder(detail);
-                                                                  for (float x : {-1.75f, 1.75f}) {
-                                                                      builder.RoundedBox({
-                                                                          .centre = {x, 1.6f, 0.0f},
-                                                                          .halfSize = {0.16f, 1.6f, 0.16f},
-                                                                          .radius = 0.08f,
-                                                                          .colour = art::Palette::Cream,
-                                                                      });
-                                                                  }
-                                                                  builder.RoundedBox({
-                                                                      .centre = {0.0f, 3.2f, 0.0f},
-                                                                      .halfSize = {2.1f, 0.38f, 0.12f},
-                                                                      .radius = 0.1f,
-                                                                      .colour = art::Palette::Candy.red,
-                                                                      .gloss = art::Gloss::Paint,
-                                                                  });
+                                                                  AddFinishPosts(builder);
+                                                                  AddFinishBanner(builder);
                                                                   return builder.Build();
                                                               }),
                                  jv::Material{.perPixelLight = true});

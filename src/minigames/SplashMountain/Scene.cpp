@@ -5,6 +5,7 @@
 // splashes at the first touch and the hint with the hand, which leave then.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,8 +78,9 @@ constexpr float kStretchLength = 8.0f;  // metres
 constexpr int kStretches = static_cast<int>(kSectionLength / kStretchLength);
 constexpr int kStreaksPerSection = 6;  // light streaks on the water
 constexpr float kPostEvery = 4.0f;     // metres between the wall's outer posts
-constexpr float kBankHalfWidth = 1.1f;
-constexpr float kBankX = kFlumeHalfWidth + 2.0f * kWallHalfThickness + kBankHalfWidth;
+// The walks are narrow, so that the lawn, trees and tents beyond them fill more of the picture than sand.
+constexpr float kBankX = kWalkMiddle;
+constexpr float kBankHalfWidth = kWalkMiddle - (kFlumeHalfWidth + 2.0f * kWallHalfThickness);
 constexpr art::Colour kDeepWater = art::Hex(0x1E9CEB);
 constexpr art::Colour kLightWater = art::Hex(0x9BE6FF);
 constexpr art::Colour kWalk = art::Hex(0xF7C98C);
@@ -202,12 +204,18 @@ art::SharedMesh BankRockMesh(std::uint32_t seed) {
     });
 }
 
-void AddPiece(jv::Object& root, art::Piece piece, std::uint32_t seed, jv::vec3 at, float yaw,
-              float detail = kBackdropDetail) {
+// A park piece beside the flume; from where the flume takes its far form, deep enough in the fog that a
+// far form's few centimetres off its near form's outline are a pixel or less, it takes its plain far form.
+void AddPiece(jv::Object& root, art::FarForms& forms, art::Piece piece, std::uint32_t seed, jv::vec3 at) {
     jv::Object& prop = root.AddChild(std::string(art::PieceName(piece)));
     prop.SetLocalPosition(at);
-    prop.SetLocalEuler({0.0f, yaw, 0.0f});
-    prop.Add<jv::MeshRenderer>(art::ParkPiece(piece, seed, detail), jv::Material{});
+    const art::SharedMesh near = art::ParkPiece(piece, seed, kBackdropDetail);
+    auto& renderer = prop.Add<jv::MeshRenderer>(near, jv::Material{});
+    forms.Add({.renderer = &renderer,
+               .near = near,
+               .far = art::ParkPiece(piece, seed, kBackdropDetail, art::Form::Far),
+               .from = kFarSectionFrom,
+               .still = true});
 }
 
 // A fence run along the outer edge of each walk of a section, a lamp outside it on one side, a rock on
@@ -232,8 +240,224 @@ void AddBankDressing(jv::Object& section, int index, art::FarForms& forms) {
     }
     // The lamps alternate banks, one a section.
     const float lampSide = index % 2 ? 1.0f : -1.0f;
-    AddPiece(section, art::Piece::Lamp, static_cast<std::uint32_t>(index),
-             {lampSide * (kFenceX + kLampOutside), 0.0f, kSectionLength / 2.0f}, 0.0f);
+    AddPiece(section, forms, art::Piece::Lamp, static_cast<std::uint32_t>(index),
+             {lampSide * (kFenceX + kLampOutside), 0.0f, kSectionLength / 2.0f});
+}
+
+// Along the way the boat passes under gates that span the flume and its walks, high over the camera: a
+// sandstone arch with firs on top, or two candy poles with bunting strung between them. They come in turn,
+// so that the run reads as a journey rather than one channel.
+// Gates stand 4 m or more from the lamps and bank rocks, which come every section.
+constexpr float kFirstGate = 40.0f;    // metres from the boat's start
+constexpr float kGateEvery = 40.0f;    // metres between two gates
+constexpr float kGateHalfSpan = 5.0f;  // metres from the middle to a pillar's middle, beyond the fences
+constexpr float kArchTop = 6.4f;       // metres: the arch's underside clears the chase camera
+constexpr art::Colour kSandstone = art::Hex(0xF0A070);
+constexpr art::Colour kSandstoneLight = art::Hex(0xFFC48E);
+
+// A park piece on a gate, high over the flume, where its shadow would fall out of sight: it casts none, and
+// takes its far form where the flume does.
+void AddFarFormed(jv::Object& object, art::FarForms& forms, art::Piece piece, std::uint32_t seed) {
+    const art::SharedMesh near = art::ParkPiece(piece, seed, kBackdropDetail);
+    auto& renderer = object.Add<jv::MeshRenderer>(near, jv::Material{.castsShadow = false});
+    forms.Add({.renderer = &renderer,
+               .near = near,
+               .far = art::ParkPiece(piece, seed, kBackdropDetail, art::Form::Far),
+               .from = kFarSectionFrom,
+               .still = true});
+}
+
+// A pillar of stacked boulders each side and a row of them along the arc over the top, grass on the crown.
+art::SharedMesh RockArchMesh(art::Form form) {
+    const char* recipe = form == art::Form::Far ? "SplashRockArch.far" : "SplashRockArch";
+    const float detail = form == art::Form::Far ? kFarFlumeDetail : kBackdropDetail;
+    return art::MeshCache::Shared().Get(recipe, 0, detail, [form](std::uint32_t, float d) {
+        constexpr int kStones = 9;        // along the arc, end to end
+        constexpr int kPillarStones = 3;  // up each side, to the arc's ends
+        art::MeshBuilder builder(d, form);
+        for (float side : {-1.0f, 1.0f}) {
+            for (int level = 0; level < kPillarStones; ++level) {
+                const float y = 1.3f + 2.3f * static_cast<float>(level);
+                const float shrink = 0.15f * static_cast<float>(level);
+                builder.Ellipsoid({.centre = {side * (kGateHalfSpan + 0.15f * static_cast<float>(level % 2)), y, 0.0f},
+                                   .radii = {1.5f - shrink, 1.45f - shrink, 1.3f - shrink},
+                                   .colour = level % 2 ? kSandstoneLight : kSandstone,
+                                   .segments = 10,
+                                   .rings = 6,
+                                   .flatBelow = level == 0 ? -0.8f : -1.0f});
+            }
+        }
+        for (int stone = 0; stone < kStones; ++stone) {
+            const float t = static_cast<float>(stone) / static_cast<float>(kStones - 1);
+            const float angle = glm::mix(-70.0f, 70.0f, t);
+            const float x = kGateHalfSpan * std::sin(glm::radians(angle));
+            const float y =
+                kArchTop + 0.8f + 1.4f * std::cos(glm::radians(angle)) - 1.4f * std::cos(glm::radians(70.0f));
+            builder.Ellipsoid({.centre = {x, y, 0.0f},
+                               .radii = {1.15f, 1.0f, 1.2f},
+                               .colour = stone % 2 ? kSandstone : kSandstoneLight,
+                               .segments = 10,
+                               .rings = 6});
+        }
+        builder.Ellipsoid({.centre = {0.0f, kArchTop + 2.3f, 0.0f},
+                           .radii = {2.6f, 0.45f, 1.0f},
+                           .colour = art::Palette::Grass.dark,
+                           .segments = 12,
+                           .rings = 5,
+                           .flatBelow = 0.0f});
+        return builder.Build();
+    });
+}
+
+void AddRockArch(jv::Object& root, art::FarForms& forms, float z) {
+    jv::Object& arch = root.AddChild("RockArch");
+    arch.SetLocalPosition({0.0f, 0.0f, z});
+    const art::SharedMesh near = RockArchMesh(art::Form::Near);
+    const art::SharedMesh far = RockArchMesh(art::Form::Far);
+    // Its shadow would fall behind it, where the boat is past: it casts none.
+    auto& renderer = arch.Add<jv::MeshRenderer>(near, jv::Material{.castsShadow = false});
+    forms.Add({.renderer = &renderer, .near = near, .far = far, .from = kFarSectionFrom, .still = true});
+    for (float x : {-1.2f, 1.4f}) {
+        jv::Object& fir = arch.AddChild("Fir");
+        fir.SetLocalPosition({x, kArchTop + 2.2f, 0.0f});
+        AddFarFormed(fir, forms, art::Piece::Conifer, x < 0.0f ? 1 : 2);
+    }
+}
+
+// Two striped poles beyond the fences and two spans of bunting between them, crossing high over the flume.
+void AddBuntingGate(jv::Object& root, art::FarForms& forms, std::uint32_t seed, float z) {
+    constexpr float kPoleHeight = 6.6f;
+    jv::Object& gate = root.AddChild("BuntingGate");
+    gate.SetLocalPosition({0.0f, 0.0f, z});
+    gate.Add<jv::MeshRenderer>(
+        art::MeshCache::Shared().Get(
+            "SplashGatePoles", 0, kBackdropDetail,
+            [](std::uint32_t, float d) {
+                art::MeshBuilder builder(d);
+                for (float side : {-1.0f, 1.0f}) {
+                    builder.Lathe({.base = {side * kGateHalfSpan, 0.0f, 0.0f},
+                                   .profile = {{0.14f, 0.0f}, {0.12f, kPoleHeight}, {0.0f, kPoleHeight}},
+                                   .colour = art::Palette::Cream,
+                                   .bands = {0.8f, 1.6f, 2.4f, 3.2f, 4.0f, 4.8f, 5.6f},
+                                   .bandColour = art::Palette::Candy.red,
+                                   .gloss = art::Gloss::Paint,
+                                   .segments = 10});
+                    builder.Ellipsoid({.centre = {side * kGateHalfSpan, kPoleHeight + 0.15f, 0.0f},
+                                       .radii = glm::vec3(0.24f),
+                                       .colour = art::Palette::Gold,
+                                       .gloss = art::Gloss::Paint,
+                                       .segments = 10,
+                                       .rings = 6});
+                }
+                return builder.Build();
+            }),
+        jv::Material{.castsShadow = false});
+    // Each span is 6 m: two of them, tilted from a pole top down to the middle and up again.
+    for (float side : {-1.0f, 1.0f}) {
+        jv::Object& span = gate.AddChild("Bunting");
+        span.SetLocalPosition({side * kGateHalfSpan * 0.5f, kPoleHeight - 0.25f, 0.0f});
+        span.SetLocalEuler({0.0f, 0.0f, side * 6.0f});
+        span.SetLocalScale({kGateHalfSpan / 3.0f, 1.0f, 1.0f});
+        AddFarFormed(span, forms, art::Piece::Bunting, seed + (side < 0.0f ? 0u : 1u));
+    }
+}
+
+void AddGates(jv::Object& root, art::FarForms& forms) {
+    int index = 0;
+    for (float z = kFirstGate; z < kDressingEnd; z += kGateEvery, ++index) {
+        if (index % 2 == 0) {
+            AddRockArch(root, forms, z);
+        } else {
+            AddBuntingGate(root, forms, static_cast<std::uint32_t>(index), z);
+        }
+    }
+}
+
+// The park's attractions beyond the trees, one now and then on alternating sides: they pass slowly by,
+// so the boat is seen to travel through a park.
+void AddLandmarks(jv::Object& root) {
+    struct Landmark {
+        art::Piece piece;
+        glm::vec3 at;
+        float yaw;
+    };
+    constexpr Landmark kLandmarks[] = {
+        {art::Piece::Castle, {-17.0f, 0.0f, 62.0f}, 30.0f},   {art::Piece::Carousel, {14.0f, 0.0f, 96.0f}, 0.0f},
+        {art::Piece::Tent, {-13.0f, 0.0f, 128.0f}, 20.0f},    {art::Piece::Castle, {16.0f, 0.0f, 160.0f}, -30.0f},
+        {art::Piece::Carousel, {-14.0f, 0.0f, 192.0f}, 0.0f},
+    };
+    std::uint32_t seed = 3;
+    for (const Landmark& landmark : kLandmarks) {
+        jv::Object& prop = root.AddChild(std::string(art::PieceName(landmark.piece)));
+        prop.SetLocalPosition(landmark.at);
+        prop.SetLocalEuler({0.0f, landmark.yaw, 0.0f});
+        prop.SetLocalScale(jv::vec3(1.6f));
+        prop.Add<jv::MeshRenderer>(art::ParkPiece(landmark.piece, seed++, kBackdropDetail, art::Form::Far),
+                                   jv::Material{.castsShadow = false, .bend = true});
+    }
+}
+
+// The mountain the flume runs towards: a sandstone peak of piled boulders, green on its shoulders, a
+// waterfall down its front. Seen only through the fog, far off: a plain mesh.
+art::SharedMesh MountainMesh() {
+    return art::MeshCache::Shared().Get("SplashMountainPeak", 0, kFarFlumeDetail, [](std::uint32_t, float d) {
+        struct Boulder {
+            glm::vec3 centre;
+            glm::vec3 radii;
+        };
+        constexpr Boulder kBoulders[] = {
+            {{0.0f, 0.0f, 0.0f}, {13.0f, 9.0f, 8.0f}}, {{-6.0f, 6.0f, 1.0f}, {7.0f, 7.0f, 6.0f}},
+            {{5.0f, 7.0f, 1.0f}, {6.5f, 7.5f, 6.0f}},  {{-1.0f, 12.0f, 2.0f}, {5.0f, 6.0f, 5.0f}},
+            {{1.0f, 17.0f, 2.5f}, {3.2f, 3.5f, 3.2f}},
+        };
+        art::MeshBuilder builder(d, art::Form::Far);
+        int index = 0;
+        for (const Boulder& boulder : kBoulders) {
+            builder.Ellipsoid({.centre = boulder.centre,
+                               .radii = boulder.radii,
+                               .colour = index++ % 2 ? kSandstoneLight : kSandstone,
+                               .segments = 12,
+                               .rings = 8,
+                               .flatBelow = boulder.centre.y == 0.0f ? 0.0f : -1.0f});
+        }
+        for (float x : {-9.0f, 8.5f}) {
+            builder.Ellipsoid({.centre = {x, 9.0f, -1.5f},
+                               .radii = {3.5f, 1.2f, 3.0f},
+                               .colour = art::Palette::Grass.dark,
+                               .segments = 10,
+                               .rings = 5});
+        }
+        builder.RoundedBox({.centre = {0.5f, 8.0f, -5.6f},
+                            .halfSize = {1.1f, 7.0f, 0.3f},
+                            .radius = 0.3f,
+                            .rotation = art::Euler(-14.0f, 0.0f, 0.0f),
+                            .colour = art::Hex(0xBFF1FF),
+                            .bevelSegments = 1});
+        builder.Ellipsoid({.centre = {0.5f, 0.6f, -8.0f},
+                           .radii = {3.0f, 0.9f, 1.6f},
+                           .colour = art::Palette::Cream,
+                           .segments = 10,
+                           .rings = 5,
+                           .flatBelow = 0.0f});
+        return builder.Build();
+    });
+}
+
+// Hills and the mountain close the view ahead. They travel with the boat, as the horizon does, always as
+// far off.
+void AddHorizon(jv::Object& boat) {
+    constexpr float kHorizonAhead = 60.0f;  // metres: inside the view distance, deep in the fog
+    // Straight ahead, so that the flume is seen to run to it, and low enough to show under the panel.
+    constexpr glm::vec3 kMountainAt{3.0f, -1.0f, 58.0f};
+    constexpr float kMountainScale = 0.75f;
+    const jv::Material far{.castsShadow = false, .receivesShadow = false, .bend = true};
+    jv::Object& hills = boat.AddChild("Horizon");
+    hills.SetLocalPosition({0.0f, -0.4f, kHorizonAhead});
+    hills.Add<jv::MeshRenderer>(art::ParkPiece(art::Piece::Hills, 4, kFarFlumeDetail), far);
+    jv::Object& mountain = boat.AddChild("Mountain");
+    mountain.SetLocalPosition(kMountainAt);
+    mountain.SetLocalScale(jv::vec3(kMountainScale));
+    mountain.Add<jv::MeshRenderer>(MountainMesh(), far);
 }
 
 // Sections and fences take their far form by their distance from the camera.
@@ -265,9 +489,11 @@ void AddScenery(jv::Object& root, art::FarForms& forms) {
     int index = 0;
     for (float z = kFlumeStart; z < kDressingEnd + kTreesPastDressing; z += kTreeEvery, ++index) {
         const float side = index % 2 ? 1.0f : -1.0f;
-        const art::Piece piece = index % 5 == 2 ? art::Piece::Tent : art::Piece::Tree;
+        const art::Piece piece = index % 5 == 2   ? art::Piece::Tent
+                                 : index % 3 == 1 ? art::Piece::Conifer
+                                                  : art::Piece::Tree;
         const float x = side * (kTreeNear + static_cast<float>(index % 3) * 1.5f);
-        AddPiece(root, piece, static_cast<std::uint32_t>(index) % kTreeLooks, {x, 0.0f, z}, 0.0f);
+        AddPiece(root, forms, piece, static_cast<std::uint32_t>(index) % kTreeLooks, {x, 0.0f, z});
     }
 }
 
@@ -314,7 +540,10 @@ void BuildMiniGame(jv::Object& root) {
     jv::SceneDrawer::Lighting() = art::ToLightingSettings(art::LightPresets::Day(), art::CameraPresets::Chase);
     auto& forms = root.Add<art::FarForms>();
     AddScenery(root, forms);
+    AddGates(root, forms);
+    AddLandmarks(root);
     Boat boat = AddBoat(root);
+    AddHorizon(boat.behaviour->GetObject());
     forms.SetCamera(boat.camera);
 
     jv::Object& canvas = root.AddChild("Canvas");

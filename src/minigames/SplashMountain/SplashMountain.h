@@ -11,6 +11,8 @@ namespace MiniGames::SplashMountain_Minigame {
 
 inline constexpr const char* kTemplateKey = "minigames/SplashMountain";
 inline constexpr int kVariantCount = 3;
+// Metres from the flume's middle to the middle of the walk on either bank, where the bystanders stand.
+inline constexpr float kWalkMiddle = 2.42f;
 // The picture that offers rewarded item 1, the second rider (item 0, the first, rides from the start).
 inline constexpr const char* kSecondRiderPicture = "\U0001F9D2";
 

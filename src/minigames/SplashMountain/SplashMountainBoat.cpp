@@ -27,19 +27,20 @@ namespace {
 using namespace SplashMountainScripts;
 
 constexpr float kHullHeight = 0.35f;  // the hull floats this high above the ground
-constexpr float kRiderScale = 0.62f;
+constexpr float kRiderScale = 0.7f;
 constexpr float kPropDetail = 1.0f;
 constexpr float kForwardSpeed = 7.0f;              // metres a second
 constexpr std::uint32_t kRiderSeeds[] = {21, 34};  // the two rewarded riders
 // Fog closes the view well before the flume's dressed banks end, and nothing past it is drawn: the fences
 // and lamps of the far banks would cost more triangles than the whole near scene.
 constexpr float kViewDistance = 70.0f;  // metres
-// Closer and lower than the usual chase view, so that the rider's face reads above the stern.
+// A little closer and lower than the usual chase view, so that the rider's face reads above the stern,
+// while the flume ahead, with what it passes, keeps most of the picture.
 constexpr art::CameraPreset kBoatCamera{.verticalFovDegrees = 58.0f,
-                                        .pitchDownDegrees = 19.0f,
+                                        .pitchDownDegrees = 23.0f,
                                         .rollDegrees = 3.0f,
-                                        .height = 3.4f,
-                                        .back = 4.6f,
+                                        .height = 4.1f,
+                                        .back = 5.4f,
                                         .fogNear = 25.0f,
                                         .fogFar = kViewDistance,
                                         .bend = 0.0009f};

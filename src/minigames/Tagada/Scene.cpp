@@ -151,6 +151,29 @@ void AddDishTrimShapes(art::MeshBuilder& b) {
             .puff = 0.03f});
 }
 
+// Padded rolls standing up the middle of every coloured stripe, so that the wall reads as a padded backrest
+// with light and shade across it rather than a flat sheet of paint.
+constexpr float kPadRadius = 0.19f;  // metres
+constexpr int kPadSides = 8;
+
+void AddWallPadShapes(art::MeshBuilder& b, float rimFrom) {
+    const auto colours = art::Palette::Candy.All();
+    const float bottom = kDishTop + kPadRadius;
+    const float top = kDishTop + rimFrom * (kWallTop - kDishTop) - kPadRadius;
+    for (int stripe = 1; stripe < kWallStripes; stripe += 2) {
+        const float middle = (static_cast<float>(stripe) + 0.5f) / kWallStripes;
+        const float degrees = (1.0f - middle * 2.0f) * kWallHalfDegrees;
+        // Sunk nearly to their middles in the wall, so that the grab handles stay in front of them.
+        const float radius = kWallRadius - 0.02f;
+        b.Tube({.points = {OnRing(radius, degrees, bottom), OnRing(radius, degrees, top)},
+                .radii = {kPadRadius},
+                .colour = colours[4],
+                .gloss = art::Gloss::Cloth,
+                .sides = kPadSides,
+                .samplesPerSpan = 1});
+    }
+}
+
 // The wall behind the bench: candy stripes up to a gold rim. Each stripe and the rim is a patch of its own,
 // so that the colours meet at a sharp edge instead of blending across a row of vertices. The patches run
 // from the right to the left end, so that they face the dish: the camera turns with the ride and never sees
@@ -164,15 +187,17 @@ void AddWallShapes(art::MeshBuilder& b) {
             return OnRing(kWallRadius, degrees, kDishTop + glm::mix(low, high, v) * (kWallTop - kDishTop));
         };
     };
+    // The wall is upright, so one row of a patch shades it as well as six.
     for (int stripe = 0; stripe < kWallStripes; ++stripe) {
         const float from = static_cast<float>(stripe) / kWallStripes;
         const float to = static_cast<float>(stripe + 1) / kWallStripes;
         b.Patch({.surface = wall(from, to, 0.0f, kRimFrom),
                  .colour = stripe % 2 ? colours[4] : art::Palette::Cream,
                  .gloss = art::Gloss::Paint,
-                 .uSegments = 4,
-                 .vSegments = 6});
+                 .uSegments = 2,
+                 .vSegments = 1});
     }
+    AddWallPadShapes(b, kRimFrom);
     b.Patch({.surface = wall(0.0f, 1.0f, kRimFrom, 1.0f),
              .colour = art::Palette::Gold,
              .gloss = art::Gloss::Paint,
@@ -203,7 +228,7 @@ constexpr float kOnlookerScale = 0.9f;
 // Its size and height make it fill the picture over the rim, with its hub behind the crowd's heads.
 constexpr float kCrownRadius = kBoardRadius - 0.03f;  // metres from the dish centre
 constexpr float kCrownScale = 1.44f;
-constexpr float kCrownCentre = 2.07f;                    // metres: the hub's height
+constexpr float kCrownCentre = 2.4f;                     // metres: the hub's height
 constexpr float kCrownHub = 0.3f * kCrownScale;          // metres, upwards
 constexpr float kCrownRays = 0.78f * kCrownScale;        // metres from the hub's middle to the rays' ends, upwards
 constexpr float kCrownEdge = 0.16f * kCrownScale;        // metres of red edging beyond the rays, upwards
