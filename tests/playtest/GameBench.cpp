@@ -328,7 +328,7 @@ double EmptyFrameMs(const std::string& size) {
         return 0.0;
     }
     jv::Renderer renderer;
-    return jv::RenderEmptyFrameBench(renderer, {.size = display->DrawableSize()});
+    return jv::RenderEmptyFrameBench(renderer, {.size = display->DrawableSize()}).frameMs;
 }
 
 double PeakRssMiB() {

@@ -119,7 +119,27 @@ double Median(std::vector<double> samples) {
 struct FrameMedians {
     double wallMs = 0.0;
     double cpuMs = 0.0;
+    PassTimes passMs;
+    PassTimes passCpuMs;
 };
+
+PassTimes MedianPasses(const std::vector<PassTimes>& frames) {
+    const auto median = [&frames](double PassTimes::*pass) {
+        std::vector<double> samples;
+        for (const PassTimes& times : frames) {
+            samples.push_back(times.*pass);
+        }
+        return Median(std::move(samples));
+    };
+    return {
+        .shadows = median(&PassTimes::shadows),
+        .opaque = median(&PassTimes::opaque),
+        .sky = median(&PassTimes::sky),
+        .transparent = median(&PassTimes::transparent),
+        .post = median(&PassTimes::post),
+        .overlay = median(&PassTimes::overlay),
+    };
+}
 
 // A frame drawn while the renderer still warms its programs spends up to that share on them (see
 // ProgramWarmup): such frames time the warm-up, not the scene. A bound, should it never end.
@@ -135,8 +155,11 @@ FrameMedians MedianFrameMs(Renderer& renderer, const FrameBenchSettings& setting
         renderer.Render(frame, settings.size);
         renderer.EndFrame();
     }
+    renderer.TimePasses(settings.timePasses);
     std::vector<double> wallMs;
     std::vector<double> cpuMs;
+    std::vector<PassTimes> passMs;
+    std::vector<PassTimes> passCpuMs;
     for (int index = 0; index < settings.warmUpFrames + settings.timedFrames; ++index) {
         prepare(index);
         const double cpuStart = ProcessCpuMs();
@@ -148,9 +171,17 @@ FrameMedians MedianFrameMs(Renderer& renderer, const FrameBenchSettings& setting
         if (index >= settings.warmUpFrames) {
             wallMs.push_back(elapsed.count());
             cpuMs.push_back(ProcessCpuMs() - cpuStart);
+            passMs.push_back(renderer.Stats().passMs);
+            passCpuMs.push_back(renderer.Stats().passCpuMs);
         }
     }
-    return {.wallMs = Median(std::move(wallMs)), .cpuMs = Median(std::move(cpuMs))};
+    renderer.TimePasses(false);
+    return {
+        .wallMs = Median(std::move(wallMs)),
+        .cpuMs = Median(std::move(cpuMs)),
+        .passMs = MedianPasses(passMs),
+        .passCpuMs = MedianPasses(passCpuMs),
+    };
 }
 
 }  // namespace
@@ -170,9 +201,9 @@ SpheresBenchResult RenderSpheresBench(Renderer& renderer, const FrameBenchSettin
     };
 }
 
-double RenderEmptyFrameBench(Renderer& renderer, const FrameBenchSettings& settings) {
+EmptyFrameBenchResult RenderEmptyFrameBench(Renderer& renderer, const FrameBenchSettings& settings) {
     if (!Renderer::HasContext()) {
-        return 0.0;
+        return {};
     }
     RenderFrame frame;
     CameraView camera;
@@ -185,7 +216,13 @@ double RenderEmptyFrameBench(Renderer& renderer, const FrameBenchSettings& setti
         const float yaw = static_cast<float>(index) * EmptyFrameTurn;
         frame.cameras.front().view = glm::rotate(glm::mat4(1.0f), yaw, glm::vec3(0.0f, 1.0f, 0.0f));
     };
-    return MedianFrameMs(renderer, settings, frame, turn).wallMs;
+    const FrameMedians medians = MedianFrameMs(renderer, settings, frame, turn);
+    return {
+        .frameMs = medians.wallMs,
+        .frameCpuMs = medians.cpuMs,
+        .passMs = medians.passMs,
+        .passCpuMs = medians.passCpuMs,
+    };
 }
 
 }  // namespace jv

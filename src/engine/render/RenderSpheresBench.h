@@ -12,6 +12,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/RenderFrame.h"
+
 namespace jv {
 
 class Renderer;
@@ -20,6 +22,8 @@ struct FrameBenchSettings {
     glm::ivec2 size{540, 960};  // pixels
     int warmUpFrames = 20;
     int timedFrames = 120;
+    // Finishes each pass and reports its median times: the waits add to the frame's time.
+    bool timePasses = false;
 };
 
 struct SpheresBenchResult {
@@ -33,8 +37,15 @@ struct SpheresBenchResult {
 
 SpheresBenchResult RenderSpheresBench(Renderer& renderer, const FrameBenchSettings& settings = {});
 
-// The median milliseconds of a frame with one camera that sees only the sky, with the default lighting
-// (shadows and FXAA on): what every frame pays before anything is in view.
-double RenderEmptyFrameBench(Renderer& renderer, const FrameBenchSettings& settings = {});
+struct EmptyFrameBenchResult {
+    double frameMs = 0.0;     // median of the timed frames, milliseconds
+    double frameCpuMs = 0.0;  // median processor time of a timed frame, all threads
+    PassTimes passMs;         // medians, with timePasses only
+    PassTimes passCpuMs;
+};
+
+// A frame with one camera that sees only the sky, with the default lighting (shadows and FXAA on): what
+// every frame pays before anything is in view.
+EmptyFrameBenchResult RenderEmptyFrameBench(Renderer& renderer, const FrameBenchSettings& settings = {});
 
 }  // namespace jv
