@@ -166,6 +166,9 @@ FrameMedians MedianFrameMs(Renderer& renderer, const FrameBenchSettings& setting
         const auto start = std::chrono::steady_clock::now();
         renderer.Render(frame, settings.size);
         renderer.EndFrame();
+        if (settings.present) {
+            settings.present();
+        }
         renderer.Finish();
         const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
         if (index >= settings.warmUpFrames) {

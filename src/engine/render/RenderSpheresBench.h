@@ -9,6 +9,7 @@
 // frame until it is over. Needs a current graphics context; without one every figure is zero.
 
 #include <cstddef>
+#include <functional>
 
 #include <glm/glm.hpp>
 
@@ -24,6 +25,8 @@ struct FrameBenchSettings {
     int timedFrames = 120;
     // Finishes each pass and reports its median times: the waits add to the frame's time.
     bool timePasses = false;
+    // Called after each frame's EndFrame, before the finish: the display's swap, say. Timed with the frame.
+    std::function<void()> present;
 };
 
 struct SpheresBenchResult {

@@ -1,7 +1,7 @@
 // Prints the reference scene's and the empty frame's timings as one JSON line. Runs off screen unless a
 // video driver is chosen: SDL_VIDEODRIVER=offscreen is set when the caller set none. `render_bench empty
-// [FRAMES] [passes]` times the empty frame alone, over FRAMES frames (for a profiler), and with `passes`
-// each pass's median wall and processor time too.
+// [FRAMES] [passes|swap]` times the empty frame alone, over FRAMES frames (for a profiler); with `passes`
+// each pass's median wall and processor time too, with `swap` each frame swapped to the display as well.
 
 #include <algorithm>
 #include <cstdio>
@@ -29,12 +29,16 @@ int main(int argc, char** argv) {
     if (emptyOnly && argc > 2) {
         settings.timedFrames = std::max(1, std::atoi(argv[2]));
     }
-    settings.timePasses = emptyOnly && argc > 3 && std::strcmp(argv[3], "passes") == 0;
+    const std::string mode = emptyOnly && argc > 3 ? argv[3] : "";
+    settings.timePasses = mode == "passes";
     std::string error;
     auto display = jv::Display::Open({.size = settings.size, .resizable = false}, error);
     if (!display) {
         std::fprintf(stderr, "render_bench: %s\n", error.c_str());
         return 1;
+    }
+    if (mode == "swap") {
+        settings.present = [&display] { display->Swap(); };
     }
     if (emptyOnly) {
         jv::Renderer renderer;
