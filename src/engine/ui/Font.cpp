@@ -174,7 +174,7 @@ Font::Font(std::string path, FontSettings settings)
 
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::Load(const std::string& path, FontSettings settings) {
+std::shared_ptr<Font> Font::LoadEmpty(const std::string& path, FontSettings settings) {
     if (!std::filesystem::exists(path)) {
         Log::Error("Font file not found: {}", path);
         return nullptr;
@@ -183,7 +183,12 @@ std::shared_ptr<Font> Font::Load(const std::string& path, FontSettings settings)
     if (!font->Open()) {
         return nullptr;
     }
-    if (!font->_colour) {
+    return font;
+}
+
+std::shared_ptr<Font> Font::Load(const std::string& path, FontSettings settings) {
+    std::shared_ptr<Font> font = LoadEmpty(path, settings);
+    if (font && !font->_colour) {
         font->Prepare(0x20, 0x7E);
     }
     return font;
@@ -198,7 +203,15 @@ std::shared_ptr<Font> Font::Symbols() {
     // The symbol font's strokes are thin beside the game's letters: thickened, they keep some white
     // inside the ink outline at icon sizes.
     constexpr float kSymbolEmbolden = 8.0f;
-    static std::shared_ptr<Font> symbols = Load(JV_FONT_SYMBOLS, {.embolden = kSymbolEmbolden});
+    static std::shared_ptr<Font> symbols = [] {
+        std::shared_ptr<Font> made = LoadEmpty(JV_FONT_SYMBOLS, {.embolden = kSymbolEmbolden});
+        for (char32_t symbol : kSymbolCharacters) {
+            if (made) {
+                made->Glyph(symbol);
+            }
+        }
+        return made;
+    }();
     return symbols;
 }
 

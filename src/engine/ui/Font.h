@@ -55,13 +55,15 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    // An outline font makes the printable ASCII range as it loads.
     static std::shared_ptr<Font> Load(const std::string& path, FontSettings settings = {});
     // The game's font, falling back to the symbol font for `kSymbolCharacters` and then to the emoji font;
     // null (and an error logged) when missing.
     static std::shared_ptr<Font> Default();
     static std::shared_ptr<Font> Emoji();
     // A plain outline font whose icons (gear, circular arrow, tick, cross) are drawn as distance fields, in
-    // white with the text's ink outline, where the emoji font would give grey colour pictures.
+    // white with the text's ink outline, where the emoji font would give grey colour pictures. It makes
+    // only those as it loads: the game's font has the letters.
     static std::shared_ptr<Font> Symbols();
 
     const std::string& Path() const { return _path; }
@@ -96,6 +98,8 @@ private:
         int shelfHeight = 0;
     };
     Font(std::string path, FontSettings settings);
+    // The font with no glyph made yet, or null (and an error logged).
+    static std::shared_ptr<Font> LoadEmpty(const std::string& path, FontSettings settings);
     bool Open();
     const FontGlyph* Make(char32_t character);
     int PageMostRows() const;
