@@ -1,5 +1,6 @@
 #include "playtest/LiveCounts.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -124,13 +125,16 @@ void AddToCensus(nlohmann::json& census, const jv::Object& object, const std::st
     }
 }
 
+// The most of the peaks that MemoryNow read since the last CountLive: each read starts a new peak.
+double peakSinceCount = 0.0;
+
 }  // namespace
 
 LiveCounts CountLive(const jv::Scene& scene) {
     const HeapUse heap = MeasureHeap();
     LiveCounts counts{
         .rssMiB = ResidentMiB(),
-        .peakRssMiB = PeakResidentMiB(),
+        .peakRssMiB = std::max(peakSinceCount, PeakResidentMiB()),
         .heapInUseMiB = heap.inUseMiB,
         .heapFreeMiB = heap.freeMiB,
         .objects = scene.ObjectCount(),
@@ -145,6 +149,7 @@ LiveCounts CountLive(const jv::Scene& scene) {
         .meshesBuilt = art::MeshCache::Shared().Built(),
         .glyphAtlasMiB = MeasureGlyphAtlases().keptMiB,
     };
+    peakSinceCount = 0.0;
     StartNewPeak();
     return counts;
 }
@@ -152,9 +157,13 @@ LiveCounts CountLive(const jv::Scene& scene) {
 nlohmann::json MemoryNow() {
     const HeapUse heap = MeasureHeap();
     const GlyphAtlasUse atlases = MeasureGlyphAtlases();
+    const double peakSinceLine = PeakResidentMiB();
+    peakSinceCount = std::max(peakSinceCount, peakSinceLine);
+    StartNewPeak();
     return {
         {"rssMiB", ResidentMiB()},
-        {"peakRssMiB", PeakResidentMiB()},
+        {"peakRssMiB", peakSinceCount},
+        {"linePeakRssMiB", peakSinceLine},
         {"heapInUseMiB", heap.inUseMiB},
         {"heapFreeMiB", heap.freeMiB},
         {"glyphAtlasMiB", atlases.keptMiB},

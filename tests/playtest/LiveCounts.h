@@ -31,10 +31,10 @@ struct LiveCounts {
     double glyphAtlasMiB = 0.0;         // the fonts' glyph atlases on the processor, smaller levels included
 };
 
-// Memory alone, for a line after each level: resident now and the peak since the last CountLive (which it
-// does not start again), the heap, glyph atlases (on the processor and in the driver, and the emoji
-// atlas's rows) and cached meshes. Where a lap's peak is reached, and what
-// holds it, shows in these lines.
+// Memory alone, for a line after each level: resident now, the peak since the last CountLive and the peak
+// since the line before (a level and what came between), the heap, glyph atlases (on the processor and in
+// the driver, and the emoji atlas's rows) and cached meshes. Where a lap's peak is reached, and what holds
+// it, shows in these lines. Where the kernel refuses to start a new peak, both peaks are the process's.
 nlohmann::json MemoryNow();
 
 // Also starts the next peak: the peak resident figure of the next count covers what happens in between.
