@@ -205,10 +205,11 @@ std::shared_ptr<Font> Font::Symbols() {
     constexpr float kSymbolEmbolden = 8.0f;
     static std::shared_ptr<Font> symbols = [] {
         std::shared_ptr<Font> made = LoadEmpty(JV_FONT_SYMBOLS, {.embolden = kSymbolEmbolden});
+        if (!made) {
+            return made;
+        }
         for (char32_t symbol : kSymbolCharacters) {
-            if (made) {
-                made->Glyph(symbol);
-            }
+            made->Glyph(symbol);
         }
         return made;
     }();
