@@ -1,5 +1,6 @@
 #include "playtest/LiveCounts.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -66,12 +67,23 @@ HeapUse MeasureHeap() {
             .freeMiB = static_cast<double>(info.fordblks) / kBytesPerMiB};
 }
 
-double GlyphAtlasMiB() {
-    std::size_t bytes = 0;
+struct GlyphAtlasUse {
+    double keptMiB = 0.0;      // on the processor, every level
+    double uploadedMiB = 0.0;  // given to the driver, every level
+    int emojiRows = 0;         // the emoji atlas's rows over all its pages
+};
+
+GlyphAtlasUse MeasureGlyphAtlases() {
+    std::size_t kept = 0;
+    std::size_t uploaded = 0;
     for (const std::shared_ptr<jv::Font>& font : {jv::Font::Default(), jv::Font::Symbols(), jv::Font::Emoji()}) {
-        bytes += font ? font->Atlas().Pixels().size() : 0;
+        kept += font ? font->AtlasBytesKept() : 0;
+        uploaded += font ? font->AtlasBytesUploaded() : 0;
     }
-    return static_cast<double>(bytes) / kBytesPerMiB;
+    const std::shared_ptr<jv::Font> emoji = jv::Font::Emoji();
+    return {.keptMiB = static_cast<double>(kept) / kBytesPerMiB,
+            .uploadedMiB = static_cast<double>(uploaded) / kBytesPerMiB,
+            .emojiRows = emoji ? emoji->AtlasRows() : 0};
 }
 
 struct SubtreeCounts {
@@ -113,13 +125,16 @@ void AddToCensus(nlohmann::json& census, const jv::Object& object, const std::st
     }
 }
 
+// The most of the peaks that MemoryNow read since the last CountLive: each read starts a new peak.
+double peakSinceCount = 0.0;
+
 }  // namespace
 
 LiveCounts CountLive(const jv::Scene& scene) {
     const HeapUse heap = MeasureHeap();
     LiveCounts counts{
         .rssMiB = ResidentMiB(),
-        .peakRssMiB = PeakResidentMiB(),
+        .peakRssMiB = std::max(peakSinceCount, PeakResidentMiB()),
         .heapInUseMiB = heap.inUseMiB,
         .heapFreeMiB = heap.freeMiB,
         .objects = scene.ObjectCount(),
@@ -132,20 +147,28 @@ LiveCounts CountLive(const jv::Scene& scene) {
         .cachedMeshes = art::MeshCache::Shared().Size(),
         .cachedMeshMiB = static_cast<double>(art::MeshCache::Shared().Bytes()) / kBytesPerMiB,
         .meshesBuilt = art::MeshCache::Shared().Built(),
-        .glyphAtlasMiB = GlyphAtlasMiB(),
+        .glyphAtlasMiB = MeasureGlyphAtlases().keptMiB,
     };
+    peakSinceCount = 0.0;
     StartNewPeak();
     return counts;
 }
 
 nlohmann::json MemoryNow() {
     const HeapUse heap = MeasureHeap();
+    const GlyphAtlasUse atlases = MeasureGlyphAtlases();
+    const double peakSinceLine = PeakResidentMiB();
+    peakSinceCount = std::max(peakSinceCount, peakSinceLine);
+    StartNewPeak();
     return {
         {"rssMiB", ResidentMiB()},
-        {"peakRssMiB", PeakResidentMiB()},
+        {"peakRssMiB", peakSinceCount},
+        {"linePeakRssMiB", peakSinceLine},
         {"heapInUseMiB", heap.inUseMiB},
         {"heapFreeMiB", heap.freeMiB},
-        {"glyphAtlasMiB", GlyphAtlasMiB()},
+        {"glyphAtlasMiB", atlases.keptMiB},
+        {"glyphTextureMiB", atlases.uploadedMiB},
+        {"emojiAtlasRows", atlases.emojiRows},
         {"cachedMeshes", art::MeshCache::Shared().Size()},
         {"cachedMeshMiB", static_cast<double>(art::MeshCache::Shared().Bytes()) / kBytesPerMiB},
     };

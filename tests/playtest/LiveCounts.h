@@ -28,12 +28,13 @@ struct LiveCounts {
     std::size_t cachedMeshes = 0;       // the art kit's shared meshes: those in use, and the latest unused
     double cachedMeshMiB = 0.0;         // their geometry on the processor
     std::uint64_t meshesBuilt = 0;      // meshes the cache has made since the start, again after dropping them
-    double glyphAtlasMiB = 0.0;         // the fonts' glyph atlases on the processor
+    double glyphAtlasMiB = 0.0;         // the fonts' glyph atlases on the processor, smaller levels included
 };
 
-// Memory alone, for a line after each level: resident now and the peak since the last CountLive (which it
-// does not start again), the heap, glyph atlases and cached meshes. Where a lap's peak is reached, and what
-// holds it, shows in these lines.
+// Memory alone, for a line after each level: resident now, the peak since the last CountLive and the peak
+// since the line before (a level and what came between), the heap, glyph atlases (on the processor and in
+// the driver, and the emoji atlas's rows) and cached meshes. Where a lap's peak is reached, and what holds
+// it, shows in these lines. Where the kernel refuses to start a new peak, both peaks are the process's.
 nlohmann::json MemoryNow();
 
 // Also starts the next peak: the peak resident figure of the next count covers what happens in between.

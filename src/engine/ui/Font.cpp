@@ -15,9 +15,11 @@
 namespace jv {
 namespace {
 
-// The atlas is always this wide and starts this tall, doubling its height up to the width when full.
+// An atlas page is always this wide and starts this tall, doubling its height when full up to its most
+// rows: the width for distance fields, a quarter of it for colour pictures (three shelves of emoji).
 constexpr int kAtlasWidth = 2048;
 constexpr int kAtlasFirstHeight = 256;
+constexpr int kColourPageMostRows = kAtlasWidth / 4;
 constexpr int kAtlasGap = 2;  // pixels between glyphs so filtering never bleeds
 constexpr float kInfinity = 1e20f;
 
@@ -172,7 +174,7 @@ Font::Font(std::string path, FontSettings settings)
 
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::Load(const std::string& path, FontSettings settings) {
+std::shared_ptr<Font> Font::LoadEmpty(const std::string& path, FontSettings settings) {
     if (!std::filesystem::exists(path)) {
         Log::Error("Font file not found: {}", path);
         return nullptr;
@@ -181,7 +183,12 @@ std::shared_ptr<Font> Font::Load(const std::string& path, FontSettings settings)
     if (!font->Open()) {
         return nullptr;
     }
-    if (!font->_colour) {
+    return font;
+}
+
+std::shared_ptr<Font> Font::Load(const std::string& path, FontSettings settings) {
+    std::shared_ptr<Font> font = LoadEmpty(path, settings);
+    if (font && !font->_colour) {
         font->Prepare(0x20, 0x7E);
     }
     return font;
@@ -196,7 +203,16 @@ std::shared_ptr<Font> Font::Symbols() {
     // The symbol font's strokes are thin beside the game's letters: thickened, they keep some white
     // inside the ink outline at icon sizes.
     constexpr float kSymbolEmbolden = 8.0f;
-    static std::shared_ptr<Font> symbols = Load(JV_FONT_SYMBOLS, {.embolden = kSymbolEmbolden});
+    static std::shared_ptr<Font> symbols = [] {
+        std::shared_ptr<Font> made = LoadEmpty(JV_FONT_SYMBOLS, {.embolden = kSymbolEmbolden});
+        if (!made) {
+            return made;
+        }
+        for (char32_t symbol : kSymbolCharacters) {
+            made->Glyph(symbol);
+        }
+        return made;
+    }();
     return symbols;
 }
 
@@ -235,10 +251,45 @@ bool Font::Open() {
     _ascender = static_cast<float>(face->size->metrics.ascender) / 64.0f * metricScale;
     _descender = static_cast<float>(face->size->metrics.descender) / 64.0f * metricScale;
     _lineHeight = static_cast<float>(face->size->metrics.height) / 64.0f * metricScale;
-    const UiTextureFormat format = _colour ? UiTextureFormat::Rgba8 : UiTextureFormat::R8;
-    _atlas = UiTexture::Blank({kAtlasWidth, kAtlasFirstHeight}, format, _colour);
-    _shelf = glm::ivec2(kAtlasGap);
+    StartPage();
     return true;
+}
+
+int Font::PageMostRows() const {
+    return _colour ? kColourPageMostRows : kAtlasWidth;
+}
+
+// The page before is full: it changes no more, so the driver's copy is enough once it has every pixel.
+void Font::StartPage() {
+    if (!_pages.empty()) {
+        _pages.back().texture->LetGoOfPixelsOnceUploaded();
+    }
+    const UiTextureFormat format = _colour ? UiTextureFormat::Rgba8 : UiTextureFormat::R8;
+    _pages.push_back({UiTexture::Blank({kAtlasWidth, kAtlasFirstHeight}, format, _colour), glm::ivec2(kAtlasGap), 0});
+}
+
+int Font::AtlasRows() const {
+    int rows = 0;
+    for (const Page& page : _pages) {
+        rows += page.texture->Size().y;
+    }
+    return rows;
+}
+
+std::size_t Font::AtlasBytesKept() const {
+    std::size_t bytes = 0;
+    for (const Page& page : _pages) {
+        bytes += page.texture->KeptBytes();
+    }
+    return bytes;
+}
+
+std::size_t Font::AtlasBytesUploaded() const {
+    std::size_t bytes = 0;
+    for (const Page& page : _pages) {
+        bytes += page.texture->UploadedBytes();
+    }
+    return bytes;
 }
 
 bool Font::Has(char32_t character) const {
@@ -282,36 +333,50 @@ int Font::AtlasGrowths() {
     return atlasGrowths;
 }
 
-bool Font::Pack(glm::ivec2 size, glm::ivec2& at) {
-    if (_shelf.x + size.x + kAtlasGap > kAtlasWidth) {
-        _shelf = {kAtlasGap, _shelf.y + _shelfHeight + kAtlasGap};
-        _shelfHeight = 0;
+namespace {
+
+// Where a glyph of `size` goes on a page: on the shelf the pen is on, or on a new one below when the
+// shelf has no room left.
+glm::ivec2 NextSpot(glm::ivec2 shelf, int shelfHeight, glm::ivec2 size) {
+    if (shelf.x + size.x + kAtlasGap > kAtlasWidth) {
+        return {kAtlasGap, shelf.y + shelfHeight + kAtlasGap};
     }
-    const int bottom = _shelf.y + size.y + kAtlasGap;
-    if (bottom > kAtlasWidth || size.x + 2 * kAtlasGap > kAtlasWidth) {
-        Log::Error("Glyph atlas of {} is full", _path);
+    return shelf;
+}
+
+}  // namespace
+
+bool Font::Pack(glm::ivec2 size, glm::ivec2& at) {
+    if (size.x + 2 * kAtlasGap > kAtlasWidth || size.y + 2 * kAtlasGap > PageMostRows()) {
+        Log::Error("A glyph of {} is too large for its atlas", _path);
         return false;
     }
-    int height = _atlas->Size().y;
-    while (height < bottom) {
+    at = NextSpot(_pages.back().shelf, _pages.back().shelfHeight, size);
+    if (at.y + size.y + kAtlasGap > PageMostRows()) {
+        StartPage();
+        at = _pages.back().shelf;
+    }
+    Page& page = _pages.back();
+    int height = page.texture->Size().y;
+    while (height < at.y + size.y + kAtlasGap) {
         height *= 2;
     }
-    GrowAtlas(height);
-    at = _shelf;
-    _shelf.x += size.x + kAtlasGap;
-    _shelfHeight = std::max(_shelfHeight, size.y);
+    GrowPage(page, height);
+    page.shelfHeight = at.y == page.shelf.y ? std::max(page.shelfHeight, size.y) : size.y;
+    page.shelf = {at.x + size.x + kAtlasGap, at.y};
     return true;
 }
 
 // Every glyph keeps its pixels; only the height its texture coordinates are a fraction of changes.
-void Font::GrowAtlas(int height) {
-    if (height <= _atlas->Size().y) {
+void Font::GrowPage(Page& page, int height) {
+    if (height <= page.texture->Size().y) {
         return;
     }
-    _atlas->GrowRows(height);
+    page.texture->GrowRows(height);
     for (auto& [character, glyph] : _glyphs) {
-        if (const auto placed = _placed.find(character); placed != _placed.end()) {
-            glyph.uv = AtlasUv(placed->second, _atlas->Size());
+        const auto placed = _placed.find(character);
+        if (glyph.texture == page.texture.get() && placed != _placed.end()) {
+            glyph.uv = AtlasUv(placed->second, page.texture->Size());
         }
     }
     ++atlasGrowths;
@@ -416,14 +481,15 @@ const FontGlyph* Font::Make(char32_t character) {
         if (!Pack(bitmap.size, at)) {
             return nullptr;
         }
-        Blit(*_atlas, bitmap, at, _colour ? 4 : 1);
+        UiTexture& atlas = *_pages.back().texture;
+        Blit(atlas, bitmap, at, _colour ? 4 : 1);
         const vec2 low{static_cast<float>(slot->bitmap_left - pad),
                        static_cast<float>(slot->bitmap_top - size.y - pad)};
         glyph.plane = {low * scale, (low + vec2(bitmap.size)) * scale};
         const UiRect pixels{vec2(at), vec2(at + bitmap.size)};
         _placed[character] = pixels;
-        glyph.uv = AtlasUv(pixels, _atlas->Size());
-        glyph.texture = _atlas.get();
+        glyph.uv = AtlasUv(pixels, atlas.Size());
+        glyph.texture = &atlas;
     }
     return &(_glyphs[character] = glyph);
 }

@@ -6,9 +6,14 @@
 // Colour fonts (the emoji font) keep their colour bitmaps, with an ink outline drawn from their alpha, in a
 // mipmapped RGBA atlas. Glyphs are made on first use; `Prepare` makes a range ahead of time (the printable
 // ASCII range is prepared when a font loads, in a few milliseconds, so no frame stalls on it later).
-// An atlas starts a few rows of glyphs tall and doubles its height when a glyph does not fit, so a font
-// costs about the glyphs it was asked for. Its width never changes, so glyphs keep their place; growing
-// only rescales their texture coordinates, which text already laid out reads afresh when drawn.
+// An atlas page starts a few rows of glyphs tall and doubles its height when a glyph does not fit, so a
+// font costs about the glyphs it was asked for. Its width never changes, so glyphs keep their place;
+// growing only rescales their texture coordinates, which text already laid out reads afresh when drawn.
+// A page that reaches its most rows is full: the next glyph starts a new page, and the full one lets go
+// of its CPU copy once the driver holds it. Colour pages stop at a quarter of their width (three shelves
+// of emoji), so the emoji atlas grows a page at a time rather than doubling; distance-field glyphs stay
+// on one page up to a square, as the letters of one word overlap and would otherwise be drawn in as many
+// batches as pages.
 //
 // A font may name fallbacks: a character it lacks comes from the first fallback that has it. A fallback
 // may be limited to a few characters, so a broad font lends only the glyphs it is wanted for.
@@ -50,13 +55,15 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    // An outline font makes the printable ASCII range as it loads.
     static std::shared_ptr<Font> Load(const std::string& path, FontSettings settings = {});
     // The game's font, falling back to the symbol font for `kSymbolCharacters` and then to the emoji font;
     // null (and an error logged) when missing.
     static std::shared_ptr<Font> Default();
     static std::shared_ptr<Font> Emoji();
     // A plain outline font whose icons (gear, circular arrow, tick, cross) are drawn as distance fields, in
-    // white with the text's ink outline, where the emoji font would give grey colour pictures.
+    // white with the text's ink outline, where the emoji font would give grey colour pictures. It makes
+    // only those as it loads: the game's font has the letters.
     static std::shared_ptr<Font> Symbols();
 
     const std::string& Path() const { return _path; }
@@ -74,18 +81,31 @@ public:
     const FontGlyph* Glyph(char32_t character, const Font** owner = nullptr);
     bool Has(char32_t character) const;
     void Prepare(char32_t first, char32_t last);
-    const UiTexture& Atlas() const { return *_atlas; }
+    // The atlas pages, the rows they hold in all, and their bytes (every level) on the CPU and in the driver.
+    int AtlasPages() const { return static_cast<int>(_pages.size()); }
+    int AtlasRows() const;
+    std::size_t AtlasBytesKept() const;
+    std::size_t AtlasBytesUploaded() const;
     // How many times any font's atlas has grown: a draw list built while this changed holds texture
     // coordinates from before.
     static int AtlasGrowths();
 
 private:
     struct Impl;
+    struct Page {
+        std::shared_ptr<UiTexture> texture;
+        glm::ivec2 shelf{0};  // pen of the shelf packer
+        int shelfHeight = 0;
+    };
     Font(std::string path, FontSettings settings);
+    // The font with no glyph made yet, or null (and an error logged).
+    static std::shared_ptr<Font> LoadEmpty(const std::string& path, FontSettings settings);
     bool Open();
     const FontGlyph* Make(char32_t character);
+    int PageMostRows() const;
+    void StartPage();
     bool Pack(glm::ivec2 size, glm::ivec2& at);
-    void GrowAtlas(int height);
+    void GrowPage(Page& page, int height);
 
     std::string _path;
     FontSettings _settings;
@@ -95,11 +115,9 @@ private:
     float _descender = 0.0f;
     float _lineHeight = 0.0f;
     float _colourScale = 1.0f;  // base size over the colour bitmap's size
-    std::shared_ptr<UiTexture> _atlas;
-    glm::ivec2 _shelf{0};  // pen of the atlas packer
-    int _shelfHeight = 0;
+    std::vector<Page> _pages;   // glyphs go on the last
     std::unordered_map<char32_t, FontGlyph> _glyphs;
-    std::unordered_map<char32_t, UiRect> _placed;  // each glyph's atlas pixels, for its texture coordinates
+    std::unordered_map<char32_t, UiRect> _placed;  // each glyph's pixels on its page, for its texture coordinates
     std::unordered_map<char32_t, bool> _missing;
     struct Fallback {
         std::shared_ptr<Font> font;

@@ -136,7 +136,7 @@ void UiTexture::MarkChanged(glm::ivec2 min, glm::ivec2 max) {
 }
 
 void UiTexture::GrowRows(int height) {
-    if (height <= _size.y || IsExternal()) {
+    if (height <= _size.y || IsExternal() || _letGoOnceUploaded) {
         return;
     }
     RemakeLevels();
@@ -169,6 +169,39 @@ void UiTexture::GrowLevels(glm::ivec2 oldSize) {
         const std::uint8_t* larger = level == 1 ? _pixels.data() : _levels[level - 1].data();
         Downsample(larger, LevelSize(_size, level - 1), _levels[level].data(), size, glm::ivec2(0), size, Channels());
     }
+}
+
+void UiTexture::LetGoOfPixelsOnceUploaded() {
+    _letGoOnceUploaded = true;
+}
+
+void UiTexture::LetGoIfUploaded() const {
+    if (!_letGoOnceUploaded || _name == 0 || _resized || !IsEmpty(_changedMin, _changedMax)) {
+        return;
+    }
+    std::vector<std::uint8_t>().swap(_pixels);
+    std::vector<std::vector<std::uint8_t>>().swap(_levels);
+}
+
+std::size_t UiTexture::KeptBytes() const {
+    std::size_t bytes = _pixels.size();
+    for (const std::vector<std::uint8_t>& level : _levels) {
+        bytes += level.size();
+    }
+    return bytes;
+}
+
+std::size_t UiTexture::UploadedBytes() const {
+    if (_name == 0 || IsExternal()) {
+        return 0;
+    }
+    const int count = _mipmaps ? LevelCount(_size) : 1;
+    std::size_t bytes = 0;
+    for (int level = 0; level < count; ++level) {
+        const glm::ivec2 size = LevelSize(_size, level);
+        bytes += static_cast<std::size_t>(size.x) * size.y * Channels();
+    }
+    return bytes;
 }
 
 bool UiTexture::KeepsLevels() const {
@@ -265,10 +298,11 @@ unsigned UiTexture::Bind() const {
     }
     if (_name == 0 || _resized) {
         Allocate();
-        return _name;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, _name);
+        UploadChanged();
     }
-    glBindTexture(GL_TEXTURE_2D, _name);
-    UploadChanged();
+    LetGoIfUploaded();
     return _name;
 }
 

@@ -10,6 +10,8 @@
 //
 // A picture drawn into piece by piece (a glyph atlas) may start short and gain rows as it fills: the
 // pixels already there keep their place, and the texture gets its new storage, whole, at the next bind.
+// One that will change no more (a full atlas page) may let go of its CPU copies once the driver holds
+// them all, so its pixels are not kept twice.
 
 #include <cstdint>
 #include <functional>
@@ -50,6 +52,13 @@ public:
     bool IsExternal() const { return static_cast<bool>(_externalName); }
     // Adds rows of zero pixels at the bottom, up to `height` rows in all; a smaller height does nothing.
     void GrowRows(int height);
+    // The pixels will not change again: the first bind that leaves nothing to upload frees the CPU's
+    // copies of every level, and Pixels() is empty from then on. Neither changes nor growth may follow.
+    void LetGoOfPixelsOnceUploaded();
+    bool HoldsPixels() const { return !_pixels.empty(); }
+    // Bytes of every level: kept on the CPU, and given to the driver (zero before the first bind).
+    std::size_t KeptBytes() const;
+    std::size_t UploadedBytes() const;
 
     // Renderer use: the GL name, uploading first when the pixels changed. Needs a current context.
     unsigned Bind() const;
@@ -68,11 +77,14 @@ private:
     void RemakeLevels() const;
     void Allocate() const;
     void UploadChanged() const;
+    void LetGoIfUploaded() const;
 
     glm::ivec2 _size;
     UiTextureFormat _format = UiTextureFormat::Rgba8;
-    std::vector<std::uint8_t> _pixels;
+    // Mutable only so that the bind that finishes the upload can let go of them.
+    mutable std::vector<std::uint8_t> _pixels;
     bool _mipmaps = false;
+    bool _letGoOnceUploaded = false;
     std::function<unsigned()> _externalName;
     mutable std::vector<std::vector<std::uint8_t>> _levels;  // index 0 unused: level 0 is _pixels
     mutable unsigned _name = 0;

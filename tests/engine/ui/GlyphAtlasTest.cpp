@@ -101,7 +101,8 @@ std::string Differences(const std::vector<std::uint8_t>& a, const std::vector<st
 }
 
 // Text laid out and drawn before its atlas grows draws the same after; so does text whose glyphs made the
-// atlas grow in the middle of a frame, and text drawn before them in that frame. The first texts are large
+// atlas grow in the middle of a frame, and text drawn before them in that frame, also where the emoji fill
+// a page, start another and leave the full one in the driver alone. The first texts are large
 // enough to sample only the atlas's first smaller levels: far smaller, a glyph's texels there mix with
 // whatever lies below it in the atlas, grown or not.
 TEST(GlyphAtlas, TextDrawsTheSameAcrossAGrowth) {
@@ -127,8 +128,8 @@ TEST(GlyphAtlas, TextDrawsTheSameAcrossAGrowth) {
         return gl.Read();
     };
     const std::vector<std::uint8_t> before = draw();
-    const int emojiHeight = emoji->Atlas().Size().y;
-    const int lettersHeight = letters->Atlas().Size().y;
+    const int emojiHeight = emoji->AtlasRows();
+    const int lettersHeight = letters->AtlasRows();
 
     // Enough new glyphs, drawn after the first texts, to need more rows in both atlases.
     std::string manyEmoji;
@@ -142,12 +143,16 @@ TEST(GlyphAtlas, TextDrawsTheSameAcrossAGrowth) {
     AddText(canvas, emoji, {0, -350}, {1000, 500}, kSmall, manyEmoji);
     AddText(canvas, letters, {0, -800}, {1000, 300}, kSmall, manyLetters);
     const std::vector<std::uint8_t> during = draw();
-    EXPECT_GT(emoji->Atlas().Size().y, emojiHeight);
-    EXPECT_GT(letters->Atlas().Size().y, lettersHeight);
+    EXPECT_GT(emoji->AtlasRows(), emojiHeight);
+    EXPECT_GT(letters->AtlasRows(), lettersHeight);
     EXPECT_TRUE(UpperHalf(during) == UpperHalf(before))
         << "text drawn before the growth changed: " << Differences(UpperHalf(during), UpperHalf(before));
     const std::vector<std::uint8_t> after = draw();
     EXPECT_TRUE(after == during) << "the frame the atlas grew in differs from the next: " << Differences(after, during);
+    // The emoji filled their first page: drawn from the driver's copy alone, it looks the same.
+    EXPECT_EQ(emoji->AtlasPages(), 2);
+    EXPECT_EQ(letters->AtlasPages(), 1);
+    EXPECT_LT(emoji->AtlasBytesKept(), emoji->AtlasBytesUploaded()) << "the full page kept its CPU copy";
     scene.Clear();
     Screen::SetWindowSize({1080, 1920});
 }

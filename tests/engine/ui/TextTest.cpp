@@ -183,6 +183,10 @@ TEST(Font, IconsResolveToTheSymbolFontOnlyWhereAsked) {
         EXPECT_EQ(owner, c.expected) << std::hex << static_cast<int>(c.character) << " came from " << owner->Path();
         EXPECT_EQ(glyph->colour, c.expected == Font::Emoji().get()) << std::hex << static_cast<int>(c.character);
     }
+    // It lends only the icons, so its atlas holds no letters made ahead.
+    const std::shared_ptr<Font> withLetters = Font::Load(Font::Symbols()->Path());
+    ASSERT_TRUE(withLetters);
+    EXPECT_LT(Font::Symbols()->AtlasRows(), withLetters->AtlasRows());
 }
 
 }  // namespace
