@@ -20,6 +20,7 @@ struct Loop {
     bool drawing = true;
     std::function<bool()> programsReady;
     bool holdUntilProgramsReady = false;
+    bool inHeldFrame = false;
     bool frozen = false;
     bool quitRequested = false;
     std::atomic<long long> frameCount{0};  // read by watchers on other threads
@@ -129,7 +130,20 @@ bool Engine::Held() {
 }
 
 void Engine::RunHeldFrame() {
+    auto& loop = State();
+    loop.inHeldFrame = true;
+    RunAll(Phase(FramePhase::Input));
     DrawAndCount();
+    loop.inHeldFrame = false;
+}
+
+bool Engine::InHeldFrame() {
+    return State().inHeldFrame;
+}
+
+bool Engine::GameStandsStill() {
+    const Loop& loop = State();
+    return loop.frozen || loop.inHeldFrame;
 }
 
 Event<bool>& Engine::Paused() {
@@ -160,6 +174,7 @@ void Engine::Reset() {
     loop.steps = [] { return 1; };
     loop.programsReady = nullptr;
     loop.holdUntilProgramsReady = false;
+    loop.inHeldFrame = false;
     loop.quitRequested = false;
     loop.frozen = false;
     loop.frameCount = 0;
