@@ -114,7 +114,7 @@ sleep 0.08
 xdotool mouseup 1
 skip_if_hold_ended "press"
 wait_for_line "CONSENT_ACCEPTED" "$answer_seconds" || fail "the press on Continue was not taken within ${answer_seconds} s"
-first="$(grep -m1 -o -e CONSENT_ACCEPTED -e "$hold_ended_line" "$work/data/game.log")"
+first="$(grep -o -m1 -e CONSENT_ACCEPTED -e "$hold_ended_line" "$work/data/game.log" | head -n1)"
 [ "$first" = CONSENT_ACCEPTED ] || fail "the press was taken only when the hold ended"
 close_window "$window"
 wait "$game_pid" 2>/dev/null
