@@ -170,6 +170,13 @@ void RegisterFrameWork(const FrameContext& context) {
         }
     });
     Engine::AddFrameWork(FramePhase::Input, "platform input", [] { jv::PlatformInput::Poll(); });
+    // A held frame runs only this phase and drawing: what takes input over the standing game (an alert shown
+    // during the hold) starts before it hears a pointer, as in a freeze.
+    Engine::AddFrameWork(FramePhase::Input, "starts while held", [scene] {
+        if (Engine::InHeldFrame()) {
+            scene->RunStarts(&jv::UiSystem::TakesInputWhileFrozen);
+        }
+    });
     Engine::AddFrameWork(FramePhase::Input, "pointer events",
                          [] { jv::EventSystem::Instance().Update(static_cast<float>(jv::Time::UnscaledNow())); });
     RegisterPhysics(context);

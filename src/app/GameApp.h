@@ -50,7 +50,8 @@ public:
     bool Start(const StartSettings& settings, std::string& error);
 
     // One frame of the loop, `seconds` after the previous one; while the game is held for the drawing
-    // programs (jv::Engine::Held) a frame that only draws, and the seconds are not the game's.
+    // programs (jv::Engine::Held) a frame that only reads input for what stands over the game (the consent
+    // prompt, a window closed) and draws, and the seconds are not the game's.
     void RunFrame(double seconds);
     // The real loop: paced to the target frame rate until the window closes. Returns the exit status.
     int RunUntilQuit();

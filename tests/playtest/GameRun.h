@@ -33,7 +33,8 @@ public:
     // Runs frames until `seconds` of simulated time have passed or `until` says stop.
     void Advance(double seconds, const std::function<bool()>& until = {});
     // One frame of the game, after the frames it is held for while the drawing programs are made
-    // (jv::Engine::Held): those only draw, and move neither the game's time nor the run's.
+    // (jv::Engine::Held): those read input and draw, and move neither the game's time nor the run's; the
+    // finger stands still through them, so a drawn run plays as an undrawn one.
     void Frame();
 
     // From now on each frame waits for the GPU to finish and then tells `timed` its wall time in

@@ -1,6 +1,7 @@
 #include "engine/app/Engine.h"
 
 #include <atomic>
+#include <chrono>
 #include <exception>
 
 #include "engine/base/Log.h"
@@ -20,6 +21,9 @@ struct Loop {
     bool drawing = true;
     std::function<bool()> programsReady;
     bool holdUntilProgramsReady = false;
+    bool inHeldFrame = false;
+    long long heldFromFrame = 0;  // logged when the hold ends, with the time it took
+    std::chrono::steady_clock::time_point heldFrom;
     bool frozen = false;
     bool quitRequested = false;
     std::atomic<long long> frameCount{0};  // read by watchers on other threads
@@ -117,19 +121,41 @@ bool Engine::ProgramsReady() {
 }
 
 void Engine::HoldUntilProgramsReady() {
-    State().holdUntilProgramsReady = !ProgramsReady();
+    Loop& loop = State();
+    loop.holdUntilProgramsReady = !ProgramsReady();
+    if (loop.holdUntilProgramsReady) {
+        loop.heldFromFrame = loop.frameCount;
+        loop.heldFrom = std::chrono::steady_clock::now();
+        Log::Info("The game is held until the drawing programs are ready");
+    }
 }
 
 bool Engine::Held() {
     Loop& loop = State();
     if (loop.holdUntilProgramsReady && ProgramsReady()) {
         loop.holdUntilProgramsReady = false;
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - loop.heldFrom;
+        Log::Info("The hold for the drawing programs ended after {} frames, {:.2f} s",
+                  loop.frameCount - loop.heldFromFrame, took.count());
     }
     return loop.holdUntilProgramsReady;
 }
 
 void Engine::RunHeldFrame() {
+    auto& loop = State();
+    loop.inHeldFrame = true;
+    RunAll(Phase(FramePhase::Input));
     DrawAndCount();
+    loop.inHeldFrame = false;
+}
+
+bool Engine::InHeldFrame() {
+    return State().inHeldFrame;
+}
+
+bool Engine::GameStandsStill() {
+    const Loop& loop = State();
+    return loop.frozen || loop.inHeldFrame;
 }
 
 Event<bool>& Engine::Paused() {
@@ -160,6 +186,7 @@ void Engine::Reset() {
     loop.steps = [] { return 1; };
     loop.programsReady = nullptr;
     loop.holdUntilProgramsReady = false;
+    loop.inHeldFrame = false;
     loop.quitRequested = false;
     loop.frozen = false;
     loop.frameCount = 0;

@@ -73,15 +73,20 @@ public:
 
     // The programs are made on a wall-clock budget, over as many frames as the machine needs. Whatever waits
     // for them holds the game instead of waiting in it: until they are ready each frame is a held frame,
-    // which only draws (the frame thread's share of the warm-up needs frames) and moves neither the game's
-    // clock nor its frames, so the game goes on from the same simulated moment as a run that does not draw,
+    // which only reads input and draws (the frame thread's share of the warm-up needs frames) and moves neither the
+    // game's clock nor its frames, so the game goes on from the same simulated moment as a run that does not draw,
     // however long the programs take. The hold ends by itself once they are ready; nothing is held where
     // nothing draws, nor when they are ready already.
     static void HoldUntilProgramsReady();
     // Whether the next frame is a held one: the caller then runs RunHeldFrame and gives the game no time.
     static bool Held();
-    // Drawing only; it counts as a frame of the loop (FrameCount), as a frozen one does.
+    // The input phase and drawing; it counts as a frame of the loop (FrameCount), as a frozen one does. The
+    // game is not there to hear input meanwhile, but what stands over it is: the platform's events are read
+    // (a window closed quits at once), and pointers reach only what takes input while frozen (alerts such
+    // as the consent prompt, which a new player meets on the loading screen that asked for the hold).
     static void RunHeldFrame();
+    // True only inside RunHeldFrame.
+    static bool InHeldFrame();
 
     // While frozen (a full-screen advertisement), a frame runs only the main-thread work and drawing: the
     // game stands still, real time goes on, and no pause is sent. The input layer then drops key presses
@@ -89,6 +94,8 @@ public:
     // components are started meanwhile (the game's own start when the freeze ends).
     static void SetFrozen(bool frozen);
     static bool Frozen();
+    // Frozen, or inside a held frame: input then reaches only what takes input while frozen.
+    static bool GameStandsStill();
 
     // Application state, raised by the platform layer and heard by the SDK and the game.
     static Event<bool>& Paused();   // true when minimised or sent to the background

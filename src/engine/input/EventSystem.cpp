@@ -256,9 +256,9 @@ void EventSystem::Release(Pointer& pointer, bool cancelled) {
 
 void EventSystem::FindTarget(Pointer& pointer) {
     PointerHit hit;
-    // A frozen game stands still behind whatever answers the player meanwhile: nothing else is hit.
+    // A frozen or held game stands still behind whatever answers the player meanwhile: nothing else is hit.
     const bool over =
-        !pointer.unaimed && Raycast(pointer.position, hit) && (!Engine::Frozen() || hit.takesInputWhileFrozen);
+        !pointer.unaimed && Raycast(pointer.position, hit) && (!Engine::GameStandsStill() || hit.takesInputWhileFrozen);
     pointer.hit = over ? hit : PointerHit{};
     pointer.target = pointer.hit.object;
     UpdateHover(pointer, over);

@@ -20,8 +20,9 @@
 // - A point that a registered overlay covers (IPointerOverlay) hits nothing. A press there is the
 //   overlay's: the whole gesture, its moves and release included, reaches no object, even where it
 //   wanders off the overlay.
-// - While the engine is frozen (Engine::SetFrozen), a pointer hits only what takes input while frozen
-//   (PointerHit::takesInputWhileFrozen: canvases so marked); over anything else it hits nothing.
+// - While the engine is frozen (Engine::SetFrozen), and in a frame of a hold (Engine::RunHeldFrame), a
+//   pointer hits only what takes input while frozen (PointerHit::takesInputWhileFrozen: canvases so
+//   marked); over anything else it hits nothing. A hold has no grace: what takes input stood there before.
 // - A press that begins within `freezeGraceSeconds` of the freeze (as this system first saw it) was aimed
 //   at the game, not at what came up over it: like a press on an overlay, the whole gesture reaches
 //   nothing. A press held when the freeze comes is the freezer's to cancel (ReleaseAll).

@@ -98,7 +98,7 @@ void OnKey(const SDL_KeyboardEvent& event, bool down) {
     if (key == Key::Unknown || event.repeat) {
         return;
     }
-    if (Engine::Frozen() && (down || !state.down[Index(key)])) {
+    if (Engine::GameStandsStill() && (down || !state.down[Index(key)])) {
         return;  // dropped: the game is not there to hear it; a key held since before still comes up
     }
     state.down[Index(key)] = down;
@@ -203,7 +203,7 @@ void Dispatch(const SDL_Event& event) {
             OnKey(event.key, event.type == SDL_KEYDOWN);
             break;
         case SDL_TEXTINPUT:
-            if (!Engine::Frozen()) {
+            if (!Engine::GameStandsStill()) {
                 State().textTyped.Raise(std::string(event.text.text));
             }
             break;

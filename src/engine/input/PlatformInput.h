@@ -4,9 +4,9 @@
 // - Mouse (left button) and touches become pointers of the event system, in game pixels. The mouse is pointer
 //   0; each touch takes the lowest id no other pointer holds while it is down. Touches the platform turns into
 //   mouse events are read as touches only.
-// - Keys and typed text are kept and raised as events. While the engine is frozen (an advertisement over the
-//   game) key presses and typed text are dropped, so nothing typed then reaches the game, neither then nor
-//   later; a key held since before the freeze is still released, so none is left down.
+// - Keys and typed text are kept and raised as events. While the game stands still (Engine::GameStandsStill:
+//   an advertisement over it, or a held frame) key presses and typed text are dropped, so nothing typed then
+//   reaches the game, neither then nor later; a key held since before is still released, so none is left down.
 // - The window: quit asks the engine to quit; focus gained or lost raises Engine::Focused; minimised and
 //   restored raise Engine::Paused; a resize sets the screen's window size. Focus loss, minimising and the
 //   pointer leaving the window release every pointer (EventSystem::ReleaseAll), so none is left down.

@@ -1,5 +1,5 @@
-// A hold for the drawing programs: until they are ready, frames only draw and the game stands still; the
-// hold ends by itself, and nothing is held where nothing draws.
+// A hold for the drawing programs: until they are ready, frames only read input and draw, and the game
+// stands still; the hold ends by itself, and nothing is held where nothing draws.
 
 #include <gtest/gtest.h>
 
@@ -58,13 +58,19 @@ TEST_F(HeldFrames, UntilTheProgramsAreReadyFramesOnlyDrawAndStillCount) {
     ran.clear();
     RunFrame();
     RunFrame();
-    EXPECT_EQ(ran, "D|D|");
+    EXPECT_EQ(ran, ".D|.D|") << "a held frame reads input, for what stands over the game, and draws";
     EXPECT_EQ(Engine::FrameCount(), 3) << "held frames are frames of the loop";
+    bool stoodStill = false;
+    Engine::AddFrameWork(FramePhase::Input, "stands still", [&stoodStill] { stoodStill = Engine::GameStandsStill(); });
+    RunFrame();
+    EXPECT_TRUE(stoodStill) << "input in a held frame reaches only what takes input while frozen";
+    EXPECT_FALSE(Engine::InHeldFrame());
     ready = true;
     ran.clear();
     RunFrame();
     RunFrame();
     EXPECT_EQ(ran, "..FD..|..FD..|") << "the hold ends by itself once they are ready";
+    EXPECT_FALSE(stoodStill) << "the game's own frames take input as ever";
     ready = false;
     EXPECT_FALSE(Engine::Held()) << "an ended hold does not come back";
 }

@@ -33,7 +33,7 @@ protected:
         scene.RunFrame();  // the buttons start
     }
     void TearDown() override {
-        Engine::SetFrozen(false);
+        Engine::Reset();  // also ends a hold and drops the work a test wired into the frame
         events.Reset();
         scene.Clear();
     }
@@ -108,6 +108,28 @@ TEST_F(FrozenInputTest, APressInTheFirstMomentOfAFreezeReachesNothing) {
     events.PointerUp(1, adArea);
     events.Update(time += 0.1f);
     EXPECT_TRUE(clicks.empty()) << "each freeze has its first moment";
+}
+
+// While the game is held for the drawing programs, what stood over it (the consent prompt) takes taps in
+// the held frames at once, with no first moment: it did not just come up. The game beneath takes none.
+TEST_F(FrozenInputTest, InAHeldFrameOnlyCanvasesMarkedForItTakeTaps) {
+    const vec2 gameOnly{540, 400};
+    const vec2 adArea{540, 1500};
+    Engine::Reset();
+    Engine::SetDrawing(true);
+    Engine::SetProgramsReadyCheck([] { return false; });
+    Engine::AddFrameWork(FramePhase::Input, "pointer events", [this] { events.Update(time += 0.1f); });
+    Engine::HoldUntilProgramsReady();
+    ASSERT_TRUE(Engine::Held());
+    const auto tapInHeldFrames = [this](vec2 point) {
+        events.PointerDown(1, point);
+        Engine::RunHeldFrame();
+        events.PointerUp(1, point);
+        Engine::RunHeldFrame();
+    };
+    tapInHeldFrames(adArea);
+    tapInHeldFrames(gameOnly);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"ad"}));
 }
 
 // Without a freeze, a card that comes up over a button the player is holding still takes that button's
