@@ -61,7 +61,6 @@ void LoadingScreenController::OnFrame() {
     }
     if (_fetchComplete.has_value() && _mainSceneLoaded && _runOnce) {
         _runOnce = false;
-        jv::Engine::HoldUntilProgramsReady();
         StartFinalFill();
     }
     if (jv::Time::UnscaledNow() - _startTime > kFetchWaitDuration && !_fetchComplete.has_value()) {
@@ -76,7 +75,9 @@ void LoadingScreenController::StartFinalFill() {
         .SetDelay(kFinalDelay)
         .SetUnscaled()
         .OnComplete([this] {
-            // Gone the frame after the bar is full.
+            // The full bar covers what is left of making the drawing programs (some seconds on a first run):
+            // the game is held until they are ready, then the screen is gone the frame after.
+            jv::Engine::HoldUntilProgramsReady();
             jv::Tweens::DelayedCall(*this, 0.0f, [this] { GetObject().Destroy(); }).SetUnscaled();
         });
 }

@@ -2,10 +2,10 @@
 // The loading screen shown at start: its bar fills on a fixed schedule (after 3 s, steps of 0.064 a frame
 // up to 0.9) and, once the SDK's remote-configuration signal "RConf_FetchingCompleted" has come, runs to
 // full (1 s later, over 0.75 s) and the screen removes itself. Without the signal the bar stops at 0.9 and
-// the screen stays; the 12 s time-out only records that the fetch was late. As the final fill starts, the
-// game is held until the drawing programs are ready (jv::Engine::HoldUntilProgramsReady): on a first run,
-// with the driver's cache empty, making them takes some seconds, which the loading screen covers, standing
-// as it is, instead of the level's frames; the game then goes on from the moment the fill started.
+// the screen stays; the 12 s time-out only records that the fetch was late. Once the bar is full, the game
+// is held until the drawing programs are ready (jv::Engine::HoldUntilProgramsReady): on a first run, with
+// the driver's cache empty, making them takes some seconds, which the full bar covers instead of the level's
+// frames; the game then goes on from the moment the bar was full.
 //
 // The fill routine belongs to the screen: it ends when the screen does.
 

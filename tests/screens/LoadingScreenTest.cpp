@@ -1,5 +1,5 @@
 // The loading screen's bar against the remote-configuration signal: it holds, steps toward 0.9 from 3 s,
-// runs to full 1 s after the signal, and the screen goes the frame after; its final fill holds the game while
+// runs to full 1 s after the signal, and the screen goes the frame after; its full bar holds the game while
 // the drawing programs are not ready; its fill routine ends with it.
 
 #include <gtest/gtest.h>
@@ -102,10 +102,12 @@ TEST_F(LoadingScreen, TheBarRunsToFullOneSecondAfterTheSignalAndTheScreenGoes) {
     }
 }
 
-// On a first run the warming threads take some seconds to make the programs: the screen covers that wait.
-// It holds the game from the frame its final fill starts in, so the game goes on from there once they are
-// made, however long that took.
-TEST_F(LoadingScreen, TheFinalFillHoldsTheGameUntilTheDrawingProgramsAreReady) {
+// On a first run the warming threads take some seconds to make the programs: the full bar covers that wait.
+// The game is held from the frame the bar is full in, so it goes on from there once they are made, however
+// long that took, and the bar has filled on its schedule meanwhile rather than standing still.
+TEST_F(LoadingScreen, TheFullBarHoldsTheGameUntilTheDrawingProgramsAreReady) {
+    constexpr float kFilling = LoadingScreenController::kFinalDelay + 0.1f;
+    constexpr float kFullBy = LoadingScreenController::kFinalDelay + LoadingScreenController::kFinalSeconds + 0.1f;
     bool ready = false;
     jv::Engine::SetDrawing(true);
     jv::Engine::SetProgramsReadyCheck([&ready] { return ready; });
@@ -113,8 +115,11 @@ TEST_F(LoadingScreen, TheFinalFillHoldsTheGameUntilTheDrawingProgramsAreReady) {
     Seconds(kFrame);
     EXPECT_FALSE(jv::Engine::Held()) << "nothing waits for the programs before the signal";
     Signal();
-    Seconds(kFrame);
+    Seconds(kFilling);
     EXPECT_TRUE(screen->FinalFillStarted());
+    EXPECT_FALSE(jv::Engine::Held()) << "the bar fills first";
+    Seconds(kFullBy - kFilling);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f);
     EXPECT_TRUE(jv::Engine::Held());
     ready = true;
     EXPECT_FALSE(jv::Engine::Held());
