@@ -312,7 +312,9 @@ SettingsPopUp& AddSettingsPopUp(jv::Object& content) {
     art::AddVeil(root, 0.6f);
     jv::Object& card = art::AddCard(root, "Card", At(kCentre, {0, 120}, {760, 480}));
     art::AddRibbon(card, "Title", At(kTop, {0, 10}, {620, 130}), "SETTINGS");
-    jv::Text& vibrationLabel = art::AddText(card, "VibrationLabel", At({0.0f, 0.5f}, {230, -10}, {380, 90}),
+    // The word ends 45 units short of the switch's left edge (435 from the card's), so that it does not run
+    // into the switch.
+    jv::Text& vibrationLabel = art::AddText(card, "VibrationLabel", At({0.0f, 0.5f}, {220, -10}, {340, 90}),
                                             "VIBRATION", TextRole::Level, jv::kInk);
     vibrationLabel.look = {.colour = jv::kInk};
     vibrationLabel.layout.bestFit = true;

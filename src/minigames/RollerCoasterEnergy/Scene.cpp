@@ -39,9 +39,10 @@ constexpr jv::vec2 kCalloutSize{720.0f, 200.0f};
 constexpr jv::vec2 kCalloutMargin{40.0f, 50.0f};  // canvas units of card round the lines, both sides together
 constexpr float kCalloutLineSpacing = 1.25f;
 constexpr float kCalloutGap = 30.0f;  // canvas units between the gauge and the card
-// Above the gauge's middle: the card's top just under the panel and the mini-game's name plate, so that it
-// covers sky and distant park, not the riders' faces.
-constexpr float kCalloutRise = 480.0f;
+// Above the gauge's middle: the card's top just under the panel and the mini-game's name plate (whose
+// bottom is 440 canvas units from the top of a 1920-unit canvas), so that the plate, which flashes as the
+// level begins, hides none of its first line, and the card covers sky and distant park, not the riders' faces.
+constexpr float kCalloutRise = 405.0f;
 constexpr float kCalloutSecondsIntoPlay = 4.0f;  // the card stays this long after the first touch
 constexpr float kCalloutShrinkSeconds = 0.25f;
 
