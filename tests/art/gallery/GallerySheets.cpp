@@ -518,9 +518,9 @@ void DressTheCounter(jv::Scene& scene, const StallScene& stall) {
                                     jv::Material{.perPixelLight = true});
     }
     stall.hero->Play(ClipId::Hold, 0.0f);
-    // The balloon being filled is held by its neck, on the pump's side.
+    // The balloon being filled is held by its string just under the knot, on the pump's side.
     jv::Object& balloon = scene.CreateObject("Balloon", stall.hero->Socket(GuestSocket::HandRight));
-    constexpr glm::vec3 kBesideTheHand{-0.12f, 0.04f, -0.05f};  // metres: the knot, the string in the fist
+    constexpr glm::vec3 kBesideTheHand{-0.02f, 0.07f, 0.0f};  // metres: the knot just over the fist
     balloon.SetPosition(stall.hero->Socket(GuestSocket::HandRight)->Position() + kBesideTheHand);
     balloon.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     balloon.SetLocalScale(glm::vec3(0.7f));
@@ -555,10 +555,26 @@ void DressForBalloons(jv::Scene& scene, const StallScene& stall) {
     scene.RunLateFrame();
 }
 
+// The sheet's stall as the look frames it: the hero right of the middle, so that the balloon in her hand
+// stands clear of the gauge, the counter set back a little so that its top lies above the hint, and the
+// queue cheering.
+void FrameForTheSheet(const StallScene& stall) {
+    constexpr glm::vec3 kHeroAt{0.42f, 0.0f, 0.1f};  // metres
+    constexpr float kCounterBack = 0.3f;            // metres further from the camera
+    stall.hero->GetObject().SetLocalPosition(kHeroAt);
+    jv::Object& stallPiece = *stall.counter->Parent();
+    stallPiece.SetLocalPosition(stallPiece.LocalPosition() + glm::vec3(0.0f, 0.0f, kCounterBack));
+    for (std::size_t i = 0; i < stall.queue.size(); ++i) {
+        stall.queue[i]->Play(i % 2 == 0 ? ClipId::Cheer : ClipId::Wave, 0.0f);
+        stall.queue[i]->Advance(0.3f + 0.21f * static_cast<float>(i));
+    }
+}
+
 std::string StallSheet(Studio& studio, const std::string& directory, std::uint32_t seed) {
     jv::Scene scene;
     jv::Object& world = scene.CreateObject("World");
     const StallScene stall = BuildStallScene(world, {.seed = seed});
+    FrameForTheSheet(stall);
     DressForBalloons(scene, stall);
     const std::string path = directory + "/stall-" + std::to_string(seed) + ".png";
     studio.Shoot({540, 960}).Write(path);
