@@ -560,7 +560,7 @@ void DressForBalloons(jv::Scene& scene, const StallScene& stall) {
 // queue cheering.
 void FrameForTheSheet(const StallScene& stall) {
     constexpr glm::vec3 kHeroAt{0.42f, 0.0f, 0.1f};  // metres
-    constexpr float kCounterBack = 0.3f;            // metres further from the camera
+    constexpr float kCounterBack = 0.3f;             // metres further from the camera
     stall.hero->GetObject().SetLocalPosition(kHeroAt);
     jv::Object& stallPiece = *stall.counter->Parent();
     stallPiece.SetLocalPosition(stallPiece.LocalPosition() + glm::vec3(0.0f, 0.0f, kCounterBack));
