@@ -411,12 +411,16 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
     const jv::Spline spline = WindingTrack();
     jv::Object& park = SpawnRidePark(world, spline, {.seed = kSeed});
     AddTrack(world, spline, kSeed);
-    constexpr float kCartAt = 0.5f;  // of the track: on the hill, before a bend to the right
+    constexpr float kCartAt = 0.3f;  // of the track: before a bend, the Ferris wheel ahead
     const TrackFrame at = TrackFrameAt(spline, kCartAt);
     const CartRig cart = AddCart(world, kSeed, {}, {.scale = kChaseCartScale});
     cart.object->SetPosition(at.position);
     cart.object->SetRotation(jv::LookRotation(at.forward, at.up));
+    // The look's riders sit smaller in their seats than the games' do, so that the cart reads as the subject.
+    constexpr float kRiderShare = 0.8f;
     for (std::size_t i = 0; i < cart.riders.size(); ++i) {
+        jv::Object& rider = cart.riders[i]->GetObject();
+        rider.SetLocalScale(rider.LocalScale() * kRiderShare);
         cart.riders[i]->Play(ClipId::SeatedCheer, 0.0f);
         cart.riders[i]->Advance(0.6f + 0.3f * static_cast<float>(i));
     }
@@ -447,7 +451,7 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
     // the track and its coins sweeping away through the park beside it.
     constexpr float kCameraBack = 7.5f;    // metres behind the cart
     constexpr float kCameraHeight = 5.6f;  // metres over the rails
-    constexpr float kIntoTheBend = 10.0f;  // degrees to the right of the cart's heading
+    constexpr float kIntoTheBend = 3.0f;   // degrees to the right of the cart's heading
     const CameraPreset& view = CameraPresets::Chase;
     const glm::vec3 heading = glm::normalize(glm::vec3(at.forward.x, 0.0f, at.forward.z));
     jv::Object& camera = scene.CreateObject("Camera");
