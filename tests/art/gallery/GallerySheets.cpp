@@ -70,7 +70,8 @@ void HoldBalloon(jv::Scene& scene, jv::Object& hand, std::uint32_t seed, float d
     constexpr float kStringLength = 0.9f;  // metres, the balloon piece's
     jv::Object& balloon = scene.CreateObject("Balloon", &hand);
     balloon.SetPosition(hand.Position() + glm::vec3(0.0f, kStringLength * hand.LossyScale().y, 0.0f));
-    balloon.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    constexpr float kLeanOut = 35.0f;  // degrees: the balloon leans away from her, over the pump
+    balloon.SetRotation(jv::EulerToQuat({0.0f, 0.0f, kLeanOut}));
     balloon.Add<jv::MeshRenderer>(ParkPiece(Piece::Balloon, seed, detail), jv::Material{.perPixelLight = true});
 }
 
@@ -504,29 +505,27 @@ std::string EffectSheet(Studio& studio, const std::string& directory) {
 // a balloon in the hero's hand on the pump's side.
 void DressTheCounter(jv::Scene& scene, const StallScene& stall) {
     jv::Object& pump = scene.CreateObject("Pump", stall.counter);
-    pump.SetLocalPosition({-0.62f, 0.0f, -0.12f});
-    pump.SetLocalEuler({0.0f, 20.0f, 0.0f});
-    pump.SetLocalScale(glm::vec3(0.4f));
+    pump.SetLocalPosition({-0.44f, 0.0f, -0.12f});
+    pump.SetLocalEuler({0.0f, -12.0f, 0.0f});  // its dial turned a little towards the middle
+    pump.SetLocalScale(glm::vec3(0.45f));
     pump.Add<jv::MeshRenderer>(ParkPiece(Piece::Pump, 0, 1.0f), jv::Material{.perPixelLight = true});
     jv::Object& button = stall.counter->AddChild("ButtonStand");
-    button.SetLocalPosition({0.04f, 0.0f, 0.12f});
+    button.SetLocalPosition({0.02f, 0.0f, 0.25f});
+    constexpr float kButtonScale = 1.5f;  // the counter's one control, large under the hand
+    button.SetLocalScale(glm::vec3(kButtonScale));
     AddPushButton(button, "Button");
-    // A bunch of small balloons, ready to be filled, tied at the counter's right.
-    constexpr std::array<glm::vec3, 3> kBunch{{{0.62f, 0.3f, -0.1f}, {0.78f, 0.36f, -0.02f}, {0.7f, 0.44f, 0.08f}}};
-    constexpr float kBunchScale = 0.32f;
-    for (std::size_t i = 0; i < kBunch.size(); ++i) {
-        jv::Object& spare = stall.counter->AddChild("Spare");
-        spare.SetLocalPosition(kBunch[i]);
-        spare.SetLocalScale(glm::vec3(kBunchScale));
-        spare.Add<jv::MeshRenderer>(ParkPiece(Piece::Balloon, static_cast<std::uint32_t>(i + 3), 1.0f),
-                                    jv::Material{.perPixelLight = true});
-    }
+    // A tray of spare balloons, ready to be filled, at the counter's right.
+    jv::Object& tray = stall.counter->AddChild("Spares");
+    tray.SetLocalPosition({0.56f, 0.04f, -0.05f});
+    tray.SetLocalEuler({0.0f, -12.0f, 0.0f});
+    tray.Add<jv::MeshRenderer>(ParkPiece(Piece::BalloonTray, 0, 1.0f), jv::Material{.perPixelLight = true});
     stall.hero->Play(ClipId::Hold, 0.0f);
     // The balloon being filled is held by its string just under the knot, on the pump's side.
     jv::Object& balloon = scene.CreateObject("Balloon", stall.hero->Socket(GuestSocket::HandRight));
     constexpr glm::vec3 kBesideTheHand{-0.02f, 0.07f, 0.0f};  // metres: the knot just over the fist
     balloon.SetPosition(stall.hero->Socket(GuestSocket::HandRight)->Position() + kBesideTheHand);
-    balloon.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    constexpr float kLeanOut = 35.0f;  // degrees: the balloon leans away from her, over the pump
+    balloon.SetRotation(jv::EulerToQuat({0.0f, 0.0f, kLeanOut}));
     balloon.SetLocalScale(glm::vec3(0.7f));
     balloon.Add<jv::MeshRenderer>(ParkPiece(Piece::Balloon, 0, 1.25f), jv::Material{.perPixelLight = true});
 }
@@ -539,8 +538,8 @@ void AddBalloonInterface(jv::Scene& scene) {
     constexpr float kFill = 0.52f;
     constexpr float kWindowFrom = 0.7f;
     constexpr float kWindowTo = 0.9f;
-    constexpr jv::vec2 kFingertip{560.0f, 400.0f};  // on the button's face
-    constexpr jv::vec2 kHandSize{190.0f, 190.0f};
+    constexpr jv::vec2 kFingertip{590.0f, 456.0f};  // on the button's face, right of its middle
+    constexpr jv::vec2 kHandSize{160.0f, 160.0f};
     jv::Object& canvas = jv::CreateCanvas(scene, "Canvas");
     AddLevelPanel(canvas, "LEVEL 7", 1);
     const BarWidget gauge = AddGauge(canvas, "Gauge", At({0.0f, 0.0f}, kGaugeAt, kGaugeSize));
@@ -564,10 +563,21 @@ void DressForBalloons(jv::Scene& scene, const StallScene& stall) {
 // queue cheering.
 void FrameForTheSheet(const StallScene& stall) {
     constexpr glm::vec3 kHeroAt{0.42f, 0.0f, 0.1f};  // metres
-    constexpr float kCounterBack = 0.3f;             // metres further from the camera
+    constexpr float kDeeper = 1.5f;                  // the counter's depth, to the kit's
+    constexpr float kBackEdge = 0.35f;               // metres from the counter's middle, in the kit's stall
+    constexpr float kNarrower = 0.9f;                // so that the nearer poles still frame the picture's sides
+    constexpr float kPropsBack = 0.1f;               // metres behind where the kit's counter holds them
     stall.hero->GetObject().SetLocalPosition(kHeroAt);
     jv::Object& stallPiece = *stall.counter->Parent();
-    stallPiece.SetLocalPosition(stallPiece.LocalPosition() + glm::vec3(0.0f, 0.0f, kCounterBack));
+    // The counter reaches towards the camera, its back edge where it was, so that its top fills the
+    // picture's foot with the props on it, and the hint lies on its near edge.
+    const float forward = kBackEdge * (kDeeper - 1.0f);
+    stallPiece.SetLocalPosition(stallPiece.LocalPosition() - glm::vec3(0.0f, 0.0f, forward));
+    stallPiece.SetLocalScale({kNarrower, 1.0f, kDeeper});
+    // The props on the counter keep their shapes, and stand a little behind its middle, near the hero.
+    stall.counter->SetLocalScale({1.0f / kNarrower, 1.0f, 1.0f / kDeeper});
+    stall.counter->SetLocalPosition(stall.counter->LocalPosition() +
+                                    glm::vec3(0.0f, 0.0f, (forward + kPropsBack) / kDeeper));
     for (std::size_t i = 0; i < stall.queue.size(); ++i) {
         stall.queue[i]->Play(i % 2 == 0 ? ClipId::Cheer : ClipId::Wave, 0.0f);
         stall.queue[i]->Advance(0.3f + 0.21f * static_cast<float>(i));
