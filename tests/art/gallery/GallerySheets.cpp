@@ -510,8 +510,8 @@ void DressTheCounter(jv::Scene& scene, const StallScene& stall) {
     pump.SetLocalScale(glm::vec3(0.45f));
     pump.Add<jv::MeshRenderer>(ParkPiece(Piece::Pump, 0, 1.0f), jv::Material{.perPixelLight = true});
     jv::Object& button = stall.counter->AddChild("ButtonStand");
-    button.SetLocalPosition({0.02f, 0.0f, 0.25f});
-    constexpr float kButtonScale = 1.5f;  // the counter's one control, large under the hand
+    button.SetLocalPosition({0.02f, 0.0f, 0.08f});
+    constexpr float kButtonScale = 1.4f;  // the counter's one control, large under the hand
     button.SetLocalScale(glm::vec3(kButtonScale));
     AddPushButton(button, "Button");
     // A tray of spare balloons, ready to be filled, at the counter's right.
@@ -526,7 +526,7 @@ void DressTheCounter(jv::Scene& scene, const StallScene& stall) {
     balloon.SetPosition(stall.hero->Socket(GuestSocket::HandRight)->Position() + kBesideTheHand);
     constexpr float kLeanOut = 35.0f;  // degrees: the balloon leans away from her, over the pump
     balloon.SetRotation(jv::EulerToQuat({0.0f, 0.0f, kLeanOut}));
-    balloon.SetLocalScale(glm::vec3(0.7f));
+    balloon.SetLocalScale(glm::vec3(0.8f));
     balloon.Add<jv::MeshRenderer>(ParkPiece(Piece::Balloon, 0, 1.25f), jv::Material{.perPixelLight = true});
 }
 
@@ -538,8 +538,8 @@ void AddBalloonInterface(jv::Scene& scene) {
     constexpr float kFill = 0.52f;
     constexpr float kWindowFrom = 0.7f;
     constexpr float kWindowTo = 0.9f;
-    constexpr jv::vec2 kFingertip{590.0f, 456.0f};  // on the button's face, right of its middle
-    constexpr jv::vec2 kHandSize{160.0f, 160.0f};
+    constexpr jv::vec2 kFingertip{590.0f, 420.0f};  // on the button's face, right of its middle
+    constexpr jv::vec2 kHandSize{140.0f, 140.0f};
     jv::Object& canvas = jv::CreateCanvas(scene, "Canvas");
     AddLevelPanel(canvas, "LEVEL 7", 1);
     const BarWidget gauge = AddGauge(canvas, "Gauge", At({0.0f, 0.0f}, kGaugeAt, kGaugeSize));
