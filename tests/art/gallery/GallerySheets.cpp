@@ -450,8 +450,8 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
     // tip it up into the sky). It stands a little further back and higher than the preset, which frames the
     // look's smaller cart so, and turns a little into the bend, so that the cart rides in the lower half with
     // the track and its coins sweeping away through the park beside it.
-    constexpr float kCameraBack = 7.5f;    // metres behind the cart
-    constexpr float kCameraHeight = 5.6f;  // metres over the rails
+    constexpr float kCameraBack = 6.6f;    // metres behind the cart
+    constexpr float kCameraHeight = 5.1f;  // metres over the rails
     constexpr float kIntoTheBend = 3.0f;   // degrees to the right of the cart's heading
     const CameraPreset& view = CameraPresets::Chase;
     const glm::vec3 heading = glm::normalize(glm::vec3(at.forward.x, 0.0f, at.forward.z));
