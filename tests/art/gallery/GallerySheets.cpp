@@ -418,7 +418,7 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
     cart.object->SetPosition(at.position);
     cart.object->SetRotation(jv::LookRotation(at.forward, at.up));
     // The look's riders sit smaller in their seats than the games' do, so that the cart reads as the subject.
-    constexpr float kRiderShare = 0.8f;
+    constexpr float kRiderShare = 0.72f;
     for (std::size_t i = 0; i < cart.riders.size(); ++i) {
         jv::Object& rider = cart.riders[i]->GetObject();
         rider.SetLocalScale(rider.LocalScale() * kRiderShare);
@@ -447,17 +447,19 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
         coin.Add<jv::MeshRenderer>(ParkPiece(Piece::Coin, 0, 1.0f), RideMaterial({.perPixelLight = true}));
     }
     // The look's chase view, behind and above the cart, following its heading on the level (a climb does not
-    // tip it up into the sky). It stands a little further back and higher than the preset, which frames the
-    // look's smaller cart so, and turns a little into the bend, so that the cart rides in the lower half with
-    // the track and its coins sweeping away through the park beside it.
+    // tip it up into the sky). It stands a little further back and higher than the preset, and a little to the
+    // cart's left, turned back onto it, so that the cart rides in the lower middle seen partly from its side,
+    // with the track and its coins sweeping away past the Ferris wheel.
     constexpr float kCameraBack = 6.6f;    // metres behind the cart
     constexpr float kCameraHeight = 5.1f;  // metres over the rails
-    constexpr float kIntoTheBend = 3.0f;   // degrees to the right of the cart's heading
+    constexpr float kToTheLeft = 1.0f;     // metres: the cart is seen a little from its left side
+    constexpr float kIntoTheBend = 10.0f;  // degrees to the right of the cart's heading, back onto it
     const CameraPreset& view = CameraPresets::Chase;
     const glm::vec3 heading = glm::normalize(glm::vec3(at.forward.x, 0.0f, at.forward.z));
     jv::Object& camera = scene.CreateObject("Camera");
     camera.Add<jv::Camera>(RideCameraSettings());
-    camera.SetPosition(at.position - heading * kCameraBack + glm::vec3(0, kCameraHeight, 0));
+    const glm::vec3 right = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), heading);
+    camera.SetPosition(at.position - heading * kCameraBack - right * kToTheLeft + glm::vec3(0, kCameraHeight, 0));
     camera.SetRotation(jv::LookRotation(heading) *
                        jv::EulerToQuat({view.pitchDownDegrees, kIntoTheBend, view.rollDegrees}));
     AddRideInterface(scene);
