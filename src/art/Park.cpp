@@ -1130,6 +1130,54 @@ void Chest(MeshBuilder& b) {
                   .bevelSegments = 2});
 }
 
+// A shallow tray with a raised rim and, heaped in it, spare balloons not yet filled: small, flat
+// teardrops of every candy colour, their necks pointing every way.
+void BalloonTray(MeshBuilder& b) {
+    constexpr glm::vec3 kHalfSize{0.25f, 0.05f, 0.17f};  // metres
+    constexpr float kRim = 0.025f;                       // metres: the rim's thickness
+    b.RoundedBox({.centre = {0, kHalfSize.y, 0},
+                  .halfSize = kHalfSize,
+                  .radius = 0.03f,
+                  .colour = Palette::Candy.purple,
+                  .gloss = Gloss::Paint,
+                  .bevelSegments = 2});
+    b.RoundedBox({.centre = {0, kHalfSize.y * 2.0f, 0},
+                  .halfSize = {kHalfSize.x - kRim, 0.012f, kHalfSize.z - kRim},
+                  .radius = 0.01f,
+                  .colour = glm::mix(Palette::Candy.purple, Palette::Ink, 0.35f),
+                  .bevelSegments = 1});
+    struct Spare {
+        glm::vec2 at;  // x, z on the tray's floor
+        float yaw;     // degrees
+        Colour colour;
+    };
+    const std::array<Spare, 6> spares{{{{-0.14f, -0.06f}, 20.0f, Palette::Candy.red},
+                                       {{-0.02f, -0.08f}, 110.0f, Palette::Candy.yellow},
+                                       {{0.13f, -0.05f}, 200.0f, Palette::Candy.blue},
+                                       {{-0.12f, 0.07f}, 290.0f, Palette::Candy.green},
+                                       {{0.02f, 0.06f}, 60.0f, Palette::Candy.pink},
+                                       {{0.14f, 0.07f}, 160.0f, Palette::Candy.orange}}};
+    constexpr glm::vec3 kBody{0.07f, 0.03f, 0.05f};  // metres: the radii of a flat, empty balloon
+    for (const Spare& spare : spares) {
+        const glm::quat turn = Euler(0, spare.yaw, 0);
+        const glm::vec3 centre{spare.at.x, kHalfSize.y * 2.0f + kBody.y * 0.8f, spare.at.y};
+        b.Ellipsoid({.centre = centre,
+                     .radii = kBody,
+                     .rotation = turn,
+                     .colour = spare.colour,
+                     .gloss = Gloss::Balloon,
+                     .segments = 10,
+                     .rings = 6});
+        const glm::vec3 neck = centre + turn * glm::vec3(kBody.x + 0.02f, -0.01f, 0.0f);
+        b.Ellipsoid({.centre = neck,
+                     .radii = glm::vec3(0.018f),
+                     .colour = spare.colour,
+                     .gloss = Gloss::Balloon,
+                     .segments = 6,
+                     .rings = 4});
+    }
+}
+
 void Pump(MeshBuilder& b) {
     Colour body = Palette::Candy.blue;
     b.Lathe({.profile = {{0, 0}, {0.5f, 0}, {0.52f, 0.06f}, {0.5f, 0.14f}, {0.5f, 0.14f}, {0.0f, 0.14f}},
@@ -1262,10 +1310,10 @@ glm::vec3 FerrisCabinPivot(int index) {
 
 std::string_view PieceName(Piece piece) {
     static constexpr std::array<std::string_view, kPieceCount> kNames{
-        "tent",  "tree",  "ferris stand", "ferris wheel", "ferris cabin", "castle",    "bunting", "cloud",
-        "lamp",  "fence", "stall",        "ground",       "grass",        "path",      "water",   "balloon",
-        "coin",  "key",   "chest",        "pump",         "mole",         "mole hole", "bench",   "cart",
-        "hedge", "hills", "conifer",      "carousel",     "stall frame",  "skyline"};
+        "tent",  "tree",  "ferris stand", "ferris wheel", "ferris cabin", "castle",    "bunting",     "cloud",
+        "lamp",  "fence", "stall",        "ground",       "grass",        "path",      "water",       "balloon",
+        "coin",  "key",   "chest",        "pump",         "mole",         "mole hole", "bench",       "cart",
+        "hedge", "hills", "conifer",      "carousel",     "stall frame",  "skyline",   "balloon tray"};
     return kNames[static_cast<std::size_t>(piece)];
 }
 
@@ -1360,6 +1408,9 @@ jv::MeshData BuildPiece(Piece piece, std::uint32_t seed, float detail, Form form
         case Piece::Pump:
             Pump(b);
             break;
+        case Piece::BalloonTray:
+            BalloonTray(b);
+            break;
         case Piece::Mole:
             Mole(b);
             break;
@@ -1393,6 +1444,7 @@ bool SeedShapesPiece(Piece piece) {
         case Piece::Key:
         case Piece::Chest:
         case Piece::Pump:
+        case Piece::BalloonTray:
         case Piece::Mole:
         case Piece::MoleHole:
         case Piece::Bench:

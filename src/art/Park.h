@@ -40,15 +40,16 @@ enum class Piece {
     Mole,  // rises out of a hole from y = 0
     MoleHole,
     Bench,
-    Cart,        // a coaster cart with two seats, its floor's middle at the origin, facing +Z (along the track)
-    Hedge,       // one 2 m section of round, flowering bushes, 0.7 m high, along X
-    Hills,       // a 160 m row of low, rolling hills along X, up to 12 m high: the horizon behind a park
-    Conifer,     // a fir of three tiers, about 3 m tall
-    Carousel,    // a 3.6 m wide merry-go-round with a striped canopy, seats on poles
-    StallFrame,  // the stall's poles and awning without its counter, for a game's own cabinet or booth
-    Skyline,     // a 28 m band of close-set trees far behind the attractions, a hot-air balloon hanging over it
+    Cart,         // a coaster cart with two seats, its floor's middle at the origin, facing +Z (along the track)
+    Hedge,        // one 2 m section of round, flowering bushes, 0.7 m high, along X
+    Hills,        // a 160 m row of low, rolling hills along X, up to 12 m high: the horizon behind a park
+    Conifer,      // a fir of three tiers, about 3 m tall
+    Carousel,     // a 3.6 m wide merry-go-round with a striped canopy, seats on poles
+    StallFrame,   // the stall's poles and awning without its counter, for a game's own cabinet or booth
+    Skyline,      // a 28 m band of close-set trees far behind the attractions, a hot-air balloon hanging over it
+    BalloonTray,  // a 0.5 m tray of spare balloons, not yet filled, for a balloon stall's counter
 };
-inline constexpr int kPieceCount = 30;
+inline constexpr int kPieceCount = 31;
 
 inline constexpr float kPavingHalfSide = 12.0f;  // metres: Piece::Ground reaches this far either side of its origin
 inline constexpr int kFerrisCabins = 12;

@@ -70,7 +70,8 @@ void HoldBalloon(jv::Scene& scene, jv::Object& hand, std::uint32_t seed, float d
     constexpr float kStringLength = 0.9f;  // metres, the balloon piece's
     jv::Object& balloon = scene.CreateObject("Balloon", &hand);
     balloon.SetPosition(hand.Position() + glm::vec3(0.0f, kStringLength * hand.LossyScale().y, 0.0f));
-    balloon.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    constexpr float kLeanOut = 35.0f;  // degrees: the balloon leans away from her, over the pump
+    balloon.SetRotation(jv::EulerToQuat({0.0f, 0.0f, kLeanOut}));
     balloon.Add<jv::MeshRenderer>(ParkPiece(Piece::Balloon, seed, detail), jv::Material{.perPixelLight = true});
 }
 
@@ -411,12 +412,16 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
     const jv::Spline spline = WindingTrack();
     jv::Object& park = SpawnRidePark(world, spline, {.seed = kSeed});
     AddTrack(world, spline, kSeed);
-    constexpr float kCartAt = 0.5f;  // of the track: on the hill, before a bend to the right
+    constexpr float kCartAt = 0.3f;  // of the track: before a bend, the Ferris wheel ahead
     const TrackFrame at = TrackFrameAt(spline, kCartAt);
     const CartRig cart = AddCart(world, kSeed, {}, {.scale = kChaseCartScale});
     cart.object->SetPosition(at.position);
     cart.object->SetRotation(jv::LookRotation(at.forward, at.up));
+    // The look's riders sit smaller in their seats than the games' do, so that the cart reads as the subject.
+    constexpr float kRiderShare = 0.72f;
     for (std::size_t i = 0; i < cart.riders.size(); ++i) {
+        jv::Object& rider = cart.riders[i]->GetObject();
+        rider.SetLocalScale(rider.LocalScale() * kRiderShare);
         cart.riders[i]->Play(ClipId::SeatedCheer, 0.0f);
         cart.riders[i]->Advance(0.6f + 0.3f * static_cast<float>(i));
     }
@@ -442,17 +447,19 @@ std::string CoasterSheet(Studio& studio, const std::string& directory) {
         coin.Add<jv::MeshRenderer>(ParkPiece(Piece::Coin, 0, 1.0f), RideMaterial({.perPixelLight = true}));
     }
     // The look's chase view, behind and above the cart, following its heading on the level (a climb does not
-    // tip it up into the sky). It stands a little further back and higher than the preset, which frames the
-    // look's smaller cart so, and turns a little into the bend, so that the cart rides in the lower half with
-    // the track and its coins sweeping away through the park beside it.
-    constexpr float kCameraBack = 7.5f;    // metres behind the cart
-    constexpr float kCameraHeight = 5.6f;  // metres over the rails
-    constexpr float kIntoTheBend = 10.0f;  // degrees to the right of the cart's heading
+    // tip it up into the sky). It stands a little further back and higher than the preset, and a little to the
+    // cart's left, turned back onto it, so that the cart rides in the lower middle seen partly from its side,
+    // with the track and its coins sweeping away past the Ferris wheel.
+    constexpr float kCameraBack = 6.6f;    // metres behind the cart
+    constexpr float kCameraHeight = 5.1f;  // metres over the rails
+    constexpr float kToTheLeft = 1.0f;     // metres: the cart is seen a little from its left side
+    constexpr float kIntoTheBend = 10.0f;  // degrees to the right of the cart's heading, back onto it
     const CameraPreset& view = CameraPresets::Chase;
     const glm::vec3 heading = glm::normalize(glm::vec3(at.forward.x, 0.0f, at.forward.z));
     jv::Object& camera = scene.CreateObject("Camera");
     camera.Add<jv::Camera>(RideCameraSettings());
-    camera.SetPosition(at.position - heading * kCameraBack + glm::vec3(0, kCameraHeight, 0));
+    const glm::vec3 right = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), heading);
+    camera.SetPosition(at.position - heading * kCameraBack - right * kToTheLeft + glm::vec3(0, kCameraHeight, 0));
     camera.SetRotation(jv::LookRotation(heading) *
                        jv::EulerToQuat({view.pitchDownDegrees, kIntoTheBend, view.rollDegrees}));
     AddRideInterface(scene);
@@ -500,30 +507,28 @@ std::string EffectSheet(Studio& studio, const std::string& directory) {
 // a balloon in the hero's hand on the pump's side.
 void DressTheCounter(jv::Scene& scene, const StallScene& stall) {
     jv::Object& pump = scene.CreateObject("Pump", stall.counter);
-    pump.SetLocalPosition({-0.62f, 0.0f, -0.12f});
-    pump.SetLocalEuler({0.0f, 20.0f, 0.0f});
-    pump.SetLocalScale(glm::vec3(0.4f));
+    pump.SetLocalPosition({-0.44f, 0.0f, -0.12f});
+    pump.SetLocalEuler({0.0f, -12.0f, 0.0f});  // its dial turned a little towards the middle
+    pump.SetLocalScale(glm::vec3(0.45f));
     pump.Add<jv::MeshRenderer>(ParkPiece(Piece::Pump, 0, 1.0f), jv::Material{.perPixelLight = true});
     jv::Object& button = stall.counter->AddChild("ButtonStand");
-    button.SetLocalPosition({0.04f, 0.0f, 0.12f});
+    button.SetLocalPosition({0.02f, 0.0f, 0.08f});
+    constexpr float kButtonScale = 1.4f;  // the counter's one control, large under the hand
+    button.SetLocalScale(glm::vec3(kButtonScale));
     AddPushButton(button, "Button");
-    // A bunch of small balloons, ready to be filled, tied at the counter's right.
-    constexpr std::array<glm::vec3, 3> kBunch{{{0.62f, 0.3f, -0.1f}, {0.78f, 0.36f, -0.02f}, {0.7f, 0.44f, 0.08f}}};
-    constexpr float kBunchScale = 0.32f;
-    for (std::size_t i = 0; i < kBunch.size(); ++i) {
-        jv::Object& spare = stall.counter->AddChild("Spare");
-        spare.SetLocalPosition(kBunch[i]);
-        spare.SetLocalScale(glm::vec3(kBunchScale));
-        spare.Add<jv::MeshRenderer>(ParkPiece(Piece::Balloon, static_cast<std::uint32_t>(i + 3), 1.0f),
-                                    jv::Material{.perPixelLight = true});
-    }
+    // A tray of spare balloons, ready to be filled, at the counter's right.
+    jv::Object& tray = stall.counter->AddChild("Spares");
+    tray.SetLocalPosition({0.56f, 0.04f, -0.05f});
+    tray.SetLocalEuler({0.0f, -12.0f, 0.0f});
+    tray.Add<jv::MeshRenderer>(ParkPiece(Piece::BalloonTray, 0, 1.0f), jv::Material{.perPixelLight = true});
     stall.hero->Play(ClipId::Hold, 0.0f);
-    // The balloon being filled is held by its neck, on the pump's side.
+    // The balloon being filled is held by its string just under the knot, on the pump's side.
     jv::Object& balloon = scene.CreateObject("Balloon", stall.hero->Socket(GuestSocket::HandRight));
-    constexpr glm::vec3 kBesideTheHand{-0.12f, 0.04f, -0.05f};  // metres: the knot, the string in the fist
+    constexpr glm::vec3 kBesideTheHand{-0.02f, 0.07f, 0.0f};  // metres: the knot just over the fist
     balloon.SetPosition(stall.hero->Socket(GuestSocket::HandRight)->Position() + kBesideTheHand);
-    balloon.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    balloon.SetLocalScale(glm::vec3(0.7f));
+    constexpr float kLeanOut = 35.0f;  // degrees: the balloon leans away from her, over the pump
+    balloon.SetRotation(jv::EulerToQuat({0.0f, 0.0f, kLeanOut}));
+    balloon.SetLocalScale(glm::vec3(0.8f));
     balloon.Add<jv::MeshRenderer>(ParkPiece(Piece::Balloon, 0, 1.25f), jv::Material{.perPixelLight = true});
 }
 
@@ -535,8 +540,8 @@ void AddBalloonInterface(jv::Scene& scene) {
     constexpr float kFill = 0.52f;
     constexpr float kWindowFrom = 0.7f;
     constexpr float kWindowTo = 0.9f;
-    constexpr jv::vec2 kFingertip{560.0f, 400.0f};  // on the button's face
-    constexpr jv::vec2 kHandSize{190.0f, 190.0f};
+    constexpr jv::vec2 kFingertip{590.0f, 420.0f};  // on the button's face, right of its middle
+    constexpr jv::vec2 kHandSize{140.0f, 140.0f};
     jv::Object& canvas = jv::CreateCanvas(scene, "Canvas");
     AddLevelPanel(canvas, "LEVEL 7", 1);
     const BarWidget gauge = AddGauge(canvas, "Gauge", At({0.0f, 0.0f}, kGaugeAt, kGaugeSize));
@@ -555,10 +560,37 @@ void DressForBalloons(jv::Scene& scene, const StallScene& stall) {
     scene.RunLateFrame();
 }
 
+// The sheet's stall as the look frames it: the hero right of the middle, so that the balloon in her hand
+// stands clear of the gauge, the counter set back a little so that its top lies above the hint, and the
+// queue cheering.
+void FrameForTheSheet(const StallScene& stall) {
+    constexpr glm::vec3 kHeroAt{0.42f, 0.0f, 0.1f};  // metres
+    constexpr float kDeeper = 1.5f;                  // the counter's depth, to the kit's
+    constexpr float kBackEdge = 0.35f;               // metres from the counter's middle, in the kit's stall
+    constexpr float kNarrower = 0.9f;                // so that the nearer poles still frame the picture's sides
+    constexpr float kPropsBack = 0.1f;               // metres behind where the kit's counter holds them
+    stall.hero->GetObject().SetLocalPosition(kHeroAt);
+    jv::Object& stallPiece = *stall.counter->Parent();
+    // The counter reaches towards the camera, its back edge where it was, so that its top fills the
+    // picture's foot with the props on it, and the hint lies on its near edge.
+    const float forward = kBackEdge * (kDeeper - 1.0f);
+    stallPiece.SetLocalPosition(stallPiece.LocalPosition() - glm::vec3(0.0f, 0.0f, forward));
+    stallPiece.SetLocalScale({kNarrower, 1.0f, kDeeper});
+    // The props on the counter keep their shapes, and stand a little behind its middle, near the hero.
+    stall.counter->SetLocalScale({1.0f / kNarrower, 1.0f, 1.0f / kDeeper});
+    stall.counter->SetLocalPosition(stall.counter->LocalPosition() +
+                                    glm::vec3(0.0f, 0.0f, (forward + kPropsBack) / kDeeper));
+    for (std::size_t i = 0; i < stall.queue.size(); ++i) {
+        stall.queue[i]->Play(i % 2 == 0 ? ClipId::Cheer : ClipId::Wave, 0.0f);
+        stall.queue[i]->Advance(0.3f + 0.21f * static_cast<float>(i));
+    }
+}
+
 std::string StallSheet(Studio& studio, const std::string& directory, std::uint32_t seed) {
     jv::Scene scene;
     jv::Object& world = scene.CreateObject("World");
     const StallScene stall = BuildStallScene(world, {.seed = seed});
+    FrameForTheSheet(stall);
     DressForBalloons(scene, stall);
     const std::string path = directory + "/stall-" + std::to_string(seed) + ".png";
     studio.Shoot({540, 960}).Write(path);
